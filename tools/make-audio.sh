@@ -1,0 +1,131 @@
+#!/bin/bash
+# Turns one recipe or score into a WAV clip: make-audio.sh SOURCE OUTPUT
+# docs/engine/sound.md describes both formats. The same source always gives the same clip, so
+# finished clips are cached by content and shared between build folders.
+set -euf -o pipefail
+export LC_ALL=C
+
+source=$1
+output=$2
+soundfont=${SOUNDFONT:-/usr/share/sounds/sf3/FluidR3Mono_GM.sf3}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tolvenmark-audio
+rate=44100
+place=$source
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+set -E
+trap 'fail "could not make the clip"' ERR
+
+fail() {
+  echo "$place: $1" >&2
+  exit 1
+}
+
+# SoX with repeatable noise and no dither.
+sox() { command sox -R -D -V1 "$@"; }
+
+calculate() { awk "BEGIN { print $1 }"; }
+
+# perform SCORE WAV
+perform() {
+  abc2midi "$1" -o "$work/score.mid" >"$work/score.log"
+  if grep -E '^(Error|Warning)' "$work/score.log" >&2; then
+    fail "the notes have faults"
+  fi
+  fluidsynth -niq -r $rate -g 0.3 -O float -o synth.dynamic-sample-loading=1 \
+    -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$work/score.mid"
+}
+
+# measure WAV ROW [EFFECT...]: one figure of SoX's statistics, in decibels.
+measure() {
+  sox "$1" -n "${@:3}" pad 0.5 0.5 stats -w 0.05 2>&1 | awk -v row="$2" 'index($0, row) == 1 { print $4 }'
+}
+
+# master WAV LEVEL: brings the loudest moment to LEVEL, as far as the peak allows. Deep bass is
+# not counted, since a small speaker doesn't play it.
+master() {
+  local byLoudness byPeak
+  byLoudness=$(calculate "$2 - ($(measure "$1" 'RMS Pk' highpass -1 150))")
+  byPeak=$(calculate "-1 - ($(measure "$1" 'Pk lev'))")
+  sox "$1" -b 16 -e signed "$work/clip.wav" gain "$(calculate "($byLoudness < $byPeak) ? $byLoudness : $byPeak")"
+}
+
+# The layer kinds of a recipe. Each writes $work/layer.wav.
+synthesize() { sox -r $rate -c 1 -n -b 32 "$work/layer.wav" synth "$1" "${@:2}"; }
+
+layer_hit() { synthesize "$@" fade t 0.002 "$1" "$(calculate "$1 - 0.003")" fade t 0 "$1" "$1" fade t 0 "$1" "$1"; }
+
+layer_swell() { synthesize "$@" fade h "$(calculate "$1 * 0.3")" "$1" "$(calculate "$1 * 0.69")"; }
+
+layer_notes() {
+  local voice="%%MIDI program $1"
+  [[ $1 == drums ]] && voice="%%MIDI channel 10"
+  printf 'X:1\nM:none\nL:1/16\nQ:1/4=150\nK:C\n%s\n%%%%MIDI nobeataccents\n%s\n' "$voice" "${*:2}" >"$work/layer.abc"
+  perform "$work/layer.abc" "$work/notes.wav"
+  sox "$work/notes.wav" -b 32 -e signed "$work/layer.wav" remix -
+}
+
+make_effect() {
+  local level=-18 loop='' finish=() layers=() number=0 word rest
+  while read -r word rest; do
+    place=$source:$((++number))
+    # shellcheck disable=SC2086
+    set -- $rest
+    case $word in
+      '' | '#'*) ;;
+      level) level=$1 ;;
+      loop) loop=$1 ;;
+      finish) finish=("$@") ;;
+      hit | swell | notes)
+        "layer_$word" "${@:3}"
+        sox "$work/layer.wav" "$work/$number.wav" gain -n "$(calculate "$2 - 18")" pad "$1" 0
+        layers+=(-v 1 "$work/$number.wav")
+        ;;
+      *) fail "unknown instruction '$word'" ;;
+    esac
+  done <"$source"
+  place=$source
+  ((${#layers[@]} > 0)) || fail "the recipe has no layers"
+
+  # The mixer wants two inputs, and the silent one leaves room for a reverb's tail.
+  sox -r $rate -c 1 -n -b 32 "$work/room.wav" trim 0 4
+  sox -m "${layers[@]}" -v 1 "$work/room.wav" "$work/mix.wav" "${finish[@]}" highpass 35 gain -n -6
+  if [[ -n $loop ]]; then
+    close_loop "$work/mix.wav" "$loop"
+  else
+    sox "$work/mix.wav" "$work/whole.wav" reverse silence 1 1s -50d fade t 0.02 reverse fade t 0.001
+  fi
+  master "$work/whole.wav" "$level"
+}
+
+# close_loop WAV SECONDS: lays what rings on past the end over the beginning, so that there is no seam.
+close_loop() {
+  sox "$1" "$work/body.wav" trim 0 "$2"
+  sox "$1" "$work/tail.wav" trim "$2" reverse fade t 0.3 reverse
+  sox -m -v 1 "$work/body.wav" -v 1 "$work/tail.wav" "$work/whole.wav" trim 0 "$2"
+}
+
+make_music() {
+  local loop level
+  loop=$(awk '$1 == "%" && $2 == "loop" { print $3 }' "$source")
+  level=$(awk '$1 == "%" && $2 == "level" { print $3 }' "$source")
+  [[ -n $loop && -n $level ]] || fail "a score needs the lines '% loop SECONDS' and '% level DECIBELS'"
+  perform "$source" "$work/music.wav"
+  close_loop "$work/music.wav" "$loop"
+  master "$work/whole.wav" "$level"
+}
+
+cached=$cache/$({ cat "$0" "$source" && echo "$soundfont"; } | sha256sum | cut -c1-32).wav
+mkdir -p "$(dirname "$output")"
+if [[ -f $cached ]]; then
+  cp "$cached" "$output"
+  exit
+fi
+
+case $source in
+  *.abc) make_music ;;
+  *) make_effect ;;
+esac
+cp "$work/clip.wav" "$output"
+{ mkdir -p "$cache" && cp "$output" "$cached.$$" && mv "$cached.$$" "$cached"; } 2>/dev/null || true
