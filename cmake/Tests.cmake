@@ -1,0 +1,19 @@
+enable_testing()
+include(GoogleTest)
+
+glob_sources(sources tests)
+list(FILTER sources EXCLUDE REGEX "/tests/support/")
+add_program(unit-tests ${sources})
+target_link_libraries(unit-tests PRIVATE support GTest::gmock)
+target_precompile_headers(unit-tests PRIVATE src/engine/Engine.h <gmock/gmock.h>)
+gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                     PROPERTIES TIMEOUT 600)
+
+add_test(NAME content-check COMMAND content-check)
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
+foreach(scenario ${scenarios})
+  cmake_path(GET scenario STEM name)
+  add_test(NAME scenario.${name} COMMAND playtest ${scenario} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 1200)
+endforeach()

@@ -1,0 +1,182 @@
+#include "engine/assets/Assets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/Documents.h"
+#include "engine/scene/TreeLoader.h"
+
+namespace engine {
+namespace {
+
+/// An error that names its file already, and passes unchanged through the assets that refer to that file.
+struct LocatedError : ContentError {
+  using ContentError::ContentError;
+};
+
+struct Database {
+  std::map<std::string, Object*, std::less<>> byPath;
+  std::map<std::string, std::string, std::less<>> failures;
+  std::vector<std::unique_ptr<Object>> owned;
+  std::vector<Asset*> assets;
+
+  std::vector<std::pair<std::string, Assets::Source>> sources;
+  std::vector<std::pair<std::string, void (*)()>> checks;
+
+  /// The paths being read, outermost first, and the assets whose OnLoaded waits for the outermost to end.
+  std::vector<std::string> reading;
+  std::vector<Asset*> unfinished;
+};
+
+/// Never destroyed, like the assets themselves: services are still used while the program ends.
+Database& GetDatabase() {
+  static auto* database = new Database;
+  return *database;
+}
+
+/// Runs `action`, and puts the origin and the reader's field in front of what it throws.
+template <class Action>
+void Locate(const std::string& origin, const Reader& reader, Action action) {
+  try {
+    action();
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    const char* separator = reader.path.empty() ? "" : ": ";
+    throw LocatedError(fmt::format("{}: {}{}{}", origin, fmt::join(reader.path, "."), separator, error.what()));
+  }
+}
+
+/// Known under its path before its fields are read, so that assets may refer to each other.
+Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
+  Asset& asset = *detail::Expect<Asset>(object.get());
+  asset.SetPath(path);
+  GetDatabase().owned.push_back(std::move(object));
+  GetDatabase().assets.push_back(&asset);
+  GetDatabase().byPath.emplace(path, &asset);
+  return asset;
+}
+
+Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
+  const Json document = Documents::ResolveAsset(json);
+  const TypeInfo& type = Documents::TypeOf(document, fallback);
+  Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
+  if (const Json* name = document.Find("assetName")) asset.SetName(name->AsString());
+  type.fields(asset).Read(document, reader, {"type", "assetName"});
+  GetDatabase().unfinished.push_back(&asset);
+  return asset;
+}
+
+GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
+  const Json document = Documents::ResolveTree(json);
+  TreeLoader loader(reader);
+  GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
+  GetDatabase().byPath.emplace(path, &root);
+  loader.ReadFields();
+  return root;
+}
+
+std::string InlinePath(const Reader& reader) {
+  const auto& reading = GetDatabase().reading;
+  return fmt::format("{}/{}", reading.empty() ? "inline" : reading.back(), fmt::join(reader.path, "."));
+}
+
+Object& ReadDocument(const std::string& path) {
+  Database& database = GetDatabase();
+  const Documents::Document document = Documents::Find(path);
+  Reader reader;
+  Object* object = nullptr;
+  database.reading.push_back(path);
+  try {
+    Locate(document.origin, reader, [&] {
+      if (Documents::IsTree(path)) {
+        object = &ReadTree(path, *document.json, reader);
+      } else {
+        object = &ReadAsset(path, *document.json, reader, typeid(Asset));
+      }
+    });
+  } catch (const ContentError& error) {
+    database.reading.pop_back();
+    database.failures.emplace(path, error.what());
+    if (database.reading.empty()) database.unfinished.clear();
+    throw;
+  }
+  database.reading.pop_back();
+
+  if (database.reading.empty()) {
+    for (Asset* asset : std::exchange(database.unfinished, {})) Locate(asset->Path(), {}, [&] { asset->OnLoaded(); });
+  }
+  return *object;
+}
+
+}  // namespace
+
+void Asset::SetPath(std::string path) {
+  _name = path.substr(path.rfind('/') + 1);
+  _path = std::move(path);
+}
+
+void Asset::BecomeCopyOf(const Asset& original) {
+  _name = original._name;
+  _path = original._path;
+  _original = &original.Original();
+  OnLoaded();
+}
+
+void Assets::AddSource(std::string prefix, Source source) {
+  GetDatabase().sources.emplace_back(std::move(prefix), source);
+}
+
+Object& Assets::LoadAny(const std::string& path) {
+  Database& database = GetDatabase();
+  if (const auto failed = database.failures.find(path); failed != database.failures.end()) {
+    throw LocatedError(failed->second);
+  }
+  if (const auto found = database.byPath.find(path); found != database.byPath.end()) return *found->second;
+
+  for (const auto& [prefix, source] : database.sources) {
+    if (path.starts_with(prefix)) return Adopt(source(path), path);
+  }
+  return ReadDocument(path);
+}
+
+std::vector<Asset*> Assets::Loaded() { return GetDatabase().assets; }
+
+void Assets::AddCheck(std::string name, void (*check)()) { GetDatabase().checks.emplace_back(std::move(name), check); }
+
+std::vector<std::string> Assets::CheckAll() {
+  std::vector<std::string> faults;
+  const auto attempt = [&](const std::string& origin, const auto& action) {
+    try {
+      Locate(origin, {}, action);
+    } catch (const std::exception& error) {
+      if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+    }
+  };
+
+  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
+    attempt(folder, [&] {
+      for (const std::string& path : List(folder)) attempt(path, [&] { LoadAny(path); });
+    });
+  }
+  // The rules may assume that everything has loaded.
+  if (!faults.empty()) return faults;
+
+  for (const Asset* asset : Loaded()) attempt(asset->Path(), [&] { asset->Check(); });
+  for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
+  return faults;
+}
+
+Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback) {
+  if (json.IsNull()) return nullptr;
+  if (json.IsString()) return &Assets::LoadAny(json.AsString());
+  return &ReadAsset(InlinePath(reader), json, reader, fallback);
+}
+
+GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {
+  return ReadTree(InlinePath(reader), json, reader);
+}
+
+}  // namespace engine

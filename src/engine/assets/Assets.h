@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Types.h"
+
+/// Adds a function to what `content-check` runs after loading everything. It throws ContentError for a fault.
+#define REGISTER_CONTENT_CHECK(function) RUN_AT_START(::engine::Assets::AddCheck(#function, function))
+
+namespace engine {
+
+/// Something authored that is loaded once and then never moves or dies, so plain pointers to it are fine and its
+/// address is its identity.
+class Asset : public Object {
+ public:
+  /// The last part of its path, unless the file gives an "assetName". An inline asset is named after its field.
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Path() const { return _path; }
+
+  /// The loaded asset that this one was cloned from, or itself.
+  const Asset& Original() const { return _original ? *_original : *this; }
+
+  /// Runs once its fields and those of all it refers to are read, and again on each clone. May throw ContentError.
+  virtual void OnLoaded() {}
+
+  /// Rules that only `content-check` applies. Throws ContentError.
+  virtual void Check() const {}
+
+  /// For the loader.
+  void SetPath(std::string path);
+  void BecomeCopyOf(const Asset& original);
+
+ private:
+  std::string _name;
+  std::string _path;
+  const Asset* _original = nullptr;
+};
+
+/// The game's content, by path: "config/units/goblin" is the file config/units/goblin.json of a content folder, or
+/// the entry "goblin" in the "assets" of config/units.json. Whatever fails throws a ContentError that names the file
+/// and the field.
+namespace Assets {
+
+/// Adds a content folder. Of two files with one path, the later folder's counts.
+void Mount(const std::filesystem::path& folder);
+
+/// Mounts the folders that belong to this program: its content, and what the build has made from it.
+void MountDefault();
+
+/// Adds a file that exists only in memory, for tests.
+void Define(const std::string& path, const std::string& jsonText);
+
+/// Any file of the content folders, with its extension.
+std::optional<std::filesystem::path> FindFile(std::string_view relativePath);
+std::string ReadFile(std::string_view relativePath);
+
+/// The relative paths of all files below a folder, sorted.
+std::vector<std::string> ListFiles(std::string_view folder);
+
+/// The paths of the JSON assets below a folder, without those that only serve as bases: their names begin with "_".
+std::vector<std::string> List(std::string_view folder);
+
+/// Makes paths that begin with `prefix` come from a function instead of JSON: sprites, sounds.
+using Source = std::unique_ptr<Asset> (*)(const std::string& path);
+void AddSource(std::string prefix, Source source);
+
+/// An Asset, or the root GameObject of a template or a scene.
+Object& LoadAny(const std::string& path);
+
+template <class T>
+T& Load(const std::string& path) {
+  return *detail::Expect<T>(&LoadAny(path));
+}
+
+/// Every asset of a type below a folder.
+template <class T>
+std::vector<T*> LoadAll(std::string_view folder) {
+  std::vector<T*> assets;
+  for (const std::string& path : List(folder)) {
+    if (T* asset = dynamic_cast<T*>(&LoadAny(path))) assets.push_back(asset);
+  }
+  return assets;
+}
+
+/// Every asset loaded so far, inline ones too.
+std::vector<Asset*> Loaded();
+
+void AddCheck(std::string name, void (*check)());
+
+/// Loads and checks all content, and gives one line for each fault.
+std::vector<std::string> CheckAll();
+
+}  // namespace Assets
+
+namespace detail {
+Object* ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback);
+
+/// A template written in place of its path.
+GameObject& ReadInlineTemplate(const Json& json, Reader& reader);
+}  // namespace detail
+
+/// A plain pointer is a reference to an asset: its path, or the asset itself written in place.
+template <class T>
+struct Codec<T*> {
+  static void Read(T*& value, const Json& json, Reader& reader) {
+    value = detail::Expect<T>(detail::ReadAssetReference(json, reader, typeid(T)));
+  }
+  static bool Accepts(const std::string& path) { return dynamic_cast<T*>(&Assets::LoadAny(path)) != nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/assets/Documents.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Library {
+  std::vector<fs::path> folders;
+  std::map<std::string, std::string, std::less<>> definedFiles;
+  std::map<std::string, Json, std::less<>> parsedFiles;
+};
+
+Library& GetLibrary() {
+  static Library library;
+  return library;
+}
+
+std::string_view ParentOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return path.substr(0, slash == std::string_view::npos ? 0 : slash);
+}
+
+bool IsBase(std::string_view path) { return path.find("/_") != std::string_view::npos; }
+
+void MakeAbsolute(Json& json, std::string_view folder) {
+  if (json.IsString() && json.AsString().starts_with("./")) {
+    json = std::string(folder) + json.AsString().substr(1);
+  } else if (json.IsArray()) {
+    for (Json& item : json.AsArray()) MakeAbsolute(item, folder);
+  } else if (json.IsObject()) {
+    for (auto& [key, value] : json.AsObject()) MakeAbsolute(value, folder);
+  }
+}
+
+/// Whether an override starts afresh instead of adjusting what it inherits.
+bool Replaces(const Json& over, const Json& base) {
+  const Json* type = over.Find("type");
+  const Json* baseType = base.Find("type");
+  return over.Find("extends") || (type && (!baseType || type->AsString() != baseType->AsString()));
+}
+
+bool IsDocumentPath(const Json& json) {
+  if (!json.IsString()) return false;
+  const std::string& text = json.AsString();
+  return text.starts_with("config/") || text.starts_with("levels/") || Documents::IsTree(text);
+}
+
+void MergeMembers(Json& base, const Json& over);
+
+/// Objects merge member by member, "list+" appends, an object over a path extends that path; all else replaces.
+void MergeMember(Json& base, const std::string& key, const Json& value) {
+  if (key.ends_with('+')) {
+    Json* list = base.Find(key.substr(0, key.size() - 1));
+    if (!list) list = base.Find(key);
+    if (list && list->IsArray()) {
+      list->AsArray().insert(list->AsArray().end(), value.AsArray().begin(), value.AsArray().end());
+      return;
+    }
+  }
+  Json* inherited = base.Find(key);
+  if (inherited && value.IsObject() && !Replaces(value, *inherited)) {
+    if (IsDocumentPath(*inherited)) *inherited = Json::Members{{"extends", *inherited}};
+    if (inherited->IsObject()) return MergeMembers(*inherited, value);
+  }
+  base.Set(key, value);
+}
+
+void MergeMembers(Json& base, const Json& over) {
+  for (const auto& [key, value] : over.AsObject()) MergeMember(base, key, value);
+}
+
+/// The parsed file at a path without its extension, or null.
+const Json* FindParsed(std::string_view path) {
+  auto& parsed = GetLibrary().parsedFiles;
+  if (const auto found = parsed.find(path); found != parsed.end()) return &found->second;
+
+  const std::string file = std::string(path) + ".json";
+  if (!GetLibrary().definedFiles.contains(file) && !Assets::FindFile(file)) return nullptr;
+  try {
+    Json json = Json::Parse(Assets::ReadFile(file));
+    Json* bundle = json.Find("assets");
+    MakeAbsolute(json, bundle ? path : ParentOf(path));
+    if (const Json* defaults = json.Find("defaults"); bundle && defaults) {
+      for (auto& [name, entry] : bundle->AsObject()) {
+        if (entry.Find("extends")) continue;
+        const Json own = std::exchange(entry, *defaults);
+        MergeMembers(entry, own);
+      }
+    }
+    return &parsed.emplace(path, std::move(json)).first->second;
+  } catch (const JsonError& error) {
+    throw ContentError(fmt::format("{}: {}", file, error.what()));
+  }
+}
+
+/// The resolved document that `json` extends, or an empty one.
+Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
+  constexpr int LongestChain = 40;
+  static int depth = 0;
+
+  const Json* extends = json.IsString() ? &json : json.Find("extends");
+  if (!extends) return Json::Members{};
+  if (depth == LongestChain) throw ContentError("extends: " + extends->AsString() + " extends itself");
+
+  struct Deeper {
+    Deeper() { ++depth; }
+    ~Deeper() { --depth; }
+  } deeper;
+  Json base = resolve(*Documents::Find(extends->AsString()).json);
+  base.Erase("assetName");
+  return base;
+}
+
+void MergeTree(Json& base, const Json& over);
+
+/// Applies one entry of "children". Its key is a child's name, or a path to a deeper one.
+void MergeChild(Json& parent, std::string_view key, const Json& value) {
+  Json* children = parent.Find("children");
+  if (!children) children = &parent.Set("children", Json::Members{});
+
+  const std::size_t slash = key.find('/');
+  Json* child = children->Find(key.substr(0, slash));
+  if (slash != std::string_view::npos) {
+    if (!child) throw ContentError(fmt::format("children: \"{}\" overrides a child that does not exist", key));
+    MergeChild(*child, key.substr(slash + 1), value);
+  } else if (value.IsNull()) {
+    children->Erase(key);
+  } else if (child && value.IsObject() && !value.Find("extends")) {
+    MergeTree(*child, value);
+  } else {
+    children->Set(key, Documents::ResolveTree(value));
+  }
+}
+
+void MergeTree(Json& base, const Json& over) {
+  for (const auto& [key, value] : over.AsObject()) {
+    if (key == "children") {
+      for (const auto& [name, child] : value.AsObject()) MergeChild(base, name, child);
+    } else if (key != "extends") {
+      MergeMember(base, key, value);
+    }
+  }
+}
+
+}  // namespace
+
+void Assets::Mount(const fs::path& folder) { GetLibrary().folders.insert(GetLibrary().folders.begin(), folder); }
+
+void Assets::MountDefault() {
+  // Installed, everything lies in one folder; in a build tree the sources' content joins what the build has made.
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path installed = programFolder.parent_path() / "share" / "tolvenmark";
+  if (fs::is_directory(installed)) return Mount(installed);
+
+  for (fs::path folder = programFolder; folder != folder.root_path(); folder = folder.parent_path()) {
+    if (!fs::is_directory(folder / "content" / "config")) continue;
+    Mount(programFolder);
+    return Mount(folder / "content");
+  }
+  throw ContentError("The game's content was not found near " + programFolder.string());
+}
+
+void Assets::Define(const std::string& path, const std::string& jsonText) {
+  GetLibrary().definedFiles[path + ".json"] = jsonText;
+  GetLibrary().parsedFiles.erase(path);
+}
+
+std::optional<fs::path> Assets::FindFile(std::string_view relativePath) {
+  for (const fs::path& folder : GetLibrary().folders) {
+    std::error_code ignored;
+    if (fs::is_regular_file(folder / relativePath, ignored)) return folder / relativePath;
+  }
+  return std::nullopt;
+}
+
+std::string Assets::ReadFile(std::string_view relativePath) {
+  const auto& defined = GetLibrary().definedFiles;
+  if (const auto found = defined.find(relativePath); found != defined.end()) return found->second;
+
+  const std::ifstream file(FindFile(relativePath).value_or(""), std::ios::binary);
+  if (!file) throw ContentError(fmt::format("the file {} cannot be read", relativePath));
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
+std::vector<std::string> Assets::ListFiles(std::string_view folder) {
+  std::set<std::string> files;
+  for (const auto& [file, text] : GetLibrary().definedFiles) {
+    if (file.starts_with(std::string(folder) + '/')) files.insert(file);
+  }
+  for (const fs::path& root : GetLibrary().folders) {
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
+      if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(root).generic_string());
+    }
+  }
+  return {files.begin(), files.end()};
+}
+
+std::vector<std::string> Assets::List(std::string_view folder) {
+  std::vector<std::string> files = ListFiles(folder);
+  if (const Json* own = FindParsed(folder); own && own->Find("assets")) files.push_back(std::string(folder) + ".json");
+
+  std::vector<std::string> paths;
+  for (const std::string& file : files) {
+    if (!file.ends_with(".json")) continue;
+    const std::string path = file.substr(0, file.rfind('.'));
+    if (const Json* bundle = FindParsed(path)->Find("assets")) {
+      for (const auto& [name, entry] : bundle->AsObject()) paths.push_back(path + '/' + name);
+    } else {
+      paths.push_back(path);
+    }
+  }
+  std::erase_if(paths, IsBase);
+  return paths;
+}
+
+Documents::Document Documents::Find(const std::string& path) {
+  if (const Json* json = FindParsed(path); json && !json->Find("assets")) return {json, path + ".json"};
+
+  const std::string_view folder = ParentOf(path);
+  const Json* file = folder.empty() ? nullptr : FindParsed(folder);
+  if (const Json* bundle = file ? file->Find("assets") : nullptr) {
+    const std::string name = path.substr(folder.size() + 1);
+    if (const Json* entry = bundle->Find(name)) return {entry, fmt::format("{}.json: {}", folder, name)};
+  }
+  throw ContentError(fmt::format("there is no asset \"{}\"", path));
+}
+
+bool Documents::IsTree(std::string_view path) { return path.starts_with("templates/") || path.starts_with("scenes/"); }
+
+Json Documents::ResolveAsset(const Json& json) {
+  Json resolved = BaseOf(json, ResolveAsset);
+  if (!json.IsString()) MergeMembers(resolved, json);
+  resolved.Erase("extends");
+  return resolved;
+}
+
+Json Documents::ResolveTree(const Json& json) {
+  Json resolved = BaseOf(json, ResolveTree);
+  if (!json.IsString()) MergeTree(resolved, json);
+  return resolved;
+}
+
+const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback) {
+  const Json* name = json.Find("type");
+  const TypeInfo& type = name ? Types::Named(name->AsString()) : Types::Of(fallback);
+  type.isAuthored = true;
+  return type;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/assets/Types.h"
+
+/// The JSON behind the assets: finding it in files and bundles, and applying "extends". Only the loader needs this.
+namespace engine::Documents {
+
+struct Document {
+  const Json* json = nullptr;
+
+  /// The file, and the entry when the file is a bundle: what an error message begins with.
+  std::string origin;
+};
+
+/// The document at a path as it was written, but with "./name" references made absolute.
+Document Find(const std::string& path);
+
+/// Whether the path names an object tree rather than an asset.
+bool IsTree(std::string_view path);
+
+/// An asset's JSON with what it extends filled in.
+Json ResolveAsset(const Json& json);
+
+/// An object tree's JSON with what it and its children extend filled in.
+Json ResolveTree(const Json& json);
+
+/// The class that a document's "type" names, or else the one that its field expects.
+const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback);
+
+}  // namespace engine::Documents

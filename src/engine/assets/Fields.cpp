@@ -1,0 +1,158 @@
+#include "engine/assets/Fields.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+
+namespace engine {
+namespace {
+
+template <class Vector>
+void ReadVector(Vector& vector, const Json& json, Reader& reader) {
+  using Number = typename Vector::value_type;
+  if (json.IsArray() && std::ssize(json.AsArray()) != vector.length()) {
+    throw ContentError(fmt::format("expected {} numbers", vector.length()));
+  }
+  for (int axis = 0; axis < vector.length(); ++axis) {
+    const Json* part = json.IsArray() ? &json.AsArray()[axis] : &json;
+    if (json.IsObject()) part = json.Find(std::string_view("xyz").substr(axis, 1));
+    if (part) Codec<Number>::Read(vector[axis], *part, reader);
+  }
+}
+
+template <class Vector>
+Json WriteVector(const Vector& vector) {
+  Json json;
+  for (int axis = 0; axis < vector.length(); ++axis) json.Set(std::string_view("xyz").substr(axis, 1), vector[axis]);
+  return json;
+}
+
+std::array<float, 4> FourNumbers(const Json& json) {
+  const Json::Array& items = json.AsArray();
+  if (items.size() != 4) throw ContentError("expected 4 numbers");
+  return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat(), items[3].AsFloat()};
+}
+
+template <class Range, class Name>
+std::string JoinNames(const Range& range, Name name) {
+  std::string text;
+  for (const auto& item : range) text += fmt::format("{}{}", text.empty() ? "" : ", ", item.*name);
+  return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
+void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
+  reader.path.push_back(std::move(step));
+  read(value, json, reader);
+  reader.path.pop_back();
+}
+
+void FieldList::AddField(std::string_view& names, void* value, const ErasedCodec& codec) {
+  names.remove_prefix(names.find_first_not_of(", "));
+  const std::string_view name = names.substr(0, names.find_first_of(", "));
+  names.remove_prefix(name.size());
+  if (_fields.empty()) _fields.reserve(16);
+  _fields.push_back({name, value, &codec});
+}
+
+void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved) const {
+  for (const auto& [key, value] : json.AsObject()) {
+    if (std::ranges::find(reserved, key) != reserved.end()) continue;
+
+    // "list+" appends to an inherited list; with nothing to inherit it is the whole list.
+    const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    const auto field = std::ranges::find(_fields, name, &Field::name);
+    if (field != _fields.end()) {
+      if (!value.IsNull()) field->codec->ReadAt(key, field->value, value, reader);
+    } else if (!reader.isRecord) {
+      reader.path.push_back(key);
+      throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name));
+    }
+  }
+}
+
+Json FieldList::Write() const {
+  Json::Members members;
+  for (const Field& field : _fields) members.emplace_back(field.name, field.codec->write(field.value));
+  return members;
+}
+
+void FieldList::CopyFrom(const FieldList& source, const CopyMap& copies) const {
+  for (std::size_t i = 0; i < _fields.size(); ++i) {
+    _fields[i].codec->copy(_fields[i].value, source._fields[i].value, copies);
+  }
+}
+
+void Codec<bool>::Read(bool& value, const Json& json, Reader&) { value = json.AsBool(); }
+Json Codec<bool>::Write(const bool& value) { return value; }
+void Codec<float>::Read(float& value, const Json& json, Reader&) { value = json.AsFloat(); }
+Json Codec<float>::Write(const float& value) { return value; }
+void Codec<double>::Read(double& value, const Json& json, Reader&) { value = json.AsDouble(); }
+Json Codec<double>::Write(const double& value) { return value; }
+void Codec<std::string>::Read(std::string& value, const Json& json, Reader&) { value = json.AsString(); }
+Json Codec<std::string>::Write(const std::string& value) { return value; }
+void Codec<Json>::Read(Json& value, const Json& json, Reader&) { value = json; }
+Json Codec<Json>::Write(const Json& value) { return value; }
+void Codec<Vec2>::Read(Vec2& value, const Json& json, Reader& reader) { ReadVector(value, json, reader); }
+Json Codec<Vec2>::Write(const Vec2& value) { return WriteVector(value); }
+void Codec<Vec3>::Read(Vec3& value, const Json& json, Reader& reader) { ReadVector(value, json, reader); }
+Json Codec<Vec3>::Write(const Vec3& value) { return WriteVector(value); }
+void Codec<Vec2i>::Read(Vec2i& value, const Json& json, Reader& reader) { ReadVector(value, json, reader); }
+Json Codec<Vec2i>::Write(const Vec2i& value) { return WriteVector(value); }
+
+void Codec<Color>::Read(Color& value, const Json& json, Reader&) {
+  if (json.IsArray()) {
+    const auto [r, g, b, a] = FourNumbers(json);
+    value = {r, g, b, a};
+  } else if (const auto parsed = Color::Parse(json.AsString())) {
+    value = *parsed;
+  } else {
+    throw ContentError("expected \"#rrggbb\" or \"#rrggbbaa\", found " + json.Dump());
+  }
+}
+
+Json Codec<Color>::Write(const Color& value) { return Json::Array{value.r, value.g, value.b, value.a}; }
+
+void Codec<Rect>::Read(Rect& value, const Json& json, Reader&) {
+  const auto [left, bottom, right, top] = FourNumbers(json);
+  value = {{left, bottom}, {right, top}};
+}
+
+Json Codec<Rect>::Write(const Rect& value) { return Json::Array{value.min.x, value.min.y, value.max.x, value.max.y}; }
+
+std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json) {
+  if (json.IsNumber()) return json.AsInt();
+  if (json.IsArray()) {
+    std::int64_t flags = 0;
+    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag);
+    return flags;
+  }
+  const auto found = std::ranges::find(enumerators, json.AsString(), &Enumerator::name);
+  if (found != enumerators.end()) return found->value;
+  throw ContentError(json.Dump() + " is not one of: " + JoinNames(enumerators, &Enumerator::name));
+}
+
+Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::string& path)) {
+  const auto isPattern = [](const Json& item) { return item.IsString() && item.AsString().ends_with("/*"); };
+  const Json::Array authored = isPattern(json) ? Json::Array{json} : json.AsArray();
+  const auto isNamed = [&](const std::string& path) {
+    return std::ranges::any_of(authored, [&](const Json& item) { return item.IsString() && item.AsString() == path; });
+  };
+
+  Json::Array items;
+  for (const Json& item : authored) {
+    if (!isPattern(item)) {
+      items.push_back(item);
+      continue;
+    }
+    for (const std::string& path : Assets::List(item.AsString().substr(0, item.AsString().size() - 2))) {
+      if (!isNamed(path) && accepts(path)) items.emplace_back(path);
+    }
+  }
+  return items;
+}
+
+}  // namespace engine

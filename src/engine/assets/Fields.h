@@ -1,0 +1,281 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/Names.h"
+#include "engine/core/Object.h"
+
+/// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
+/// It goes last in the class, since it leaves the access public.
+#define FIELDS(...)                      \
+ public:                                 \
+  template <class List>                  \
+  void ListFields(List& list) {          \
+    list.Add(#__VA_ARGS__, __VA_ARGS__); \
+  }
+
+/// The same for a class whose base has fields too. A class that adds none needs neither macro.
+#define FIELDS_WITH(Base, ...)           \
+ public:                                 \
+  template <class List>                  \
+  void ListFields(List& list) {          \
+    Base::ListFields(list);              \
+    list.Add(#__VA_ARGS__, __VA_ARGS__); \
+  }
+
+namespace engine {
+
+class GameObject;
+
+/// A fault in content or in a record. The loader puts the file and the field in front of its message.
+struct ContentError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Where a value is being read from.
+struct Reader {
+  /// Records forgive unknown members; content does not.
+  bool isRecord = false;
+
+  /// The object whose component is being read: object paths start here.
+  GameObject* object = nullptr;
+
+  /// The keys and indices that lead to the value. An exception leaves them in place for the error message.
+  std::vector<std::string> path;
+};
+
+/// The originals of one copy operation and their copies, so that references inside it can be pointed at the copies.
+using CopyMap = std::unordered_map<const Object*, Object*>;
+
+/// How values of a type are authored. Specialise it for a type with a spelling of its own, with
+/// `static void Read(T&, const Json&, Reader&)`, which throws ContentError, and optionally
+/// `static Json Write(const T&)` for records and `static void Copy(T& to, const T& from, const CopyMap&)`.
+template <class T>
+struct Codec;
+
+template <class T>
+Json WriteValue(const T& value) {
+  if constexpr (requires { Codec<T>::Write(value); }) {
+    return Codec<T>::Write(value);
+  } else {
+    throw std::logic_error(TypeName<T>() + " cannot be part of a record");
+  }
+}
+
+template <class T>
+void CopyValue(T& to, const T& from, const CopyMap& copies) {
+  if constexpr (requires { Codec<T>::Copy(to, from, copies); }) {
+    Codec<T>::Copy(to, from, copies);
+  } else {
+    to = from;
+  }
+}
+
+/// A Codec without its type, so that the code which walks fields is compiled once.
+struct ErasedCodec {
+  void (*read)(void* value, const Json& json, Reader& reader);
+  Json (*write)(const void* value);
+  void (*copy)(void* to, const void* from, const CopyMap& copies);
+
+  /// Reads a part of a larger value, with `step` added to the reader's path meanwhile.
+  void ReadAt(std::string step, void* value, const Json& json, Reader& reader) const;
+};
+
+template <class T>
+inline constexpr ErasedCodec CodecOf{
+    [](void* value, const Json& json, Reader& reader) { Codec<T>::Read(*static_cast<T*>(value), json, reader); },
+    [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
+    [](void* to, const void* from, const CopyMap& copies) {
+      CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
+    }};
+
+/// The fields of one object, as its FIELDS list gives them.
+class FieldList {
+ public:
+  template <class T>
+  static FieldList Of(const T& value) {
+    FieldList list;
+    if constexpr (requires(T& object) { object.ListFields(list); }) const_cast<T&>(value).ListFields(list);
+    return list;
+  }
+
+  template <class... Types>
+  void Add(std::string_view names, Types&... values) {
+    (AddField(names, &values, CodecOf<Types>), ...);
+  }
+
+  /// Members that are missing or null leave their field as it is. `reserved` are keys that the caller has dealt with.
+  void Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved = {}) const;
+  Json Write() const;
+  void CopyFrom(const FieldList& source, const CopyMap& copies) const;
+
+ private:
+  struct Field {
+    std::string_view name;
+    void* value;
+    const ErasedCodec* codec;
+  };
+
+  /// Takes the field's name off the front of `names`.
+  void AddField(std::string_view& names, void* value, const ErasedCodec& codec);
+
+  std::vector<Field> _fields;
+};
+
+/// A record as JSON, with its fields in order.
+template <class T>
+Json ToJson(const T& record) {
+  return WriteValue(record);
+}
+
+/// Reads a record: missing members keep their defaults and unknown ones are ignored. Throws for a wrong kind.
+template <class T>
+T FromJson(const Json& json) {
+  T record{};
+  Reader reader{.isRecord = true};
+  Codec<T>::Read(record, json, reader);
+  return record;
+}
+
+template <class T>
+  requires requires(T& value, FieldList& list) { value.ListFields(list); }
+struct Codec<T> {
+  static void Read(T& value, const Json& json, Reader& reader) { FieldList::Of(value).Read(json, reader); }
+  static Json Write(const T& value) { return FieldList::Of(value).Write(); }
+  static void Copy(T& to, const T& from, const CopyMap& copies) {
+    FieldList::Of(to).CopyFrom(FieldList::Of(from), copies);
+  }
+};
+
+template <std::integral T>
+struct Codec<T> {
+  static void Read(T& value, const Json& json, Reader&) {
+    if (!std::in_range<T>(json.AsInt())) throw ContentError(json.Dump() + " is out of range");
+    value = static_cast<T>(json.AsInt());
+  }
+  static Json Write(T value) { return static_cast<std::int64_t>(value); }
+};
+
+#define ENGINE_DECLARE_CODEC(T)                            \
+  template <>                                              \
+  struct Codec<T> {                                        \
+    static void Read(T& value, const Json& json, Reader&); \
+    static Json Write(const T& value);                     \
+  }
+
+ENGINE_DECLARE_CODEC(bool);
+ENGINE_DECLARE_CODEC(float);
+ENGINE_DECLARE_CODEC(double);
+ENGINE_DECLARE_CODEC(std::string);
+ENGINE_DECLARE_CODEC(Json);
+ENGINE_DECLARE_CODEC(Vec2);  // [x, y], {"x":, "y":}, or one number for both
+ENGINE_DECLARE_CODEC(Vec3);
+ENGINE_DECLARE_CODEC(Vec2i);
+ENGINE_DECLARE_CODEC(Color);
+ENGINE_DECLARE_CODEC(Rect);
+
+namespace detail {
+std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json);
+
+/// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
+/// and the list does not name itself, and a lone text of that form for a list of just that item.
+Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path));
+}  // namespace detail
+
+/// Authored by name, flags as a list of names; records hold the number.
+template <class T>
+  requires std::is_enum_v<T>
+struct Codec<T> {
+  static void Read(T& value, const Json& json, Reader&) {
+    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json));
+  }
+  static Json Write(T value) { return static_cast<std::int64_t>(value); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(std::vector<T>& items, const Json& json, Reader& reader) {
+    if constexpr (requires { &Codec<T>::Accepts; }) {
+      ReadItems(items, detail::ExpandList(json, &Codec<T>::Accepts), reader);
+    } else {
+      ReadItems(items, json.AsArray(), reader);
+    }
+  }
+
+  static Json Write(const std::vector<T>& items) {
+    Json::Array array;
+    for (const T& item : items) array.push_back(WriteValue(item));
+    return array;
+  }
+
+  static void Copy(std::vector<T>& to, const std::vector<T>& from, const CopyMap& copies) {
+    to = std::vector<T>(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(to[i], from[i], copies);
+  }
+
+ private:
+  static void ReadItems(std::vector<T>& items, const Json::Array& array, Reader& reader) {
+    items = std::vector<T>(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) CodecOf<T>.ReadAt(std::to_string(i), &items[i], array[i], reader);
+  }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static void Read(std::optional<T>& value, const Json& json, Reader& reader) {
+    Codec<T>::Read(value.emplace(), json, reader);
+  }
+  static Json Write(const std::optional<T>& value) { return value ? WriteValue(*value) : Json(); }
+  static void Copy(std::optional<T>& to, const std::optional<T>& from, const CopyMap& copies) {
+    to.reset();
+    if (from) CopyValue(to.emplace(), *from, copies);
+  }
+};
+
+/// A JSON object with free keys: a `std::map`, or a NamedList where the authored order matters.
+template <class T>
+using NamedList = std::vector<std::pair<std::string, T>>;
+
+namespace detail {
+template <class Table, class T>
+struct TableCodec {
+  static void Read(Table& table, const Json& json, Reader& reader) {
+    table.clear();
+    for (const auto& [key, value] : json.AsObject()) {
+      if (!value.IsNull()) CodecOf<T>.ReadAt(key, &Append(table, key), value, reader);
+    }
+  }
+
+  static Json Write(const Table& table) {
+    Json::Members members;
+    for (const auto& [key, value] : table) members.emplace_back(key, WriteValue(value));
+    return members;
+  }
+
+  static void Copy(Table& to, const Table& from, const CopyMap& copies) {
+    to.clear();
+    for (const auto& [key, value] : from) CopyValue(Append(to, key), value, copies);
+  }
+
+ private:
+  static T& Append(Table& table, const std::string& key) { return table.insert(table.end(), {key, T{}})->second; }
+};
+}  // namespace detail
+
+template <class T, class Order>
+struct Codec<std::map<std::string, T, Order>> : detail::TableCodec<std::map<std::string, T, Order>, T> {};
+
+template <class T>
+struct Codec<NamedList<T>> : detail::TableCodec<NamedList<T>, T> {};
+
+}  // namespace engine

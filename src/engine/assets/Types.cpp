@@ -1,0 +1,91 @@
+#include "engine/assets/Types.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+  std::unordered_map<std::type_index, TypeInfo> byType;
+  std::multimap<std::string, const TypeInfo*, std::less<>> byName;
+};
+
+Registry& GetRegistry() {
+  static auto* registry = new Registry;
+  return *registry;
+}
+
+}  // namespace
+
+void Types::Add(TypeInfo info) {
+  info.name = TypeName(*info.type);
+  const auto [entry, isNew] = GetRegistry().byType.emplace(*info.type, info);
+  if (isNew) GetRegistry().byName.emplace(info.name, &entry->second);
+}
+
+const TypeInfo& Types::Named(std::string_view name) {
+  const std::size_t scope = name.rfind("::");
+  const bool isQualified = scope != std::string_view::npos;
+  const TypeInfo* found = nullptr;
+  for (auto [entry, end] = GetRegistry().byName.equal_range(isQualified ? name.substr(scope + 2) : name); entry != end;
+       ++entry) {
+    if (isQualified && QualifiedTypeName(*entry->second->type) != name) continue;
+    if (found) {
+      throw ContentError(fmt::format("\"{}\" may be {} or {}; write the one you mean", name,
+                                     QualifiedTypeName(*found->type), QualifiedTypeName(*entry->second->type)));
+    }
+    found = entry->second;
+  }
+  if (!found) throw ContentError(fmt::format("there is no type \"{}\"", name));
+  found->isAuthored = true;
+  return *found;
+}
+
+const TypeInfo& Types::Of(const std::type_info& type) {
+  const auto found = GetRegistry().byType.find(type);
+  if (found != GetRegistry().byType.end()) return found->second;
+  throw ContentError(TypeName(type) + " is abstract or not registered; a \"type\" may be missing");
+}
+
+std::vector<const TypeInfo*> Types::All() {
+  std::vector<const TypeInfo*> types;
+  for (const auto& [name, info] : GetRegistry().byName) types.push_back(info);
+  return types;
+}
+
+std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, const std::type_info& fallback) {
+  if (json.IsNull()) return nullptr;
+  const Json document = reader.isRecord ? json : Documents::ResolveAsset(json);
+  const TypeInfo& type = Documents::TypeOf(document, fallback);
+  std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
+  type.fields(*object).Read(document, reader, {"type"});
+  return object;
+}
+
+std::shared_ptr<Object> detail::CloneObject(const Object& original, const CopyMap& copies) {
+  const TypeInfo& type = Types::Of(original);
+  std::shared_ptr<Object> copy(type.create(), FreeAtFrameEnd);
+  type.fields(*copy).CopyFrom(type.fields(original), copies);
+  if (auto* asset = dynamic_cast<Asset*>(copy.get())) asset->BecomeCopyOf(static_cast<const Asset&>(original));
+  return copy;
+}
+
+Json detail::WriteInline(const Object& object) {
+  const TypeInfo& type = Types::Of(object);
+  Json json = type.fields(object).Write();
+  json.AsObject().insert(json.AsObject().begin(), {"type", type.name});
+  return json;
+}
+
+void detail::ThrowWrongType(const Object& found, const std::type_info& expected) {
+  throw ContentError(fmt::format("expected a {}, found a {}", TypeName(expected), TypeName(typeid(found))));
+}
+
+}  // namespace engine

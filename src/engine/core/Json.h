@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// Malformed JSON, or a value of another kind than was asked for.
+struct JsonError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A JSON value. Objects keep their members in order. The As... accessors throw JsonError for any other kind.
+class Json {
+ public:
+  using Array = std::vector<Json>;
+  using Members = std::vector<std::pair<std::string, Json>>;
+
+  Json();
+  Json(bool value);
+  Json(int value);
+  Json(std::int64_t value);
+  Json(float value);
+  Json(double value);
+  Json(const char* value);
+  Json(std::string value);
+  Json(Array items);
+  Json(Members members);
+
+  // Out of line, since they are costly to compile.
+  Json(const Json& other);
+  Json(Json&& other) noexcept;
+  Json& operator=(const Json& other);
+  Json& operator=(Json&& other) noexcept;
+  ~Json();
+
+  /// Allows comments, and refuses a key that an object has twice.
+  static Json Parse(std::string_view text);
+
+  /// Compact text, with numbers in their shortest form.
+  std::string Dump() const;
+
+  bool IsNull() const;
+  bool IsBool() const;
+  bool IsNumber() const;
+  bool IsString() const;
+  bool IsArray() const;
+  bool IsObject() const;
+
+  bool AsBool() const;
+  std::int64_t AsInt() const;
+  double AsDouble() const;
+  float AsFloat() const;
+  const std::string& AsString() const;
+  const Array& AsArray() const;
+  Array& AsArray();
+  const Members& AsObject() const;
+  Members& AsObject();
+
+  /// An object's member; null when there is none or this is no object.
+  const Json* Find(std::string_view key) const;
+  Json* Find(std::string_view key);
+
+  /// Adds or replaces a member. A null value becomes an object first.
+  Json& Set(std::string_view key, Json value);
+  void Erase(std::string_view key);
+
+ private:
+  template <class T>
+  const T& As(const char* expected) const;
+  void DumpTo(std::string& text) const;
+
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> _value;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// A type's name with its namespaces: "ingame::CameraService".
+std::string QualifiedTypeName(const std::type_info& type);
+
+/// A type's name without them: "CameraService".
+std::string TypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+  return TypeName(typeid(T));
+}
+
+struct Enumerator {
+  std::string name;
+  std::int64_t value = 0;
+};
+
+namespace detail {
+inline constexpr int ProbedValues = 152;
+
+/// The values whose names are looked for: -1 to 127, then the single bits that flags use.
+constexpr std::int64_t ProbedValue(int index) { return index <= 128 ? index - 1 : std::int64_t{1} << (index - 122); }
+
+template <auto... Values>
+const char* SpellValues() {
+  return __PRETTY_FUNCTION__;
+}
+
+std::vector<Enumerator> ParseEnumerators(std::string_view spelling);
+std::string FindEnumName(const std::vector<Enumerator>& enumerators, std::int64_t value);
+}  // namespace detail
+
+/// The members of an `enum class`, in rising order. They are read from how the compiler spells template arguments,
+/// so an enum needs no list beside its definition.
+template <class E>
+const std::vector<Enumerator>& Enumerators() {
+  static const auto enumerators = []<int... Index>(std::integer_sequence<int, Index...>) {
+    return detail::ParseEnumerators(detail::SpellValues<static_cast<E>(detail::ProbedValue(Index))...>());
+  }(std::make_integer_sequence<int, detail::ProbedValues>{});
+  return enumerators;
+}
+
+/// The name of an enum's value, or its number when it has none.
+template <class E>
+std::string EnumName(E value) {
+  return detail::FindEnumName(Enumerators<E>(), static_cast<std::int64_t>(value));
+}
+
+template <class E>
+std::vector<E> EnumValues() {
+  std::vector<E> values;
+  for (const Enumerator& enumerator : Enumerators<E>()) values.push_back(static_cast<E>(enumerator.value));
+  return values;
+}
+
+}  // namespace engine

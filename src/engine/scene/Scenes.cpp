@@ -1,0 +1,122 @@
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+
+#include "engine/assets/Documents.h"
+
+namespace engine {
+namespace {
+
+std::vector<Scene*> loadedScenes;
+Ref<Scene> persistentScene;
+Ref<Scene> activeScene;
+Ref<Scene> loadingScene;
+
+Scene& Persistent() {
+  if (!persistentScene) persistentScene = new Scene("Kept Across Scenes");
+  return *persistentScene;
+}
+
+std::string PathOf(const std::string& scene) {
+  if (Documents::IsTree(scene)) return scene;
+  for (const std::string& path : Assets::List("scenes")) {
+    const Json* name = Documents::Find(path).json->Find("name");
+    if (name && name->AsString() == scene) return path;
+  }
+  throw ContentError("there is no scene \"" + scene + '"');
+}
+
+void UnloadLoadedScenes() {
+  while (!loadedScenes.empty()) Scenes::UnloadNow(*loadedScenes.back());
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : _name(std::move(name)), _root(new GameObject(_name, false, nullptr)) {
+  _root->_scene = this;
+  _root->_transform->_isSceneRoot = true;
+  _root->RefreshActivity();
+}
+
+void Scene::Fill(const GameObject& authored) {
+  // The copy is made and unpacked while the scene sleeps, so that no hook sees half of it.
+  _root->SetActive(false);
+  GameObject& copy = Instantiate(authored, &Root());
+  for (Transform* child : std::vector(copy.GetTransform().Children())) child->SetParent(&Root(), false);
+  DestroyNow(&copy);
+  _root->SetActive(true);
+}
+
+Task<> Scenes::Load(std::string scene, LoadMode mode) {
+  co_await Tasks::NextFrame();
+  LoadNow(scene, mode);
+}
+
+Task<> Scenes::Unload(std::string name) {
+  co_await Tasks::NextFrame();
+  Scene* scene = Find(name);
+  if (!scene) throw std::runtime_error("The scene \"" + name + "\" is not loaded");
+  UnloadNow(*scene);
+}
+
+Scene& Scenes::LoadNow(const std::string& path, LoadMode mode) {
+  const GameObject& authored = Assets::Load<GameObject>(PathOf(path));
+  if (authored.Components().size() > 1) throw ContentError(path + ": a scene's components belong on its children");
+  if (mode == LoadMode::Single) UnloadLoadedScenes();
+
+  Scene& scene = *loadedScenes.emplace_back(new Scene(authored.Name()));
+  const Ref<Scene> outer = std::exchange(loadingScene, &scene);
+  scene.Fill(authored);
+  loadingScene = outer;
+  if (!activeScene) activeScene = &scene;
+  Loaded()(scene);
+  return scene;
+}
+
+void Scenes::UnloadNow(Scene& scene) {
+  // What its objects make while they go, goes with them.
+  const Ref<Scene> outer = std::exchange(loadingScene, &scene);
+  DestroyNow(&scene.Root().GetGameObject());
+  loadingScene = outer;
+
+  std::erase(loadedScenes, &scene);
+  FreeAtFrameEnd(&scene);
+  if (!activeScene && !loadedScenes.empty()) activeScene = loadedScenes.front();
+  Unloaded()(scene);
+}
+
+void Scenes::UnloadAll() {
+  UnloadLoadedScenes();
+  if (persistentScene) UnloadNow(*persistentScene);
+}
+
+Scene* Scenes::Find(std::string_view name) {
+  const auto found = std::ranges::find(loadedScenes, name, &Scene::Name);
+  return found != loadedScenes.end() ? *found : nullptr;
+}
+
+std::vector<Scene*> Scenes::All() {
+  std::vector<Scene*> scenes{&Persistent()};
+  scenes.insert(scenes.end(), loadedScenes.begin(), loadedScenes.end());
+  return scenes;
+}
+
+Scene& Scenes::Active() { return activeScene ? *activeScene : Persistent(); }
+
+void Scenes::SetActive(Scene& scene) { activeScene = &scene; }
+
+Scene& Scenes::ForNewObjects() { return loadingScene ? *loadingScene : Active(); }
+
+void Scenes::KeepAcrossScenes(GameObject& object) { object.GetTransform().SetParent(&Persistent().Root()); }
+
+Signal<Scene&>& Scenes::Loaded() {
+  static Signal<Scene&> loaded;
+  return loaded;
+}
+
+Signal<Scene&>& Scenes::Unloaded() {
+  static Signal<Scene&> unloaded;
+  return unloaded;
+}
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/scene/TreeLoader.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/assets/Documents.h"
+
+namespace engine {
+namespace {
+
+struct NamedAnchor {
+  std::string_view name;
+  Rect anchors;
+};
+
+const NamedAnchor NamedAnchors[] = {
+    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},        {"bottom", {{.5f, 0}, {.5f, 0}}},
+    {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},      {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}},    {"bottom-right", {{1, 0}, {1, 0}}},
+    {"stretch", {{0, 0}, {1, 1}}},        {"stretch-x", {{0, .5f}, {1, .5f}}},  {"stretch-y", {{.5f, 0}, {.5f, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},    {"stretch-bottom", {{0, 0}, {1, 0}}}, {"stretch-left", {{0, 0}, {0, 1}}},
+    {"stretch-right", {{1, 0}, {1, 1}}},
+};
+
+/// Keys that Build and PlaceRect read for themselves.
+constexpr std::string_view RectKeys[] = {"anchor", "pivot", "size", "margin"};
+
+template <class T>
+T Value(const Json& json) {
+  T value{};
+  Reader reader;
+  Codec<T>::Read(value, json, reader);
+  return value;
+}
+
+const Json* Given(const Json& json, std::string_view key) {
+  const Json* value = json.Find(key);
+  return value && !value->IsNull() ? value : nullptr;
+}
+
+/// "Name#2" is a second "Name".
+std::string WithoutLabel(const std::string& key) { return key.substr(0, key.find('#')); }
+
+std::string LabelOf(const std::string& key) { return key.substr(std::min(key.find('#'), key.size())); }
+
+Rect ReadAnchors(const Json& json) {
+  if (json.IsArray())
+    return json.AsArray().size() == 2 ? Rect{Value<Vec2>(json), Value<Vec2>(json)} : Value<Rect>(json);
+  const auto* found = std::ranges::find(NamedAnchors, json.AsString(), &NamedAnchor::name);
+  if (found == std::end(NamedAnchors)) throw ContentError("there is no anchor " + json.Dump());
+  return found->anchors;
+}
+
+/// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
+void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
+  const auto read = [&](const char* key, auto parse, auto fallback) {
+    reader.path.emplace_back(key);
+    const Json* given = Given(json, key);
+    const auto value = given ? parse(*given) : fallback;
+    reader.path.pop_back();
+    return value;
+  };
+  const auto readMargin = [](const Json& value) {
+    return value.IsArray() && value.AsArray().size() == 4 ? Value<Rect>(value)
+                                                          : Rect{Value<Vec2>(value), Value<Vec2>(value)};
+  };
+
+  const Json* anchor = Given(json, "anchor");
+  const Rect anchors = read("anchor", ReadAnchors, NamedAnchors[0].anchors);
+  const Vec2 pivot = read("pivot", Value<Vec2>, anchor && anchor->IsString() ? anchors.Center() : Vec2(0.5f));
+  Vec2 size = read("size", Value<Vec2>, Vec2(100.f));
+  Vec2 position = read("position", Value<Vec2>, Vec2(0.f));
+
+  // Margins are authored as left, top, right, bottom.
+  const Rect margin = read("margin", readMargin, Rect{});
+  const Vec2 low(margin.min.x, margin.max.y);
+  const Vec2 high(margin.max.x, margin.min.y);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (anchors.min[axis] == anchors.max[axis]) continue;
+    size[axis] = -low[axis] - high[axis];
+    position[axis] += low[axis] + size[axis] * pivot[axis];
+  }
+
+  rect.SetAnchors(anchors.min, anchors.max);
+  rect.SetPivot(pivot);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+}
+
+/// Looks below `from` first, then below ever more distant ancestors.
+Transform* FindNear(Transform* from, std::string_view path) {
+  if (path.empty() || path == ".") return from;
+  if (path.starts_with("..")) {
+    return from->Parent() ? FindNear(from->Parent(), path.substr(std::min<std::size_t>(3, path.size()))) : nullptr;
+  }
+  for (; from; from = from->Parent()) {
+    if (Transform* found = from->Find(path)) return found;
+    if (from->Name() == path) return from;
+  }
+  return nullptr;
+}
+
+GameObject& FindReferenced(const std::string& path, const Reader& reader) {
+  if (Documents::IsTree(path)) return Assets::Load<GameObject>(path);
+  Transform* found = reader.object ? FindNear(&reader.object->GetTransform(), path) : nullptr;
+  if (!found) throw ContentError(fmt::format("there is no object \"{}\"", path));
+  return found->GetGameObject();
+}
+
+}  // namespace
+
+GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* parent) {
+  const Json* rect = Given(json, "rect");
+  const bool hasRectKey = std::ranges::any_of(RectKeys, [&](std::string_view key) { return Given(json, key); });
+  const bool isRect = rect ? rect->AsBool() : hasRectKey || (parent && parent->AsRect());
+  if (const Json* ownName = Given(json, "name"); ownName && !parent) name = ownName->AsString();
+
+  auto& object = *new GameObject(std::move(name), isRect, parent);
+  if (!parent) {
+    // Templates live as long as the program.
+    static auto* roots = new std::vector<GameObject*>;
+    roots->push_back(&object);
+  }
+  if (isRect) PlaceRect(object.GetRect(), json, _reader);
+
+  for (const auto& [key, value] : json.AsObject()) {
+    if (value.IsNull() || key == "children") continue;
+    _reader.path.push_back(key);
+    if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
+      AddComponent(object, key, value);
+    } else {
+      ReadProperty(object, key, value);
+    }
+    _reader.path.pop_back();
+  }
+  if (const Json* children = Given(json, "children")) AddChildren(object, *children);
+  return object;
+}
+
+void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const Json& value) {
+  Transform& transform = object.GetTransform();
+  if (key == "position") {
+    if (!transform.AsRect()) transform.SetLocalPosition(Value<Vec2>(value));
+  } else if (key == "scale") {
+    transform.SetLocalScale(Value<Vec2>(value));
+  } else if (key == "rotation") {
+    transform.SetLocalRotation(value.AsFloat());
+  } else if (key == "depth") {
+    transform.SetLocalDepth(value.AsFloat());
+  } else if (key == "active") {
+    object._isActiveSelf = value.AsBool();
+  } else if (key == "tag") {
+    object.SetTag(value.AsString());
+  } else if (key == "layer") {
+    object.SetLayer(value.AsString());
+  } else if (key != "name" && key != "rect" && key != "order" && std::ranges::count(RectKeys, key) == 0) {
+    throw ContentError(
+        "unknown field; an object has: name, extends, active, tag, layer, position, scale, rotation, depth, rect, "
+        "anchor, pivot, size, margin, order, children, and components by their type's name");
+  }
+}
+
+void TreeLoader::AddComponent(GameObject& object, const std::string& key, const Json& json) {
+  const TypeInfo& type = Types::Named(WithoutLabel(key));
+  std::unique_ptr<Object> created(type.create());
+  detail::Expect<Component>(created.get());
+  Component& component = object.Attach(static_cast<Component*>(created.release()));
+  component._typeInfo = &type;
+  component._authoredLabel = LabelOf(key);
+  if (const Json* enabled = Given(json, "enabled")) component._isEnabled = enabled->AsBool();
+  _unread.push_back({&component, &json, _reader.path});
+}
+
+void TreeLoader::AddChildren(GameObject& object, const Json& children) {
+  std::vector<const Json::Members::value_type*> entries;
+  for (const auto& entry : children.AsObject()) entries.push_back(&entry);
+  std::ranges::stable_sort(entries, {}, [](const auto* entry) {
+    const Json* order = Given(entry->second, "order");
+    return order ? order->AsInt() : 0;
+  });
+
+  for (const auto* entry : entries) {
+    _reader.path.push_back(entry->first);
+    Build(WithoutLabel(entry->first), entry->second, &object.GetTransform());
+    _reader.path.pop_back();
+  }
+}
+
+void TreeLoader::ReadFields() {
+  const Reader outer = _reader;
+  for (const auto& [component, json, path] : _unread) {
+    _reader.object = &component->GetGameObject();
+    _reader.path = path;
+    component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
+  }
+  for (const auto& [component, json, path] : _unread) {
+    _reader.path = path;
+    component->OnAssembled();
+  }
+  _reader = outer;
+}
+
+Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {
+  if (json.IsNull()) return nullptr;
+  const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
+  GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader)
+                                       : detail::ReadInlineTemplate(json, reader);
+  if (fits(object)) return &object;
+  for (const auto& component : object.Components()) {
+    if (fits(*component) && (label.empty() || component->_authoredLabel == label)) return component.get();
+  }
+  throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+}
+
+Object* detail::ReadObjectReference(const Json& json, Reader& reader, bool (*fits)(Object&),
+                                    const std::type_info& type) {
+  return TreeLoader::ReadReference(json, reader, fits, type);
+}
+
+}  // namespace engine

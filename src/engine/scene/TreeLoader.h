@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+/// Turns a template's or a scene's resolved JSON into a tree that lies in no scene. It builds all objects and
+/// components first and reads their fields afterwards, so that a field may refer to any of them.
+class TreeLoader {
+ public:
+  explicit TreeLoader(Reader& reader) : _reader(reader) {}
+
+  /// `json` must last until ReadFields has returned.
+  GameObject& Build(std::string name, const Json& json, Transform* parent = nullptr);
+  void ReadFields();
+
+  static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
+
+ private:
+  struct Unread {
+    Component* component;
+    const Json* json;
+    std::vector<std::string> path;
+  };
+
+  void ReadProperty(GameObject& object, const std::string& key, const Json& value);
+  void AddComponent(GameObject& object, const std::string& key, const Json& json);
+  void AddChildren(GameObject& object, const Json& children);
+
+  Reader& _reader;
+  std::vector<Unread> _unread;
+};
+
+}  // namespace engine

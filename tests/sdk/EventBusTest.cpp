@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "sdk/events/EventBus.h"
+#include "support/Testing.h"
+
+namespace sdk {
+namespace {
+
+struct Ping {
+  std::string* heard = nullptr;
+};
+
+struct Listener : Object {
+  explicit Listener(char letter) : letter(letter) {}
+  void Join() { EventBus<Ping>::Register({this, &Listener::Hear}); }
+  void Leave() { EventBus<Ping>::Deregister({this, &Listener::Hear}); }
+
+  void Hear(const Ping& ping) {
+    *ping.heard += letter;
+    if (const auto action = std::exchange(onNextPing, {})) action(ping);
+  }
+
+  char letter;
+  std::function<void(const Ping&)> onNextPing;
+};
+
+std::string Raise() {
+  std::string heard;
+  EventBus<Ping>::Raise({&heard});
+  return heard;
+}
+
+TEST(EventBus, NewHandlersTakeThePlaceVacatedLast) {
+  Listener a('A'), b('B'), c('C'), d('D'), e('E'), f('F');
+  for (Listener* listener : {&a, &b, &c, &d}) listener->Join();
+  EXPECT_EQ(Raise(), "ABCD");
+  b.Leave();
+  d.Leave();
+  e.Join();
+  f.Join();
+  a.Leave();
+  a.Join();
+  c.Join();
+  EXPECT_EQ(Raise(), "AFCEC");
+
+  b.Leave();
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("it was not registered!")));
+}
+
+TEST(EventBus, ARaiseKeepsToTheHandlersItBeganWithExceptDestroyedOnes) {
+  Listener a('A'), b('B'), x('X');
+  auto c = MakeShared<Listener>('C');
+  for (Listener* listener : {&a, &b, c.get()}) listener->Join();
+  a.onNextPing = [&](const Ping& ping) {
+    b.Leave();
+    x.Join();
+    c.reset();
+    *ping.heard += '(' + Raise() + ')';
+  };
+  EXPECT_EQ(Raise(), "A(AX)B");
+
+  a.onNextPing = [](const Ping&) { throw std::runtime_error("failed"); };
+  EXPECT_THROW(Raise(), std::runtime_error);
+  EXPECT_EQ(Raise(), "AX");
+}
+
+}  // namespace
+}  // namespace sdk
