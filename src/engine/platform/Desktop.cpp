@@ -1,0 +1,60 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+
+namespace engine::Desktop {
+namespace {
+
+std::function<bool(const std::string&)> urlOpener;
+
+bool IsWebAddress(std::string_view url) {
+  const bool hasControlCharacter = std::ranges::any_of(url, [](unsigned char character) { return character < ' '; });
+  return (url.starts_with("http://") || url.starts_with("https://")) && !hasControlCharacter;
+}
+
+std::filesystem::path PathFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
+}
+
+}  // namespace
+
+bool OpenUrl(std::string_view url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("Not a web address, so not opened: {}", url);
+    return false;
+  }
+  const std::string address(url);
+  return urlOpener ? urlOpener(address) : SDL_OpenURL(address.c_str()) == 0;
+}
+
+void SetUrlOpener(std::function<bool(const std::string& url)> opener) { urlOpener = std::move(opener); }
+
+std::filesystem::path UserDataFolder(std::string_view name) {
+  if (const std::filesystem::path data = PathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) {
+    return data / name;
+  }
+  if (const std::filesystem::path home = PathFromEnvironment("HOME"); home.is_absolute()) {
+    return home / ".local" / "share" / name;
+  }
+  throw std::runtime_error("There is no home folder to keep the save in; name a folder with --data-dir");
+}
+
+void ShowMessage(const std::string& message) {
+  fmt::print(stderr, "{}\n", message);
+  const Window* window = Window::Current();
+  if (window && !window->IsOffscreen()) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window->Handle()), message.c_str(),
+                             window->Handle());
+  }
+}
+
+}  // namespace engine::Desktop

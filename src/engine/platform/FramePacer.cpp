@@ -1,0 +1,38 @@
+#include "engine/platform/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr int UnpacedFrameRate = 60;
+constexpr int BackgroundFrameRate = 30;
+
+int FrameRateLimit(const Window& window) {
+  // A display that paces frames is slightly slower than this limit, which only tells when it breaks its promise.
+  int limit = window.IsSynchronized() ? window.RefreshRate() + 2 : UnpacedFrameRate;
+  if (!Application::HasFocus() || window.IsMinimized()) {
+    limit = BackgroundFrameRate;
+  }
+  const int target = Application::GetSettings().targetFrameRate;
+  return target > 0 ? std::min(limit, target) : limit;
+}
+
+}  // namespace
+
+float FramePacer::WaitForNextFrame(const Window& window) {
+  const Clock::duration interval = Clock::duration(std::chrono::seconds(1)) / FrameRateLimit(window);
+  _due = std::max(_due + interval, Clock::now());
+  std::this_thread::sleep_until(_due);
+
+  const Clock::time_point now = Clock::now();
+  const std::chrono::duration<float> elapsed = now - _lastFrame;
+  _lastFrame = now;
+  return elapsed.count();
+}
+
+}  // namespace engine

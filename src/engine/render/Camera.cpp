@@ -1,0 +1,119 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/noise.hpp>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Camera>> enabledCameras;
+
+/// Rings of quads that thicken towards the screen's corners. The clear middle is not painted at all.
+void AddVignette(DrawList& list, Color color, float strength) {
+  constexpr int Segments = 32;
+  constexpr int Rings = 5;
+  constexpr float CornerRadius = 1.43f;
+  if (strength <= 0) {
+    return;
+  }
+  const float clearRadius = glm::mix(0.9f, 0.35f, std::min(strength, 1.f));
+  const auto point = [&](int segment, int ring) {
+    const float angle = 2 * Pi * static_cast<float>(segment) / Segments;
+    const float radius = glm::mix(clearRadius, CornerRadius, static_cast<float>(ring) / Rings);
+    return Screen::Size() / 2.f * (1.f + radius * Vec2{std::cos(angle), std::sin(angle)});
+  };
+  const auto shade = [&](int ring) {
+    const float alpha = glm::smoothstep(0.f, 1.f, static_cast<float>(ring) / Rings) * std::min(strength * 1.6f, 1.f);
+    return color.WithAlpha(alpha);
+  };
+  for (int ring = 0; ring < Rings; ++ring) {
+    for (int segment = 0; segment < Segments; ++segment) {
+      list.AddGradient(
+          Atlas::White(),
+          {point(segment, ring), point(segment, ring + 1), point(segment + 1, ring + 1), point(segment + 1, ring)},
+          {shade(ring), shade(ring + 1), shade(ring + 1), shade(ring)});
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_TYPE(Camera);
+
+Camera* Camera::Main() { return enabledCameras.empty() ? nullptr : enabledCameras.back().Get(); }
+
+void Camera::OnEnable() { enabledCameras.emplace_back(this); }
+
+void Camera::OnDisable() {
+  std::erase_if(enabledCameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
+}
+
+float Camera::OrthographicSize() const { return std::max(orthographicSize, minimumWidth / 2 / Aspect()); }
+
+float Camera::Aspect() const { return Screen::Aspect(); }
+
+Vec2 Camera::HalfExtent() const { return Vec2(Aspect(), 1) * OrthographicSize(); }
+
+Rect Camera::WorldRect() const {
+  const Vec2 centre = GetTransform().Position();
+  return {centre - HalfExtent(), centre + HalfExtent()};
+}
+
+Affine Camera::WorldToScreenMatrix() const {
+  const float pixelsPerUnit = Screen::Height() / 2 / OrthographicSize();
+  const Vec2 centre = GetTransform().Position() + _shakeOffset;
+  return Affine::Compose(Screen::Size() / 2.f - centre * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec2 point) const { return WorldToScreenMatrix().Point(point); }
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 point) const { return WorldToScreenMatrix().Inverse().Point(point); }
+
+Vec2 Camera::WorldToViewportPoint(Vec2 point) const { return WorldToScreenPoint(point) / Screen::Size(); }
+
+Vec2 Camera::ViewportToWorldPoint(Vec2 point) const { return ScreenToWorldPoint(point * Screen::Size()); }
+
+Transform* Camera::FollowTarget() const { return followTarget.Get(); }
+
+void Camera::SetFollowTarget(Transform* target) {
+  followTarget = target;
+  _hasReachedTarget = false;
+}
+
+void Camera::OnLateUpdate() {
+  if (followTarget) {
+    Follow(Time::Delta());
+  }
+  _shakeTime = _shakeAmplitude != 0 ? _shakeTime + Time::Delta() * shakeFrequency : 0;
+  const Vec2 noise{glm::perlin(Vec2(_shakeTime, 0.37f)), glm::perlin(Vec2(7.61f, _shakeTime))};
+  _shakeOffset = noise * 2.f * shakeDistance * _shakeAmplitude;
+}
+
+void Camera::Follow(float deltaTime) {
+  const Vec2 goal = Confined(followTarget->Position() + followTarget->DrawOffset() + followOffset);
+  const float lag = _hasReachedTarget && followDamping > 0 ? std::pow(0.01f, deltaTime / followDamping) : 0;
+  GetTransform().SetPosition(Confined(glm::mix(goal, GetTransform().Position(), lag)));
+  _hasReachedTarget = true;
+}
+
+Vec2 Camera::Confined(Vec2 position) const {
+  if (!bounds) {
+    return position;
+  }
+  const Vec2 centre = bounds->Center();
+  return glm::clamp(position, glm::min(bounds->min + HalfExtent(), centre),
+                    glm::max(bounds->max - HalfExtent(), centre));
+}
+
+void Camera::DrawVignette(DrawList& list) const {
+  AddVignette(list, edgeShade, edgeShade.a);
+  AddVignette(list, vignetteColor, vignetteIntensity);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class DrawList;
+
+/// An orthographic view of the world, centred on its object. It can trail a target within bounds, shake, and darken or
+/// colour the edges of the picture. Screen points are pixels from the lower left; viewport points run from 0 to 1.
+class Camera final : public Component {
+ public:
+  /// The camera that is drawn through: the one enabled last. Null when there is none.
+  static Camera* Main();
+
+  /// Half the height of the view, in world units. A screen too slim to show `minimumWidth` gets a larger one.
+  float OrthographicSize() const;
+  void SetOrthographicSize(float size) { orthographicSize = size; }
+  float Aspect() const;
+  /// What the camera shows, leaving its shake aside.
+  Rect WorldRect() const;
+
+  Affine WorldToScreenMatrix() const;
+  Vec2 WorldToScreenPoint(Vec2 point) const;
+  Vec2 ScreenToWorldPoint(Vec2 point) const;
+  Vec2 WorldToViewportPoint(Vec2 point) const;
+  Vec2 ViewportToWorldPoint(Vec2 point) const;
+
+  Transform* FollowTarget() const;
+  /// Jumps to the target in the next late update, and trails it from then on.
+  void SetFollowTarget(Transform* target);
+  /// A following camera shows nothing outside this rectangle, or is centred on it where it is too small.
+  void SetBounds(std::optional<Rect> worldBounds) { bounds = worldBounds; }
+
+  /// The strength of the shake; 0 is still.
+  float ShakeAmplitude() const { return _shakeAmplitude; }
+  void SetShakeAmplitude(float amplitude) { _shakeAmplitude = amplitude; }
+
+  Color BackgroundColor() const { return backgroundColor; }
+  void SetBackgroundColor(Color color) { backgroundColor = color; }
+  Color VignetteColor() const { return vignetteColor; }
+  void SetVignetteColor(Color color) { vignetteColor = color; }
+  /// From 0 (none) to 1.
+  float VignetteIntensity() const { return vignetteIntensity; }
+  void SetVignetteIntensity(float intensity) { vignetteIntensity = intensity; }
+
+  /// Paints the resting shade and the vignette over the world.
+  void DrawVignette(DrawList& list) const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLateUpdate() override;
+  void Follow(float deltaTime);
+  Vec2 HalfExtent() const;
+  Vec2 Confined(Vec2 position) const;
+
+  float orthographicSize = 10;
+  float minimumWidth = 0;
+  Color backgroundColor{0.18f, 0.11f, 0.18f, 1};
+  Ref<Transform> followTarget;
+  Vec2 followOffset{0};
+  float followDamping = 0.5f;  ///< Seconds in which the camera makes up all but a hundredth of its lag.
+  std::optional<Rect> bounds;
+  float shakeDistance = 0.15f;  ///< World units at amplitude 1.
+  float shakeFrequency = 22;
+  Color edgeShade{0, 0, 0, 0};  ///< A vignette that is always there, as strong as its alpha.
+  Color vignetteColor{0.18f, 0.11f, 0.18f, 1};
+  float vignetteIntensity = 0;
+
+  bool _hasReachedTarget = false;
+  float _shakeAmplitude = 0;
+  float _shakeTime = 0;
+  Vec2 _shakeOffset{0};
+
+  FIELDS(orthographicSize, minimumWidth, backgroundColor, followTarget, followOffset, followDamping, bounds,
+         shakeDistance, shakeFrequency, edgeShade, vignetteColor, vignetteIntensity)
+};
+
+}  // namespace engine

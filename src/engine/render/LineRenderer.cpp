@@ -1,0 +1,73 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+REGISTER_TYPE(LineRenderer);
+
+void LineRenderer::SetPoint(int index, Vec2 point) {
+  if (index >= std::ssize(points)) {
+    points.resize(static_cast<std::size_t>(index) + 1, point);
+  }
+  points.at(static_cast<std::size_t>(index)) = point;
+}
+
+void LineRenderer::SetPointCount(int count) { points.resize(static_cast<std::size_t>(std::max(count, 0)), Vec2(0)); }
+
+float LineRenderer::Length() const {
+  float length = 0;
+  for (std::size_t index = 1; index < points.size(); ++index) {
+    length += glm::distance(points[index - 1], points[index]);
+  }
+  return length;
+}
+
+void LineRenderer::Draw(DrawList& list) {
+  const Paint paint{.color = color, .additive = additive};
+  if (sprite && dotSpacing > 0) {
+    list.SetTransform(PointsToWorld());
+    DrawDots(list, paint);
+  } else {
+    DrawSegments(list, paint);
+  }
+}
+
+Affine LineRenderer::PointsToWorld() const { return useWorldSpace ? Affine() : Placement(); }
+
+void LineRenderer::DrawSegments(DrawList& list, const Paint& paint) const {
+  for (std::size_t index = 1; index < points.size(); ++index) {
+    const Vec2 step = points[index] - points[index - 1];
+    list.SetTransform(PointsToWorld() * Affine::Compose(points[index - 1], AngleOf(step), Vec2(1)));
+    const Rect rect{{0, -width / 2}, {glm::length(step), width / 2}};
+    if (sprite) {
+      list.AddSliced(*sprite, rect, width / sprite->Size().y, paint);
+    } else {
+      list.AddRect(rect, paint);
+    }
+  }
+}
+
+void LineRenderer::DrawDots(DrawList& list, const Paint& paint) const {
+  const float length = Length();
+  if (length <= 0 || !std::isfinite(length)) {
+    return;
+  }
+  const float spacing = length / std::max(std::round(length / dotSpacing), 1.f);
+  const Vec2 dotSize = sprite->Size() * (width / sprite->Size().y);
+  float along = spacing * glm::fract(0.5f + dotSpeed * static_cast<float>(Time::Now()));
+  for (std::size_t index = 1; index < points.size(); ++index) {
+    const Vec2 step = points[index] - points[index - 1];
+    const float stepLength = glm::length(step);
+    for (; along < stepLength; along += spacing) {
+      list.AddSprite(*sprite, points[index - 1] + step * (along / stepLength), dotSize, AngleOf(step), paint);
+    }
+    along -= stepLength;
+  }
+}
+
+}  // namespace engine

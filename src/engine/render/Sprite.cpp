@@ -1,0 +1,167 @@
+#include "engine/render/Sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+/// Rasters come in steps of half an octave from the screen's own density, so that a sprite which grows or shrinks needs
+/// only a few. One may be magnified by this much, which spares a new one for every small pulse.
+constexpr float Tolerance = 1.1f;
+constexpr float LowestStep = -6;
+constexpr float HighestStep = 4;
+constexpr int LongestVariantChain = 16;
+
+/// The pixels that show anything, counted from the upper left, with a clear margin of one where there is room.
+Rect VisiblePixels(const Bitmap& bitmap) {
+  Vec2i min(bitmap.width, bitmap.height);
+  Vec2i max(0);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.pixels[(y * bitmap.width + x) * 4 + 3] == 0) continue;
+      min = {std::min(min.x, x - 1), std::min(min.y, y - 1)};
+      max = {std::max(max.x, x + 2), y + 2};
+    }
+  }
+  return Rect{min, max}.Intersection({Vec2(0), Vec2(bitmap.width, bitmap.height)});
+}
+
+Bitmap Crop(const Bitmap& bitmap, Vec2i corner, Vec2i size) {
+  Bitmap result{size.x, size.y};
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    const auto row = bitmap.pixels.begin() + (y * bitmap.width + corner.x) * 4;
+    result.pixels.insert(result.pixels.end(), row, row + size.x * 4);
+  }
+  return result;
+}
+
+struct Variant {
+  std::string extends;
+  std::map<std::string, std::string> colors;
+  std::vector<std::string> show;
+  std::vector<std::string> hide;
+
+  FIELDS(extends, colors, show, hide)
+};
+
+using Variants = std::map<std::string, Variant>;
+
+Variants ReadVariants(const std::string& art) {
+  Variants variants;
+  const std::string file = art + ".variants.json";
+  if (Assets::FindFile(file)) {
+    Reader reader;
+    Codec<Variants>::Read(variants, Json::Parse(Assets::ReadFile(file)), reader);
+  }
+  return variants;
+}
+
+void ApplyVariant(Svg& svg, const Variants& variants, const std::string& name) {
+  std::vector<const Variant*> chain;
+  for (std::string next = name; !next.empty(); next = chain.back()->extends) {
+    const auto found = variants.find(next);
+    if (found == variants.end()) throw ContentError(fmt::format("there is no variant \"{}\"", next));
+    if (chain.size() == LongestVariantChain) throw ContentError(fmt::format("variant \"{}\" extends itself", next));
+    chain.push_back(&found->second);
+  }
+
+  // All colours are named as the file has them, so those of a variant replace those of the one it extends.
+  std::map<std::string, std::string> colors;
+  for (const Variant* variant : chain) colors.insert(variant->colors.begin(), variant->colors.end());
+  svg.Recolor(colors);
+  for (const Variant* variant : chain | std::views::reverse) {
+    for (const std::string& group : variant->show) svg.SetGroupVisible(group, true);
+    for (const std::string& group : variant->hide) svg.SetGroupVisible(group, false);
+  }
+}
+
+Svg ReadSvg(const std::string& path) {
+  if (const std::size_t mark = path.find('#'); mark != std::string::npos) {
+    return Assets::Load<Sprite>(path.substr(0, mark)).Source().Only(path.substr(mark + 1));
+  }
+  const std::size_t mark = path.find('@');
+  const std::string art = path.substr(0, mark);
+  Svg svg(Assets::ReadFile(art + ".svg"));
+  if (mark != std::string::npos) ApplyVariant(svg, ReadVariants(art), path.substr(mark + 1));
+  return svg;
+}
+
+std::unique_ptr<Asset> LoadSprite(const std::string& path) {
+  try {
+    return std::make_unique<Sprite>(ReadSvg(path));
+  } catch (const std::runtime_error& error) {
+    throw ContentError(fmt::format("{}: {}", path, error.what()));
+  }
+}
+
+void CheckArt() {
+  for (const std::string& path : Sprite::List("art")) Assets::Load<Sprite>(path).Source().Parts();
+}
+
+}  // namespace
+
+RUN_AT_START(Assets::AddSource("art/", LoadSprite));
+REGISTER_CONTENT_CHECK(CheckArt);
+
+Sprite::Sprite(Svg svg) : _svg(std::move(svg)), _size(_svg.Size()) {
+  _pivot = {_svg.Pivot().x / _size.x, 1 - _svg.Pivot().y / _size.y};
+  const Rect& insets = _svg.Slice();
+  _slice = {{insets.min.x, insets.max.y}, {insets.max.x, insets.min.y}};
+}
+
+std::vector<std::string> Sprite::List(std::string_view folder) {
+  constexpr std::string_view Extension = ".svg";
+  std::vector<std::string> paths;
+  for (const std::string& file : Assets::ListFiles(folder)) {
+    if (!file.ends_with(Extension)) continue;
+    const std::string art = file.substr(0, file.size() - Extension.size());
+    paths.push_back(art);
+    for (const auto& [name, variant] : ReadVariants(art)) paths.push_back(art + '@' + name);
+  }
+  return paths;
+}
+
+Rect Sprite::Bounds() const {
+  const Vec2 size = _size / PixelsPerUnit;
+  return {-size * _pivot, size * (1.f - _pivot)};
+}
+
+const Sprite::Raster& Sprite::RasterFor(float density) const {
+  if (_atlasGeneration != Atlas::Generation()) {
+    _atlasGeneration = Atlas::Generation();
+    _levels.clear();
+  }
+  for (const Level& level : _levels) {
+    if (density >= level.lowestDensity && density <= level.highestDensity) return level.raster;
+  }
+
+  const float screenDensity = Screen::Height() / Screen::ReferenceSize.y;
+  const auto densityAt = [&](float step) { return screenDensity * std::exp2(step / 2); };
+  const float wanted = std::ceil(2 * std::log2(density / Tolerance / screenDensity));
+  const float step = std::isnan(wanted) ? 0 : std::clamp(wanted, LowestStep, HighestStep);
+  const auto known = std::ranges::find(_levels, step, &Level::step);
+  if (known != _levels.end()) return known->raster;
+
+  _levels.push_back({step, step == LowestStep ? 0 : densityAt(step - 1) * Tolerance,
+                     step == HighestStep ? Infinity : densityAt(step) * Tolerance, Rasterise(densityAt(step))});
+  return _levels.back().raster;
+}
+
+Sprite::Raster Sprite::Rasterise(float density) const {
+  density = std::min(density, Atlas::MaxPictureSize / std::max(_size.x, _size.y));
+  const Vec2 size = glm::max(glm::round(_size * density), 1.f);
+  const Bitmap bitmap = _svg.Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+  const Rect visible = VisiblePixels(bitmap);
+  if (visible.IsEmpty()) return {};
+
+  const Rect covers{{visible.min.x / size.x, 1 - visible.max.y / size.y},
+                    {visible.max.x / size.x, 1 - visible.min.y / size.y}};
+  return {Atlas::Add(Crop(bitmap, visible.min, visible.Size())), covers};
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/TileMap.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+REGISTER_TYPE(TileMap);
+
+void TileMap::OnAssembled() {
+  int y = origin.y + static_cast<int>(rows.size());
+  for (const std::string& row : rows) {
+    Vec2i cell{origin.x, --y};
+    for (const char character : row) {
+      const auto entry = legend.find(std::string(1, character));
+      if (entry == legend.end() && character != ' ') {
+        throw ContentError(fmt::format("the legend has no '{}'", character));
+      }
+      if (entry != legend.end() && entry->second) {
+        _tiles.emplace(cell, entry->second);
+      }
+      ++cell.x;
+    }
+  }
+}
+
+const Tile* TileMap::GetTile(Vec2i cell) const {
+  const auto found = _tiles.find(cell);
+  return found == _tiles.end() ? nullptr : found->second;
+}
+
+void TileMap::SetTile(Vec2i cell, const Tile* tile) {
+  if (tile) {
+    _tiles[cell] = tile;
+  } else {
+    _tiles.erase(cell);
+  }
+  ++_version;
+}
+
+void TileMap::ClearAllTiles() {
+  _tiles.clear();
+  ++_version;
+}
+
+bool TileMap::IsSolid(Vec2i cell) const {
+  const Tile* tile = GetTile(cell);
+  return tile && tile->IsSolid();
+}
+
+TileMap::Bounds TileMap::CellBounds() const {
+  if (_tiles.empty()) {
+    return {};
+  }
+  Bounds bounds{_tiles.begin()->first, _tiles.begin()->first};
+  for (const auto& [cell, tile] : _tiles) {
+    bounds = {glm::min(bounds.min, cell), glm::max(bounds.max, cell)};
+  }
+  return bounds;
+}
+
+Vec2i TileMap::WorldToCell(Vec2 position) const {
+  const Vec2 local = GetTransform().InverseTransformPoint(position);
+  return {RoundToInt(local.x), RoundToInt(local.y)};
+}
+
+Vec2 TileMap::CellToWorld(Vec2i cell) const { return GetTransform().TransformPoint(Vec2(cell)); }
+
+void TileMap::LayOut() {
+  if (_laidOutVersion == _version) {
+    return;
+  }
+  _laidOutVersion = _version;
+  std::vector<Stamp> stamps;
+  for (const auto& [cell, tile] : _tiles) {
+    tile->AddStamps(*this, cell, stamps);
+  }
+  std::ranges::stable_sort(stamps, {}, &Stamp::order);
+  _flatStamps.clear();
+  _standingStamps.clear();
+  for (const Stamp& stamp : stamps) {
+    (stamp.standing ? _standingStamps : _flatStamps).push_back(stamp);
+  }
+}
+
+void TileMap::Draw(DrawList& list) {
+  LayOut();
+  for (const Stamp& stamp : _flatStamps) {
+    list.AddSprite(*stamp.sprite, stamp.rect, {.color = stamp.color});
+  }
+}
+
+// Piece 0 is all that lies flat; each standing stamp is a piece of its own.
+void TileMap::Enqueue(RenderQueue& queue) {
+  LayOut();
+  Renderer::Enqueue(queue);
+  const Affine localToWorld = GetTransform().LocalToWorld();
+  int piece = 0;
+  for (const Stamp& stamp : _standingStamps) {
+    queue.Add({SortingLayer::Default, 0, localToWorld.Point({0, stamp.y}).y, this, ++piece});
+  }
+}
+
+void TileMap::DrawPiece(DrawList& list, int piece) {
+  if (piece == 0) {
+    Draw(list);
+    return;
+  }
+  const Stamp& stamp = _standingStamps[static_cast<std::size_t>(piece - 1)];
+  list.AddSprite(*stamp.sprite, stamp.rect, {.color = stamp.color});
+}
+
+}  // namespace engine
