@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sdk/events/EventBus.h"
+
+namespace sdk {
+
+enum class LoadedAdType { Rewarded };
+
+/// A video is ready to be shown.
+struct AdLoadedEvent {
+  sdk::LoadedAdType LoadedAdType = sdk::LoadedAdType::Rewarded;
+};
+
+/// A video has come up, and the game is paused.
+struct AdShowStartedEvent {};
+
+/// A video was closed, watched to its end or not, and the game runs again.
+struct AdShowEndedEvent {};
+
+struct AdWatchedEvent {};
+
+}  // namespace sdk

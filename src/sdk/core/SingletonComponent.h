@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace sdk {
+
+/// A component of which the game has one.
+template <class T>
+class SingletonComponent : public Component {
+ public:
+  /// The one created last or, when that is gone, the first in the loaded scenes. Null when there is none.
+  static Ref<T> Instance() {
+    if (!_instance) _instance = Scenes::FindComponent<T>();
+    return _instance;
+  }
+
+ protected:
+  void OnCreate() override { _instance = static_cast<T*>(this); }
+
+ private:
+  static inline Ref<T> _instance;
+};
+
+}  // namespace sdk
