@@ -1,0 +1,185 @@
+#include "engine/storage/Store.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Loop.h"
+#include "engine/storage/Database.h"
+
+namespace engine::Store {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view FileName = "save.db";
+
+/// Keeps other processes out of a folder. The system releases it however this process ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_descriptor < 0) {
+      throw std::system_error(errno, std::generic_category());
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() { close(_descriptor); }
+
+  bool TryAcquire() const { return flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+ private:
+  int _descriptor;
+};
+
+struct State {
+  std::unique_ptr<FolderLock> lock;
+  std::unique_ptr<Database> database;
+  Database::Entries entries;
+  Database::Changes unwritten;
+  bool flushed = false;
+  bool failing = false;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+void Load(const fs::path& folder) {
+  auto database = std::make_unique<Database>(folder / FileName);
+  Current().entries = database->ReadAll();
+  Current().database = std::move(database);
+}
+
+/// Moves the database and its log to a name that no earlier damaged save has, and returns that name.
+fs::path SetAside(const fs::path& folder) {
+  fs::path target;
+  for (int number = 1; target.empty() || fs::exists(target); ++number) {
+    target = folder / fmt::format("save-damaged-{}.db", number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    const fs::path source = (folder / FileName) += suffix;
+    if (fs::exists(source)) {
+      fs::rename(source, fs::path(target) += suffix);
+    }
+  }
+  return target;
+}
+
+OpenResult LoadOrStartAnew(const fs::path& folder) {
+  try {
+    Load(folder);
+    return {true, {}};
+  } catch (const DamagedDatabaseError&) {
+    const fs::path kept = SetAside(folder);
+    Load(folder);
+    return {true, fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
+                              kept.string())};
+  }
+}
+
+OpenResult Unwritable(const fs::path& folder, std::string_view reason) {
+  return {false, fmt::format("Cannot keep saved games in {}: {}.", folder.string(), reason)};
+}
+
+void CommitFrame() { Commit(); }
+
+RUN_IN_PHASE(Phase::FrameEnd, CommitFrame);
+
+}  // namespace
+
+OpenResult Open(const fs::path& folder) {
+  Close();
+  try {
+    fs::create_directories(folder);
+    auto lock = std::make_unique<FolderLock>(folder);
+    if (!lock->TryAcquire()) {
+      return {false, fmt::format("Another copy of the game is already using {}.", folder.string())};
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+      return Unwritable(folder, "the folder is read-only");
+    }
+    OpenResult result = LoadOrStartAnew(folder);
+    Current().lock = std::move(lock);
+    return result;
+  } catch (const std::system_error& error) {
+    return Unwritable(folder, error.code().message());
+  } catch (const DatabaseError& error) {
+    return Unwritable(folder, error.what());
+  }
+}
+
+void Close() {
+  Flush();
+  if (!Commit()) {
+    Log::Error("The latest progress could not be saved and is lost.");
+  }
+  Current().database.reset();  // While the folder is still locked.
+  Current() = {};
+}
+
+std::optional<std::string> Get(std::string_view key) {
+  const auto found = Current().entries.find(key);
+  if (found == Current().entries.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+bool Has(std::string_view key) { return Current().entries.contains(key); }
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : Current().entries) {
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+void Set(std::string_view key, std::string value) {
+  Current().unwritten[std::string(key)] = value;
+  Current().entries[std::string(key)] = std::move(value);
+}
+
+void Delete(std::string_view key) {
+  if (Current().entries.erase(std::string(key)) > 0) {
+    Current().unwritten[std::string(key)] = std::nullopt;
+  }
+}
+
+void DeleteAll() {
+  for (const std::string& key : Keys()) {
+    Delete(key);
+  }
+}
+
+void Flush() { Current().flushed = true; }
+
+bool Commit() {
+  State& state = Current();
+  if (!state.flushed) {
+    return true;
+  }
+  try {
+    if (state.database && !state.unwritten.empty()) {
+      state.database->Write(state.unwritten);
+    }
+  } catch (const DatabaseError& error) {
+    if (!std::exchange(state.failing, true)) {
+      Log::Error("Saving failed and will be tried again: {}.", error.what());
+    }
+    return false;
+  }
+  state.unwritten.clear();
+  state.flushed = false;
+  state.failing = false;
+  return true;
+}
+
+}  // namespace engine::Store
