@@ -1,0 +1,200 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
+#include "engine/scene/Loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+REGISTER_TYPE(Animator);
+
+namespace {
+
+/// How many times a state's clip plays in that many seconds.
+double PlaysIn(const AnimationState& state, double seconds) {
+  return state.clip ? seconds * state.speed / state.clip->length : 0.0;
+}
+
+bool Loops(const AnimationState& state) { return state.clip && state.clip->loop; }
+
+float PlaceInClip(const AnimationState& state, double plays) {
+  return static_cast<float>(Loops(state) ? plays - std::floor(plays) : std::clamp(plays, 0.0, 1.0));
+}
+
+LiveList<Animator> liveAnimators;
+
+void UpdateAnimators() {
+  liveAnimators.ForEach("an animator", [](Animator& animator) { animator.Advance(Time::Delta(), Time::UnscaledDelta()); });
+}
+
+} // namespace
+
+RUN_IN_PHASE(Phase::Animators, UpdateAnimators);
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::OnEnable() { liveAnimators.Add(*this); EnterWantedState(); }
+
+void Animator::OnDisable() { liveAnimators.Remove(*this); Reset(); }
+
+void Animator::SetAnimations(const AnimationSet* set) {
+  Reset();
+  _rig.reset();
+  animations = set;
+  EnterWantedState();
+}
+
+void Animator::Reset() {
+  _parameters.clear();
+  _triggered = None;
+  Enter(None);
+  _blend = 1.f;
+  _clock = 0.0;
+  if (_rig)
+    _rig->Show(1.f);
+}
+
+int Animator::IndexOf(std::string_view name) const {
+  if (!animations || name.empty())
+    return None;
+  const auto found = std::ranges::find(animations->states, name, &AnimationState::name);
+  return found == animations->states.end() ? None : static_cast<int>(found - animations->states.begin());
+}
+
+Animator::Parameters& Animator::ParametersOf(int state) {
+  _parameters.resize(animations->states.size());
+  return _parameters[state];
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  const int state = IndexOf(name);
+  if (state == None || ParametersOf(state).isSet == value)
+    return;
+  ParametersOf(state).isSet = value;
+  // A new bool takes over from a triggered state that would otherwise never end.
+  if (value && _triggered != None && (Loops(animations->states[_triggered]) || animations->states[_triggered].hold))
+    _triggered = None;
+  EnterWantedState();
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  const int state = IndexOf(name);
+  return state != None && state < std::ssize(_parameters) && _parameters[state].isSet;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  const int state = IndexOf(name);
+  if (state == None)
+    return;
+  _triggered = state;
+  if (WantedState() == state)
+    Enter(state);
+  else
+    EnterWantedState();
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  if (!animations)
+    return;
+  for (int state = 0; state < std::ssize(animations->states); ++state)
+    if (animations->states[state].offset == name)
+      ParametersOf(state).offset = value;
+}
+
+std::string_view Animator::StateName() const {
+  return _state == None ? std::string_view() : animations->states[_state].name;
+}
+
+int Animator::WantedState() const {
+  if (!animations)
+    return None;
+  for (int state = 0; state < std::ssize(animations->states); ++state)
+    if (state == _triggered || (state < std::ssize(_parameters) && _parameters[state].isSet))
+      return state;
+  return IndexOf(animations->fallback);
+}
+
+void Animator::EnterWantedState() {
+  const int wanted = WantedState();
+  // A trigger that loses to a state of higher priority is spent.
+  if (wanted != _triggered)
+    _triggered = None;
+  if (wanted != _state)
+    Enter(wanted);
+}
+
+void Animator::Enter(int state) {
+  _state = state;
+  _time = 0.0;
+  ++_entryCount;
+  // Until something has been shown there is no pose to fade from.
+  _blend = _clock > 0.0 ? 0.f : 1.f;
+  if (_rig)
+    _rig->BeginBlend();
+}
+
+void Animator::Advance(float delta, float unscaledDelta) {
+  if (!animations)
+    return;
+  if (_triggered != None && _time >= 1.0 && !Loops(animations->states[_state]) && !animations->states[_state].hold) {
+    _triggered = None;
+    EnterWantedState();
+  }
+  if (_state == None && !IsInTransition() && _clock > 0.0)
+    return;
+
+  static const AnimationState Rest;
+  const AnimationState& state = _state == None ? Rest : animations->states[_state];
+  const float seconds = (unscaled ? unscaledDelta : delta) * std::max(speed, 0.f);
+  const double before = _time;
+  _time += PlaysIn(state, seconds);
+  _clock += seconds;
+  _blend = state.blend > 0.f ? std::min(_blend + seconds / state.blend, 1.f) : 1.f;
+
+  ShowPose();
+  if (state.clip && !state.clip->events.empty())
+    RaiseEvents(before, _time);
+}
+
+void Animator::ShowPose() {
+  if (_rig && !_rig->Fits(GetTransform())) {
+    _rig->Show(1.f);
+    _rig.reset();
+  }
+  if (!_rig)
+    _rig = std::make_unique<Rig>(GetTransform(), *animations);
+
+  if (_state != None) {
+    const AnimationState& state = animations->states[_state];
+    _rig->Add(_state, PlaceInClip(state, _time + ParametersOf(_state).offset));
+    if (const int beneath = IndexOf(state.over); beneath != None && ParametersOf(beneath).isSet) {
+      const AnimationState& lower = animations->states[beneath];
+      _rig->Add(beneath, PlaceInClip(lower, PlaysIn(lower, _clock)));
+    }
+  }
+  _rig->Show(_blend);
+}
+
+void Animator::RaiseEvents(double from, double to) {
+  const AnimationClip& clip = *animations->states[_state].clip;
+  const double offset = ParametersOf(_state).offset;
+  from += offset;
+  to += offset;
+
+  // A listener may change the state or pool the object; the rest of the old clip's events are then void.
+  const int entry = _entryCount;
+  const double lastLoop = clip.loop ? std::floor(to) : 0.0;
+  for (double loop = std::max(std::ceil(from) - 1.0, 0.0); loop <= lastLoop; ++loop)
+    for (const float moment : clip.events)
+      if (loop + moment >= from && loop + moment < to && entry == _entryCount)
+        Event();
+}
+
+} // namespace engine

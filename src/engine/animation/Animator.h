@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AnimationSet;
+class Rig;
+struct AnimationState;
+
+/// Plays the clips of an `AnimationSet` on its object and the children, as bools and triggers ask for them.
+///
+/// Parameters that the set doesn't know are ignored. Setting one changes the state at once but never raises an
+/// event inside the call. Being disabled clears the parameters and restores the rest pose.
+class Animator final : public Component {
+public:
+  Animator();
+  ~Animator() override;
+
+  /// Raised at each event of the playing clip.
+  Signal<> Event;
+
+  const AnimationSet* Animations() const { return animations; }
+  void SetAnimations(const AnimationSet* set);
+
+  /// Setting a bool that is already true doesn't restart its clip; clearing it and setting it again does.
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  /// Plays the state of that name from its start.
+  void SetTrigger(std::string_view name);
+  void SetFloat(std::string_view name, float value);
+
+  float Speed() const { return speed; }
+  void SetSpeed(float value) { speed = value; }
+  void SetUnscaled(bool value) { unscaled = value; }
+
+  /// Empty while no state plays.
+  std::string_view StateName() const;
+  /// How many times the present clip has played. It grows past 1, whether the clip loops or not.
+  float NormalizedTime() const { return static_cast<float>(_time); }
+  /// True from a change of state until the pose before has faded out.
+  bool IsInTransition() const { return _blend < 1.f; }
+
+  /// Lets time pass. The loop calls it once a frame on every enabled animator.
+  void Advance(float delta, float unscaledDelta);
+
+private:
+  static constexpr int None = -1;
+
+  /// The parameters of one state.
+  struct Parameters {
+    bool isSet = false;
+    float offset = 0.f;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int IndexOf(std::string_view name) const;
+  Parameters& ParametersOf(int state);
+  int WantedState() const;
+  void Enter(int state);
+  void EnterWantedState();
+  void ShowPose();
+  void RaiseEvents(double from, double to);
+  void Reset();
+
+  const AnimationSet* animations = nullptr;
+  float speed = 1.f;
+  bool unscaled = false;
+
+  std::unique_ptr<Rig> _rig;
+  std::vector<Parameters> _parameters;
+  int _state = None;
+  int _triggered = None;
+  int _entryCount = 0;
+  double _time = 0.0;
+  /// Seconds since it was enabled; it times a state that plays beneath another.
+  double _clock = 0.0;
+  float _blend = 1.f;
+
+  FIELDS(animations, speed, unscaled)
+};
+
+} // namespace engine

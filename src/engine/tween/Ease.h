@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// How a motion spends its time: In starts slowly, Out ends slowly, InOut does both.
+enum class Ease : std::uint8_t {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+};
+
+/// The progress at time `t`: exactly 0 up to 0 and exactly 1 from 1 on. Back and Elastic overshoot in between.
+float Evaluate(Ease ease, float t);
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+#include <optional>
+
+namespace engine {
+
+/// A tween authored as data, which animates its own object. An object may have several.
+///
+/// The tween is built when the object is created, or when it is first asked for, so it works on an inactive object
+/// too. It outlives its completion, and so can be rewound and played again.
+class TweenAnimation final : public Component {
+public:
+  /// Position is the anchored position of a rect, and otherwise the local one.
+  enum class Property { Position, X, Y, Scale, ScaleX, ScaleY, Rotation, Alpha, Color, Fill };
+
+  /// The tween, built anew if it is gone. It may be handed to a sequence, which then owns it.
+  Tween GetTween();
+  /// Restores the start value and makes a new, paused tween.
+  Tween Rebuild();
+
+  void Play() { GetTween().Play(); }
+  void PlayForward() { GetTween().PlayForward(); }
+  void PlayBackwards() { GetTween().PlayBackwards(); }
+  void Restart() { GetTween().Restart(); }
+  void Rewind() { _tween.Rewind(); }
+  void Pause() { _tween.Pause(); }
+  void Kill(bool complete = false) { _tween.Kill(complete); }
+
+  void SetAutoPlay(bool value) { autoPlay = value; }
+
+private:
+  void OnCreate() override;
+
+  Tween Build();
+
+  Property property = Property::Scale;
+  /// Whichever of the two is left out is the object's authored value.
+  std::optional<TweenValue> from;
+  std::optional<TweenValue> to;
+  bool relative = false;
+  /// Swings out by `to` and comes back to rest.
+  bool punch = false;
+  int vibrato = 10;
+  float elasticity = 1.f;
+
+  float duration = 1.f;
+  float delay = 0.f;
+  std::optional<Curve> ease;
+  /// -1 loops for ever.
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  bool unscaled = false;
+  bool autoPlay = false;
+
+  Tween _tween;
+  std::optional<TweenValue> _rest;
+
+  FIELDS(property, from, to, relative, punch, vibrato, elasticity, duration, delay, ease, loops, loopType, unscaled, autoPlay)
+};
+
+} // namespace engine
