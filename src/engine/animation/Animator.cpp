@@ -1,14 +1,14 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveList.h"
 #include "engine/scene/Loop.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -30,19 +30,26 @@ float PlaceInClip(const AnimationState& state, double plays) {
 LiveList<Animator> liveAnimators;
 
 void UpdateAnimators() {
-  liveAnimators.ForEach("an animator", [](Animator& animator) { animator.Advance(Time::Delta(), Time::UnscaledDelta()); });
+  liveAnimators.ForEach("an animator",
+                        [](Animator& animator) { animator.Advance(Time::Delta(), Time::UnscaledDelta()); });
 }
 
-} // namespace
+}  // namespace
 
 RUN_IN_PHASE(Phase::Animators, UpdateAnimators);
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::OnEnable() { liveAnimators.Add(*this); EnterWantedState(); }
+void Animator::OnEnable() {
+  liveAnimators.Add(*this);
+  EnterWantedState();
+}
 
-void Animator::OnDisable() { liveAnimators.Remove(*this); Reset(); }
+void Animator::OnDisable() {
+  liveAnimators.Remove(*this);
+  Reset();
+}
 
 void Animator::SetAnimations(const AnimationSet* set) {
   Reset();
@@ -57,13 +64,11 @@ void Animator::Reset() {
   Enter(None);
   _blend = 1.f;
   _clock = 0.0;
-  if (_rig)
-    _rig->Show(1.f);
+  if (_rig) _rig->ShowRestPose();
 }
 
 int Animator::IndexOf(std::string_view name) const {
-  if (!animations || name.empty())
-    return None;
+  if (!animations || name.empty()) return None;
   const auto found = std::ranges::find(animations->states, name, &AnimationState::name);
   return found == animations->states.end() ? None : static_cast<int>(found - animations->states.begin());
 }
@@ -75,8 +80,7 @@ Animator::Parameters& Animator::ParametersOf(int state) {
 
 void Animator::SetBool(std::string_view name, bool value) {
   const int state = IndexOf(name);
-  if (state == None || ParametersOf(state).isSet == value)
-    return;
+  if (state == None || ParametersOf(state).isSet == value) return;
   ParametersOf(state).isSet = value;
   // A new bool takes over from a triggered state that would otherwise never end.
   if (value && _triggered != None && (Loops(animations->states[_triggered]) || animations->states[_triggered].hold))
@@ -91,8 +95,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
   const int state = IndexOf(name);
-  if (state == None)
-    return;
+  if (state == None) return;
   _triggered = state;
   if (WantedState() == state)
     Enter(state);
@@ -101,11 +104,9 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (!animations)
-    return;
+  if (!animations) return;
   for (int state = 0; state < std::ssize(animations->states); ++state)
-    if (animations->states[state].offset == name)
-      ParametersOf(state).offset = value;
+    if (animations->states[state].offset == name) ParametersOf(state).offset = value;
 }
 
 std::string_view Animator::StateName() const {
@@ -113,21 +114,17 @@ std::string_view Animator::StateName() const {
 }
 
 int Animator::WantedState() const {
-  if (!animations)
-    return None;
+  if (!animations) return None;
   for (int state = 0; state < std::ssize(animations->states); ++state)
-    if (state == _triggered || (state < std::ssize(_parameters) && _parameters[state].isSet))
-      return state;
+    if (state == _triggered || (state < std::ssize(_parameters) && _parameters[state].isSet)) return state;
   return IndexOf(animations->fallback);
 }
 
 void Animator::EnterWantedState() {
   const int wanted = WantedState();
   // A trigger that loses to a state of higher priority is spent.
-  if (wanted != _triggered)
-    _triggered = None;
-  if (wanted != _state)
-    Enter(wanted);
+  if (wanted != _triggered) _triggered = None;
+  if (wanted != _state) Enter(wanted);
 }
 
 void Animator::Enter(int state) {
@@ -136,19 +133,16 @@ void Animator::Enter(int state) {
   ++_entryCount;
   // Until something has been shown there is no pose to fade from.
   _blend = _clock > 0.0 ? 0.f : 1.f;
-  if (_rig)
-    _rig->BeginBlend();
+  if (_rig) _rig->BeginBlend();
 }
 
 void Animator::Advance(float delta, float unscaledDelta) {
-  if (!animations)
-    return;
+  if (!animations) return;
   if (_triggered != None && _time >= 1.0 && !Loops(animations->states[_state]) && !animations->states[_state].hold) {
     _triggered = None;
     EnterWantedState();
   }
-  if (_state == None && !IsInTransition() && _clock > 0.0)
-    return;
+  if (_state == None && !IsInTransition() && _clock > 0.0) return;
 
   static const AnimationState Rest;
   const AnimationState& state = _state == None ? Rest : animations->states[_state];
@@ -159,17 +153,15 @@ void Animator::Advance(float delta, float unscaledDelta) {
   _blend = state.blend > 0.f ? std::min(_blend + seconds / state.blend, 1.f) : 1.f;
 
   ShowPose();
-  if (state.clip && !state.clip->events.empty())
-    RaiseEvents(before, _time);
+  if (state.clip && !state.clip->events.empty()) RaiseEvents(before, _time);
 }
 
 void Animator::ShowPose() {
   if (_rig && !_rig->Fits(GetTransform())) {
-    _rig->Show(1.f);
+    _rig->ShowRestPose();
     _rig.reset();
   }
-  if (!_rig)
-    _rig = std::make_unique<Rig>(GetTransform(), *animations);
+  if (!_rig) _rig = std::make_unique<Rig>(GetTransform(), *animations);
 
   if (_state != None) {
     const AnimationState& state = animations->states[_state];
@@ -193,8 +185,7 @@ void Animator::RaiseEvents(double from, double to) {
   const double lastLoop = clip.loop ? std::floor(to) : 0.0;
   for (double loop = std::max(std::ceil(from) - 1.0, 0.0); loop <= lastLoop; ++loop)
     for (const float moment : clip.events)
-      if (loop + moment >= from && loop + moment < to && entry == _entryCount)
-        Event();
+      if (loop + moment >= from && loop + moment < to && entry == _entryCount) Event();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/tween/Appearance.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/tween/Appearance.h"
 
 namespace engine {
 
 class AnimationSet;
+class Puppet;
 class Transform;
 struct AnimationTrack;
 
@@ -17,10 +18,10 @@ struct AnimationTrack;
 /// A frame is some calls of `Add` and then one of `Show`. Only what some clip of the set animates is ever written,
 /// so other code may own the rest.
 class Rig {
-public:
+ public:
   Rig(Transform& root, const AnimationSet& animations);
 
-  /// False once children have come or gone, as when a puppet changes its art.
+  /// False once children have come or gone, or its puppet has changed its art.
   bool Fits(const Transform& root) const;
 
   /// Adds a state's clip, at `time` (0..1), to the pose being built.
@@ -28,8 +29,9 @@ public:
   /// Shows the pose that was built, mixed by `blend` (0..1) with the one shown at `BeginBlend`.
   void Show(float blend);
   void BeginBlend();
+  void ShowRestPose();
 
-private:
+ private:
   /// A difference from the rest pose.
   struct Pose {
     Vec2 offset{0.f};
@@ -68,12 +70,15 @@ private:
   static Pose Blend(const Pose& from, const Pose& to, float amount);
   static void Write(const Part& part);
 
+  bool HasNewArt() const;
   BoundTrack Bind(Transform& root, const AnimationTrack& track);
   std::size_t PartFor(Transform& transform);
 
   std::vector<Part> _parts;
   std::vector<std::vector<BoundTrack>> _tracksByState;
   std::size_t _childCount = 0;
+  Ref<Puppet> _puppet;
+  const Sprite* _art = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

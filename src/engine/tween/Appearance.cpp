@@ -1,8 +1,39 @@
 #include "engine/tween/Appearance.h"
 
+#include "engine/render/Puppet.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+Appearance::Appearance(const GameObject& object) {
+  if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>()) {
+    _renderers.emplace_back(renderer);
+  } else if (const Puppet* puppet = object.GetComponent<Puppet>()) {
+    _renderers = puppet->Renderers();
+  }
+}
+
+SpriteRenderer* Appearance::FirstRenderer() const { return _renderers.empty() ? nullptr : _renderers.front().Get(); }
+
+Color Appearance::GetColor() const { return FirstRenderer() ? FirstRenderer()->Color() : Color::White; }
+
+void Appearance::SetColor(Color color) const {
+  for (SpriteRenderer* renderer : _renderers) {
+    if (renderer) renderer->SetColor(color);
+  }
+}
+
+const Sprite* Appearance::GetSprite() const { return FirstRenderer() ? FirstRenderer()->Sprite() : nullptr; }
+
+void Appearance::SetSprite(const Sprite* sprite) const {
+  if (FirstRenderer()) FirstRenderer()->SetSprite(sprite);
+}
+
+float Appearance::FillAmount() const { return FirstRenderer() ? FirstRenderer()->FillAmount() : 1.f; }
+
+void Appearance::SetFillAmount(float amount) const {
+  if (FirstRenderer()) FirstRenderer()->SetFillAmount(amount);
+}
 
 Vec2 AuthoredPosition(const Transform& transform) {
   const RectTransform* rect = transform.AsRect();

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Sprite;
+class SpriteRenderer;
 
 /// The colour, picture and fill of an object, whichever component shows it: a canvas group, an image, a text, a puppet
 /// or a sprite renderer. This is how authored motion reaches them all alike. What the object lacks is ignored.
@@ -24,11 +25,10 @@ class Appearance {
   void SetFillAmount(float amount) const;
 
  private:
-  /// Calls `visit` with each of the components that the object has, as its own class.
-  void Visit(auto visit) const;
+  SpriteRenderer* FirstRenderer() const;
 
-  Ref<Component> _group;
-  Ref<Component> _painter;
+  /// Its own renderer, or those of its puppet.
+  std::vector<Ref<SpriteRenderer>> _renderers;
 };
 
 /// The position as content gives it: the anchored one of a rect, and otherwise the local one.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
-
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class Transform;
 
 /// Reads and writes the one value that a tween changes. Once it is no longer alive it is left alone.
 class TweenProperty {
-public:
+ public:
   virtual ~TweenProperty() = default;
   virtual bool IsAlive() const = 0;
   virtual TweenValue Get() const = 0;
@@ -53,8 +53,10 @@ Tween To(T& target, Getter get, Setter set, TweenValue end, float duration) {
 }
 
 /// Tweens a field of `owner`: `To(*this, _radius, 3.f, 0.5f)`.
-template <class Value> Tween To(Object& owner, Value& field, TweenValue end, float duration) {
-  return To(owner, [&field](Object&) { return field; }, [&field](Object&, Value value) { field = value; }, end, duration);
+template <class Value>
+Tween To(Object& owner, Value& field, TweenValue end, float duration) {
+  return To(
+      owner, [&field](Object&) { return field; }, [&field](Object&, Value value) { field = value; }, end, duration);
 }
 
 /// Hands every step between two numbers to a callback.
@@ -90,21 +92,25 @@ Tween Punch(Tween tween, int vibrato = 10, float elasticity = 1.f);
 Tween PunchScale(Transform& target, TweenValue strength, float duration, int vibrato = 10, float elasticity = 1.f);
 
 /// Tweens the colour of a sprite renderer, an image or a text.
-template <class T> Tween Colorize(T& target, Color end, float duration) {
+template <class T>
+Tween Colorize(T& target, Color end, float duration) {
   return To(target, &T::Color, &T::SetColor, end, duration);
 }
 
-/// Tweens the tint that is blended over a sprite renderer or a puppet.
-template <class T> Tween Tint(T& target, Color end, float duration) {
+/// Tweens the tint that is blended over a sprite renderer.
+template <class T>
+Tween Tint(T& target, Color end, float duration) {
   return To(target, &T::Tint, &T::SetTint, end, duration);
 }
 
 /// Tweens the alpha of a canvas group, a sprite renderer, an image or a text.
-template <class T> Tween Fade(T& target, float end, float duration) {
+template <class T>
+Tween Fade(T& target, float end, float duration) {
   return To(target, &T::Alpha, &T::SetAlpha, end, duration);
 }
 
-template <class T> Tween Fill(T& image, float end, float duration) {
+template <class T>
+Tween Fill(T& image, float end, float duration) {
   return To(image, &T::FillAmount, &T::SetFillAmount, end, duration);
 }
 
@@ -118,5 +124,5 @@ void KillAll(bool complete = false);
 /// Advances every tween. The loop calls it once a frame.
 void Update(float delta, float unscaledDelta);
 
-} // namespace Tweens
-} // namespace engine
+}  // namespace Tweens
+}  // namespace engine
