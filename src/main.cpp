@@ -1,0 +1,57 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/Engine.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Session.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+void DrawWindow() {
+  Window& window = *Window::Current();
+  if (window.IsMinimized()) return;
+  window.Draw();
+  window.Present();
+}
+
+int Play(Window& window, Session::Options options) try {
+  if (options.dataFolder.empty()) options.dataFolder = Desktop::UserDataFolder("tolvenmark");
+  Assets::MountDefault();
+  const Session session(options);
+
+  Loop::Add(Phase::Draw, DrawWindow);
+  FramePacer pacer;
+  while (!Application::RequestedExitCode()) {
+    const float seconds = pacer.WaitForNextFrame(window);
+    window.PumpEvents();
+    Loop::Step(seconds);
+  }
+  return *Application::RequestedExitCode();
+} catch (const std::exception& error) {
+  Desktop::ShowMessage(error.what());
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Window::Options windowOptions{.title = "Tolvenmark"};
+  Session::Options options{.sound = true};
+
+  CLI::App commandLine("Tolvenmark, a hero tower-defense game");
+  commandLine.failure_message(CLI::FailureMessage::help);
+  commandLine.set_version_flag("--version", fmt::format("Tolvenmark {}", Application::Version()));
+  commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
+  commandLine.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the desktop");
+  commandLine.add_flag("--cheats", options.cheats, "Switch the developer's tools on");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  Window window(windowOptions);
+  return Play(window, options);
+} catch (const std::exception& error) {
+  Desktop::ShowMessage(error.what());
+  return EXIT_FAILURE;
+}

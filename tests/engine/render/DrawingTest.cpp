@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Puppet.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TileMap.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+/// The whole x of each quad of a frame, in painting order.
+std::vector<int> PaintedColumns() {
+  const std::span<const DrawList::Vertex> vertices = Graphics::BuildFrame().Vertices();
+  std::vector<int> columns;
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
+    const Vec2 centre = (vertices[first].position + vertices[first + 2].position) / 2.f;
+    columns.push_back(RoundToInt(Camera::Main()->ScreenToWorldPoint(centre).x));
+  }
+  return columns;
+}
+
+TEST(Drawing, SortsByLayerOrderAndDepthAndKeepsGroupsTogether) {
+  Assets::Define("templates/dot", R"({"SpriteRenderer": {"sprite": "art/fx/disc"}})");
+  test::Spawn(R"({"Camera": {}, "children": {
+    "Layer": {"extends": "templates/dot", "position": [3, 0], "depth": 9, "SpriteRenderer": {"sortingLayer": "Effects"}},
+    "Order": {"extends": "templates/dot", "position": [2, 0], "depth": 9, "SpriteRenderer": {"sortingOrder": 1}},
+    "Near": {"extends": "templates/dot", "position": [1, 0], "depth": -1},
+    "Group": {"SortingGroup": {}, "SortingGroup#2": {}, "children": {
+      "Top": {"extends": "templates/dot", "SpriteRenderer": {"sortingOrder": 50}},
+      "Bottom": {"extends": "templates/dot", "position": [-1, 0], "depth": 50}}},
+    "Far": {"extends": "templates/dot", "position": [-3, 0], "depth": 2},
+    "Tree": {"TileMap": {"origin": [-2, 1], "rows": ["T"],
+                         "legend": {"T": {"layers": [{"sprites": ["art/fx/disc"], "standing": true}]}}}},
+    "Inactive": {"extends": "templates/dot", "active": false},
+    "Disabled": {"extends": "templates/dot", "SpriteRenderer": {"enabled": false}},
+    "OffScreen": {"extends": "templates/dot", "position": [40, 0]}}})");
+
+  EXPECT_EQ(PaintedColumns(), (std::vector{-3, -2, -1, 0, 1, 2, 3}));
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+}
+
+TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
+  Window window({.width = 100, .height = 80, .offscreen = true});
+  test::Spawn(R"({"Camera": {"backgroundColor": "#000080"}})");
+  Graphics::DrawingOverlay().Add([](DrawList& list) {
+    list.AddRect({{-50, 70}, {200, 80}}, {.color = {1, 0, 0, 0.5f}});
+    list.AddRect({{0, 60}, {60, 70}}, {.color = {1, 0, 0, 1}, .additive = true});
+    list.AddRect({{0, 50}, {60, 60}}, {.color = {1, 0, 0, 1}, .tint = {0, 1, 0, 0.5f}});
+    list.PushClip({{0, 0}, {10, 80}});
+    list.AddRect({{0, 40}, {60, 50}}, {});
+    list.PopClip();
+  });
+  const Bitmap picture = window.Capture();
+  const auto expectPixel = [&](int x, int y, std::array<int, 3> color) {
+    for (int channel = 0; channel < 3; ++channel) {
+      EXPECT_NEAR(picture.pixels[(y * picture.width + x) * 4 + channel], color[channel], 2) << x << ", " << y;
+    }
+  };
+
+  EXPECT_EQ(Screen::Size(), Vec2(60, 80));
+  expectPixel(50, 5, {128, 0, 64});
+  expectPixel(50, 15, {255, 0, 128});
+  expectPixel(50, 25, {128, 128, 0});
+  expectPixel(25, 35, {255, 255, 255});
+  expectPixel(35, 35, {0, 0, 128});
+  expectPixel(10, 5, {23, 14, 28});
+}
+
+TEST(Sprite, IsRasterisedAsFinelyAsItIsDrawnButNotForEverySize) {
+  const Sprite& sprite = Assets::Load<Sprite>("art/fx/disc");
+  for (float density = 0.1f; density < 2; density += 0.01f) {
+    const Sprite::Raster& raster = sprite.RasterFor(density);
+    const float pixels = raster.region.uv.Width() * Atlas::PageSize / raster.covers.Width();
+    EXPECT_GT(pixels, sprite.Size().x * density * 0.85f);
+    EXPECT_LT(pixels, sprite.Size().x * density * 1.4f);
+  }
+  EXPECT_LE(Atlas::TakeUploads().size(), 10u);
+
+  Atlas::Clear();
+  sprite.RasterFor(1);
+  EXPECT_EQ(Atlas::TakeUploads().size(), 1u);
+}
+
+TEST(Sprite, DanglingReferencesAreContentErrors) {
+  for (const char* path : {"art/nothing", "art/monsters/goblin@nothing", "art/monsters/goblin#nothing"}) {
+    EXPECT_THROW(Assets::Load<Sprite>(path), ContentError) << path;
+  }
+}
+
+TEST(Puppet, HasItsPartsWhileInactiveAndACopyKeepsThePose) {
+  GameObject& original = test::Spawn(R"({"active": false, "Puppet": {"art": "art/monsters/goblin"},
+                                         "children": {"head": {"children": {"Hat": {}}}}})");
+  Transform& head = original.GetComponent<Puppet>()->FindPart("head")->GetTransform();
+  EXPECT_GT(head.LocalPosition().y, 0);
+  EXPECT_NE(head.Find("Hat"), nullptr);
+  head.SetLocalPosition({1, 2});
+
+  const Puppet& copy = *Instantiate(original).GetComponent<Puppet>();
+  EXPECT_EQ(copy.GetTransform().Children().size(), copy.Art()->Source().Parts().size());
+  EXPECT_EQ(copy.Renderers().front()->Name(), "shadow");
+  EXPECT_EQ(copy.FindPart("head")->GetTransform().Parent(), &copy.GetTransform());
+  EXPECT_EQ(copy.FindPart("head")->GetTransform().LocalPosition(), Vec2(1, 2));
+}
+
+TEST(TileMap, PicksEdgePiecesByNeighboursAndFollowsChanges) {
+  TileMap& map = *test::Spawn(R"({"Camera": {}, "TileMap": {"rows": ["###", "# #"], "legend": {"#": {"solid": true,
+    "layers": [{"rules": [{"neighbours": ["???", "???", "?.?"], "sprites": ["art/fx/disc"]}]}]}}}})")
+                      .GetComponent<TileMap>();
+  EXPECT_TRUE(map.IsSolid({1, 1}));
+  EXPECT_FALSE(map.IsSolid({1, 0}));
+  EXPECT_EQ(map.WorldToCell({0.5f, 1.5f}), Vec2i(0, 2));
+  EXPECT_EQ(PaintedColumns(), (std::vector{1, 0, 2}));
+
+  map.SetTile({1, 0}, map.GetTile({0, 0}));
+  EXPECT_EQ(PaintedColumns(), (std::vector{0, 1, 2}));
+  EXPECT_THROW(test::Spawn(R"({"TileMap": {"rows": ["?"]}})"), ContentError);
+}
+
+TEST(Camera, JumpsToANewTargetThenTrailsItWithinBounds) {
+  Camera& camera =
+      *test::Spawn(R"({"Camera": {"orthographicSize": 5, "bounds": [-1, -20, 1, 20]}})").GetComponent<Camera>();
+  Transform& hero = test::Spawn(R"({"position": [3, 4]})").GetTransform();
+  camera.SetFollowTarget(&hero);
+  test::RunFrames(1);
+  EXPECT_EQ(camera.GetTransform().Position(), Vec2(0, 4));
+  EXPECT_NEAR(camera.WorldToViewportPoint({0, 9}).y, 1, 1e-5f);
+
+  hero.SetPosition({0, 100});
+  test::RunFrames(1);
+  EXPECT_LT(camera.WorldRect().max.y, 15);
+  test::RunSeconds(2);
+  EXPECT_NEAR(camera.WorldRect().max.y, 20, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
