@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int TweenCount = 10'000;
+constexpr float FrameSeconds = 1.f / 60.f;
+
+Vec2 GoalOf(int index) { return {static_cast<float>(index % 100), static_cast<float>(index / 100)}; }
+float DurationOf(int index) { return 1.f + static_cast<float>(index % 7); }
+
+/// One frame of 10,000 looping position tweens on scene objects.
+void RunTweens(benchmark::State& state) {
+  GameObject& root = GameObject::Create("Tweens");
+  for (int i = 0; i < TweenCount; ++i) {
+    Transform& transform = GameObject::Create("Mover", &root.GetTransform()).GetTransform();
+    Tweens::LocalMove(transform, GoalOf(i), DurationOf(i)).SetEase(Ease::OutQuad).SetLoops(Tween::Forever);
+  }
+
+  for (auto _ : state) Tweens::Update(FrameSeconds, FrameSeconds);
+
+  DestroyNow(&root);
+  Loop::Step(FrameSeconds);
+}
+
+/// The same easing over a plain array.
+void RunBareTweens(benchmark::State& state) {
+  struct Mover {
+    Vec2 start, end, position;
+    float time, duration;
+  };
+  std::vector<Mover> movers;
+  for (int i = 0; i < TweenCount; ++i) movers.push_back({{}, GoalOf(i), {}, 0.f, DurationOf(i)});
+
+  for (auto _ : state) {
+    for (Mover& mover : movers) {
+      mover.time += FrameSeconds;
+      if (mover.time >= mover.duration) mover.time -= mover.duration;
+      mover.position = LerpUnclamped(mover.start, mover.end, Evaluate(Ease::OutQuad, mover.time / mover.duration));
+    }
+    benchmark::DoNotOptimize(movers.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(RunTweens)->Name("Tweens")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RunBareTweens)->Name("BareTweens")->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public testing::Test, public Object {
+ protected:
+  static void Pass(float seconds) { Tweens::Update(seconds, seconds); }
+
+  Tween Linear(float end, float duration) { return Tweens::To(*this, value, end, duration).SetEase(Ease::Linear); }
+
+  Callback<> Note(char mark) {
+    return {this, [this, mark] { notes += mark; }};
+  }
+
+  Task<> NoteOutcome(Tween tween) {
+    const bool completed = co_await tween;
+    notes += completed ? 'y' : 'n';
+  }
+
+  float value = 0.f;
+  std::string notes;
+};
+
+TEST(CurveTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
+  for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
+    const auto ease = static_cast<Ease>(index);
+    for (float t = -0.01f; t < 1.01f; t += 0.001f) {
+      ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.001f), 0.05f) << index << " at " << t;
+    }
+  }
+}
+
+TEST(CurveTest, ReadsEverySpellingAndRefusesBrokenOnes) {
+  const auto at = [](const char* json, float time) { return FromJson<Curve>(Json::Parse(json)).Evaluate(time); };
+  EXPECT_FLOAT_EQ(at(R"("InOutBounce")", 0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(at("3", 0.2f), 3.f);
+  EXPECT_FLOAT_EQ(at("[0, 2, 1]", 0.5f), 2.f);
+  EXPECT_LE(at("[0, 2, 1]", 0.55f), 2.f);
+  EXPECT_FLOAT_EQ(at("[0, 2, 1]", 7.f), 1.f);
+  EXPECT_FLOAT_EQ(at("[[0, 0], [4, 8]]", 1.f), 2.f);
+  EXPECT_FLOAT_EQ(at(R"([[0, 0], [1, 4, "InQuad"]])", 0.5f), 1.f);
+  for (const char* broken : {"[]", "[[1, 0], [0, 1]]", "[[0]]", R"("Wobbly")"}) {
+    EXPECT_ANY_THROW(at(broken, 0.f)) << broken;
+  }
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
+  const Tween tween = Linear(0.7f, 1.f).SetDelay(0.5f).OnComplete(Note('c')).OnKill(Note('k'));
+  Pass(0.25f);
+  value = 0.3f;
+  Pass(0.75f);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  for (int i = 0; i < 5; ++i) Pass(0.1f);
+  EXPECT_EQ(value, 0.7f);
+  EXPECT_EQ(notes, "ck");
+
+  const Tween successor = Linear(0.f, 1.f);
+  tween.Kill(true);
+  EXPECT_TRUE(successor.IsPlaying());
+}
+
+TEST_F(TweenTest, LoopsSpeedAndFrom) {
+  const struct {
+    LoopType type;
+    float expected;
+  } cases[] = {{LoopType::Restart, 2.f}, {LoopType::Yoyo, 4.f}, {LoopType::Incremental, 6.f}};
+  for (const auto& [type, expected] : cases) {
+    value = 1.f;
+    const Tween tween = Linear(4.f, 2.f).Relative().SpeedBased().SetLoops(Tween::Forever, type);
+    Pass(2.5f);
+    tween.Kill(true);
+    EXPECT_FLOAT_EQ(value, expected);
+  }
+
+  value = 5.f;
+  const Tween popIn = Linear(0.f, 1.f).From().SetDelay(1.f);
+  EXPECT_EQ(value, 0.f);
+  popIn.Complete();
+  EXPECT_EQ(value, 5.f);
+}
+
+TEST_F(TweenTest, OnlyUnscaledTweensRunInAPauseAndTheLaterOneWins) {
+  Time::SetScale(0.f);
+  Tweens::DelayedCall(0.1f, Note('s'));
+  Tweens::DelayedCall(0.1f, Note('u')).Unscaled();
+  Linear(1.f, 0.2f).Unscaled();
+  Linear(2.f, 0.2f).Unscaled();
+  test::RunSeconds(0.5f);
+  EXPECT_EQ(notes, "u");
+  EXPECT_EQ(value, 2.f);
+  EXPECT_EQ(Tweens::Playing().size(), 1u);
+}
+
+TEST_F(TweenTest, ALongFrameFiresEveryCallbackOfEveryLoopInOrder) {
+  const Sequence inner = Tweens::Sequence().AppendInterval(0.5f).AppendCallback(Note('c'));
+  const Sequence outer = Tweens::Sequence().AppendCallback(Note('a')).Append(Linear(1.f, 1.f)).Append(inner);
+  outer.InsertCallback(0.5f, Note('b')).Join(Linear(3.f, 1.f)).SetLoops(2).OnComplete(Note('!'));
+  EXPECT_FLOAT_EQ(outer.FullDuration(), 4.f);
+  Pass(3.25f);
+  EXPECT_EQ(notes, "abcab");
+  EXPECT_FLOAT_EQ(value, 1.5f);
+  Pass(9.f);
+  EXPECT_EQ(notes, "abcabc!");
+  EXPECT_FALSE(inner);
+}
+
+TEST_F(TweenTest, ASequenceEaseWarpsItsCallbacksAndAnEmptySequenceCompletes) {
+  Tweens::Sequence().AppendInterval(1.f).InsertCallback(0.5f, Note('a')).SetEase(Ease::InQuad);
+  Tweens::Sequence().OnComplete(Note('e'));
+  Pass(0.7f);
+  EXPECT_EQ(notes, "e");
+  Pass(0.02f);
+  EXPECT_EQ(notes, "ea");
+}
+
+TEST_F(TweenTest, CompletingSkipsPlacedCallbacksAndKillingANestedTweenStopsOnlyIt) {
+  const Tween nested = Linear(10.f, 1.f);
+  const Sequence sequence = Tweens::Sequence().Append(nested).AppendCallback(Note('x'));
+  sequence.Append(Linear(1.f, 1.f).Relative()).OnComplete(Note('c'));
+  Pass(0.5f);
+  nested.Kill();
+  sequence.Kill(true);
+  sequence.Kill(true);
+  EXPECT_FLOAT_EQ(value, 6.f);
+  EXPECT_EQ(notes, "c");
+}
+
+TEST_F(TweenTest, ACallbackMayKillOrCompleteItsOwnSequence) {
+  for (const bool complete : {false, true}) {
+    value = 0.f;
+    const Sequence sequence = Tweens::Sequence();
+    sequence.AppendCallback({this, [=] { sequence.Kill(complete); }}).AppendCallback(Note('x'));
+    sequence.Append(Linear(1.f, 1.f));
+    Pass(0.5f);
+    EXPECT_EQ(value, complete ? 1.f : 0.f);
+  }
+  EXPECT_EQ(notes, "");
+}
+
+TEST_F(TweenTest, AWaiterLearnsTheOutcomeAndADeadTargetEndsItsTweenSilently) {
+  GameObject& object = GameObject::Create("Doomed");
+  NoteOutcome(Tweens::MoveX(object.GetTransform(), 1.f, 1.f).OnComplete(Note('c')).OnKill(Note('k')));
+  NoteOutcome(Linear(1.f, 0.1f));
+  NoteOutcome(Linear(1.f, 9.f));
+  DestroyNow(&object);
+  test::RunSeconds(2.f);
+  Tweens::KillAll();
+  EXPECT_EQ(notes, "nyn");
+}
+
+TEST_F(TweenTest, AThrowingCallbackEndsOnlyItsOwnTween) {
+  Tweens::DelayedCall(0.f, [] { throw std::runtime_error("oops"); });
+  Tweens::DelayedCall(0.f, Note('a'));
+  Pass(0.1f);
+  Pass(0.1f);
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+  EXPECT_EQ(notes, "a");
+}
+
+TEST_F(TweenTest, APunchSwingsBothWaysAndComesToRest) {
+  value = 2.f;
+  Tweens::Punch(Linear(1.f, 1.f));
+  std::vector<float> seen;
+  for (int i = 0; i < 200; ++i) {
+    Pass(0.005f);
+    seen.push_back(value);
+  }
+  EXPECT_NEAR(std::ranges::max(seen), 3.f, 0.05f);
+  EXPECT_LT(std::ranges::min(seen), 1.2f);
+  EXPECT_EQ(value, 2.f);
+}
+
+TEST_F(TweenTest, AnAuthoredTweenWorksWhileInactiveAndOutlivesItsCompletion) {
+  GameObject& object = test::Spawn(R"({"active": false, "position": [5, 0],
+      "TweenAnimation": {"property": "X", "from": -4, "relative": true, "ease": "Linear"}})");
+  TweenAnimation& animation = *object.GetComponent<TweenAnimation>();
+  const auto xAfter = [&](float seconds) {
+    Pass(seconds);
+    return object.GetTransform().LocalPosition().x;
+  };
+
+  animation.Rebuild();
+  EXPECT_EQ(xAfter(1.f), 1.f);
+  animation.PlayForward();
+  EXPECT_EQ(xAfter(2.f), 5.f);
+  animation.PlayBackwards();
+  EXPECT_EQ(xAfter(0.25f), 4.f);
+  animation.Rebuild();
+  EXPECT_EQ(xAfter(1.f), 1.f);
+  Tweens::Sequence().Join(animation.GetTween());
+  EXPECT_EQ(xAfter(1.f), 5.f);
+  animation.Restart();
+  EXPECT_EQ(xAfter(0.5f), 3.f);
+}
+
+}  // namespace
+}  // namespace engine
