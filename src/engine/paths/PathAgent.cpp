@@ -14,7 +14,7 @@ namespace {
 
 constexpr float SeparationStrength = 2.5f;
 /// However thick the crowd, an agent keeps this much of its speed, so nobody is ever stuck.
-constexpr float MinHeadway = 0.25f;
+constexpr float MinHeadway = 0.15f;
 constexpr float ArrivalDistance = 0.001f;
 constexpr float GoldenAngle = 2.3999632f;
 
@@ -132,7 +132,8 @@ void PathAgent::Move(const GridGraph* graph, float seconds) {
   GetTransform().SetPosition(position + step);
 }
 
-/// Bends the heading away from the crowd. A push from straight ahead becomes a step to the side.
+/// Bends the heading away from the crowd. A push from ahead becomes a step to the side it is already moving to, so
+/// that late comers go round those who stand at the goal.
 Vec2 PathAgent::Steer(Vec2 heading, float remaining) const {
   if (_crowding == Vec2(0.f)) {
     return heading;
@@ -141,7 +142,8 @@ Vec2 PathAgent::Steer(Vec2 heading, float remaining) const {
   const Vec2 side{-heading.y, heading.x};
   const float along = glm::dot(push, heading);
   const float across = glm::dot(push, side);
-  const float sidestep = across + std::copysign(std::max(-along, 0.f) * 0.5f, across);
+  const float leaning = across * 0.25f + glm::dot(_velocity, side) / maxSpeed;
+  const float sidestep = across + std::copysign(std::max(-along, 0.f), leaning);
   return ClampLength(heading * std::max(1.f + along, MinHeadway) + side * sidestep, 1.f);
 }
 
