@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include <glm/vec2.hpp>
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ struct PointerInput {
 
   Kind kind = Kind::Move;
   int pointer = 0;
-  glm::vec2 position{};
-  glm::vec2 wheel{};
+  Vec2 position{};
+  Vec2 wheel{};
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -35,8 +35,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   int pointer = 0;
   TouchPhase phase = TouchPhase::Began;
-  glm::vec2 position{};
-  glm::vec2 delta{};
+  Vec2 position{};
+  Vec2 delta{};
 };
 
 /// The state of fingers and keys. The window, or a test, feeds it at any time; what was fed takes effect at the start
@@ -44,27 +44,24 @@ struct Touch {
 namespace Input {
 
 /// The mouse is pointer 0; fingers have any other id.
-void FeedPointerDown(glm::vec2 position, int pointer = 0);
-void FeedPointerMove(glm::vec2 position, int pointer = 0);
-void FeedPointerUp(glm::vec2 position, int pointer = 0);
+void FeedPointerDown(Vec2 position, int pointer = 0);
+void FeedPointerMove(Vec2 position, int pointer = 0);
+void FeedPointerUp(Vec2 position, int pointer = 0);
 /// `notches` is positive for a wheel turned up, or tilted right.
-void FeedWheel(glm::vec2 position, glm::vec2 notches);
+void FeedWheel(Vec2 position, Vec2 notches);
 void FeedKey(Key key, bool down);
 /// Lets go of every key and cancels every touch, without a click. For when the window loses the focus.
 void FeedReleaseAll();
-
-/// Applies what was fed since the last call. The loop calls it.
-void BeginFrame();
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
 /// The arrows and WASD: each axis is -1, 0 or 1, with y up.
-glm::vec2 Axes();
+Vec2 Axes();
 
 std::span<const Touch> Touches();
 /// Where a pointer was last seen.
-glm::vec2 PointerPosition();
+Vec2 PointerPosition();
 /// Whether any pointer went down in this frame.
 bool WasPointerPressed();
 /// This frame's pointer events, in order.

@@ -54,6 +54,7 @@ class DrawList {
   void SetView(const Affine& worldToScreen);
   /// Local to world.
   void SetTransform(const Affine& localToWorld);
+  const Affine& LocalToScreen() const { return _localToScreen; }
   /// Screen pixels to one local unit, along the more stretched axis.
   float PixelsPerUnit() const;
   /// The local rectangle outside which nothing can be seen.

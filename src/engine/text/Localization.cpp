@@ -1,0 +1,205 @@
+#include "engine/text/Localization.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/text/Font.h"
+#include "engine/text/Markup.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* BaseLanguage = "en";
+constexpr const char* VariablesFile = "text/variables.json";
+
+using StringTable = std::map<std::string, std::string, std::less<>>;
+
+class ConstantVariable final : public Variable {
+ public:
+  explicit ConstantVariable(FormatValue value) : _value(std::move(value)) {}
+  std::optional<FormatValue> Formatted() const override { return _value; }
+
+ private:
+  FormatValue _value;
+};
+
+std::string& CurrentLanguage() {
+  static std::string language = BaseLanguage;
+  return language;
+}
+
+/// Hands each member of a JSON file to `read`, and puts the file and the member in front of any fault.
+void ReadMembers(const std::string& file, const std::function<void(const std::string&, const Json&)>& read) {
+  std::string place = file;
+  try {
+    const Json json = Json::Parse(Assets::ReadFile(file));
+    for (const auto& [key, value] : json.AsObject()) {
+      place = file + ": " + key;
+      read(key, value);
+    }
+  } catch (const std::runtime_error& error) {
+    throw ContentError(place + ": " + error.what());
+  }
+}
+
+StringTable LoadTable(const std::string& path) {
+  std::vector<std::string> files = Assets::ListFiles(path);
+  if (Assets::FindFile(path + ".json")) files.push_back(path + ".json");
+
+  StringTable table;
+  for (const std::string& file : files) {
+    ReadMembers(file, [&](const std::string& key, const Json& text) {
+      const auto entry = table.emplace(key, text.AsString()).first;
+      if (entry->second != text.AsString()) throw ContentError("another file of this table gives it a different text");
+    });
+  }
+  return table;
+}
+
+const std::string* FindIn(std::string_view language, std::string_view tableName, std::string_view key) {
+  static std::map<std::string, StringTable> tables;
+  const std::string path = fmt::format("text/{}/{}", language, tableName);
+  auto table = tables.find(path);
+  if (table == tables.end()) table = tables.emplace(path, LoadTable(path)).first;
+  const auto entry = table->second.find(key);
+  return entry != table->second.end() ? &entry->second : nullptr;
+}
+
+/// An object is a group, a number a variable of its kind, and a text names a table entry.
+std::shared_ptr<Variable> ReadVariable(const Json& json) {
+  if (json.IsString()) return std::make_shared<LocalizedVariable>(LocalizedString::Parse(json.AsString()));
+  if (json.IsNumber()) {
+    if (json.AsFloat() != std::trunc(json.AsFloat())) return std::make_shared<FloatVariable>(json.AsFloat());
+    return std::make_shared<IntVariable>(TruncateToInt(json.AsFloat()));
+  }
+  auto group = std::make_shared<VariableGroup>();
+  for (const auto& [name, member] : json.AsObject()) group->Set(name, ReadVariable(member));
+  return group;
+}
+
+VariableGroup LoadGlobals() {
+  VariableGroup globals;
+  if (Assets::FindFile(VariablesFile)) {
+    ReadMembers(VariablesFile,
+                [&](const std::string& name, const Json& json) { globals.Set(name, ReadVariable(json)); });
+  }
+  return globals;
+}
+
+void CheckText(const std::string& text) {
+  // An icon whose name is a placeholder is known only when the text is shown.
+  if (text.find("<icon={") != std::string::npos) return;
+  for (const TextSymbol& symbol : ParseMarkup(text)) {
+    if (symbol.character >= U' ' && !Font::Get(FontWeight::Black).HasGlyph(symbol.character)) {
+      throw ContentError(fmt::format("the font has no character U+{:04X}", static_cast<unsigned>(symbol.character)));
+    }
+  }
+}
+
+void CheckStringTables() {
+  std::set<std::string> tables;
+  for (const std::string& file : Assets::ListFiles("text")) {
+    if (file == VariablesFile) continue;
+    ReadMembers(file, [](const std::string&, const Json& text) { CheckText(text.AsString()); });
+    const std::size_t tableStart = file.find('/', std::string_view("text/").size()) + 1;
+    tables.insert(file.substr(0, file.find_first_of("/.", tableStart)));
+  }
+  for (const std::string& table : tables) LoadTable(table);
+  Localization::Globals();
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckStringTables);
+
+LocalizedString LocalizedString::Parse(std::string_view reference) {
+  const std::size_t slash = reference.find('/');
+  if (slash == std::string_view::npos)
+    throw ContentError(fmt::format("\"{}\" is not of the form Table/KEY", reference));
+  LocalizedString string(std::string(reference.substr(0, slash)), std::string(reference.substr(slash + 1)));
+  if (!Localization::Find(string._table, string._key)) {
+    throw ContentError(fmt::format("the table {} has no entry \"{}\"", string._table, string._key));
+  }
+  return string;
+}
+
+std::string LocalizedString::Resolve() const {
+  if (IsEmpty()) return {};
+  const std::string* format = Localization::Find(_table, _key);
+  if (!format) {
+    Log::Error("The table {} has no entry \"{}\".", _table, _key);
+    return _key;
+  }
+  return FormatText(*format, [this](std::string_view name) { return LookUp(name); });
+}
+
+void LocalizedString::SetArguments(std::vector<FormatValue> arguments) {
+  _arguments = std::move(arguments);
+  Variable::NoteChange();
+}
+
+void LocalizedString::SetValue(std::string name, FormatValue value) {
+  SetVariable(std::move(name), std::make_shared<ConstantVariable>(std::move(value)));
+}
+
+std::optional<FormatValue> LocalizedString::LookUp(std::string_view name) const {
+  if (const auto own = _variables.Find(name)) return own->Formatted();
+
+  std::size_t position = _arguments.size();
+  const char* end = name.data() + name.size();
+  if (std::from_chars(name.data(), end, position).ptr == end && position < _arguments.size())
+    return _arguments[position];
+
+  const auto global = Localization::Globals().Find(name);
+  return global ? global->Formatted() : std::nullopt;
+}
+
+void Codec<LocalizedString>::Read(LocalizedString& value, const Json& json, Reader&) {
+  value = json.AsString().empty() ? LocalizedString() : LocalizedString::Parse(json.AsString());
+}
+
+Json Codec<LocalizedString>::Write(const LocalizedString& value) {
+  return value.IsEmpty() ? std::string() : value.Table() + "/" + value.Key();
+}
+
+std::optional<FormatValue> LocalizedVariable::Formatted() const {
+  // A text that names itself keeps its placeholder instead of recursing for ever.
+  if (std::exchange(_isBeingFormatted, true)) return std::nullopt;
+  std::string text = _value.Resolve();
+  _isBeingFormatted = false;
+  return text;
+}
+
+const std::string& Localization::Language() { return CurrentLanguage(); }
+
+void Localization::SetLanguage(std::string code) {
+  if (code == CurrentLanguage()) return;
+  CurrentLanguage() = std::move(code);
+  Variable::NoteChange();
+  LanguageChanged()();
+}
+
+Signal<>& Localization::LanguageChanged() {
+  static Signal<> signal;
+  return signal;
+}
+
+const std::string* Localization::Find(std::string_view table, std::string_view key) {
+  const std::string* text = FindIn(CurrentLanguage(), table, key);
+  return text ? text : FindIn(BaseLanguage, table, key);
+}
+
+std::string Localization::Get(std::string table, std::string key) {
+  return LocalizedString(std::move(table), std::move(key)).Resolve();
+}
+
+VariableGroup& Localization::Globals() {
+  static VariableGroup globals = LoadGlobals();
+  return globals;
+}
+
+}  // namespace engine

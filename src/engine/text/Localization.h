@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Callback.h"
+#include "engine/text/Variables.h"
+
+namespace engine {
+
+/// An entry of a string table, with what fills its placeholders. It is a value: a copy has its own arguments and
+/// shares the variables. Authored as "Table/KEY".
+///
+/// A placeholder is looked for among the string's own variables ("0" is a name too), then among its arguments by
+/// position, then among the global variables.
+class LocalizedString {
+ public:
+  LocalizedString() = default;
+  LocalizedString(std::string table, std::string key) : _table(std::move(table)), _key(std::move(key)) {}
+
+  /// From "Table/KEY". Throws ContentError when there is no such entry.
+  static LocalizedString Parse(std::string_view reference);
+
+  const std::string& Table() const { return _table; }
+  const std::string& Key() const { return _key; }
+  bool IsEmpty() const { return _key.empty(); }
+
+  /// The text in the current language, filled in; nothing for an empty reference.
+  std::string Resolve() const;
+
+  /// A copy with these arguments: `label->SetText(waveText.With(3, 10))`.
+  template <class... Arguments>
+  LocalizedString With(const Arguments&... arguments) const {
+    LocalizedString copy = *this;
+    copy._arguments = {FormatValue(arguments)...};
+    return copy;
+  }
+
+  void SetArguments(std::vector<FormatValue> arguments);
+  void SetVariable(std::string name, std::shared_ptr<Variable> variable) { _variables.Set(std::move(name), variable); }
+  /// Sets a variable that nothing else shares.
+  void SetValue(std::string name, FormatValue value);
+  const VariableGroup& Variables() const { return _variables; }
+
+ private:
+  std::optional<FormatValue> LookUp(std::string_view name) const;
+
+  std::string _table;
+  std::string _key;
+  std::vector<FormatValue> _arguments;
+  VariableGroup _variables;
+};
+
+ENGINE_DECLARE_CODEC(LocalizedString);
+
+/// A localized string as a variable, so that one text can stand inside another.
+class LocalizedVariable final : public Variable {
+ public:
+  explicit LocalizedVariable(LocalizedString value) : _value(std::move(value)) {}
+
+  const LocalizedString& Value() const { return _value; }
+  std::optional<FormatValue> Formatted() const override;
+
+ private:
+  LocalizedString _value;
+  mutable bool _isBeingFormatted = false;
+};
+
+/// The string tables. The table "UI" of the language "en" is content/text/en/UI.json together with every file of
+/// content/text/en/UI/. What a language lacks is taken from English.
+namespace Localization {
+
+const std::string& Language();
+void SetLanguage(std::string code);
+Signal<>& LanguageChanged();
+
+/// An entry as it is written, or null.
+const std::string* Find(std::string_view table, std::string_view key);
+
+/// An entry with its global variables filled in. A missing one is logged and gives its key.
+std::string Get(std::string table, std::string key);
+
+/// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
+VariableGroup& Globals();
+
+}  // namespace Localization
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Sprite;
+
+/// One character or inline icon of a text, with what the markup round it says.
+struct TextSymbol {
+  char32_t character = 0;
+  const Sprite* icon = nullptr;
+  std::optional<Color> color;
+  float scale = 1.f;
+
+  bool IsIcon() const { return icon != nullptr; }
+};
+
+/// Reads UTF-8 with the tags `<color=#ffc531>...</color>`, `<size=70%>...</size>`, `<icon=coin>` (a sprite of
+/// art/icons, or any sprite's full path) and `<br>`. Anything else in angle brackets is ordinary text. Throws
+/// ContentError for an icon that does not exist.
+std::vector<TextSymbol> ParseMarkup(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/text/TextFormat.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view PluralPrefix = "plural:";
+
+struct NumberPattern {
+  std::string_view prefix;
+  std::string_view suffix;
+  std::size_t wholeDigits = 1;
+  std::size_t minDecimals = 0;
+  std::size_t maxDecimals = 0;
+  bool grouped = false;
+  bool percent = false;
+};
+
+std::size_t CountOf(std::string_view text, char character) {
+  return static_cast<std::size_t>(std::ranges::count(text, character));
+}
+
+std::optional<NumberPattern> ParseNumberPattern(std::string_view text) {
+  NumberPattern pattern;
+  if (text.size() == 2 && (text[0] == 'F' || text[0] == 'N') && std::isdigit(static_cast<unsigned char>(text[1]))) {
+    pattern.minDecimals = static_cast<std::size_t>(text[1] - '0');
+    pattern.maxDecimals = pattern.minDecimals;
+    pattern.grouped = text[0] == 'N';
+    return pattern;
+  }
+
+  const std::size_t first = text.find_first_of("0#");
+  if (first == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::size_t end = text.find_last_of("0#") + 1;
+  const std::string_view digits = text.substr(first, end - first);
+  const std::string_view whole = digits.substr(0, digits.find('.'));
+  const std::string_view decimals = digits.substr(whole.size());
+  pattern.prefix = text.substr(0, first);
+  pattern.suffix = text.substr(end);
+  pattern.wholeDigits = CountOf(whole, '0');
+  pattern.minDecimals = CountOf(decimals, '0');
+  pattern.maxDecimals = pattern.minDecimals + CountOf(decimals, '#');
+  pattern.grouped = CountOf(whole, ',') > 0;
+  pattern.percent = CountOf(text, '%') > 0;
+  return pattern;
+}
+
+std::string FormatNumber(double number, const NumberPattern& pattern) {
+  const double magnitude = std::abs(pattern.percent ? number * 100.0 : number);
+  const std::string fixed = fmt::format("{:.{}f}", magnitude, pattern.maxDecimals);
+  std::string whole = fixed.substr(0, fixed.find('.'));
+  std::string decimals = fixed.substr(std::min(whole.size() + 1, fixed.size()));
+
+  while (decimals.size() > pattern.minDecimals && decimals.back() == '0') {
+    decimals.pop_back();
+  }
+  if (whole.size() < pattern.wholeDigits) {
+    whole.insert(0, pattern.wholeDigits - whole.size(), '0');
+  }
+  for (std::size_t end = whole.size(); pattern.grouped && end > 3; end -= 3) {
+    whole.insert(end - 3, 1, ',');
+  }
+
+  const bool isNegative = number < 0.0 && fixed.find_first_of("123456789") != std::string::npos;
+  return fmt::format("{}{}{}{}{}{}", pattern.prefix, isNegative ? "-" : "", whole, decimals.empty() ? "" : ".",
+                     decimals, pattern.suffix);
+}
+
+std::string_view PluralForm(double number, std::string_view forms) {
+  const std::size_t bar = forms.find('|');
+  if (bar == std::string_view::npos) {
+    return forms;
+  }
+  return number == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1);
+}
+
+std::string FillPlaceholder(std::string_view placeholder, const PlaceholderLookup& lookup) {
+  const std::string_view inside = placeholder.substr(1, placeholder.size() - 2);
+  const std::string_view name = inside.substr(0, inside.find(':'));
+  const std::string_view pattern = inside.substr(std::min(name.size() + 1, inside.size()));
+  const std::optional<FormatValue> value = lookup(name);
+  return value ? value->ToString(pattern) : std::string(placeholder);
+}
+
+}  // namespace
+
+std::string FormatValue::ToString(std::string_view pattern) const {
+  if (const auto* text = std::get_if<std::string>(&_value)) {
+    return *text;
+  }
+  const auto* whole = std::get_if<std::int64_t>(&_value);
+  const double number = whole ? static_cast<double>(*whole) : static_cast<double>(std::get<float>(_value));
+  if (pattern.starts_with(PluralPrefix)) {
+    return std::string(PluralForm(number, pattern.substr(PluralPrefix.size())));
+  }
+  if (const std::optional<NumberPattern> numberPattern = ParseNumberPattern(pattern)) {
+    return FormatNumber(number, *numberPattern);
+  }
+  // Six digits hide the noise that float arithmetic leaves, so that 0.1f * 3 shows as 0.3.
+  return whole ? fmt::to_string(*whole)
+               : fmt::format(fmt::runtime(std::abs(number) < 1e6 ? "{:.6g}" : "{:.0f}"), number);
+}
+
+std::string FormatText(std::string_view format, const PlaceholderLookup& lookup) {
+  std::string result;
+  while (!format.empty()) {
+    const std::size_t close = format.front() == '{' ? format.find('}') : std::string_view::npos;
+    if (format.starts_with("{{") || format.starts_with("}}")) {
+      result += format.front();
+      format.remove_prefix(2);
+    } else if (close != std::string_view::npos) {
+      result += FillPlaceholder(format.substr(0, close + 1), lookup);
+      format.remove_prefix(close + 1);
+    } else {
+      result += format.front();
+      format.remove_prefix(1);
+    }
+  }
+  return result;
+}
+
+}  // namespace engine

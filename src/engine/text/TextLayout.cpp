@@ -1,0 +1,107 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Keeps a text on its line when its rectangle was sized from the text's own width.
+constexpr float WidthTolerance = 0.01f;
+
+struct Line {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float width = 0.f;
+};
+
+class LineBreaker {
+ public:
+  LineBreaker(std::span<const TextSymbol> symbols, const TextMetrics& metrics, TextLayout& layout)
+      : _symbols(symbols), _metrics(metrics), _font(Font::Get(metrics.weight)), _layout(layout) {}
+
+  /// Places as many symbols from `begin` on as fit, at least one. Spaces at the line's end take no room.
+  Line FillLine(std::size_t begin, float maxWidth) {
+    Line line{begin, begin};
+    Line upToLastBreak = line;
+    float pen = 0.f;
+    for (std::size_t index = begin; index < _symbols.size(); ++index) {
+      const char32_t character = _symbols[index].character;
+      pen += index > begin ? GapBefore(index) : 0.f;
+      _layout.pens[index].x = pen;
+      if (character == U'\n') {
+        line.end = index + 1;
+        return line;
+      }
+
+      pen += Advance(index);
+      if (character != U' ') {
+        if (pen > maxWidth + WidthTolerance && index > begin) {
+          const bool hasBreak = upToLastBreak.end > begin;
+          _layout.splitsWord |= !hasBreak;
+          return hasBreak ? upToLastBreak : line;
+        }
+        line.width = pen;
+      }
+      line.end = index + 1;
+      if (AllowsBreakAfter(index)) {
+        upToLastBreak = line;
+      }
+    }
+    return line;
+  }
+
+ private:
+  float Advance(std::size_t index) const {
+    const TextSymbol& symbol = _symbols[index];
+    return (symbol.IsIcon() ? IconEms : _font.Advance(symbol.character)) * symbol.scale * _metrics.fontSize;
+  }
+
+  float GapBefore(std::size_t index) const {
+    const TextSymbol& left = _symbols[index - 1];
+    const TextSymbol& right = _symbols[index];
+    const float kerning = left.IsIcon() || right.IsIcon() ? 0.f : _font.Kerning(left.character, right.character);
+    return (kerning + _metrics.letterSpacing) * right.scale * _metrics.fontSize;
+  }
+
+  /// A hyphen that starts a word is a minus sign, and stays with its number.
+  bool AllowsBreakAfter(std::size_t index) const {
+    const char32_t character = _symbols[index].character;
+    return character == U' ' || (character == U'-' && index > 0 && _symbols[index - 1].character != U' ');
+  }
+
+  std::span<const TextSymbol> _symbols;
+  const TextMetrics& _metrics;
+  const Font& _font;
+  TextLayout& _layout;
+};
+
+float LargestScale(std::span<const TextSymbol> symbols) {
+  return std::ranges::max_element(symbols, {}, &TextSymbol::scale)->scale;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth,
+                      float alignment) {
+  TextLayout layout{.pens = std::vector<Vec2>(symbols.size()), .fontSize = metrics.fontSize};
+  LineBreaker breaker(symbols, metrics, layout);
+  std::vector<Line> lines;
+  for (std::size_t next = 0; next < symbols.size(); next = lines.back().end) {
+    lines.push_back(breaker.FillLine(next, maxWidth));
+    layout.size.x = std::max(layout.size.x, lines.back().width);
+  }
+
+  const float capHeight = Font::Get(metrics.weight).CapHeight();
+  for (const Line& line : lines) {
+    const float em = metrics.fontSize * LargestScale(symbols.subspan(line.begin, line.end - line.begin));
+    const float baseline = -layout.size.y - (metrics.lineSpacing + capHeight) * em / 2.f;
+    const float indent = (layout.size.x - line.width) * alignment;
+    for (std::size_t index = line.begin; index < line.end; ++index) {
+      layout.pens[index] = {layout.pens[index].x + indent, baseline};
+    }
+    layout.size.y += metrics.lineSpacing * em;
+  }
+  return layout;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// A named look for texts, from content/config/text-styles.
+class TextStyle final : public Asset {
+ public:
+  /// Null when there is none. "Coin Icon", "CoinIcon" and "coin-icon" all name coin-icon.json.
+  static const TextStyle* Find(std::string_view name);
+
+  /// White with an ink outline: what a text without a style looks like.
+  static const TextStyle& Default();
+
+  FontWeight weight = FontWeight::Black;
+  float size = 48.f;
+  Color color = Color::White;
+  /// Whether the letters stand on a dropped outline.
+  bool outline = true;
+  Color outlineColor{45 / 255.f, 27 / 255.f, 46 / 255.f};
+  float lineSpacing = 1.15f;
+  /// Markup that is put round every text of this style.
+  std::string prefix;
+  std::string suffix;
+
+  FIELDS(weight, size, color, outline, outlineColor, lineSpacing, prefix, suffix)
+};
+
+/// A field that holds a style and is authored as its name.
+struct NamedTextStyle {
+  const TextStyle* style = &TextStyle::Default();
+};
+
+template <>
+struct Codec<NamedTextStyle> {
+  static void Read(NamedTextStyle& value, const Json& json, Reader&);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Rect Graphic::LocalRect() const {
+  const RectTransform* rect = GetTransform().AsRect();
+  return rect ? rect->LocalRect() : Rect{};
+}
+
+void Graphic::Draw(DrawList& list) {
+  Affine placement = GetTransform().LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(1.f / Sprite::PixelsPerUnit));
+  placement.origin += GetTransform().DrawOffset();
+  list.SetTransform(placement);
+  DrawInRect(list);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+REGISTER_TYPE(CanvasGroup, RectClip, HitArea);
+
+bool CanvasGroup::AllowInteraction(const Transform& transform) {
+  const auto* group = transform.GetComponent<CanvasGroup>();
+  if (group && group->IsEnabled() && !group->interactable) return false;
+  return !transform.Parent() || AllowInteraction(*transform.Parent());
+}
+
+void CanvasGroup::Affect(CanvasState& state) const {
+  state.opacity *= alpha;
+  state.blocksInput = state.blocksInput && blocksInput;
+}
+
+void RectClip::Affect(CanvasState& state) const {
+  const Affine localToScreen = state.view * GetTransform().LocalToWorld();
+  state.clip = state.clip.Intersection(localToScreen.Bounds(GetRect().LocalRect()));
+}
+
+std::optional<Rect> HitArea::HitRect() const { return GetRect().LocalRect(); }
+
+}  // namespace engine
