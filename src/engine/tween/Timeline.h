@@ -52,6 +52,8 @@ struct Timeline {
 
   /// Reads the start value and settles what depends on it.
   void ResolveValues();
+  /// Plays on by `delta` seconds, in its direction.
+  void Advance(float delta);
   void Seek(double to, Callbacks callbacks);
   void Kill(bool silently = false);
 
