@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Math.h"
-#include "engine/tween/Curve.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Curve.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ struct AnimationTrack {
 
 /// One key-framed motion, such as a walk cycle. It names the parts that it moves, so it fits every character.
 class AnimationClip final : public Asset {
-public:
+ public:
   void OnLoaded() override;
 
   /// In seconds.
@@ -73,7 +73,7 @@ struct AnimationState {
 
 /// The states of an animator in order of priority: the first one that is wanted plays.
 class AnimationSet final : public Asset {
-public:
+ public:
   void OnLoaded() override;
 
   std::vector<AnimationState> states;
@@ -83,4 +83,4 @@ public:
   FIELDS(states, fallback)
 };
 
-} // namespace engine
+}  // namespace engine

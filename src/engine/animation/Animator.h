@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "engine/scene/Component.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct AnimationState;
 /// Parameters that the set doesn't know are ignored. Setting one changes the state at once but never raises an
 /// event inside the call. Being disabled clears the parameters and restores the rest pose.
 class Animator final : public Component {
-public:
+ public:
   Animator();
   ~Animator() override;
 
@@ -50,7 +50,7 @@ public:
   /// Lets time pass. The loop calls it once a frame on every enabled animator.
   void Advance(float delta, float unscaledDelta);
 
-private:
+ private:
   static constexpr int None = -1;
 
   /// The parameters of one state.
@@ -88,4 +88,4 @@ private:
   FIELDS(animations, speed, unscaled)
 };
 
-} // namespace engine
+}  // namespace engine

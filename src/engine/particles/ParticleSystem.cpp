@@ -1,15 +1,15 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/scene/LiveList.h"
-#include "engine/scene/Loop.h"
-#include "engine/tween/Appearance.h"
-
 #include <algorithm>
 #include <cmath>
 #include <random>
+
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
+#include "engine/scene/Loop.h"
+#include "engine/tween/Appearance.h"
 
 namespace engine {
 
@@ -28,8 +28,10 @@ float Chance() {
 
 float Pick(Spread spread) { return std::lerp(spread.min, spread.max, Chance()); }
 
-template <class T> T PickOr(const std::vector<T>& choices, T otherwise) {
-  return choices.empty() ? otherwise : choices[static_cast<std::size_t>(Chance() * static_cast<double>(choices.size()))];
+template <class T>
+T PickOr(const std::vector<T>& choices, T otherwise) {
+  return choices.empty() ? otherwise
+                         : choices[static_cast<std::size_t>(Chance() * static_cast<double>(choices.size()))];
 }
 
 /// The world length of one local unit.
@@ -38,10 +40,11 @@ float UnitOf(const Affine& localToWorld) { return Length(localToWorld.Vector({0.
 LiveList<ParticleSystem> liveSystems;
 
 void UpdateParticles() {
-  liveSystems.ForEach("a particle system", [](ParticleSystem& system) { system.Advance(Time::Delta(), Time::UnscaledDelta()); });
+  liveSystems.ForEach("a particle system",
+                      [](ParticleSystem& system) { system.Advance(Time::Delta(), Time::UnscaledDelta()); });
 }
 
-} // namespace
+}  // namespace
 
 RUN_IN_PHASE(Phase::Particles, UpdateParticles);
 
@@ -53,8 +56,7 @@ void Codec<Spread>::Read(Spread& spread, const Json& json, Reader& reader) {
 
 void ParticleSystem::OnEnable() {
   liveSystems.Add(*this);
-  if (autoPlay)
-    StartEmitting();
+  if (autoPlay) StartEmitting();
 }
 
 void ParticleSystem::OnDisable() {
@@ -65,24 +67,20 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
-  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
-    system->StartEmitting();
+  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) system->StartEmitting();
 }
 
 void ParticleSystem::Stop() {
-  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
-    system->_emitting = false;
+  for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) system->_emitting = false;
 }
 
 void ParticleSystem::Clear() {
   for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
-    for (Particle& particle : system->_particles)
-      particle.Kill();
+    for (Particle& particle : system->_particles) particle.Kill();
 }
 
 void ParticleSystem::StartEmitting() {
-  if (_emitting)
-    return;
+  if (_emitting) return;
   _emitting = true;
   _playing = true;
   _time = 0.f;
@@ -92,8 +90,7 @@ void ParticleSystem::StartEmitting() {
 
 void ParticleSystem::Emit(int count) {
   count = std::min(count, maxParticles - static_cast<int>(_particles.size()));
-  for (int i = 0; i < count; ++i)
-    _particles.push_back(NewParticle());
+  for (int i = 0; i < count; ++i) _particles.push_back(NewParticle());
   _playing |= count > 0;
 }
 
@@ -135,25 +132,20 @@ void ParticleSystem::SetWorldPosition(Particle& particle, Vec2 position) const {
 }
 
 void ParticleSystem::Advance(float delta, float unscaledDelta) {
-  if (!_playing)
-    return;
+  if (!_playing) return;
   if (std::exchange(_wantsPrewarm, false))
-    for (float time = 0.f; time < lifetime.max; time += PrewarmStep)
-      Simulate(PrewarmStep);
+    for (float time = 0.f; time < lifetime.max; time += PrewarmStep) Simulate(PrewarmStep);
   Simulate(unscaled ? unscaledDelta : delta);
 
-  if (_emitting || !_particles.empty() || ChildrenAreFinishing())
-    return;
+  if (_emitting || !_particles.empty() || ChildrenAreFinishing()) return;
   _playing = false;
   Stopped();
-  if (destroyWhenStopped && !_playing)
-    Destroy(&GetGameObject());
+  if (destroyWhenStopped && !_playing) Destroy(&GetGameObject());
 }
 
 void ParticleSystem::Simulate(float delta) {
   MoveParticles(delta);
-  if (_emitting && delta > 0.f)
-    RunEmission(delta);
+  if (_emitting && delta > 0.f) RunEmission(delta);
 }
 
 void ParticleSystem::MoveParticles(float delta) {
@@ -195,15 +187,13 @@ int ParticleSystem::BurstParticlesBetween(float from, float to) const {
   int count = 0;
   for (const Burst& burst : bursts)
     for (int cycle = 0; cycle < burst.cycles; ++cycle)
-      if (const float time = burst.TimeOf(cycle); time >= from && time < to)
-        count += burst.count;
+      if (const float time = burst.TimeOf(cycle); time >= from && time < to) count += burst.count;
   return count;
 }
 
 float ParticleSystem::EmissionLength() const {
   float length = rate > 0.f ? duration : 0.f;
-  for (const Burst& burst : bursts)
-    length = std::max(length, burst.TimeOf(burst.cycles - 1));
+  for (const Burst& burst : bursts) length = std::max(length, burst.TimeOf(burst.cycles - 1));
   return length;
 }
 
@@ -215,12 +205,10 @@ bool ParticleSystem::ChildrenAreFinishing() {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-  if (space == Space::World)
-    list.SetTransform(Affine());
+  if (space == Space::World) list.SetTransform(Affine());
 
   for (const Particle& particle : _particles) {
-    if (!particle.sprite || particle.age >= particle.lifetime)
-      continue;
+    if (!particle.sprite || particle.age >= particle.lifetime) continue;
     const float life = particle.age / particle.lifetime;
     Paint paint{.color = particle.color * SampleGradient(colorOverLife, life), .additive = additive};
     paint.color.a *= alphaOverLife.Evaluate(life);
@@ -232,4 +220,4 @@ void ParticleSystem::Draw(DrawList& list) {
   }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "engine/render/Renderer.h"
-#include "engine/tween/Curve.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Curve.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ struct Particle {
 /// Emits, moves and draws small sprites. Lengths are in the object's local units: tiles in the world, reference
 /// pixels in the UI. It runs the same whether or not anything is drawn, so game logic may wait for it.
 class ParticleSystem final : public Renderer {
-public:
+ public:
   /// Where particles are born: within `radius`, on the rim of it, or within the rectangle `box`.
   enum class Shape { Circle, Ring, Box };
   /// Local particles move with the object; world particles are left behind, as a trail.
@@ -99,7 +99,7 @@ public:
   void Advance(float delta, float unscaledDelta);
   void Draw(DrawList& list) override;
 
-private:
+ private:
   void OnEnable() override;
   void OnDisable() override;
 
@@ -165,7 +165,9 @@ private:
   bool _playing = false;
   bool _wantsPrewarm = false;
 
-  FIELDS_WITH(Renderer, autoPlay, loop, unscaled, prewarm, destroyWhenStopped, space, maxParticles, duration, rate, bursts, shape, radius, box, direction, lifetime, speed, size, rotation, spin, colors, sprites, gravity, drag, sizeOverLife, alphaOverLife, colorOverLife, alignToVelocity, additive)
+  FIELDS_WITH(Renderer, autoPlay, loop, unscaled, prewarm, destroyWhenStopped, space, maxParticles, duration, rate,
+              bursts, shape, radius, box, direction, lifetime, speed, size, rotation, spin, colors, sprites, gravity,
+              drag, sizeOverLife, alphaOverLife, colorOverLife, alignToVelocity, additive)
 };
 
-} // namespace engine
+}  // namespace engine

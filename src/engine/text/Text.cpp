@@ -78,12 +78,14 @@ const std::string& Text::Value() const {
 
 void Text::SetText(std::string value) {
   localized = {};
+  _visibleCharacters = -1;
   if (value != text) Invalidate();
   text = std::move(value);
 }
 
 void Text::SetText(LocalizedString value) {
   if (value.IsEmpty()) return SetText(std::string());
+  _visibleCharacters = -1;
   Localized() = std::move(value);
 }
 

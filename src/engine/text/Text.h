@@ -45,7 +45,8 @@ class Text final : public Graphic, public Measurable {
   /// Characters and icons, without the markup.
   int CharacterCount() const;
 
-  /// Draws only the first so many, each where it stands in the whole text: a typewriter. Negative shows all.
+  /// Draws only the first so many, each where it stands in the whole text: a typewriter. Negative shows all,
+  /// and so does setting a text.
   void SetVisibleCharacters(int count) { _visibleCharacters = count; }
   int VisibleCharacters() const { return _visibleCharacters < 0 ? CharacterCount() : _visibleCharacters; }
 

@@ -2,10 +2,15 @@
 
 #include "engine/render/Puppet.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
-Appearance::Appearance(const GameObject& object) {
+Appearance::Appearance(const GameObject& object)
+    : _group(object.GetComponent<CanvasGroup>()),
+      _graphic(object.GetComponent<Graphic>()),
+      _image(object.GetComponent<Image>()) {
   if (SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>()) {
     _renderers.emplace_back(renderer);
   } else if (const Puppet* puppet = object.GetComponent<Puppet>()) {
@@ -15,23 +20,41 @@ Appearance::Appearance(const GameObject& object) {
 
 SpriteRenderer* Appearance::FirstRenderer() const { return _renderers.empty() ? nullptr : _renderers.front().Get(); }
 
-Color Appearance::GetColor() const { return FirstRenderer() ? FirstRenderer()->Color() : Color::White; }
+Color Appearance::GetColor() const {
+  Color color = Color::White;
+  if (_graphic) {
+    color = _graphic->GetColor();
+  } else if (FirstRenderer()) {
+    color = FirstRenderer()->Color();
+  }
+  return _group ? color.WithAlpha(_group->Alpha()) : color;
+}
 
 void Appearance::SetColor(Color color) const {
+  if (_group) _group->SetAlpha(color.a);
+  if (_graphic) _graphic->SetColor(_group ? color.WithAlpha(_graphic->Alpha()) : color);
   for (SpriteRenderer* renderer : _renderers) {
-    if (renderer) renderer->SetColor(color);
+    if (renderer) renderer->SetColor(_group ? color.WithAlpha(renderer->Alpha()) : color);
   }
 }
 
-const Sprite* Appearance::GetSprite() const { return FirstRenderer() ? FirstRenderer()->Sprite() : nullptr; }
+const Sprite* Appearance::GetSprite() const {
+  if (_image) return _image->GetSprite();
+  return FirstRenderer() ? FirstRenderer()->Sprite() : nullptr;
+}
 
 void Appearance::SetSprite(const Sprite* sprite) const {
+  if (_image) _image->SetSprite(sprite);
   if (FirstRenderer()) FirstRenderer()->SetSprite(sprite);
 }
 
-float Appearance::FillAmount() const { return FirstRenderer() ? FirstRenderer()->FillAmount() : 1.f; }
+float Appearance::FillAmount() const {
+  if (_image) return _image->FillAmount();
+  return FirstRenderer() ? FirstRenderer()->FillAmount() : 1.f;
+}
 
 void Appearance::SetFillAmount(float amount) const {
+  if (_image) _image->SetFillAmount(amount);
   if (FirstRenderer()) FirstRenderer()->SetFillAmount(amount);
 }
 

@@ -6,11 +6,15 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
 class Sprite;
 class SpriteRenderer;
 
 /// The colour, picture and fill of an object, whichever component shows it: a canvas group, an image, a text, a puppet
 /// or a sprite renderer. This is how authored motion reaches them all alike. What the object lacks is ignored.
+/// Where there is a group, the alpha is the group's.
 class Appearance {
  public:
   Appearance() = default;
@@ -27,6 +31,9 @@ class Appearance {
  private:
   SpriteRenderer* FirstRenderer() const;
 
+  Ref<CanvasGroup> _group;
+  Ref<Graphic> _graphic;
+  Ref<Image> _image;
   /// Its own renderer, or those of its puppet.
   std::vector<Ref<SpriteRenderer>> _renderers;
 };

@@ -46,7 +46,7 @@ std::vector<Curve::Key> ReadKeys(const Json::Array& items, Reader& reader) {
   return keys;
 }
 
-} // namespace
+}  // namespace
 
 void Codec<Curve>::Read(Curve& curve, const Json& json, Reader& reader) {
   if (json.IsString()) {
@@ -59,12 +59,10 @@ void Codec<Curve>::Read(Curve& curve, const Json& json, Reader& reader) {
 }
 
 Curve::Curve(std::span<const Key> keys) {
-  if (keys.empty())
-    return;
+  if (keys.empty()) return;
 
   std::vector<Knot> knots;
-  for (const Key& key : keys)
-    knots.push_back({key});
+  for (const Key& key : keys) knots.push_back({key});
 
   const std::size_t last = keys.size() - 1;
   for (std::size_t i = 1; i < last; ++i)
@@ -99,10 +97,8 @@ Curve Curve::Punch(int swings, float elasticity) {
 
 float Curve::EvaluateKeys(float time) const {
   const std::vector<Knot>& knots = *_knots;
-  if (!(time < knots.back().time))
-    return knots.back().value;
-  if (time < knots.front().time)
-    return knots.front().value;
+  if (!(time < knots.back().time)) return knots.back().value;
+  if (time < knots.front().time) return knots.front().value;
 
   const auto next = std::ranges::find_if(knots, [time](const Knot& knot) { return knot.time > time; });
   const Knot& to = *next;
@@ -110,11 +106,10 @@ float Curve::EvaluateKeys(float time) const {
   const float span = to.time - from.time;
   const float rise = to.value - from.value;
   const float t = (time - from.time) / span;
-  if (to.ease)
-    return from.value + rise * engine::Evaluate(*to.ease, t);
+  if (to.ease) return from.value + rise * engine::Evaluate(*to.ease, t);
 
   const float rest = 1.f - t;
   return from.value + rise * t * t * (3.f - 2.f * t) + span * t * rest * (from.slope * rest - to.slope * t);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/assets/Fields.h"
-#include "engine/tween/Ease.h"
-
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ namespace engine {
 /// Authored as an ease name (`"OutBack"`), a constant (`0.5`), values spread evenly over 0..1 (`[0, 1.2, 1]`)
 /// or keys (`[[0, 0], [0.3, 1.2, "OutQuad"], [1, 1]]`).
 class Curve {
-public:
+ public:
   struct Key {
     float time = 0.f;
     float value = 0.f;
@@ -37,7 +37,7 @@ public:
 
   float Evaluate(float time) const { return _knots ? EvaluateKeys(time) : engine::Evaluate(_ease, time); }
 
-private:
+ private:
   struct Knot : Key {
     float slope = 0.f;
   };
@@ -53,4 +53,4 @@ struct Codec<Curve> {
   static void Read(Curve& curve, const Json& json, Reader& reader);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,17 +29,20 @@ float Back(float t) {
 /// Four parabolic hops, each twice as long and four times as high as the one before.
 float Bounce(float t) {
   const float x = (1.f - t) * 2.75f;
-  if (x < 1.f)
-    return 1.f - Quad(x);
-  if (x < 2.f)
-    return Quad(0.5f) - Quad(x - 1.5f);
-  if (x < 2.5f)
-    return Quad(0.25f) - Quad(x - 2.25f);
+  if (x < 1.f) return 1.f - Quad(x);
+  if (x < 2.f) return Quad(0.5f) - Quad(x - 1.5f);
+  if (x < 2.5f) return Quad(0.25f) - Quad(x - 2.25f);
   return Quad(0.125f) - Quad(x - 2.625f);
 }
 
-template <Shape In> float Out(float t) { return 1.f - In(1.f - t); }
-template <Shape In> float InOut(float t) { return t < 0.5f ? In(2.f * t) / 2.f : 1.f - In(2.f - 2.f * t) / 2.f; }
+template <Shape In>
+float Out(float t) {
+  return 1.f - In(1.f - t);
+}
+template <Shape In>
+float InOut(float t) {
+  return t < 0.5f ? In(2.f * t) / 2.f : 1.f - In(2.f - 2.f * t) / 2.f;
+}
 
 // clang-format off
 constexpr Shape Shapes[] = {
@@ -58,14 +61,12 @@ constexpr Shape Shapes[] = {
 // clang-format on
 static_assert(std::size(Shapes) == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
-} // namespace
+}  // namespace
 
 float Evaluate(Ease ease, float t) {
-  if (t <= 0.f)
-    return 0.f;
-  if (t >= 1.f)
-    return 1.f;
+  if (t <= 0.f) return 0.f;
+  if (t >= 1.f) return 1.f;
   return Shapes[static_cast<std::size_t>(ease)](t);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -42,4 +42,4 @@ enum class Ease : std::uint8_t {
 /// The progress at time `t`: exactly 0 up to 0 and exactly 1 from 1 on. Back and Elastic overshoot in between.
 float Evaluate(Ease ease, float t);
 
-} // namespace engine
+}  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/tween/Timeline.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -12,36 +12,23 @@ namespace {
 /// Frame times are floats, so ten steps of 0.1 must count as a whole second.
 constexpr double Tolerance = 1e-5;
 
-void Advance(Timeline& timeline, float delta) {
-  const double now = std::max(timeline.time, 0.0);
-  if (!timeline.backwards) {
-    timeline.Seek(now + delta, Timeline::Callbacks::Fire);
-    return;
-  }
-  const bool arrives = now - delta <= Tolerance;
-  timeline.playing = !arrives;
-  timeline.Seek(arrives ? Timeline::Before : now - delta, Timeline::Callbacks::Skip);
-}
-
-} // namespace
+}  // namespace
 
 Timeline::Extras& Timeline::Extra() {
-  if (!extras)
-    extras = std::make_unique<Extras>();
+  if (!extras) extras = std::make_unique<Extras>();
   return *extras;
 }
 
 double Timeline::FullDuration() const { return loops < 0 ? End : static_cast<double>(duration) * loops; }
 
-bool Timeline::IsOrphan() const { return (property && !property->IsAlive()) || (extras && extras->link && !*extras->link); }
+bool Timeline::IsOrphan() const {
+  return (property && !property->IsAlive()) || (extras && extras->link && !*extras->link);
+}
 
 void Timeline::ResolveValues() {
-  if (!property)
-    return;
-  if (!hasStartValue)
-    start = property->Get().parts;
-  if (relative)
-    end += start;
+  if (!property) return;
+  if (!hasStartValue) start = property->Get().parts;
+  if (relative) end += start;
   if (speedBased) {
     const float distance = property->Distance(TweenValue(end - start));
     // Without speed it never arrives.
@@ -50,6 +37,24 @@ void Timeline::ResolveValues() {
   hasStartValue = true;
   relative = false;
   speedBased = false;
+}
+
+[[gnu::always_inline]] inline void Timeline::Advance(float delta) {
+  const double now = std::max(time, 0.0);
+  if (backwards) {
+    playing = now - delta > Tolerance;
+    Seek(playing ? now - delta : Before, Callbacks::Skip);
+    return;
+  }
+
+  // Most tweens in most frames are under way and have nobody to tell, so only their value changes.
+  const double elapsed = now + delta - delay;
+  if (started && !extras && property && elapsed + Tolerance < FullDuration() && property->IsAlive()) {
+    time = now + delta;
+    ShowValue(PhaseAt(elapsed, false));
+  } else {
+    Seek(now + delta, Callbacks::Fire);
+  }
 }
 
 void Timeline::Seek(double to, Callbacks callbacks) {
@@ -66,17 +71,14 @@ void Timeline::Seek(double to, Callbacks callbacks) {
     ResolveValues();
     const double startedAt = time;
     Notify(&Extras::onStart);
-    if (!StandsAt(startedAt) || IsOrphan())
-      return;
+    if (!StandsAt(startedAt) || IsOrphan()) return;
   }
 
   const double length = delay + FullDuration();
   const bool atEnd = to + Tolerance >= length;
-  if (atEnd && completed && time == length)
-    return;
+  if (atEnd && completed && time == length) return;
   to = atEnd ? length : to + Tolerance < 0.0 ? Before : std::max(to, 0.0);
-  if (to == Before && time == Before)
-    return;
+  if (to == Before && time == Before) return;
 
   time = to;
   completed = false;
@@ -86,23 +88,19 @@ void Timeline::Seek(double to, Callbacks callbacks) {
   else if (isSequence)
     ShowEntries(phase, callbacks);
 
-  if (extras && StandsAt(to))
-    Notify(&Extras::onUpdate);
-  if (atEnd && StandsAt(to) && !completed)
-    Finish();
+  if (extras && StandsAt(to)) Notify(&Extras::onUpdate);
+  if (atEnd && StandsAt(to) && !completed) Finish();
 }
 
-Timeline::Phase Timeline::PhaseAt(double elapsed, bool atEnd) const {
-  if (atEnd)
-    return {loops - 1, 1.f};
-  if (elapsed <= 0.0 || duration <= 0.f)
-    return {};
+[[gnu::always_inline]] inline Timeline::Phase Timeline::PhaseAt(double elapsed, bool atEnd) const {
+  if (atEnd) return {loops - 1, 1.f};
+  if (elapsed <= 0.0 || duration <= 0.f) return {};
   const double played = elapsed / duration;
   const int loop = static_cast<int>(std::min(played, 1e9));
   return {loop, static_cast<float>(played - loop)};
 }
 
-void Timeline::ShowValue(Phase phase) {
+[[gnu::always_inline]] inline void Timeline::ShowValue(Phase phase) {
   float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
   if (extras && extras->punch)
     progress = extras->punch->Evaluate(progress);
@@ -118,13 +116,10 @@ void Timeline::ShowEntries(Phase phase, Callbacks callbacks) {
   // Play out every loop that was crossed, so that a long frame misses no callback.
   while (state.loop < phase.loop && StandsAt(now)) {
     MoveCursor(IsReversed(state.loop) ? Before : End, callbacks);
-    if (loopType != LoopType::Yoyo && StandsAt(now))
-      MoveCursor(Before, Callbacks::Skip);
-    if (StandsAt(now))
-      ++state.loop;
+    if (loopType != LoopType::Yoyo && StandsAt(now)) MoveCursor(Before, Callbacks::Skip);
+    if (StandsAt(now)) ++state.loop;
   }
-  if (!StandsAt(now))
-    return;
+  if (!StandsAt(now)) return;
 
   state.loop = phase.loop;
   const float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
@@ -165,17 +160,13 @@ void Timeline::Finish() {
 }
 
 void Timeline::Kill(bool silently) {
-  if (!alive)
-    return;
+  if (!alive) return;
   alive = false;
-  if (!extras)
-    return;
+  if (!extras) return;
 
   for (const Entry& entry : extras->entries)
-    if (Timeline* child = TweenPool::Instance().Find(entry.tween))
-      child->Kill(silently);
-  if (!silently && !IsOrphan())
-    Notify(&Extras::onKill);
+    if (Timeline* child = TweenPool::Instance().Find(entry.tween)) child->Kill(silently);
+  if (!silently && !IsOrphan()) Notify(&Extras::onKill);
   ReleaseWaiters(completed);
 }
 
@@ -184,10 +175,8 @@ void Timeline::Notify(Callback<> Extras::* callback) const {
 }
 
 void Timeline::ReleaseWaiters(bool result) {
-  if (!extras)
-    return;
-  for (TaskSource<bool>& waiter : std::exchange(extras->waiters, {}))
-    waiter.Complete(result);
+  if (!extras) return;
+  for (TaskSource<bool>& waiter : std::exchange(extras->waiters, {})) waiter.Complete(result);
 }
 
 TweenPool& TweenPool::Instance() {
@@ -211,8 +200,7 @@ Timeline& TweenPool::Add() {
 }
 
 Timeline* TweenPool::Find(Tween tween) {
-  if (tween == Tween())
-    return nullptr;
+  if (tween == Tween()) return nullptr;
   Timeline& timeline = _slots[tween._slot];
   return timeline.alive && timeline.handle == tween ? &timeline : nullptr;
 }
@@ -226,7 +214,7 @@ void TweenPool::Update(float delta, float unscaledDelta) {
       try {
         const float step = timeline.unscaled ? unscaledDelta : delta;
         if (timeline.playing)
-          Advance(timeline, step);
+          timeline.Advance(step);
         else if (timeline.IsOrphan())
           timeline.Kill(true);
       } catch (const std::exception& error) {
@@ -236,15 +224,13 @@ void TweenPool::Update(float delta, float unscaledDelta) {
     }
     anyDead |= !timeline.alive;
   }
-  if (anyDead)
-    Sweep();
+  if (anyDead) Sweep();
 }
 
 std::vector<Tween> TweenPool::Roots() const {
   std::vector<Tween> roots;
   for (const Timeline* timeline : _byAge)
-    if (timeline->alive && !timeline->nested)
-      roots.push_back(timeline->handle);
+    if (timeline->alive && !timeline->nested) roots.push_back(timeline->handle);
   return roots;
 }
 
@@ -257,12 +243,11 @@ void TweenPool::Sweep() {
   // What a callback captured may make or kill tweens as it is destroyed, so that waits until the lists are sound.
   std::vector<Timeline> dead;
   std::erase_if(_byAge, [&](Timeline* timeline) {
-    if (timeline->alive)
-      return false;
+    if (timeline->alive) return false;
     _freeSlots.push_back(timeline->handle._slot);
     dead.push_back(std::exchange(*timeline, {}));
     return true;
   });
 }
 
-} // namespace engine
+}  // namespace engine

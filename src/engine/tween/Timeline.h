@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/tween/Tweens.h"
-
 #include <deque>
 #include <limits>
 #include <optional>
+
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -38,9 +38,9 @@ struct Timeline {
     Callback<> onKill;
     std::vector<TaskSource<bool>> waiters;
 
-    std::vector<Entry> entries; ///< In order of their start.
+    std::vector<Entry> entries;  ///< In order of their start.
     double joinTime = 0.0;
-    double cursor = Before; ///< Where the entries stand within the present loop.
+    double cursor = Before;  ///< Where the entries stand within the present loop.
     int loop = 0;
   };
 
@@ -52,8 +52,6 @@ struct Timeline {
 
   /// Reads the start value and settles what depends on it.
   void ResolveValues();
-  /// Plays on by `delta` seconds, in its direction.
-  void Advance(float delta);
   void Seek(double to, Callbacks callbacks);
   void Kill(bool silently = false);
 
@@ -63,7 +61,7 @@ struct Timeline {
   Curve ease;
   glm::vec4 start{};
   glm::vec4 end{};
-  double time = Before; ///< Includes the delay.
+  double time = Before;  ///< Includes the delay.
   float delay = 0.f;
   float duration = 0.f;
   int loops = 1;
@@ -81,13 +79,17 @@ struct Timeline {
   bool started : 1 = false;
   bool completed : 1 = false;
 
-private:
+ private:
+  friend class TweenPool;
+
   /// A loop, and how far into it.
   struct Phase {
     int loop = 0;
     float fraction = 0.f;
   };
 
+  /// Plays on by `delta` seconds, in its direction.
+  void Advance(float delta);
   Phase PhaseAt(double elapsed, bool atEnd) const;
   bool IsReversed(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
   bool StandsAt(double expected) const { return alive && time == expected; }
@@ -101,7 +103,7 @@ private:
 
 /// Owns every timeline. A killed one keeps its memory until the next update is over.
 class TweenPool {
-public:
+ public:
   static TweenPool& Instance();
 
   Timeline& Add();
@@ -114,7 +116,7 @@ public:
   /// The timelines that no sequence holds, oldest first.
   std::vector<Tween> Roots() const;
 
-private:
+ private:
   void Sweep();
 
   std::deque<Timeline> _slots;
@@ -123,4 +125,4 @@ private:
   std::uint32_t _lastGeneration = 0;
 };
 
-} // namespace engine
+}  // namespace engine

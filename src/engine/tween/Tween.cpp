@@ -1,8 +1,8 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/Timeline.h"
-
 #include <algorithm>
+
+#include "engine/tween/Timeline.h"
 
 namespace engine {
 namespace {
@@ -10,16 +10,15 @@ namespace {
 Timeline* Find(Tween tween) { return TweenPool::Instance().Find(tween); }
 
 /// Applies a change to a tween that still exists, and hands the handle back for the next call of a chain.
-template <class Handle> Handle Edit(Handle tween, auto change) {
-  if (Timeline* timeline = Find(tween))
-    change(*timeline);
+template <class Handle>
+Handle Edit(Handle tween, auto change) {
+  if (Timeline* timeline = Find(tween)) change(*timeline);
   return tween;
 }
 
 Tween StartFrom(Tween tween, auto chooseStart) {
   return Edit(tween, [&](Timeline& timeline) {
-    if (!timeline.property || timeline.IsOrphan())
-      return;
+    if (!timeline.property || timeline.IsOrphan()) return;
     chooseStart(timeline);
     timeline.hasStartValue = true;
     timeline.property->Set(TweenValue(timeline.start));
@@ -29,12 +28,10 @@ Tween StartFrom(Tween tween, auto chooseStart) {
 void Place(Timeline& sequence, Timeline::Entry entry) {
   double length = 0.0;
   if (Timeline* child = Find(entry.tween)) {
-    if (child->nested || child == &sequence)
-      return;
+    if (child->nested || child == &sequence) return;
     child->nested = true;
     child->loops = std::max(child->loops, 1);
-    if (child->speedBased && !child->IsOrphan())
-      child->ResolveValues();
+    if (child->speedBased && !child->IsOrphan()) child->ResolveValues();
     length = child->delay + child->FullDuration();
   } else if (!entry.callback) {
     return;
@@ -49,7 +46,7 @@ void Place(Timeline& sequence, Timeline::Entry entry) {
 /// The end of the sequence, which becomes the time that later joins start at.
 double BeginAppend(Timeline& sequence) { return sequence.Extra().joinTime = sequence.duration; }
 
-} // namespace
+}  // namespace
 
 void Codec<TweenValue>::Read(TweenValue& value, const Json& json, Reader& reader) {
   const auto read = [&](auto typed) {
@@ -74,7 +71,10 @@ Tween Tween::SetDelay(float seconds) const {
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
-  return Edit(*this, [&](Timeline& timeline) { timeline.loops = count == 0 ? 1 : count; timeline.loopType = type; });
+  return Edit(*this, [&](Timeline& timeline) {
+    timeline.loops = count == 0 ? 1 : count;
+    timeline.loopType = type;
+  });
 }
 
 Tween Tween::SetId(std::string id) const {
@@ -133,19 +133,16 @@ Tween Tween::OnKill(Callback<> callback) const {
 void Tween::Kill(bool complete) const {
   // A callback may assign another tween to this very handle.
   const Tween self = *this;
-  if (complete)
-    self.Complete();
+  if (complete) self.Complete();
   Edit(self, [](Timeline& timeline) { timeline.Kill(); });
 }
 
 void Tween::Complete() const {
   Edit(*this, [](Timeline& timeline) {
-    if (timeline.loops < 0)
-      return;
+    if (timeline.loops < 0) return;
     timeline.Seek(Timeline::End, Timeline::Callbacks::Skip);
     // Otherwise its sequence would pull it back at the next update.
-    if (timeline.nested && timeline.autoKill)
-      timeline.Kill();
+    if (timeline.nested && timeline.autoKill) timeline.Kill();
   });
 }
 
@@ -158,15 +155,24 @@ void Tween::Play() const {
 }
 
 void Tween::PlayForward() const {
-  Edit(*this, [](Timeline& timeline) { timeline.backwards = false; timeline.playing = !timeline.completed; });
+  Edit(*this, [](Timeline& timeline) {
+    timeline.backwards = false;
+    timeline.playing = !timeline.completed;
+  });
 }
 
 void Tween::PlayBackwards() const {
-  Edit(*this, [](Timeline& timeline) { timeline.backwards = true; timeline.playing = true; });
+  Edit(*this, [](Timeline& timeline) {
+    timeline.backwards = true;
+    timeline.playing = true;
+  });
 }
 
 void Tween::Rewind() const {
-  Edit(*this, [](Timeline& timeline) { timeline.playing = false; timeline.Seek(Timeline::Before, Timeline::Callbacks::Skip); });
+  Edit(*this, [](Timeline& timeline) {
+    timeline.playing = false;
+    timeline.Seek(Timeline::Before, Timeline::Callbacks::Skip);
+  });
 }
 
 void Tween::Restart() const {
@@ -176,7 +182,8 @@ void Tween::Restart() const {
 }
 
 void Tween::Goto(float seconds) const {
-  Edit(*this, [&](Timeline& timeline) { timeline.Seek(timeline.delay + std::max(seconds, 0.f), Timeline::Callbacks::Skip); });
+  Edit(*this,
+       [&](Timeline& timeline) { timeline.Seek(timeline.delay + std::max(seconds, 0.f), Timeline::Callbacks::Skip); });
 }
 
 bool Tween::IsActive() const {
@@ -204,23 +211,31 @@ Task<bool> Tween::Finished() const {
 }
 
 Sequence Sequence::Append(Tween tween) const {
-  return Edit(*this, [&](Timeline& sequence) { if (tween) Place(sequence, {.start = BeginAppend(sequence), .tween = tween}); });
+  return Edit(*this, [&](Timeline& sequence) {
+    if (tween) Place(sequence, {.start = BeginAppend(sequence), .tween = tween});
+  });
 }
 
 Sequence Sequence::AppendCallback(Callback<> callback) const {
-  return Edit(*this, [&](Timeline& sequence) { Place(sequence, {.start = BeginAppend(sequence), .callback = callback}); });
+  return Edit(*this,
+              [&](Timeline& sequence) { Place(sequence, {.start = BeginAppend(sequence), .callback = callback}); });
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-  return Edit(*this, [&](Timeline& sequence) { BeginAppend(sequence); sequence.duration += std::max(seconds, 0.f); });
+  return Edit(*this, [&](Timeline& sequence) {
+    BeginAppend(sequence);
+    sequence.duration += std::max(seconds, 0.f);
+  });
 }
 
 Sequence Sequence::Join(Tween tween) const {
-  return Edit(*this, [&](Timeline& sequence) { Place(sequence, {.start = sequence.Extra().joinTime, .tween = tween}); });
+  return Edit(*this,
+              [&](Timeline& sequence) { Place(sequence, {.start = sequence.Extra().joinTime, .tween = tween}); });
 }
 
 Sequence Sequence::JoinCallback(Callback<> callback) const {
-  return Edit(*this, [&](Timeline& sequence) { Place(sequence, {.start = sequence.Extra().joinTime, .callback = callback}); });
+  return Edit(*this,
+              [&](Timeline& sequence) { Place(sequence, {.start = sequence.Extra().joinTime, .callback = callback}); });
 }
 
 Sequence Sequence::Insert(float time, Tween tween) const {
@@ -228,7 +243,8 @@ Sequence Sequence::Insert(float time, Tween tween) const {
 }
 
 Sequence Sequence::InsertCallback(float time, Callback<> callback) const {
-  return Edit(*this, [&](Timeline& sequence) { Place(sequence, {.start = std::max(time, 0.f), .callback = callback}); });
+  return Edit(*this,
+              [&](Timeline& sequence) { Place(sequence, {.start = std::max(time, 0.f), .callback = callback}); });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Curve.h"
-
-#include <glm/vec4.hpp>
-
-#include <concepts>
-#include <cstdint>
-#include <string>
 
 namespace engine {
 
@@ -29,7 +28,8 @@ struct TweenValue {
   TweenValue(Color color) : parts(color.r, color.g, color.b, color.a) {}
   explicit TweenValue(glm::vec4 all) : parts(all) {}
 
-  template <class T> T As() const {
+  template <class T>
+  T As() const {
     if constexpr (std::same_as<T, Vec2>)
       return {parts.x, parts.y};
     else if constexpr (std::same_as<T, Color>)
@@ -53,7 +53,7 @@ struct Codec<TweenValue> {
 /// target destroyed) the handle is false and every call on it does nothing. A tween starts at the next update,
 /// so it can be configured after it is made, and reads its start value when it first runs.
 class Tween {
-public:
+ public:
   static constexpr int Forever = -1;
 
   /// Takes an `Ease` or a `Curve`. The default is OutQuad, and Linear for sequences and punches.
@@ -119,7 +119,7 @@ public:
   explicit operator bool() const { return IsActive(); }
   bool operator==(const Tween&) const = default;
 
-private:
+ private:
   friend class TweenPool;
 
   std::uint32_t _slot = 0;
@@ -132,7 +132,7 @@ private:
 /// tween plays once. An ease warps the whole timeline. The methods of `Tween` return a plain `Tween`, so they go
 /// last in a chain.
 class Sequence : public Tween {
-public:
+ public:
   Sequence() = default;
   explicit Sequence(Tween sequence) : Tween(sequence) {}
 
@@ -149,4 +149,4 @@ public:
   Sequence InsertCallback(float time, Callback<> callback) const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-
-#include <optional>
 
 namespace engine {
 
@@ -12,7 +12,7 @@ namespace engine {
 /// The tween is built when the object is created, or when it is first asked for, so it works on an inactive object
 /// too. It outlives its completion, and so can be rewound and played again.
 class TweenAnimation final : public Component {
-public:
+ public:
   /// Position is the anchored position of a rect, and otherwise the local one.
   enum class Property { Position, X, Y, Scale, ScaleX, ScaleY, Rotation, Alpha, Color, Fill };
 
@@ -31,7 +31,7 @@ public:
 
   void SetAutoPlay(bool value) { autoPlay = value; }
 
-private:
+ private:
   void OnCreate() override;
 
   Tween Build();
@@ -58,7 +58,8 @@ private:
   Tween _tween;
   std::optional<TweenValue> _rest;
 
-  FIELDS(property, from, to, relative, punch, vibrato, elasticity, duration, delay, ease, loops, loopType, unscaled, autoPlay)
+  FIELDS(property, from, to, relative, punch, vibrato, elasticity, duration, delay, ease, loops, loopType, unscaled,
+         autoPlay)
 };
 
-} // namespace engine
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
 #include "engine/tween/Timeline.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ Tween Whole(T& target, TweenValue end, float duration) {
 
 /// One axis of a vector, leaving the other to whoever else changes it.
 template <auto Get, auto Set, class T>
-Tween Axis(T& target, int axis, float end, float duration) {
+Tween OneAxis(T& target, int axis, float end, float duration) {
   const auto get = [axis](T& object) { return (object.*Get)()[axis]; };
   const auto set = [axis](T& object, float value) {
     Vec2 vector = (object.*Get)();
@@ -79,6 +80,29 @@ class ReportedCount final : public TweenProperty {
   Callback<int> _report;
 };
 
+/// The progress of typing. The whole text is laid out from the start, so that no word moves as it grows.
+class TypedText final : public TweenProperty {
+ public:
+  TypedText(Text& text, std::string end) : _text(&text), _end(std::move(end)) {}
+
+  bool IsAlive() const override { return _text != nullptr; }
+  TweenValue Get() const override { return 0.f; }
+
+  void Set(TweenValue value) override {
+    if (!_alreadyShown) _alreadyShown = _end.starts_with(_text->Value()) ? _text->VisibleCharacters() : 0;
+    _text->SetText(_end);
+
+    const float progress = Clamp01(value.As<float>());
+    const auto remaining = static_cast<float>(_text->CharacterCount() - *_alreadyShown);
+    if (progress < 1.f) _text->SetVisibleCharacters(*_alreadyShown + RoundToInt(remaining * progress));
+  }
+
+ private:
+  Ref<Text> _text;
+  std::string _end;
+  std::optional<int> _alreadyShown;
+};
+
 void UpdateTweens() { Tweens::Update(Time::Delta(), Time::UnscaledDelta()); }
 void DropTweens() { TweenPool::Instance().Clear(); }
 
@@ -120,11 +144,11 @@ Tween Move(Transform& target, Vec2 end, float duration) {
 }
 
 Tween MoveX(Transform& target, float end, float duration) {
-  return Axis<&Transform::Position, &Transform::SetPosition>(target, X, end, duration);
+  return OneAxis<&Transform::Position, &Transform::SetPosition>(target, X, end, duration);
 }
 
 Tween MoveY(Transform& target, float end, float duration) {
-  return Axis<&Transform::Position, &Transform::SetPosition>(target, Y, end, duration);
+  return OneAxis<&Transform::Position, &Transform::SetPosition>(target, Y, end, duration);
 }
 
 Tween LocalMove(Transform& target, Vec2 end, float duration) {
@@ -132,11 +156,11 @@ Tween LocalMove(Transform& target, Vec2 end, float duration) {
 }
 
 Tween LocalMoveX(Transform& target, float end, float duration) {
-  return Axis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, X, end, duration);
+  return OneAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, X, end, duration);
 }
 
 Tween LocalMoveY(Transform& target, float end, float duration) {
-  return Axis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, Y, end, duration);
+  return OneAxis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, Y, end, duration);
 }
 
 Tween Scale(Transform& target, TweenValue end, float duration) {
@@ -144,11 +168,11 @@ Tween Scale(Transform& target, TweenValue end, float duration) {
 }
 
 Tween ScaleX(Transform& target, float end, float duration) {
-  return Axis<&Transform::LocalScale, SetScale>(target, X, end, duration);
+  return OneAxis<&Transform::LocalScale, SetScale>(target, X, end, duration);
 }
 
 Tween ScaleY(Transform& target, float end, float duration) {
-  return Axis<&Transform::LocalScale, SetScale>(target, Y, end, duration);
+  return OneAxis<&Transform::LocalScale, SetScale>(target, Y, end, duration);
 }
 
 Tween Rotate(Transform& target, float end, float duration) {
@@ -160,11 +184,11 @@ Tween AnchoredMove(RectTransform& target, Vec2 end, float duration) {
 }
 
 Tween AnchoredMoveX(RectTransform& target, float end, float duration) {
-  return Axis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target, X, end, duration);
+  return OneAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target, X, end, duration);
 }
 
 Tween AnchoredMoveY(RectTransform& target, float end, float duration) {
-  return Axis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target, Y, end, duration);
+  return OneAxis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target, Y, end, duration);
 }
 
 Tween SizeDelta(RectTransform& target, Vec2 end, float duration) {
@@ -190,6 +214,10 @@ Tween Punch(Tween tween, int vibrato, float elasticity) {
 
 Tween PunchScale(Transform& target, TweenValue strength, float duration, int vibrato, float elasticity) {
   return Punch(Scale(target, strength, duration), vibrato, elasticity);
+}
+
+Tween Typewrite(Text& text, std::string end, float duration) {
+  return Create(std::make_unique<TypedText>(text, std::move(end)), 1.f, duration);
 }
 
 std::vector<Tween> Playing() {

@@ -94,10 +94,14 @@ Tween PunchScale(Transform& target, TweenValue strength, float duration, int vib
 /// Tweens the colour of a sprite renderer, an image or a text.
 template <class T>
 Tween Colorize(T& target, Color end, float duration) {
-  return To(target, &T::Color, &T::SetColor, end, duration);
+  if constexpr (requires { target.GetColor(); }) {
+    return To(target, &T::GetColor, &T::SetColor, end, duration);
+  } else {
+    return To(target, &T::Color, &T::SetColor, end, duration);
+  }
 }
 
-/// Tweens the tint that is blended over a sprite renderer.
+/// Tweens the tint that is blended over a sprite renderer or an image.
 template <class T>
 Tween Tint(T& target, Color end, float duration) {
   return To(target, &T::Tint, &T::SetTint, end, duration);

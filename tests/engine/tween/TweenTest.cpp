@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "support/Testing.h"
 
 namespace engine {
@@ -173,6 +176,27 @@ TEST_F(TweenTest, APunchSwingsBothWaysAndComesToRest) {
   EXPECT_NEAR(std::ranges::max(seen), 3.f, 0.05f);
   EXPECT_LT(std::ranges::min(seen), 1.2f);
   EXPECT_EQ(value, 2.f);
+}
+
+TEST_F(TweenTest, TypingGoesOnFromWhatIsShownAndDoesNotCountMarkup) {
+  Text& text = *test::Spawn(R"({"size": [400, 90], "Text": {"text": "Go"}})").GetComponent<Text>();
+  const Tween typing = Tweens::Typewrite(text, "Go<color=#ff0000>!!!!</color>", 1.f).SetEase(Ease::Linear);
+  Pass(0.5f);
+  EXPECT_EQ(text.VisibleCharacters(), 4);
+  typing.Kill();
+  text.SetText("Another line");
+  EXPECT_EQ(text.VisibleCharacters(), 12);
+}
+
+TEST_F(TweenTest, AnAuthoredFadeGoesToTheGroupAndLeavesTheImageToOtherTweens) {
+  GameObject& object = test::Spawn(R"({"size": [90, 90], "CanvasGroup": {}, "Image": {},
+      "TweenAnimation": {"property": "Alpha", "to": 0.25, "autoPlay": true}})");
+  Image& image = *object.GetComponent<Image>();
+  Tweens::Colorize(image, Color::Black, 0.5f);
+  Pass(0.5f);
+  Pass(0.5f);
+  EXPECT_EQ(object.GetComponent<CanvasGroup>()->Alpha(), 0.25f);
+  EXPECT_EQ(image.GetColor(), Color::Black);
 }
 
 TEST_F(TweenTest, AnAuthoredTweenWorksWhileInactiveAndOutlivesItsCompletion) {
