@@ -10,10 +10,6 @@ namespace {
 
 const Rect Whole{Vec2(0), Vec2(1)};
 
-DrawList::Corners<Vec2> CornersOf(const Rect& rect) {
-  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
-}
-
 Rect BoundsOf(const DrawList::Corners<Vec2>& corners) {
   return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
           glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
@@ -55,6 +51,10 @@ Vec2 PointOnSquare(float turns) {
 
 }  // namespace
 
+DrawList::Corners<Vec2> DrawList::CornersOf(const Rect& rect) {
+  return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
 void DrawList::Begin(Vec2 screenSize) {
   _vertices.clear();
   _batches.clear();
@@ -95,14 +95,15 @@ void DrawList::AddQuad(const AtlasRegion& region, const Corners<Vec2>& corners, 
   }
 }
 
-void DrawList::AddGradient(const AtlasRegion& region, const Corners<Vec2>& corners, const Corners<Color>& colors) {
+void DrawList::AddGradient(const AtlasRegion& region, const Corners<Vec2>& corners, const Corners<Color>& colors,
+                           bool additive) {
   const Corners<Vec2> onScreen = ToScreen(corners);
   if (!IsVisible(onScreen, {})) {
     return;
   }
   const std::span<Vertex> vertices = Emit(region.page, onScreen, CornersOf(region.uv), {});
   for (std::size_t corner = 0; corner < colors.size(); ++corner) {
-    vertices[corner].multiply = PackMultiply({.color = colors[corner]}, _opacity);
+    vertices[corner].multiply = PackMultiply({.color = colors[corner], .additive = additive}, _opacity);
   }
 }
 
@@ -126,10 +127,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, float unitsPerP
     return;
   }
 
-  // Borders that would overlap shrink until they meet.
+  // Borders that would overlap shrink until they meet, all alike, so that corners stay round.
   const Rect& insets = sprite.Slice();
   const Vec2 room = rect.Size() / glm::max(insets.min + insets.max, Vec2(1e-6f));
-  const Vec2 scale = glm::min(Vec2(unitsPerPixel), room);
+  const float scale = std::min({unitsPerPixel, room.x, room.y});
   const float density = DensityFor(sprite, sprite.Size() * scale);
   const Vec2 from[] = {Vec2(0), insets.min / sprite.Size(), 1.f - insets.max / sprite.Size(), Vec2(1)};
   const Vec2 to[] = {rect.min, rect.min + insets.min * scale, rect.max - insets.max * scale, rect.max};

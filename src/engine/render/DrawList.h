@@ -45,6 +45,7 @@ class DrawList {
   /// The corners of a quad: lower left, lower right, upper right, upper left.
   template <class T>
   using Corners = std::array<T, 4>;
+  static Corners<Vec2> CornersOf(const Rect& rect);
 
   /// Empties the list and resets view, transform, opacity and clip.
   void Begin(Vec2 screenSize);
@@ -74,7 +75,8 @@ class DrawList {
   /// Any quad; repeat a corner for a triangle.
   void AddQuad(const AtlasRegion& region, const Corners<Vec2>& corners, const Paint& paint);
   /// A quad whose colour blends between its corners.
-  void AddGradient(const AtlasRegion& region, const Corners<Vec2>& corners, const Corners<Color>& colors);
+  void AddGradient(const AtlasRegion& region, const Corners<Vec2>& corners, const Corners<Color>& colors,
+                   bool additive = false);
 
   /// The sprite stretched over `rect`; `sprite.Bounds()` is its own size in world units, with the pivot at the origin.
   void AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);

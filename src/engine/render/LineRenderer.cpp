@@ -7,6 +7,22 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+namespace {
+
+/// A rectangle whose long sides fade out over one pixel, so that it shows no steps when it is turned.
+void AddSmoothBar(DrawList& list, const Rect& rect, const Paint& paint) {
+  const float pixel = 1 / list.PixelsPerUnit();
+  const float half = std::max(rect.Height() - pixel, 0.f) / 2;
+  const float heights[] = {-half - pixel, -half, half, half + pixel};
+  const Color colors[] = {paint.color.WithAlpha(0), paint.color, paint.color, paint.color.WithAlpha(0)};
+  for (int strip = 0; strip < 3; ++strip) {
+    const Rect band{{rect.min.x, heights[strip]}, {rect.max.x, heights[strip + 1]}};
+    list.AddGradient(Atlas::White(), DrawList::CornersOf(band),
+                     {colors[strip], colors[strip], colors[strip + 1], colors[strip + 1]}, paint.additive);
+  }
+}
+
+}  // namespace
 
 REGISTER_TYPE(LineRenderer);
 
@@ -47,7 +63,7 @@ void LineRenderer::DrawSegments(DrawList& list, const Paint& paint) const {
     if (sprite) {
       list.AddSliced(*sprite, rect, width / sprite->Size().y, paint);
     } else {
-      list.AddRect(rect, paint);
+      AddSmoothBar(list, rect, paint);
     }
   }
 }

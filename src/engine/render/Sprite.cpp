@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 /// Rasters come in steps of half an octave from the screen's own density, so that a sprite which grows or shrinks needs
-/// only a few. One may be magnified by this much, which spares a new one for every small pulse.
-constexpr float Tolerance = 1.1f;
+/// only a few. They are at least this much finer than the screen, which keeps them crisp between two pixels.
+constexpr float Oversampling = 1.15f;
 constexpr float LowestStep = -6;
 constexpr float HighestStep = 4;
 constexpr int LongestVariantChain = 16;
@@ -142,13 +142,13 @@ const Sprite::Raster& Sprite::RasterFor(float density) const {
 
   const float screenDensity = Screen::Height() / Screen::ReferenceSize.y;
   const auto densityAt = [&](float step) { return screenDensity * std::exp2(step / 2); };
-  const float wanted = std::ceil(2 * std::log2(density / Tolerance / screenDensity));
+  const float wanted = std::ceil(2 * std::log2(density * Oversampling / screenDensity));
   const float step = std::isnan(wanted) ? 0 : std::clamp(wanted, LowestStep, HighestStep);
   const auto known = std::ranges::find(_levels, step, &Level::step);
   if (known != _levels.end()) return known->raster;
 
-  _levels.push_back({step, step == LowestStep ? 0 : densityAt(step - 1) * Tolerance,
-                     step == HighestStep ? Infinity : densityAt(step) * Tolerance, Rasterise(densityAt(step))});
+  _levels.push_back({step, step == LowestStep ? 0 : densityAt(step - 1) / Oversampling,
+                     step == HighestStep ? Infinity : densityAt(step) / Oversampling, Rasterise(densityAt(step))});
   return _levels.back().raster;
 }
 

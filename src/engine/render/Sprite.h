@@ -38,7 +38,7 @@ class Sprite final : public Asset {
   Rect Bounds() const;
   const Svg& Source() const { return _svg; }
 
-  /// A raster with at least about `density` pixels to each reference pixel.
+  /// A raster with somewhat more than `density` pixels to each reference pixel.
   const Raster& RasterFor(float density) const;
 
  private:

@@ -71,11 +71,11 @@ TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
 
 TEST(Sprite, IsRasterisedAsFinelyAsItIsDrawnButNotForEverySize) {
   const Sprite& sprite = Assets::Load<Sprite>("art/fx/disc");
-  for (float density = 0.1f; density < 2; density += 0.01f) {
+  for (float density = 0.1f; density < 1.7f; density += 0.01f) {
     const Sprite::Raster& raster = sprite.RasterFor(density);
     const float pixels = raster.region.uv.Width() * Atlas::PageSize / raster.covers.Width();
-    EXPECT_GT(pixels, sprite.Size().x * density * 0.85f);
-    EXPECT_LT(pixels, sprite.Size().x * density * 1.4f);
+    EXPECT_GT(pixels, sprite.Size().x * density);
+    EXPECT_LT(pixels, sprite.Size().x * density * 1.8f);
   }
   EXPECT_LE(Atlas::TakeUploads().size(), 10u);
 
