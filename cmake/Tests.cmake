@@ -16,4 +16,8 @@ foreach(scenario ${scenarios})
   cmake_path(GET scenario STEM name)
   add_test(NAME scenario.${name} COMMAND playtest ${scenario} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(scenario.${name} PROPERTIES TIMEOUT 1200)
+  # Hours of simulated play are too slow for the sanitizers.
+  if(name MATCHES "-long$")
+    set_tests_properties(scenario.${name} PROPERTIES LABELS long COST 1000)
+  endif()
 endforeach()

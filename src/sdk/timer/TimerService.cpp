@@ -1,0 +1,68 @@
+#include "sdk/timer/TimerService.h"
+
+namespace sdk {
+
+class GlobalTimerSettings final : public Asset {
+ public:
+  bool autoStartTimers = false;
+
+  FIELDS(autoStartTimers)
+};
+
+REGISTER_TYPE(GlobalTimerSettings);
+
+class TimerTicker final : public Component {
+  void OnUpdate() override { TimerService::TickTimers(); }
+};
+
+namespace {
+
+const std::string SettingsResourceName = "config/sdk/timer-utility-global-settings";
+
+Ref<TimerTicker> ticker;
+
+std::vector<std::shared_ptr<Timer>>& Timers() {
+  static auto* timers = new std::vector<std::shared_ptr<Timer>>;
+  return *timers;
+}
+
+void ValidateTimerTicker() {
+  if (ticker || Application::IsQuitting()) return;
+  GameObject& object = GameObject::Create("TimerTicker");
+  Scenes::KeepAcrossScenes(object);
+  ticker = &object.AddComponent<TimerTicker>();
+}
+
+}  // namespace
+
+void TimerService::RegisterTimer(Timer& timer) {
+  ValidateTimerTicker();
+  timer._isLeaving = false;
+  if (!std::exchange(timer._isRegistered, true)) Timers().push_back(timer.shared_from_this());
+}
+
+void TimerService::UnregisterTimer(Timer& timer) { timer._isLeaving = true; }
+
+void TimerService::StopSceneSpecificTimers() {
+  for (const auto& timer : std::vector(Timers())) timer->StopOnSceneChange();
+}
+
+const std::vector<std::shared_ptr<Timer>>& TimerService::AllTimers() { return Timers(); }
+
+bool TimerService::AutoStartsTimers() {
+  static const bool autoStarts = Assets::FindFile(SettingsResourceName + ".json") &&
+                                 Assets::Load<GlobalTimerSettings>(SettingsResourceName).autoStartTimers;
+  return autoStarts;
+}
+
+void TimerService::TickTimers() {
+  auto& timers = Timers();
+  for (std::size_t i = timers.size(); i-- > 0;) timers[i]->TryTick();
+
+  std::erase_if(timers, [](const std::shared_ptr<Timer>& timer) {
+    timer->_isRegistered = !timer->_isLeaving;
+    return timer->_isLeaving;
+  });
+}
+
+}  // namespace sdk

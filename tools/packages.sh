@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing: those to build and play, and with "test" also those to run the checks.
+set -euo pipefail
+
+packages=(
+  clang-19 libstdc++-12-dev cmake ninja-build ccache mold pkg-config
+  libsdl2-dev libsdl2-image-dev libgles-dev libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri libstb-dev libimgui-dev
+  libfreetype-dev fonts-league-spartan libbox2d-dev libopenal-dev libsqlite3-dev nettle-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libboost1.81-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  sox abcmidi fluidsynth fluidr3mono-gm-soundfont
+)
+[[ ${1-} != test ]] || packages+=(clang-format-19 libclang-rt-19-dev llvm-19)
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is not a Debian system. Make sure that you have the equivalents of: ${packages[*]}" >&2
+  exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
