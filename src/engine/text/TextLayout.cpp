@@ -63,10 +63,12 @@ class LineBreaker {
     return (kerning + _metrics.letterSpacing) * right.scale * _metrics.fontSize;
   }
 
-  /// A hyphen that starts a word is a minus sign, and stays with its number.
+  /// A hyphen that starts a word is a minus sign, and stays with its number, as a coin does with its price.
   bool AllowsBreakAfter(std::size_t index) const {
     const char32_t character = _symbols[index].character;
-    return character == U' ' || (character == U'-' && index > 0 && _symbols[index - 1].character != U' ');
+    if (index == 0) return character == U' ';
+    const TextSymbol& before = _symbols[index - 1];
+    return (character == U' ' && !before.IsIcon()) || (character == U'-' && before.character != U' ');
   }
 
   std::span<const TextSymbol> _symbols;

@@ -86,6 +86,10 @@ void Canvas::Draw(DrawList& list) {
   items.Draw(list);
 }
 
+void Canvas::OnAssembled() {
+  if (mode != CanvasMode::World) RequireRect(*this);
+}
+
 void Canvas::OnEnable() {
   FitToScreen();
   liveCanvases.push_back(this);

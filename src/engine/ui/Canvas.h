@@ -20,7 +20,8 @@ enum class CanvasMode {
 /// The root of a tree of UI, which it draws in the order of that tree. Canvases that cover the screen are drawn over
 /// the world, by their sorting order; one of a negative order gets the pointer only after the world's canvases.
 ///
-/// A canvas inside another takes its root's mode. With `overrideSorting` its subtree has an order of its own.
+/// A canvas inside another takes its root's mode. With `overrideSorting` its subtree has an order of its own, and
+/// is free of the clips above it.
 class Canvas final : public Renderer {
  public:
   /// The outermost canvas at or above an object, or null.
@@ -51,6 +52,7 @@ class Canvas final : public Renderer {
   bool DrawsDescendants() const override { return true; }
 
  private:
+  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -33,7 +33,10 @@ void CanvasItems::Visit(GameObject& object, CanvasState state) {
 
     if (auto* canvas = dynamic_cast<Canvas*>(renderer)) {
       if (!canvas->IsEnabled()) return _items.resize(firstOwnItem);
-      if (canvas->OverridesSorting()) state.order = canvas->SortingOrder();
+      if (canvas->OverridesSorting()) {
+        state.order = canvas->SortingOrder();
+        state.clip = {Vec2(0.f), Screen::Size()};
+      }
     } else if (renderer->DrawsDescendants()) {
       // A character draws all of itself, with whatever else its object has.
       _items.resize(firstOwnItem);

@@ -22,6 +22,8 @@ class Control : public Widget, public PointerHandler {
   std::optional<Rect> HitRect() const override;
 
  private:
+  void OnAssembled() override { RequireRect(*this); }
+
   bool interactable = true;
   float minTouchSize = 120.f;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Loop.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,8 @@ SizeWish LayoutElement::Override(SizeWish wish, Axis axis) const {
   return wish;
 }
 
+void LayoutController::OnAssembled() { RequireRect(*this); }
+
 void LayoutController::OnEnable() { liveControllers.push_back(this); }
 
 void LayoutController::OnDisable() { std::erase(liveControllers, this); }
@@ -105,7 +108,7 @@ void ContentFitter::Arrange(Axis axis) {
 }
 
 void LayoutGroup::ForgetPlaces() {
-  for (Slot& slot : _slots) std::ranges::fill(slot.places, std::nullopt);
+  for (Slot& slot : knownChildren) std::ranges::fill(slot.places, std::nullopt);
 }
 
 bool LayoutGroup::Manages(const RectTransform& child) {
@@ -114,12 +117,12 @@ bool LayoutGroup::Manages(const RectTransform& child) {
 }
 
 void LayoutGroup::RefreshSlots() {
-  std::vector<Slot> former = std::exchange(_slots, {});
+  std::vector<Slot> former = std::exchange(knownChildren, {});
   for (Transform* child : GetTransform().Children()) {
     RectTransform* rect = child->AsRect();
     if (!rect) continue;
     const auto known = std::ranges::find(former, rect, [](const Slot& slot) { return slot.child.Get(); });
-    _slots.push_back(known != former.end() ? *known : Slot{rect, rect->SizeDelta(), rect->SizeDelta()});
+    knownChildren.push_back(known != former.end() ? *known : Slot{rect, rect->SizeDelta(), rect->SizeDelta()});
   }
   ForgetPlaces();
 }
@@ -127,7 +130,7 @@ void LayoutGroup::RefreshSlots() {
 std::vector<LayoutGroup::Slot*> LayoutGroup::Slots() {
   if (std::exchange(_areSlotsStale, false)) RefreshSlots();
   std::vector<Slot*> managed;
-  for (Slot& slot : _slots) {
+  for (Slot& slot : knownChildren) {
     if (!slot.child || !Manages(*slot.child)) continue;
     for (int index = 0; index < 2; ++index) {
       const float delta = slot.child->SizeDelta()[index];

@@ -57,6 +57,7 @@ class LayoutController : public Component {
   virtual void ForgetPlaces() {}
 
  protected:
+  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
 };
@@ -99,6 +100,8 @@ class LayoutGroup : public LayoutController, public Measurable {
     Vec2 ownSize{0.f};
     Vec2 writtenDelta{0.f};
     std::optional<Span> places[2];
+
+    FIELDS(child, ownSize, writtenDelta)
   };
 
   /// The children that it places, in order.
@@ -119,10 +122,12 @@ class LayoutGroup : public LayoutController, public Measurable {
   void OnChildrenChanged() override { _areSlotsStale = true; }
   void RefreshSlots();
 
-  std::vector<Slot> _slots;
+  /// Never authored. It is a field so that a copy of a live layout still knows which children follow their content.
+  std::vector<Slot> knownChildren;
+
   bool _areSlotsStale = true;
 
-  FIELDS(padding, align)
+  FIELDS(padding, align, knownChildren)
 };
 
 /// Children side by side along one axis. A child keeps its size, except that

@@ -103,6 +103,11 @@ void ScrollView::OnWheel(const PointerEvent& event) {
   }
 }
 
+void ScrollView::OnAssembled() {
+  RectClip::OnAssembled();
+  RequireRect(Content());
+}
+
 void ScrollView::OnDisable() {
   _draggingPointer.reset();
   _velocity = 0.f;

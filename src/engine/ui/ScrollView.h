@@ -40,7 +40,7 @@ class ScrollView final : public RectClip, public PointerHandler, public DragHand
   void OnWheel(const PointerEvent& event) override;
 
  private:
-  void OnAssembled() override { Content(); }
+  void OnAssembled() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 

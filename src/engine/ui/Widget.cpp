@@ -6,6 +6,10 @@ namespace engine {
 
 REGISTER_TYPE(CanvasGroup, RectClip, HitArea);
 
+void RequireRect(const Component& component) {
+  if (!component.GetTransform().AsRect()) throw ContentError("its object must be a rect: give it an anchor or a size");
+}
+
 bool CanvasGroup::AllowInteraction(const Transform& transform) {
   const auto* group = transform.GetComponent<CanvasGroup>();
   if (group && group->IsEnabled() && !group->interactable) return false;

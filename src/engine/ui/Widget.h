@@ -18,6 +18,9 @@ struct CanvasState {
   int order = 0;
 };
 
+/// Throws ContentError for a component whose object has a plain transform.
+void RequireRect(const Component& component);
+
 /// A part of the UI that draws nothing itself, but changes how its object and all below it are drawn or hit.
 class Widget : public Component {
  public:
@@ -55,12 +58,18 @@ class CanvasGroup final : public Widget {
 class RectClip : public Widget {
  public:
   void Affect(CanvasState& state) const override;
+
+ protected:
+  void OnAssembled() override { RequireRect(*this); }
 };
 
 /// An invisible surface that catches the pointer: the area of the stick, or of the map.
 class HitArea final : public Widget {
  public:
   std::optional<Rect> HitRect() const override;
+
+ private:
+  void OnAssembled() override { RequireRect(*this); }
 };
 
 }  // namespace engine
