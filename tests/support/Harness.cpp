@@ -1,0 +1,196 @@
+#include "support/Harness.h"
+
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Session.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Pointer.h"
+#include "sdk/events/EventBus.h"
+#include "support/Inspection.h"
+#include "support/Testing.h"
+
+namespace playtest {
+namespace {
+
+int FramesIn(float seconds) { return RoundToInt(seconds / test::FrameSeconds); }
+
+const GameObject* FindPressable(std::string_view name) {
+  for (const GameObject* object : FindAll(name)) {
+    if (IsVisible(*object) && TakesPress(*object)) return object;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Harness::Harness() = default;
+
+Harness::~Harness() { Quit(); }
+
+void Harness::Boot(const Options& options) {
+  for (const std::filesystem::path& folder : options.content) Assets::Mount(folder);
+  Random::Seed(options.seed);
+  _whim = RandomSource(~options.seed);
+  Clock::Simulate(options.date);
+  Resize(options.width, options.height);
+
+  if (!options.trace.empty()) {
+    _trace.open(options.trace, std::ios::app);
+    if (!_trace) throw Failure("can't write {}", options.trace.string());
+  }
+  sdk::UntypedEventBus::Raising().Add({this, &Harness::NoteEvent});
+  Desktop::SetUrlOpener([self = Ref(this)](const std::string& url) {
+    if (self) self->_openedUrls.push_back(url);
+    return true;
+  });
+
+  _session = std::make_unique<Session>(
+      Session::Options{.dataFolder = options.dataFolder, .cheats = options.cheats, .firstScene = options.scene});
+  Step();
+}
+
+void Harness::Quit() {
+  _session.reset();
+  _window.reset();
+}
+
+void Harness::Step() {
+  Loop::Step(test::FrameSeconds);
+  if (const int code = Application::RequestedExitCode().value_or(0); code != 0) {
+    throw Failure("the game gave up with exit code {}", code);
+  }
+}
+
+void Harness::Wait(float seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Harness::WaitFor(const std::function<bool()>& condition, float seconds) {
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+GameObject& Harness::Until(std::string_view name, float seconds) {
+  if (!WaitFor([&] { return FindVisible(name) != nullptr; }, seconds)) {
+    throw Failure("after {} s, {}", seconds, ExplainAbsence(name));
+  }
+  return *FindVisible(name);
+}
+
+void Harness::UntilGone(std::string_view name, float seconds) {
+  if (!WaitFor([&] { return FindVisible(name) == nullptr; }, seconds)) {
+    throw Failure("after {} s, {} is still visible", seconds, FindVisible(name)->Path());
+  }
+}
+
+void Harness::Tap(std::string_view name, float patience) {
+  if (WaitFor([&] { return FindPressable(name) != nullptr; }, patience)) {
+    return TapAt(ScreenBounds(*FindPressable(name)).Center());
+  }
+  const GameObject& object = GetVisible(name);
+  const GameObject* hit = Pointer::HitTest(ScreenBounds(object).Center());
+  throw Failure("{} doesn't take a press on its centre, which hits {}", object.Path(), hit ? hit->Path() : "nothing");
+}
+
+void Harness::TapAt(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void Harness::Press(Vec2 point) {
+  _pointer = point;
+  Input::FeedPointerDown(point);
+  Step();
+}
+
+void Harness::MoveTo(Vec2 point, float seconds) {
+  const Vec2 start = _pointer;
+  const int frames = std::max(1, FramesIn(seconds));
+  for (int frame = 1; frame <= frames; ++frame) {
+    _pointer = glm::mix(start, point, static_cast<float>(frame) / static_cast<float>(frames));
+    Input::FeedPointerMove(_pointer);
+    Step();
+  }
+}
+
+void Harness::Release() {
+  Input::FeedPointerUp(_pointer);
+  Step();
+}
+
+void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
+  Press(from);
+  MoveTo(to, seconds);
+  Release();
+}
+
+void Harness::ScrollTo(std::string_view name) {
+  constexpr int MostStrokes = 200;
+  const std::vector<GameObject*> found = FindAll(name);
+  if (found.empty()) throw Failure("{}", ExplainAbsence(name));
+
+  const Ref<GameObject> object = found.front();
+  for (int strokes = 0; object && strokes < MostStrokes; ++strokes) {
+    const std::optional<Rect> view = ViewThatHides(*object);
+    if (!view) return;
+
+    const Vec2 before = ScreenBounds(*object).Center();
+    const Vec2 reach = view->Size() * 0.4f;
+    Press(view->Center());
+    MoveTo(view->Center() + glm::clamp(view->Center() - before, -reach, reach), 0.2f);
+    Wait(0.3f);  // A finger that rests before it lifts doesn't fling the list.
+    Release();
+    Wait(0.3f);
+    if (object && ScreenBounds(*object).Center() == before) break;
+  }
+  throw Failure("dragging doesn't bring {} into view", name);
+}
+
+void Harness::HoldKey(Key key, float seconds) {
+  Input::FeedKey(key, true);
+  Wait(std::max(seconds, test::FrameSeconds));
+  Input::FeedKey(key, false);
+  Step();
+}
+
+void Harness::SetFocus(bool hasFocus) {
+  if (!hasFocus) Input::FeedReleaseAll();
+  Application::SetFocus(hasFocus);
+  Step();
+}
+
+void Harness::Resize(int width, int height) {
+  _window.reset();
+  Screen::SetWindowSize(width, height);
+}
+
+void Harness::Shot(const std::filesystem::path& file) {
+  if (!_window) {
+    const glm::ivec2 size = Screen::WindowSize();
+    _window = std::make_unique<Window>(Window::Options{.width = size.x, .height = size.y, .offscreen = true});
+  }
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  _window->SaveScreenshot(file);
+}
+
+void Harness::UntilEvent(std::string_view name, float seconds) {
+  std::size_t next = 0;
+  const auto hasCome = [&] {
+    while (next < _events.size()) {
+      if (_events[next++] == name) return true;
+    }
+    return false;
+  };
+  if (!WaitFor(hasCome, seconds)) throw Failure("no {} was raised", name);
+  _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(next));
+}
+
+void Harness::NoteEvent(const std::string& name) {
+  _events.push_back(name);
+  if (_trace.is_open()) _trace << name << std::endl;
+}
+
+}  // namespace playtest

@@ -1,0 +1,226 @@
+#include "support/Inspection.h"
+
+#include <charconv>
+
+#include "engine/render/Screen.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
+#include "support/Failure.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr float FaintestAlpha = 0.01f;
+
+/// An object that fits the steps of a name so far, and how many levels those steps skipped.
+struct Match {
+  Transform* transform = nullptr;
+  int skipped = 0;
+};
+
+/// Calls `visit(child, depth)` for the active descendants, in tree order.
+template <class Visit>
+void WalkBelow(const Transform& parent, const Visit& visit, int depth = 0) {
+  for (Transform* child : parent.Children()) {
+    if (!child->GetGameObject().IsActiveInHierarchy()) continue;
+    visit(*child, depth);
+    WalkBelow(*child, visit, depth + 1);
+  }
+}
+
+/// Leaves out the tags that the text itself would not show; an icon leaves nothing.
+std::string WithoutMarkup(std::string_view text) {
+  std::string plain;
+  while (!text.empty()) {
+    const std::string_view tag = text.front() == '<' ? text.substr(0, text.find('>') + 1) : "";
+    if (!tag.empty() && ParseMarkup(tag).size() <= 1) {
+      if (tag == "<br>") plain += ' ';
+      text.remove_prefix(tag.size());
+    } else {
+      plain += text.front() == '\n' ? ' ' : text.front();
+      text.remove_prefix(1);
+    }
+  }
+  plain.erase(plain.find_last_not_of(' ') + 1);
+  return plain.erase(0, plain.find_first_not_of(' '));
+}
+
+std::string OwnText(const GameObject& object) {
+  const Text* text = object.GetComponent<Text>();
+  return text && text->IsLive() && text->Alpha() >= FaintestAlpha ? WithoutMarkup(text->Value()) : "";
+}
+
+bool Fits(const GameObject& object, std::string_view step) {
+  return step.starts_with('=') ? OwnText(object) == step.substr(1) : object.Name() == step;
+}
+
+/// Takes a trailing "#2" off a step.
+std::optional<std::size_t> TakeOrdinal(std::string_view& step) {
+  const std::size_t hash = step.rfind('#');
+  if (hash == step.npos || step.starts_with('=')) return std::nullopt;
+  std::size_t ordinal = 0;
+  if (std::from_chars(step.begin() + hash + 1, step.end(), ordinal).ptr != step.end()) return std::nullopt;
+  step = step.substr(0, hash);
+  return ordinal;
+}
+
+std::vector<Match> Narrow(const std::vector<Match>& parents, std::string_view step, bool countsSkips) {
+  const std::optional<std::size_t> ordinal = TakeOrdinal(step);
+  std::vector<Match> matches;
+  for (const Match& parent : parents) {
+    WalkBelow(*parent.transform, [&](Transform& child, int depth) {
+      if (Fits(child.GetGameObject(), step)) matches.push_back({&child, parent.skipped + (countsSkips ? depth : 0)});
+    });
+  }
+  if (!ordinal) return matches;
+  if (*ordinal < 1 || *ordinal > matches.size()) return {};
+  return {matches[*ordinal - 1]};
+}
+
+/// The fading and the clipping that an object gets from its own widgets and those above it.
+CanvasState StateOf(const Transform& transform) {
+  CanvasState state{.clip = {Vec2(0.f), Screen::Size()}};
+  if (transform.Parent()) state = StateOf(*transform.Parent());
+  if (const Canvas* canvas = transform.GetComponent<Canvas>()) {
+    state.view = Canvas::RootOf(transform)->WorldToScreen();
+    if (!canvas->IsEnabled()) state.opacity = 0.f;
+  }
+  for (const Widget* widget : transform.GetGameObject().GetComponents<Widget>()) {
+    if (widget->IsLive()) widget->Affect(state);
+  }
+  return state;
+}
+
+void Describe(const GameObject& object, int depth, std::string& description) {
+  if (!object.IsActiveInHierarchy()) return;
+  if (IsVisible(object)) {
+    const Rect bounds = ScreenBounds(object);
+    description += fmt::format("{:{}}{}  [{:.0f},{:.0f}", "", 2 * depth, object.Name(), bounds.min.x,
+                               Screen::Height() - bounds.max.y);
+    if (object.GetTransform().AsRect()) description += fmt::format(" {:.0f}x{:.0f}", bounds.Width(), bounds.Height());
+    description += ']';
+    if (const Control* control = object.GetComponent<Control>()) {
+      description += control->AcceptsInput() ? " (control)" : " (locked control)";
+    }
+    if (!OwnText(object).empty()) description += fmt::format(" \"{}\"", OwnText(object));
+    description += '\n';
+  }
+  for (const Transform* child : object.GetTransform().Children()) {
+    Describe(child->GetGameObject(), depth + 1, description);
+  }
+}
+
+}  // namespace
+
+std::vector<GameObject*> FindAll(std::string_view name) {
+  std::vector<Match> matches;
+  for (const Scene* scene : Scenes::All()) matches.push_back({&scene->Root()});
+
+  for (bool isFirstStep = true; isFirstStep || !name.empty(); isFirstStep = false) {
+    // A text may hold slashes, so it is always the last step.
+    const std::string_view step = name.starts_with('=') ? name : name.substr(0, name.find('/'));
+    matches = Narrow(matches, step, !isFirstStep);
+    name.remove_prefix(std::min(name.size(), step.size() + 1));
+  }
+
+  std::ranges::stable_sort(matches, {}, &Match::skipped);
+  std::vector<GameObject*> objects;
+  for (const Match& match : matches) objects.push_back(&match.transform->GetGameObject());
+  return objects;
+}
+
+GameObject* FindVisible(std::string_view name) {
+  for (GameObject* object : FindAll(name)) {
+    if (IsVisible(*object)) return object;
+  }
+  return nullptr;
+}
+
+GameObject& GetVisible(std::string_view name) {
+  if (GameObject* object = FindVisible(name)) return *object;
+  throw Failure("{}", ExplainAbsence(name));
+}
+
+std::string ExplainAbsence(std::string_view name) {
+  const std::vector<GameObject*> found = FindAll(name);
+  if (found.empty()) return fmt::format("no active object is called {}", name);
+  return fmt::format("{} is faded out, scaled to nothing or out of view", found.front()->Path());
+}
+
+bool IsVisible(const GameObject& object) {
+  const Transform& transform = object.GetTransform();
+  const Vec2 scale = transform.WorldScale();
+  if (!object.IsActiveInHierarchy() || scale.x == 0.f || scale.y == 0.f) return false;
+
+  const CanvasState state = StateOf(transform);
+  if (state.opacity < FaintestAlpha) return false;
+  return !transform.AsRect() || (!state.clip.IsEmpty() && state.clip.Expanded(-0.5f).Overlaps(ScreenBounds(object)));
+}
+
+std::vector<GameObject*> VisibleObjects() {
+  std::vector<GameObject*> objects;
+  for (const Scene* scene : Scenes::All()) {
+    WalkBelow(scene->Root(), [&](Transform& transform, int) {
+      if (IsVisible(transform.GetGameObject())) objects.push_back(&transform.GetGameObject());
+    });
+  }
+  return objects;
+}
+
+Rect ScreenBounds(const GameObject& object) { return ScreenRect(object.GetTransform()); }
+
+std::string ShownText(const GameObject& object) {
+  std::string shown;
+  for (const Text* text : object.GetComponentsInChildren<Text>()) {
+    const std::string piece = OwnText(text->GetGameObject());
+    if (piece.empty() || !IsVisible(text->GetGameObject())) continue;
+    shown += shown.empty() ? piece : ' ' + piece;
+  }
+  return shown;
+}
+
+bool TakesPress(const GameObject& object) {
+  const Transform& transform = object.GetTransform();
+  const Vec2 center = ScreenBounds(object).Center();
+  const GameObject* taker = Pointer::PressTarget(center);
+  if (!taker) return false;
+  if (taker == &object) return true;
+
+  // A label stands for its button, but a button doesn't stand for the list round it, nor for another button on it.
+  if (object.GetComponent<Control>()) return false;
+  if (taker->GetTransform().IsWithin(transform)) return true;
+  return transform.IsWithin(taker->GetTransform()) && StateOf(transform).clip.Contains(center) &&
+         !taker->GetComponent<ScrollView>();
+}
+
+std::optional<Rect> ViewThatHides(const GameObject& object) {
+  std::optional<Rect> outermost;
+  const Vec2 center = ScreenBounds(object).Center();
+  for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent()) {
+    if (!above->GetComponent<ScrollView>()) continue;
+    const Rect view = ScreenRect(*above).Intersection({Vec2(0.f), Screen::Size()});
+    if (!view.Contains(center)) outermost = view;
+  }
+  return outermost;
+}
+
+std::string DescribeTree(const GameObject* root) {
+  std::string description;
+  if (root) {
+    Describe(*root, 0, description);
+    return description;
+  }
+  for (const Scene* scene : Scenes::All()) {
+    if (!scene->Root().Children().empty()) description += scene->Name() + ":\n";
+    for (const Transform* top : scene->Root().Children()) Describe(top->GetGameObject(), 1, description);
+  }
+  return description;
+}
+
+}  // namespace playtest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// What a player sees of the loaded scenes.
+///
+/// A name is an object's own ("Close"), or a path that may skip levels ("Shop/Close"). A step "=Play" stands for an
+/// object that shows that text, and "Card#2" for the second active one of its name. Where several objects fit, the one
+/// whose path skips the fewest levels counts, and then the first in the tree.
+namespace playtest {
+
+/// The active objects that fit, best first.
+std::vector<engine::GameObject*> FindAll(std::string_view name);
+engine::GameObject* FindVisible(std::string_view name);
+/// Throws `Failure` if there is none.
+engine::GameObject& GetVisible(std::string_view name);
+/// Says why FindVisible finds nothing.
+std::string ExplainAbsence(std::string_view name);
+
+/// Active, neither faded out nor scaled to nothing, and, for a rect, not wholly off the screen or clipped away.
+bool IsVisible(const engine::GameObject& object);
+/// In tree order.
+std::vector<engine::GameObject*> VisibleObjects();
+
+/// In screen pixels. An object without a rect is a point.
+engine::Rect ScreenBounds(const engine::GameObject& object);
+/// The visible texts at and below an object, without their markup and joined by blanks.
+std::string ShownText(const engine::GameObject& object);
+
+/// Whether a press on its centre reaches the object, or the control that it is a part of.
+bool TakesPress(const engine::GameObject& object);
+/// The screen rectangle of the outermost scroll view that has the object out of view.
+std::optional<engine::Rect> ViewThatHides(const engine::GameObject& object);
+
+/// One line for each visible object at and below `root`, or of all scenes, with its text and its place in a screenshot.
+std::string DescribeTree(const engine::GameObject* root = nullptr);
+
+}  // namespace playtest

@@ -1,0 +1,194 @@
+#include "support/ScriptRunner.h"
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "engine/render/Screen.h"
+#include "support/Command.h"
+#include "support/Testing.h"
+
+namespace playtest {
+namespace {
+
+/// What one run of the game leaves for the next. It lies in memory that the processes share.
+struct Progress {
+  enum class Stage { Starting, Playing, Quitting };
+
+  Stage stage = Stage::Starting;
+  std::size_t line = 0;
+  bool wantsAnotherRun = false;
+  DateTime date;
+  glm::ivec2 windowSize;
+};
+
+struct ExpectedError {
+  std::string text;
+  bool hasCome = false;
+};
+
+Progress* progress = nullptr;
+std::vector<ExpectedError> expectedErrors;
+
+/// A folder that goes, with all in it, when this object does.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() : _path((std::filesystem::temp_directory_path() / "playtest-XXXXXX").string()) {
+    if (!mkdtemp(_path.data())) throw Failure("can't make a temporary folder: {}", std::strerror(errno));
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
+
+  const std::string& Path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+void CheckLoggedErrors() {
+  for (const std::string& error : test::TakeErrors()) {
+    bool isExpected = false;
+    for (ExpectedError& expected : expectedErrors) {
+      if (error.find(expected.text) != std::string::npos) isExpected = expected.hasCome = true;
+    }
+    if (!isExpected) throw Failure("the game logged an error: {}", error);
+  }
+}
+
+void CheckErrorsAtEnd() {
+  CheckLoggedErrors();
+  for (const ExpectedError& expected : expectedErrors) {
+    if (!expected.hasCome) throw Failure("the expected error \"{}\" was never logged", expected.text);
+  }
+}
+
+void AskForAnotherRun(Arguments& arguments) {
+  progress->date = Clock::UtcNow() + (arguments.HasMore() ? arguments.Duration() : TimeSpan{0});
+  progress->windowSize = Screen::WindowSize();
+  progress->wantsAnotherRun = true;
+}
+
+void Report(const Script& script, std::string_view problem) {
+  std::fflush(stdout);
+  if (progress->stage == Progress::Stage::Playing) {
+    const ScriptLine& line = script.lines[progress->line];
+    fmt::print(stderr, "{}: {}\n  failed: {}\n", line.place, line.text, problem);
+  } else {
+    const bool isStarting = progress->stage == Progress::Stage::Starting;
+    fmt::print(stderr, "while the game {}:\n  failed: {}\n", isStarting ? "started" : "quit", problem);
+  }
+}
+
+void Execute(const ScriptLine& line, Harness& game) {
+  progress->stage = Progress::Stage::Playing;
+  const Command& command = *Commands::Find(line.words.front());
+  Arguments arguments(std::span(line.words).subspan(1));
+  try {
+    command.run(game, arguments);
+  } catch (const Failure&) {
+    CheckLoggedErrors();  // An error that came first is the likelier cause.
+    throw;
+  }
+  if (arguments.HasMore()) throw Failure("too many arguments for {}", command.usage);
+  CheckLoggedErrors();
+  std::fflush(stdout);
+}
+
+/// Plays from the present line to the script's end or the next restart.
+int PlayOneRun(const Script& script, const Harness::Options& options) {
+  test::CollectErrors();
+  Harness game;
+  try {
+    // Errors that are expected first of all may come from the start-up.
+    std::size_t& line = progress->line;
+    for (; line < script.lines.size() && script.lines[line].words.front() == "expect-error"; ++line) {
+      Execute(script.lines[line], game);
+    }
+
+    progress->stage = Progress::Stage::Starting;
+    Assets::MountDefault();
+    game.Boot(options);
+    CheckLoggedErrors();
+
+    for (; line < script.lines.size(); ++line) {
+      Execute(script.lines[line], game);
+      if (progress->wantsAnotherRun) break;
+    }
+
+    progress->stage = Progress::Stage::Quitting;
+    game.Quit();
+    CheckErrorsAtEnd();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& exception) {
+    Report(script, exception.what());
+    progress->stage = Progress::Stage::Quitting;
+    return EXIT_FAILURE;
+  }
+}
+
+bool PlayInChild(const Script& script, const Harness::Options& options) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw Failure("can't start the game: {}", std::strerror(errno));
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::exit(PlayOneRun(script, options));
+  }
+
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (!WIFSIGNALED(status)) return status == 0;
+  if (WTERMSIG(status) == SIGKILL && progress->wantsAnotherRun) return true;
+  Report(script, fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
+  return false;
+}
+
+}  // namespace
+
+PLAY_COMMAND("expect-error TEXT", "from here on errors with this text are allowed, and this run must log one") {
+  expectedErrors.push_back({arguments.Word()});
+}
+
+PLAY_COMMAND("restart [DURATION]", "quits, and starts the game again on the same data that much later") {
+  AskForAnotherRun(arguments);
+}
+
+PLAY_COMMAND("kill [DURATION]", "the same, but the game is killed and has no chance to save") {
+  CheckErrorsAtEnd();
+  AskForAnotherRun(arguments);
+  std::raise(SIGKILL);
+}
+
+int RunScript(const Script& script, Harness::Options options) {
+  for (const ScriptLine& line : script.lines) {
+    if (!Commands::Find(line.words.front())) throw Failure("{}: unknown command {}", line.place, line.words.front());
+  }
+
+  std::optional<TemporaryFolder> temporaryFolder;
+  if (options.dataFolder.empty()) options.dataFolder = temporaryFolder.emplace().Path();
+  if (!options.trace.empty()) std::ofstream(options.trace, std::ios::trunc).close();
+
+  void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) throw Failure("can't share memory: {}", std::strerror(errno));
+  progress = new (shared) Progress;
+
+  while (PlayInChild(script, options)) {
+    if (!progress->wantsAnotherRun) return EXIT_SUCCESS;
+    options.date = progress->date;
+    options.width = progress->windowSize.x;
+    options.height = progress->windowSize.y;
+    // With the same numbers again, a run would make the same GUIDs as the one before.
+    options.seed = RandomSource(options.seed).Next();
+    *progress = {.line = progress->line + 1};
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace playtest
