@@ -29,6 +29,7 @@ Harness::~Harness() { Quit(); }
 
 void Harness::Boot(const Options& options) {
   for (const std::filesystem::path& folder : options.content) Assets::Mount(folder);
+  Assets::Define("scenes/empty", R"({"name": "Empty", "children": {}})");
   Random::Seed(options.seed);
   _whim = RandomSource(~options.seed);
   Clock::Simulate(options.date);
@@ -144,7 +145,11 @@ void Harness::ScrollTo(std::string_view name) {
     Wait(0.3f);  // A finger that rests before it lifts doesn't fling the list.
     Release();
     Wait(0.3f);
-    if (object && ScreenBounds(*object).Center() == before) break;
+    if (!object || ScreenBounds(*object).Center() != before) continue;
+
+    // The list is at its end, which will do if the object's centre can be reached.
+    if (view->Contains(before)) return;
+    break;
   }
   throw Failure("dragging doesn't bring {} into view", name);
 }

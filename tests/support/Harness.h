@@ -31,7 +31,7 @@ class Harness final : public Object {
     int height = 960;
     std::uint64_t seed = 1;
     DateTime date{2026, 1, 5, 12};
-    std::string scene;                           ///< In place of the game's first scene.
+    std::string scene;                           ///< In place of the game's first scene; "Empty" has nothing.
     std::vector<std::filesystem::path> content;  ///< Laid over the game's content.
     std::filesystem::path trace;                 ///< Every event's name is appended to this file.
     bool cheats = false;
@@ -63,7 +63,7 @@ class Harness final : public Object {
   void MoveTo(Vec2 point, float seconds = 0.f);
   void Release();
   void Drag(Vec2 from, Vec2 to, float seconds);
-  /// Drags the lists round an object until its centre is in view.
+  /// Drags the lists round an object until it is in view.
   void ScrollTo(std::string_view name);
   void HoldKey(Key key, float seconds = 0.f);
   void SetFocus(bool hasFocus);

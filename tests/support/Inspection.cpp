@@ -201,11 +201,12 @@ bool TakesPress(const GameObject& object) {
 
 std::optional<Rect> ViewThatHides(const GameObject& object) {
   std::optional<Rect> outermost;
-  const Vec2 center = ScreenBounds(object).Center();
+  const Rect bounds = ScreenBounds(object);
   for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent()) {
     if (!above->GetComponent<ScrollView>()) continue;
     const Rect view = ScreenRect(*above).Intersection({Vec2(0.f), Screen::Size()});
-    if (!view.Contains(center)) outermost = view;
+    const Rect middle = Rect::Around(bounds.Center(), glm::min(bounds.Size() * 0.9f, view.Size() * 0.5f));
+    if (view.Intersection(middle) != middle) outermost = view;
   }
   return outermost;
 }

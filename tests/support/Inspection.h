@@ -29,7 +29,7 @@ std::string ShownText(const engine::GameObject& object);
 
 /// Whether a press on its centre reaches the object, or the control that it is a part of.
 bool TakesPress(const engine::GameObject& object);
-/// The screen rectangle of the outermost scroll view that has the object out of view.
+/// The screen rectangle of the outermost scroll view that hides more than the rim of the object.
 std::optional<engine::Rect> ViewThatHides(const engine::GameObject& object);
 
 /// One line for each visible object at and below `root`, or of all scenes, with its text and its place in a screenshot.

@@ -18,7 +18,6 @@ std::vector<Ref<AudioSource>> playing;
 
 REGISTER_TYPE(AudioSource);
 RUN_IN_PHASE(Phase::Input, AudioSource::AdvanceAll);
-RUN_IN_PHASE(Phase::Shutdown, AudioDevice::Close);
 
 void AudioSource::SetClip(AudioClip* value) {
   Stop();

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "support/Command.h"
+#include "support/Inspection.h"
+#include "support/ScriptRunner.h"
+#include "support/Testing.h"
+
+namespace playtest {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+PLAY_COMMAND("log-error TEXT", "logs an error") { Log::WriteQuietly(LogLevel::Error, arguments.Word()); }
+
+PLAY_COMMAND("crash", "ends the process with a signal") { std::abort(); }
+
+PLAY_COMMAND("expect-day DATE", "checks the clock") {
+  if (Clock::UtcNow().Date() != ParseDate(arguments.Word())) throw Failure("it is {}", Clock::UtcNow().ToString());
+}
+
+Harness::Options Showcase() { return {.scene = "scenes/showcase", .content = {"tests/fixtures/showcase"}}; }
+
+/// What the run printed about its failure; nothing if it passed.
+std::string Play(const std::string& text) {
+  std::istringstream stream(text);
+  try {
+    const Script script = Script::Parse(stream, "test.play");
+    testing::internal::CaptureStderr();
+    const int exitCode = RunScript(script, Showcase());
+    const std::string printed = testing::internal::GetCapturedStderr();
+    return exitCode == 0 ? "" : printed;
+  } catch (const Failure& failure) {
+    return failure.what();
+  }
+}
+
+TEST(Playtest, SplitsWordsRoundQuotesAndComments) {
+  EXPECT_THAT(SplitWords(R"( tap  "Big #1" Card#2 "" # why)"), ElementsAre("tap", "Big #1", "Card#2", ""));
+  EXPECT_THROW(SplitWords(R"(tap "Open)"), Failure);
+}
+
+TEST(Playtest, WhatGoesWrongFailsTheRunAndNamesItsLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"until Banner 0.1", "no active object is called Banner"},
+      {"tap Eight", "out of view"},
+      {"tap Purse", "doesn't take a press"},
+      {"gone Send 0.1", "Canvas/Send is still visible"},
+      {"absent Send", "Canvas/Send is visible"},
+      {"expect-text Purse 1", "shows \"0\""},
+      {"expect-event ShowcaseWalkerSentEvent", "no ShowcaseWalkerSentEvent was raised"},
+      {"wait soon", "is not a number"},
+      {"wait 0 0", "too many arguments"},
+      {"log-error Oops", "logged an error: Oops"},
+      {"crash", "the game crashed"},
+      {"include nowhere.play", "can't read"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    EXPECT_THAT(Play("restart\n\n" + line), testing::AllOf(HasSubstr("test.play:3"), HasSubstr(complaint))) << line;
+  }
+}
+
+TEST(Playtest, AnExpectedErrorIsAllowedAndMustCome) {
+  EXPECT_EQ(Play("expect-error disk\nlog-error \"The disk is full\""), "");
+  EXPECT_THAT(Play("expect-error disk"), HasSubstr("never logged"));
+  EXPECT_THAT(Play("expect-error disk\nkill"), HasSubstr("never logged"));
+}
+
+TEST(Playtest, EventsMustComeInTheirOrder) {
+  EXPECT_THAT(Play("tap Send\nuntil Banner\nexpect-event ShowcaseWalkerArrivedEvent ShowcaseWalkerSentEvent"),
+              HasSubstr("no ShowcaseWalkerSentEvent"));
+}
+
+TEST(Playtest, TheClockGoesOnAcrossRuns) {
+  EXPECT_EQ(Play("advance-clock 1d\nrestart 24h\nkill\nexpect-day 2026-01-07"), "");
+}
+
+TEST(Playtest, ACoveredButtonIsVisibleButCannotBeTapped) {
+  Harness game;
+  game.Boot(Showcase());
+  GameObject& cover =
+      test::Spawn(R"({"anchor": "stretch", "Image": {"color": "#000000"}, "CanvasGroup": {"alpha": 0}})",
+                  &GetVisible("Canvas").GetTransform());
+  cover.SetName("Cover");
+  game.Until("Send");
+  EXPECT_EQ(FindVisible("Cover"), nullptr);
+  EXPECT_THAT([&] { game.Tap("Send"); }, testing::ThrowsMessage<Failure>(HasSubstr("hits Canvas/Cover")));
+
+  Destroy(&cover, 1.f);
+  game.Tap("Send", 2.f);
+  game.UntilEvent("ShowcaseWalkerArrivedEvent");
+}
+
+}  // namespace
+}  // namespace playtest
