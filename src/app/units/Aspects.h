@@ -1,0 +1,77 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace app {
+
+class IPatchableUnit;
+
+/// One effect of an item, an upgrade, a rune or a reward. Its identity counts: equal but distinct effects stack.
+class IAspect : public Object {};
+
+/// A change of stats that is applied to one unit's config at a time and can be taken back exactly.
+class IConfigPatch : public IAspect {
+ public:
+  virtual void Patch(IPatchableUnit& unitConfig) const = 0;
+  virtual void Unpatch(IPatchableUnit& unitConfig) const = 0;
+
+  /// A label that says where the patch came from.
+  virtual const std::string& SourceId() const = 0;
+  virtual void SetSourceId(std::string id) = 0;
+};
+
+/// Something done once for a whole category of units, such as healing them. It has no undo.
+class ILevelAspect : public IAspect {
+ public:
+  /// True when its effect is used up, and so is not to be repeated on resuming a level.
+  virtual bool IsConsumable() const = 0;
+  virtual void Execute(const std::string& categoryId) = 0;
+};
+
+using ConfigPatches = std::vector<std::shared_ptr<IConfigPatch>>;
+using LevelAspects = std::vector<std::shared_ptr<ILevelAspect>>;
+
+/// How everything that strengthens or weakens units travels. Copies share the patches and aspects, and two
+/// modifications are equal when they hold the very same ones.
+class UnitAspectModification {
+ public:
+  UnitAspectModification() = default;
+  explicit UnitAspectModification(ConfigPatches patches, app::LevelAspects levelAspects = {})
+      : _patches(std::move(patches)), _levelAspects(std::move(levelAspects)) {}
+
+  const ConfigPatches& Patches() const { return _patches; }
+  const app::LevelAspects& LevelAspects() const { return _levelAspects; }
+
+  void Patch(IPatchableUnit& unitConfig) const;
+  void Unpatch(IPatchableUnit& unitConfig) const;
+
+  /// Consumable aspects run only with `consume`.
+  void ExecuteAspects(const std::string& categoryId, bool consume) const;
+
+  bool operator==(const UnitAspectModification&) const = default;
+
+ private:
+  ConfigPatches _patches;
+  app::LevelAspects _levelAspects;
+};
+
+/// Where an item, an upgrade, a rune or a reward authors its effects.
+struct AspectContainer {
+  bool IsEmpty() const { return patches.empty() && levelAspects.empty(); }
+
+  /// A modification over the container's own patches, so a unit takes it at most once. Nothing when empty.
+  std::optional<UnitAspectModification> TryCreateAspectModification(const std::string& sourceId) const;
+
+  /// A modification over fresh copies, which stacks with every other. Nothing when empty.
+  std::optional<UnitAspectModification> TryCreateAspectModificationCopy(const std::string& source) const;
+
+  /// Takes deep copies of the other's effects.
+  void CopyFrom(const AspectContainer& other);
+
+  ConfigPatches patches;
+  LevelAspects levelAspects;
+
+  FIELDS(patches, levelAspects)
+};
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/sound/SoundId.h"
+#include "app/units/UnitConfig.h"
+#include "app/units/UnitSettings.h"
+
+namespace ingame {
+class BuildingController;
+class BuildingSpotController;
+class ITrapBehaviour;
+}  // namespace ingame
+
+namespace app {
+
+/// One level of a building. The levels are linked into a chain by their previous and next upgrades.
+class BuildingConfig : public UnitConfig {
+ public:
+  bool IsFlying() const override { return false; }
+  void OnLoaded() override;
+
+  /// The unit's template, unless another is authored.
+  ingame::BuildingController* BuildingTemplate() const;
+  const Sprite* BuildingSpotIcon() const { return buildingSpotIcon; }
+  const Sprite* VisualSprite() const { return visualSprite; }
+
+  /// In wood.
+  int Cost() const { return cost; }
+  float BuildTime() const { return buildTime; }
+  ingame::BuildingSpotController* BuildingSpotTemplate() const { return buildingSpotTemplate; }
+  const std::string& DamageSoundId() const { return damageSoundId; }
+  const std::string& DestroyedSoundId() const { return destroyedSoundId; }
+
+  const BuildingConfig* PreviousUpgrade() const { return previousUpgrade; }
+  const BuildingConfig* NextUpgrade() const { return nextUpgrade; }
+  bool IsFirstUpgrade() const { return !previousUpgrade; }
+
+  /// Always an authored asset, even when asked of a unit's copy.
+  const BuildingConfig& GetFirstLevelConfig() const;
+  int PreviousLevels() const;
+  int NextLevels() const;
+  int GetBuildingLevel() const { return PreviousLevels() + 1; }
+  int GetTotalLevelCount() const { return PreviousLevels() + NextLevels() + 1; }
+
+ private:
+  Ref<ingame::BuildingController> buildingTemplate;
+  const Sprite* buildingSpotIcon = nullptr;
+  const Sprite* visualSprite = nullptr;
+  int cost = 0;
+  float buildTime = 0.f;
+  Ref<ingame::BuildingSpotController> buildingSpotTemplate;
+  const BuildingConfig* previousUpgrade = nullptr;
+  const BuildingConfig* nextUpgrade = nullptr;
+  SoundId damageSoundId;
+  SoundId destroyedSoundId;
+
+  FIELDS_WITH(UnitConfig, buildingTemplate, buildingSpotIcon, visualSprite, cost, buildTime, buildingSpotTemplate,
+              previousUpgrade, nextUpgrade, damageSoundId, destroyedSoundId)
+};
+
+class TowerConfig final : public BuildingConfig {};
+class WoodMillConfig final : public BuildingConfig {};
+class RoadBlockerConfig final : public BuildingConfig {};
+
+enum class TownHouseHpBonusStates { Bronze = 1, Silver, Gold };
+
+/// The medal that the town house shows while its health lies within a span of percents.
+struct TownHouseHpBonus {
+  TownHouseHpBonusStates townHouseHpBonusState = TownHouseHpBonusStates::Bronze;
+  int maxPercent = 0;
+  int minPercent = 0;
+  const Sprite* sprite = nullptr;
+
+  FIELDS(townHouseHpBonusState, maxPercent, minPercent, sprite)
+};
+
+class TownHouseConfig final : public BuildingConfig {
+ public:
+  const std::vector<TownHouseHpBonus>& HouseHpBonusList() const { return hpBonusList; }
+  const app::ShowVignetteSettings& ShowVignetteSettings() const { return showVignetteSettings; }
+
+ private:
+  std::vector<TownHouseHpBonus> hpBonusList;
+  app::ShowVignetteSettings showVignetteSettings;
+
+  FIELDS_WITH(BuildingConfig, hpBonusList, showVignetteSettings)
+};
+
+class TrapConfig final : public BuildingConfig {
+ public:
+  const std::shared_ptr<ingame::ITrapBehaviour>& TrapBehaviour() const { return trapBehaviour; }
+
+ private:
+  std::shared_ptr<ingame::ITrapBehaviour> trapBehaviour;
+
+  FIELDS_WITH(BuildingConfig, trapBehaviour)
+};
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/units/UnitConfig.h"
+#include "app/units/UnitSettings.h"
+
+namespace ingame {
+class UnitTargetIndicator;
+}
+
+namespace app {
+
+class BaseMonsterConfig : public UnitConfig {
+ public:
+  /// The wood that drops where it dies.
+  int Income() const { return income; }
+
+ private:
+  int income = 0;
+
+  FIELDS_WITH(UnitConfig, income)
+};
+
+class WalkingMonsterConfig : public BaseMonsterConfig {
+ public:
+  bool IsFlying() const override { return false; }
+};
+
+class JumperWalkingMonsterConfig final : public WalkingMonsterConfig {
+ public:
+  const app::TrajectoryPreferences& TrajectoryPreferences() const { return trajectoryPreferences; }
+
+  /// Marks where it will land.
+  ingame::UnitTargetIndicator* IndicatorTemplate() const { return indicatorTemplate; }
+
+ private:
+  app::TrajectoryPreferences trajectoryPreferences;
+  Ref<ingame::UnitTargetIndicator> indicatorTemplate;
+
+  FIELDS_WITH(WalkingMonsterConfig, trajectoryPreferences, indicatorTemplate)
+};
+
+class LaserTargetingWalkingMonsterConfig final : public WalkingMonsterConfig {
+ public:
+  const app::LaserTargetingSettings& LaserTargetingSettings() const { return laserTargetingSettings; }
+
+ private:
+  app::LaserTargetingSettings laserTargetingSettings;
+
+  FIELDS_WITH(WalkingMonsterConfig, laserTargetingSettings)
+};
+
+class FlyingMonsterConfig final : public BaseMonsterConfig {
+ public:
+  bool IsFlying() const override { return true; }
+};
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/units/UnitConfig.h"
+
+namespace app {
+
+/// A companion that follows the hero.
+class BasePetConfig : public UnitConfig {
+ public:
+  float HeroFollowRange() const { return heroFollowRange; }
+  float MinIdleDuration() const { return minIdleDuration; }
+  float MaxIdleDuration() const { return maxIdleDuration; }
+
+ private:
+  float heroFollowRange = 1.3f;
+  float minIdleDuration = 0.f;
+  float maxIdleDuration = 0.f;
+
+  FIELDS_WITH(UnitConfig, heroFollowRange, minIdleDuration, maxIdleDuration)
+};
+
+class FlyingPetConfig final : public BasePetConfig {
+ public:
+  bool IsFlying() const override { return true; }
+};
+
+class WalkingPetConfig final : public BasePetConfig {
+ public:
+  bool IsFlying() const override { return false; }
+};
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace ingame {
+
+/// A badge by the health bar that counts the stacks of one kind of debuff, and hides at none.
+class DebuffStackIndicator final : public Component {
+ public:
+  const std::string& DebuffTypeName() const { return debuffTypeName; }
+  void SetStackCount(int value);
+
+ private:
+  void OnCreate() override { SetStackCount(_stackCount); }
+
+  Ref<Text> debuffStackText;
+  std::string debuffTypeName;
+  int _stackCount = 0;
+
+  FIELDS(debuffStackText, debuffTypeName)
+};
+
+}  // namespace ingame

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace app {
+class ElementConfig;
+class ItemClassConfig;
+class ItemTypeConfig;
+}  // namespace app
+
+namespace ingame {
+
+/// The effect round an item of one element.
+struct ElementalEffectVisual {
+  /// Shows the effect if it is that element's, and hides it otherwise.
+  void EnableEffect(std::string_view elementId) const;
+  void DisableEffect() const;
+
+  const ElementConfig* elementConfig = nullptr;
+  Ref<GameObject> particleEffect;
+
+  FIELDS(elementConfig, particleEffect)
+};
+
+/// Where a hero wears the items of one class.
+struct ItemClassEquipmentReference {
+  void VisuallyEquip(const ItemTypeConfig& itemTypeConfig, int rarity, bool showEffects) const;
+  void VisuallyUnequipItem() const;
+  void DisableGlows() const;
+
+  const ItemClassConfig* itemClassConfig = nullptr;
+  std::vector<Ref<SpriteRenderer>> frontSpriteRenderer;
+  std::vector<Ref<SpriteRenderer>> backSpriteRenderer;
+  Ref<GameObject> glowGolden;
+  Ref<GameObject> glowPurple;
+  std::vector<ElementalEffectVisual> elementalEffectVisuals;
+
+  FIELDS(itemClassConfig, frontSpriteRenderer, backSpriteRenderer, glowGolden, glowPurple, elementalEffectVisuals)
+};
+
+/// Shows equipped items on a hero's model.
+class EquippedHeroItems final : public Component {
+ public:
+  void VisuallyEquipItem(const ItemTypeConfig& item, int rarity, bool showElement);
+  void VisuallyUnequipAllItems();
+
+ private:
+  std::vector<ItemClassEquipmentReference> equipmentReferences;
+
+  FIELDS(equipmentReferences)
+};
+
+}  // namespace ingame

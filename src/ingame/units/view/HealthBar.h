@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Image;
+}
+
+namespace ingame {
+
+/// A bar for health or progress. A loss shows at once, and leaves a white trail that drains after a moment.
+class HealthBar final : public Component {
+ public:
+  /// From 0 to 1.
+  void SetFill(float value);
+  void ChangeColor(Color value);
+
+  void SetGreenBarFill(float value);
+  void SetWhiteBarFill(float value);
+  void TryShow(float targetValue);
+  void TryHide();
+
+ private:
+  void OnCreate() override { ChangeColor(color); }
+  void OnDisable() override;
+
+  void PlayGreenBarAnimation(float value);
+  void PlayWhiteBarAnimation(float value);
+
+  Ref<Image> mainBar;
+  Ref<Image> whiteBar;
+  Color color;
+  bool hideIfFull = false;
+  float minFillThreshold = 0.f;  ///< The least that shows of a value above 0.
+  bool useWhiteBarAnimation = true;
+  bool useGreenBarFillAnimation = false;
+  float greenBarAnimationDuration = 0.3f;
+  float whiteBarAnimationDuration = 0.3f;
+  float whiteBarAnimationDelay = 0.f;
+
+  Tween _whiteBarTween;
+  Tween _greenBarTween;
+
+  FIELDS(mainBar, whiteBar, color, hideIfFull, minFillThreshold, useWhiteBarAnimation, useGreenBarFillAnimation,
+         greenBarAnimationDuration, whiteBarAnimationDuration, whiteBarAnimationDelay)
+};
+
+}  // namespace ingame
