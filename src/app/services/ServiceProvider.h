@@ -59,7 +59,6 @@ class ServiceProvider final : public Asset {
   /// Fires whenever a service completes its start.
   Signal<BaseService&>& OnServiceInitializedEvent() { return _onServiceInitialized; }
 
-  void OnLoaded() override;
   void Check() const override;
 
  private:

@@ -1,0 +1,62 @@
+#include "app/services/BaseService.h"
+
+#include "app/services/ServiceProvider.h"
+#include "sdk/logger/Logger.h"
+
+namespace app {
+
+void BaseService::TryStartInitialization() {
+  _isInitialized = false;
+  if (IsAllDependenciesInitialized()) {
+    OnInitializationStart();
+  } else {
+    WaitForDependencies();
+  }
+}
+
+void BaseService::OnInitializationStart() {
+  Initialize();
+  if (AutoCompleteInitialization()) OnInitialized();
+}
+
+void BaseService::OnInitialized() {
+  _isInitialized = true;
+  ServiceProvider::Instance().OnServiceInitializedEvent()(*this);
+}
+
+bool BaseService::IsAllDependenciesInitialized() const {
+  for (const BaseService* dependency : dependencies) {
+    if (!dependency) {
+      Logger::LogWarning(this, "Dependency is Null in " + Name());
+    } else if (!dependency->IsInitialized()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void BaseService::WaitForDependencies() {
+  _isWaitingForDependencies = true;
+  ServiceProvider::Instance().OnServiceInitializedEvent().Add({this, &BaseService::HandleServiceInitialized});
+}
+
+void BaseService::StopWaiting() {
+  _isWaitingForDependencies = false;
+  ServiceProvider::Instance().OnServiceInitializedEvent().Remove({this, &BaseService::HandleServiceInitialized});
+}
+
+void BaseService::HandleServiceInitialized(BaseService& completed) {
+  if (!_isWaitingForDependencies || std::ranges::find(dependencies, &completed) == dependencies.end()) return;
+  if (!IsAllDependenciesInitialized()) return;
+  StopWaiting();
+  TryStartInitialization();
+}
+
+void BaseService::HandleDispose() {
+  StopWaiting();
+  if (!_isInitialized) return;
+  Log::Guard("a service's disposal", [this] { Dispose(); });
+  _isInitialized = false;
+}
+
+}  // namespace app

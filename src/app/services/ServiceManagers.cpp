@@ -1,0 +1,36 @@
+#include "app/services/ServiceManagers.h"
+
+#include "app/services/ServiceProvider.h"
+#include "sdk/events/EventBus.h"
+
+namespace app {
+
+REGISTER_TYPE(MetaGameServiceManager, InGameServiceManager);
+
+void MetaGameServiceManager::OnCreate() { ServiceProvider::Instance().InitializeServices<IMetaGameService>(); }
+
+void MetaGameServiceManager::OnDisable() { ServiceProvider::Instance().DisposeServices<IMetaGameService>(); }
+
+void InGameServiceManager::OnCreate() { ServiceProvider::Instance().InitializeServices<IInGameService>(); }
+
+void InGameServiceManager::OnDisable() { ServiceProvider::Instance().DisposeServices<IInGameService>(); }
+
+void ServiceDependentComponent::OnCreate() {
+  EventBus<AllServicesReadyEvent>::Register({this, &ServiceDependentComponent::CheckContext});
+}
+
+void ServiceDependentComponent::OnDisable() {
+  if (_isInitialized) Dispose();
+}
+
+void ServiceDependentComponent::OnDestroy() {
+  EventBus<AllServicesReadyEvent>::Deregister({this, &ServiceDependentComponent::CheckContext});
+}
+
+void ServiceDependentComponent::CheckContext(const AllServicesReadyEvent& event) {
+  if (event.ContextTypeName != ServiceContextTypeName()) return;
+  Initialize();
+  _isInitialized = true;
+}
+
+}  // namespace app

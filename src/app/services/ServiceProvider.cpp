@@ -1,0 +1,117 @@
+#include "app/services/ServiceProvider.h"
+
+#include "app/services/Events.h"
+#include "sdk/events/EventBus.h"
+#include "sdk/logger/Logger.h"
+
+namespace app {
+namespace {
+
+constexpr char LogTag[] = "ServiceProvider";
+
+bool IsRunning(const BaseService* service) { return service && service->IsInitialized(); }
+
+}  // namespace
+
+REGISTER_TYPE(ServiceProvider);
+
+ServiceProvider& ServiceProvider::Instance() {
+  static ServiceProvider& instance = Assets::Load<ServiceProvider>(ServiceProviderPath);
+  return instance;
+}
+
+void ServiceProvider::Initialize() { _onServiceInitialized.Add({this, &ServiceProvider::CheckAllServicesInitialized}); }
+
+void ServiceProvider::Dispose() { _onServiceInitialized.Clear(); }
+
+void ServiceProvider::Check() const {
+  for (const ServiceContextContainer& container : serviceContextContainers) {
+    for (const BaseService* service : container.allServices) {
+      if (!service) throw ContentError(container.contextName + " has an empty entry");
+      if (ContextExtensions::TryGetContext(*service) != container.contextName) {
+        throw ContentError(fmt::format("{} is no {}", service->Path(), container.contextName));
+      }
+    }
+  }
+}
+
+void ServiceProvider::InitializeServices(std::string_view context) {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  if (!container) return;
+  for (std::size_t index = 0; index < container->allServices.size(); ++index) {
+    if (BaseService* service = container->allServices[index]) {
+      service->TryStartInitialization();
+    } else {
+      Logger::LogError(this, fmt::format("{} service in index: {} is null!", context, index));
+    }
+  }
+}
+
+void ServiceProvider::DisposeServices(std::string_view context) {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  if (!container) {
+    Logger::LogError(this, fmt::format("Context {} does not exist can not dispose.", context));
+    return;
+  }
+  for (BaseService* service : container->allServices) {
+    if (service) service->HandleDispose();
+  }
+}
+
+BaseService* ServiceProvider::GetService(std::string_view context, Filter matches, const std::type_info& type) const {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  if (!container) return nullptr;
+  for (BaseService* service : container->allServices) {
+    if (!service || !matches(*service)) continue;
+    if (!service->IsInitialized()) Logger::LogError(LogTag, TypeName(type) + " is not initialized but requested!");
+    return service;
+  }
+  Logger::LogError(LogTag, TypeName(type) + " requested from service provider but it is not found!");
+  return nullptr;
+}
+
+bool ServiceProvider::IsServiceInitialized(std::string_view context, Filter matches) const {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  const auto isRunningMatch = [matches](const BaseService* service) { return IsRunning(service) && matches(*service); };
+  return container && std::ranges::any_of(container->allServices, isRunningMatch);
+}
+
+int ServiceProvider::TotalServiceCount(std::string_view context) const {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  return container ? static_cast<int>(container->allServices.size()) : -1;
+}
+
+int ServiceProvider::InitializedServiceCount(std::string_view context) const {
+  const ServiceContextContainer* container = TryGetContextContainer(context);
+  return container ? static_cast<int>(std::ranges::count_if(container->allServices, IsRunning)) : 0;
+}
+
+const ServiceContextContainer* ServiceProvider::TryGetContextContainer(std::string_view contextName) const {
+  const auto found = std::ranges::find(serviceContextContainers, contextName, &ServiceContextContainer::contextName);
+  if (found != serviceContextContainers.end()) return &*found;
+  Logger::LogError(this, fmt::format("Context with name {} requested but does not exist!", contextName));
+  return nullptr;
+}
+
+void ServiceProvider::CheckAllServicesInitialized(BaseService& completed) {
+  for (const auto& [contextName, services] : serviceContextContainers) {
+    if (std::ranges::find(services, &completed) != services.end() && std::ranges::all_of(services, IsRunning)) {
+      EventBus<AllServicesReadyEvent>::Raise({contextName});
+    }
+  }
+}
+
+std::optional<std::string_view> ContextExtensions::TryGetContext(const BaseService& service) {
+  std::vector<std::string_view> contexts;
+  if (dynamic_cast<const IAppService*>(&service)) contexts.push_back(IAppService::ContextName);
+  if (dynamic_cast<const IMetaGameService*>(&service)) contexts.push_back(IMetaGameService::ContextName);
+  if (dynamic_cast<const IInGameService*>(&service)) contexts.push_back(IInGameService::ContextName);
+  if (contexts.size() == 1) return contexts.front();
+
+  const char* fault = contexts.empty() ? " class has no context. Please provide a context."
+                                       : " class uses more than one context. This is not supported.";
+  Logger::LogError("ContextHelper", TypeName(typeid(service)) + fault);
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,139 @@
+#include "app/sound/SoundService.h"
+
+#include "app/sound/AudioSourceController.h"
+#include "app/sound/SoundLevelSetting.h"
+#include "engine/audio/AudioClip.h"
+#include "sdk/ads/Events.h"
+#include "sdk/events/EventBus.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/pool/ComponentPool.h"
+
+namespace app {
+namespace {
+
+constexpr int SourcesPerRefill = 100;
+
+}  // namespace
+
+REGISTER_TYPE(SoundService, SoundLevelSetting);
+
+void SoundService::Initialize() {
+  _audioSourcePool = std::make_shared<ComponentPool<AudioSourceController>>(audioSourceTemplate, SourcesPerRefill);
+  _audioSourcePool->PopulatePool(SourcesPerRefill);
+  EventBus<AdShowStartedEvent>::Register({this, &SoundService::PauseAll});
+  EventBus<AdShowEndedEvent>::Register({this, &SoundService::ResumeAll});
+
+  for (const SoundContext context : EnumValues<SoundContext>()) _masterSoundLevels[context] = 1.f;
+  for (const auto& setting : masterSoundSettings) _masterSoundLevels[setting->Context()] = setting->GetValue();
+}
+
+void SoundService::Dispose() {
+  _activeUniqueSoundControllers.clear();
+  _activeNonUniqueSoundControllers.clear();
+  _audioSourcePool->Clear();
+  EventBus<AdShowStartedEvent>::Deregister({this, &SoundService::PauseAll});
+  EventBus<AdShowEndedEvent>::Deregister({this, &SoundService::ResumeAll});
+}
+
+void SoundService::Check() const {
+  std::set<std::string_view> ids;
+  for (const PlaySoundSettings& sound : soundList) {
+    if (!ids.insert(sound.id).second) throw ContentError(fmt::format("Two sounds have the id \"{}\"", sound.id));
+    if (sound.audioClips.empty()) throw ContentError(fmt::format("The sound \"{}\" has no clips", sound.id));
+  }
+}
+
+void SoundService::PlaySound(std::string_view soundId) {
+  if (PlaySoundSettings* settings = TryGetSoundSettings(soundId)) PlaySound(*settings);
+}
+
+void SoundService::PlayUniqueSound(std::string_view soundId) {
+  if (PlaySoundSettings* settings = TryGetSoundSettings(soundId)) PlayUniqueSound(*settings, false);
+}
+
+void SoundService::StopSound(std::string_view soundId, bool fade) {
+  if (const PlaySoundSettings* settings = TryGetSoundSettings(soundId)) StopSound(*settings, fade);
+}
+
+void SoundService::PlaySound(PlaySoundSettings& settings) {
+  if (!CanPlay(settings)) return;
+  if (AudioClip* clip = settings.SelectSound()) {
+    StartSource(settings, clip, _activeNonUniqueSoundControllers);
+  } else {
+    Logger::LogError(this, "A sound requested to play but its audio clip is null");
+  }
+}
+
+void SoundService::PlayUniqueSound(PlaySoundSettings& settings, bool forceStart) {
+  if (AudioSourceController* playing = FindUniqueSource(settings)) {
+    if (!forceStart) return;
+    playing->Stop(false);
+  }
+  StartSource(settings, settings.SelectSound(), _activeUniqueSoundControllers);
+}
+
+void SoundService::StopSound(const PlaySoundSettings& settings, bool fade) {
+  if (AudioSourceController* playing = FindUniqueSource(settings)) {
+    playing->Stop(fade);
+  } else {
+    const std::string& clip = settings.audioClips.empty() ? settings.id : settings.audioClips.front()->Name();
+    Logger::LogWarning(this, fmt::format("Trying to stop {} sound but sound is not playing.", clip));
+  }
+}
+
+void SoundService::SetMasterSoundLevel(SoundContext context, float value) {
+  _masterSoundLevels[context] = value;
+  for (AudioSourceController* source : LiveSources()) {
+    if (source->Settings().soundContext == context) source->UpdateVolume(value);
+  }
+}
+
+PlaySoundSettings* SoundService::TryGetSoundSettings(std::string_view id) {
+  const auto found = std::ranges::find(soundList, id, &PlaySoundSettings::id);
+  return !id.empty() && found != soundList.end() ? &*found : nullptr;
+}
+
+bool SoundService::CanPlay(const PlaySoundSettings& settings) const {
+  if (settings.delayBetweenSameClips <= 0.f) return true;
+  return std::ranges::none_of(_activeNonUniqueSoundControllers, [&settings](const AudioSourceController* source) {
+    return source && source->Settings().id == settings.id && source->CurrentDuration() < settings.delayBetweenSameClips;
+  });
+}
+
+void SoundService::StartSource(PlaySoundSettings& settings, AudioClip* clip, Sources& sources) {
+  if (!IsInitialized()) return;
+  AudioSourceController* source = _audioSourcePool->GetItem();
+  if (!source) return;
+  sources.emplace_back(source);
+  source->Play(settings, clip, _masterSoundLevels[settings.soundContext], {this, &SoundService::ReleaseSource});
+}
+
+void SoundService::ReleaseSource(AudioSourceController& source) {
+  std::erase(_activeUniqueSoundControllers, &source);
+  std::erase(_activeNonUniqueSoundControllers, &source);
+  _audioSourcePool->ReturnItemToPool(source);
+}
+
+AudioSourceController* SoundService::FindUniqueSource(const PlaySoundSettings& settings) const {
+  for (AudioSourceController* source : _activeUniqueSoundControllers) {
+    if (source && &source->Settings() == &settings) return source;
+  }
+  return nullptr;
+}
+
+SoundService::Sources SoundService::LiveSources() const {
+  Sources sources = _activeUniqueSoundControllers;
+  sources.insert(sources.end(), _activeNonUniqueSoundControllers.begin(), _activeNonUniqueSoundControllers.end());
+  std::erase(sources, nullptr);
+  return sources;
+}
+
+void SoundService::PauseAll() {
+  for (AudioSourceController* source : LiveSources()) source->Pause();
+}
+
+void SoundService::ResumeAll() {
+  for (AudioSourceController* source : LiveSources()) source->UnPause();
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace app {
+
+/// Shows a sprite in an image. The image must be authored with a placeholder: one without a sprite stays empty.
+class ImageController final : public Component {
+ public:
+  /// Null keeps what is shown.
+  void Show(const Sprite* newSprite);
+  void RefreshView() { Show(sprite); }
+
+  Image& GetImage() const { return *image; }
+
+ private:
+  void OnAssembled() override;
+
+  /// By default the one on its own object.
+  Ref<Image> image;
+  const Sprite* sprite = nullptr;
+
+  FIELDS(image, sprite)
+};
+
+}  // namespace app

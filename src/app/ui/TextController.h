@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/text/Localization.h"
+#include "engine/tween/Tween.h"
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace app {
+
+/// What fills the placeholder `{key}`.
+struct DescriptionVariable {
+  DescriptionVariable(std::string name, std::shared_ptr<Variable> variable)
+      : key(std::move(name)), value(std::move(variable)) {}
+  DescriptionVariable(std::string name, int number)
+      : DescriptionVariable(std::move(name), std::make_shared<IntVariable>(number)) {}
+  DescriptionVariable(std::string name, float number)
+      : DescriptionVariable(std::move(name), std::make_shared<FloatVariable>(number)) {}
+  DescriptionVariable(std::string name, std::string text)
+      : DescriptionVariable(std::move(name), std::make_shared<StringVariable>(std::move(text))) {}
+
+  std::string key;
+  std::shared_ptr<Variable> value;
+};
+
+enum class QuenloTextStyles {
+  Coin,
+  CoinIcon,
+  Diamond,
+  DiamondIcon,
+  WaveRewardWhite,
+  WaveRewardBlack,
+  Normal,
+  DiamondIconWhiteText,
+};
+
+/// Shows a localized string, fills its placeholders and counts a number up or down. It starts with the string that its
+/// Text was authored with.
+class TextController final : public Component {
+ public:
+  /// Replaces the string and forgets the variables. An empty reference keeps the string.
+  void Show(const LocalizedString& localizedString) { UpdateView(localizedString, {}); }
+  void Show(const LocalizedString& localizedString, std::string_view style);
+
+  /// A plain text, for good: later localized shows change nothing.
+  void Show(std::string plainText);
+
+  /// These keep the string. Numbers fill `{0}`, `{1}` and so on.
+  void Show(int value) { Show(std::vector{value}); }
+  void Show(int first, int second) { Show(std::vector{first, second}); }
+  void Show(float value) { Show(std::vector{value}); }
+  void Show(const std::vector<int>& values);
+  void Show(const std::vector<float>& values);
+  void Show(std::vector<DescriptionVariable> variables) { UpdateView({}, std::move(variables)); }
+
+  void UpdateView(const LocalizedString& localizedString, std::vector<DescriptionVariable> variables);
+  void SetLocalizedString(const LocalizedString& localizedString);
+
+  void SetStyle(QuenloTextStyles style);
+
+  /// An unknown name changes nothing.
+  void SetStyle(std::string_view style);
+
+  /// These count the first variable shown, which must be a whole number: to a value, or from one up to what it is now.
+  Tween AnimateTo(int endValue, float duration, Curve ease = Ease::OutQuad);
+  Tween AnimateFrom(int startValue, float duration, Curve ease = Ease::OutQuad);
+  Tween AnimateFromZero(float duration, Curve ease = Ease::OutQuad) {
+    return AnimateFrom(0, duration, std::move(ease));
+  }
+
+  Text& GetText() const { return *text; }
+
+ private:
+  void OnAssembled() override;
+  std::shared_ptr<IntVariable> Counter();
+  Tween Count(int from, int to, float duration);
+
+  /// By default the one on its own object.
+  Ref<Text> text;
+  std::vector<DescriptionVariable> _variables;
+  bool _isPlain = false;
+
+  FIELDS(text)
+};
+
+}  // namespace app
