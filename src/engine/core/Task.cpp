@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -138,6 +139,7 @@ Task<> Tasks::RunOnWorker(std::function<void()> job) {
   std::future<void> done = std::async(std::launch::async, std::move(job));
   do {
     co_await NextFrame();
+    if (Clock::IsSimulated()) done.wait();  // or simulated time would race ahead of the job
   } while (done.wait_for(std::chrono::seconds{0}) != std::future_status::ready);
   done.get();
 }

@@ -5,8 +5,8 @@
 namespace sdk {
 
 /// A component of which the game has one.
-template <class T>
-class SingletonComponent : public Component {
+template <class T, class Base = Component>
+class SingletonComponent : public Base {
  public:
   /// The one created last or, when that is gone, the first in the loaded scenes. Null when there is none.
   static Ref<T> Instance() {
@@ -15,7 +15,10 @@ class SingletonComponent : public Component {
   }
 
  protected:
-  void OnCreate() override { _instance = static_cast<T*>(this); }
+  void OnCreate() override {
+    _instance = static_cast<T*>(this);
+    Base::OnCreate();
+  }
 
  private:
   static inline Ref<T> _instance;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sdk/iap/Events.h"
+
+namespace sdk {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+struct ProductDefinition {
+  std::string id;
+  ProductType type = ProductType::Consumable;
+
+  FIELDS(id, type)
+};
+
+/// A product as the store sells it.
+struct Product {
+  ProductDefinition definition;
+
+  /// A decimal number with a point, in the store's scale: "4.99".
+  std::string localizedPrice;
+  std::string isoCurrencyCode;
+};
+
+struct Order {
+  std::string transactionId;
+  std::vector<std::string> productIds;
+
+  FIELDS(transactionId, productIds)
+};
+
+/// An app store. It answers through its signals, on the main thread. An order that is paid is pending until the game
+/// confirms it, and is delivered again with every fetch of the purchases until then.
+class IStoreController : public Object {
+ public:
+  virtual Task<> InitializeGamingServices(std::string environmentName) = 0;
+  virtual Task<> Connect() = 0;
+  virtual void FetchProducts(std::vector<ProductDefinition> definitions) = 0;
+  virtual void FetchPurchases() = 0;
+  virtual void Purchase(const Product& product) = 0;
+  virtual void ConfirmPurchase(const Order& order) = 0;
+
+  Signal<const std::string&> storeDisconnected;
+  Signal<const std::vector<Product>&> productsFetched;
+  Signal<const std::string&> productsFetchFailed;
+
+  /// The confirmed orders of what the player owns, and the pending orders.
+  Signal<const std::vector<Order>&, const std::vector<Order>&> purchasesFetched;
+  Signal<const std::string&> purchasesFetchFailed;
+
+  Signal<const Order&> purchasePending;
+  Signal<const Order&> purchaseConfirmed;
+  Signal<const Order&, PurchaseFailureReason> purchaseFailed;
+
+  /// The payment waits for something outside the game, such as a parent's approval.
+  Signal<const Order&> purchaseDeferred;
+};
+
+}  // namespace sdk

@@ -1,0 +1,143 @@
+#include "sdk/iap/LocalStore.h"
+
+#include "engine/text/Text.h"
+#include "engine/ui/Controls.h"
+#include "sdk/iap/IapConfig.h"
+#include "sdk/save/SaveService.h"
+
+namespace sdk {
+namespace {
+
+/// The store's own books.
+struct Ledger : IEncryptedSaveData {
+  static Ledger Load() { return SaveService::LoadOrCreate<Ledger>("LocalStore", "Ledger"); }
+  void Save() const { SaveService::Save("LocalStore", "Ledger", *this); }
+
+  std::vector<Order> pending;
+  std::vector<Order> owned;
+  int orderCount = 0;
+
+  FIELDS(pending, owned, orderCount)
+};
+
+bool Lists(const std::vector<Order>& orders, const std::string& productId) {
+  return std::ranges::any_of(orders,
+                             [&](const Order& order) { return std::ranges::count(order.productIds, productId); });
+}
+
+void CheckEveryProductHasAPrice() {
+  const IapConfig& config = ConfigLoader::Load<IapConfig>();
+  const auto* store = dynamic_cast<const LocalStore*>(config.store.get());
+  for (const ProductDefinition& item : config.cachedProductCatalogItems) {
+    if (store && !store->prices.contains(item.id)) throw ContentError("the store has no price for " + item.id);
+  }
+}
+
+}  // namespace
+
+/// Where the test store asks the player to confirm a purchase.
+class PurchaseSheet final : public Component {
+ public:
+  /// True for "buy".
+  Task<bool> Ask(const Product& product) {
+    productText->SetText(product.definition.id);
+    priceText->SetText(product.localizedPrice + " " + product.isoCurrencyCode);
+    buyButton->OnClick().Add({this, [this] { _answer.Complete(true); }});
+    cancelButton->OnClick().Add({this, [this] { _answer.Complete(false); }});
+    return _answer.GetTask();
+  }
+
+ private:
+  Ref<Text> productText;
+  Ref<Text> priceText;
+  Ref<Button> buyButton;
+  Ref<Button> cancelButton;
+  TaskSource<bool> _answer;
+
+  FIELDS(productText, priceText, buyButton, cancelButton)
+};
+
+REGISTER_TYPE(LocalStore, PurchaseSheet);
+REGISTER_CONTENT_CHECK(CheckEveryProductHasAPrice);
+
+Task<> LocalStore::Connect() {
+  co_await Tasks::NextFrame();
+  if (outage == Outage::Connection) throw std::runtime_error("The test store is closed");
+}
+
+void LocalStore::FetchProducts(std::vector<ProductDefinition> definitions) {
+  if (outage == Outage::Silence) return;
+  if (outage == Outage::Products) return productsFetchFailed("The test store's catalogue is unavailable");
+
+  _products.clear();
+  for (const ProductDefinition& definition : definitions) {
+    const auto price = prices.find(definition.id);
+    if (price != prices.end()) _products.push_back({definition, price->second, currencyCode});
+  }
+  productsFetched(_products);
+}
+
+void LocalStore::FetchPurchases() {
+  if (outage == Outage::Purchases) return purchasesFetchFailed("The test store's orders are unavailable");
+
+  const Ledger ledger = Ledger::Load();
+  for (const Order& order : ledger.pending) purchasePending(order);
+  purchasesFetched(ledger.owned, ledger.pending);
+}
+
+Task<> LocalStore::Sell(Product product) {
+  const std::string& id = product.definition.id;
+  Order order{.productIds = {id}};
+  if (_isSelling || Lists(Ledger::Load().pending, id)) {
+    co_return purchaseFailed(order, PurchaseFailureReason::ExistingPurchasePending);
+  }
+  if (Lists(Ledger::Load().owned, id)) co_return purchaseFailed(order, PurchaseFailureReason::DuplicateTransaction);
+
+  _isSelling = true;
+  const Answer given = co_await AskPlayer(product);
+  _isSelling = false;
+  if (given == Answer::Cancel) co_return purchaseFailed(order, PurchaseFailureReason::UserCancelled);
+  if (given == Answer::Decline) co_return purchaseFailed(order, PurchaseFailureReason::PaymentDeclined);
+
+  Ledger ledger = Ledger::Load();
+  order.transactionId = fmt::format("local-{}", ++ledger.orderCount);
+  ledger.pending.push_back(order);
+  ledger.Save();
+
+  co_await Tasks::DelayUnscaled(processingSeconds);
+  (given == Answer::Defer ? purchaseDeferred : purchasePending)(order);
+}
+
+Task<LocalStore::Answer> LocalStore::AskPlayer(Product product) {
+  if (answer != Answer::Ask) {
+    co_await Tasks::NextFrame();
+    co_return answer;
+  }
+
+  GameObject& shown = Instantiate(sheet->GetGameObject());
+  Scenes::KeepAcrossScenes(shown);
+  const bool buys = co_await shown.GetComponent<PurchaseSheet>()->Ask(product);
+  DestroyNow(&shown);
+  co_return buys ? Answer::Confirm : Answer::Cancel;
+}
+
+void LocalStore::ConfirmPurchase(const Order& order) {
+  Ledger ledger = Ledger::Load();
+  const auto isThisOrder = [&](const Order& other) { return other.transactionId == order.transactionId; };
+  if (std::erase_if(ledger.pending, isThisOrder) == 0) return;
+
+  const auto isKept = [this](const std::string& id) { return IsKeptOnceBought(id); };
+  if (std::ranges::any_of(order.productIds, isKept)) ledger.owned.push_back(order);
+
+  // In one frame, so that the closed order and what the game grants for it reach the disk together.
+  ledger.Save();
+  purchaseConfirmed(order);
+}
+
+bool LocalStore::IsKeptOnceBought(const std::string& productId) const {
+  return std::ranges::any_of(_products, [&](const Product& product) {
+    return product.definition.id == productId && product.definition.type != ProductType::Consumable;
+  });
+}
+
+}  // namespace sdk

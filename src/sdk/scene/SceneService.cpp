@@ -1,0 +1,162 @@
+#include "sdk/scene/SceneService.h"
+
+#include "engine/tween/Tweens.h"
+#include "sdk/core/Core.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/time/TimeService.h"
+#include "sdk/timer/TimerService.h"
+#include "sdk/windows/SdkWindows.h"
+
+namespace sdk {
+
+REGISTER_TYPE(SceneConfig);
+
+bool SceneRef::IsLoaded() const { return SceneService::LoadedSceneName() == sceneName || Scenes::Find(sceneName); }
+
+void SceneConfig::OnLoaded() {
+  if (allScenes.empty()) throw ContentError("allScenes must begin with the boot scene");
+}
+
+void SceneConfig::Check() const {
+  for (const SceneRef& scene : allScenes) {
+    if (Assets::Load<GameObject>(scene.path).Name() != scene.sceneName) {
+      throw ContentError(fmt::format("the scene in {} is not named \"{}\"", scene.path, scene.sceneName));
+    }
+  }
+}
+
+}  // namespace sdk
+
+namespace sdk::SceneService {
+namespace {
+
+constexpr const char* LoggerId = "SceneService";
+
+using SceneRefs = std::vector<const SceneRef*>;
+
+std::string loadedSceneName;
+std::string activeSceneName;
+bool isSceneChanging = false;
+
+Task<> LoadScene(const SceneRef* scene, LoadMode mode) {
+  AppLifetime::Token().ThrowIfCancelled();
+  TimeService::ResumeGame();
+  loadedSceneName = scene->sceneName;
+  co_await Scenes::Load(scene->path, mode);
+  loadedSceneName.clear();
+}
+
+Task<> UnloadScenes(SceneRefs scenes) {
+  std::vector<Task<>> unloads;
+  for (const SceneRef* scene : scenes) {
+    unloads.push_back(Scenes::Unload(scene->sceneName));
+    EventBus<SceneUnloadStartedEvent>::Raise({scene->sceneName});
+  }
+  co_await Tasks::WhenAll(std::move(unloads));
+}
+
+/// Leaves out the scene that holds what is kept across scenes, which is not in the configuration.
+bool IsAtMostOneSceneLoaded() {
+  return std::ranges::count_if(AllScenes(), [](const SceneRef& scene) { return Scenes::Find(scene.sceneName); }) <= 1;
+}
+
+void Activate(const SceneRef& sceneRef) {
+  Scene* scene = Scenes::Find(sceneRef.sceneName);
+  if (!scene) {
+    Logger::LogError(LoggerId, "Active scene could not be found!");
+    throw std::runtime_error(fmt::format("\"{}\" is not among the loaded scenes", sceneRef.sceneName));
+  }
+  Scenes::SetActive(*scene);
+  activeSceneName = sceneRef.sceneName;
+}
+
+Task<> ExecuteSceneOperation(const SceneRef* toLoad, SceneRefs toUnload, Callback<> onSceneLoadComplete) {
+  Tweens::KillAll();
+  TimerService::StopSceneSpecificTimers();
+
+  if (IsAtMostOneSceneLoaded() && !toUnload.empty()) {
+    co_await LoadScene(toLoad, LoadMode::Single);
+  } else {
+    co_await UnloadScenes(toUnload);
+    co_await LoadScene(toLoad, LoadMode::Additive);
+  }
+  onSceneLoadComplete();
+  TimeService::ResumeGame();
+  Activate(*toLoad);
+}
+
+Task<> RunChange(std::vector<std::string> namesToUnload, std::string nameToLoad, Callback<> onSceneLoadComplete,
+                 bool useFade, CancellationToken token) {
+  token.ThrowIfCancelled();
+  const SceneRef* toLoad = TryGetSceneRefByName(nameToLoad);
+  if (!toLoad || isSceneChanging) co_return;
+
+  isSceneChanging = true;
+  const Ref<SceneTransitionView> cover = useFade ? SceneTransitionView::Instance() : nullptr;
+  try {
+    const SceneRefs toUnload = GetSceneRefsByNames(namesToUnload, false);
+    EventBus<SceneChangeStartedEvent>::Raise();
+    if (cover) co_await cover->Show(true);
+    token.ThrowIfCancelled();
+    co_await ExecuteSceneOperation(toLoad, toUnload, onSceneLoadComplete);
+  } catch (...) {
+    isSceneChanging = false;
+    loadedSceneName.clear();
+    if (cover) cover->Hide();
+    throw;
+  }
+
+  isSceneChanging = false;
+  Log::Guard("SceneChangeEndEvent", [&] { EventBus<SceneChangeEndEvent>::Raise({toLoad->sceneName}); });
+  if (cover && !isSceneChanging) cover->Hide();
+  token.ThrowIfCancelled();
+}
+
+}  // namespace
+
+Task<> Initialize(CancellationToken token) {
+  token.ThrowIfCancelled();
+  loadedSceneName = QuenloSceneRef().sceneName;
+  activeSceneName = loadedSceneName;
+  isSceneChanging = false;
+  co_return;
+}
+
+void Dispose() {
+  isSceneChanging = false;
+  loadedSceneName.clear();
+  activeSceneName.clear();
+}
+
+Task<> ChangeScene(std::string sceneNameToUnload, std::string sceneNameToLoad, Callback<> onSceneLoadComplete,
+                   bool useFade, CancellationToken token) {
+  return RunChange({std::move(sceneNameToUnload)}, std::move(sceneNameToLoad), onSceneLoadComplete, useFade, token);
+}
+
+Task<> AddScene(std::string sceneNameToLoad, Callback<> onSceneLoadComplete, bool useSceneTransition) {
+  return RunChange({}, std::move(sceneNameToLoad), onSceneLoadComplete, useSceneTransition, {});
+}
+
+const SceneRef* TryGetSceneRefByName(std::string_view sceneName, bool logWarning) {
+  for (const SceneRef& scene : AllScenes()) {
+    if (scene.sceneName == sceneName) return &scene;
+  }
+  if (logWarning) Logger::LogWarning(LoggerId, fmt::format("A scene with {} was not found!", sceneName));
+  return nullptr;
+}
+
+SceneRefs GetSceneRefsByNames(const std::vector<std::string>& sceneNames, bool includeInactive) {
+  SceneRefs scenes;
+  for (const std::string& name : sceneNames) {
+    const SceneRef* scene = TryGetSceneRefByName(name);
+    if (scene && (includeInactive || scene->IsLoaded())) scenes.push_back(scene);
+  }
+  return scenes;
+}
+
+const std::vector<SceneRef>& AllScenes() { return ConfigLoader::Load<SceneConfig>().allScenes; }
+const SceneRef& QuenloSceneRef() { return ConfigLoader::Load<SceneConfig>().QuenloSceneRef(); }
+const std::string& LoadedSceneName() { return loadedSceneName; }
+const std::string& ActiveSceneName() { return activeSceneName; }
+
+}  // namespace sdk::SceneService
