@@ -1,0 +1,55 @@
+#include "app/startup/AppManager.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/services/ServiceProvider.h"
+#include "app/tracking/TrackingContexts.h"
+#include "engine/render/Camera.h"
+#include "sdk/core/Events.h"
+#include "sdk/scene/SceneService.h"
+#include "sdk/windows/LoadingScreen.h"
+
+namespace app {
+namespace {
+
+/// High enough that the display sets the pace.
+constexpr int TargetFrameRate = 1000;
+
+}  // namespace
+
+REGISTER_TYPE(AppManager);
+
+void AppManager::OnCreate() {
+  Application::GetSettings().targetFrameRate = TargetFrameRate;
+  Application::GetSettings().fullScreen = true;
+  EventBus<SdkInitializationComplete>::Register({this, &AppManager::OnSdkInitializationComplete});
+}
+
+void AppManager::OnDisable() {
+  ServiceProvider& provider = ServiceProvider::Instance();
+  provider.DisposeServices<IAppService>();
+  provider.Dispose();
+}
+
+void AppManager::OnSdkInitializationComplete() {
+  EventBus<SdkInitializationComplete>::Deregister({this, &AppManager::OnSdkInitializationComplete});
+  ServiceProvider& provider = ServiceProvider::Instance();
+  provider.Initialize();
+  _totalAppServiceCount = provider.TotalServiceCount<IAppService>();
+  provider.OnServiceInitializedEvent().Add({this, &AppManager::HandleServiceInitialized});
+  provider.InitializeServices<IAppService>();
+}
+
+void AppManager::HandleServiceInitialized() {
+  if (ServiceProvider::Instance().InitializedServiceCount<IAppService>() >= _totalAppServiceCount) OnAppSceneComplete();
+}
+
+void AppManager::OnAppSceneComplete() {
+  if (std::exchange(_isAppSceneComplete, true)) return;
+  TrackingService::LogEvent<AppTrackingContext>(IdContainer::Tracking::Event::App_loaded);
+  ServiceProvider::Instance().OnServiceInitializedEvent().Remove({this, &AppManager::HandleServiceInitialized});
+  loadingScreen->Hide(/*animate=*/true);
+  DestroyNow(&appCamera->GetGameObject());
+  SceneService::AddScene(IdContainer::SceneNames::MetagameScene);
+}
+
+}  // namespace app

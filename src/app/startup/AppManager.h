@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace sdk {
+class LoadingScreen;
+}
+
+namespace app {
+
+/// Starts the game once the SDK is ready: first the app services, then the first run's intro or the meta game. It
+/// stays for the whole run, and disposes the services at its end.
+class AppManager final : public Component {
+  void OnCreate() override;
+  void OnDisable() override;
+  void OnSdkInitializationComplete();
+  void HandleServiceInitialized();
+  void OnAppSceneComplete();
+
+  Ref<Camera> appCamera;
+  Ref<LoadingScreen> loadingScreen;
+  bool _isAppSceneComplete = false;
+  int _totalAppServiceCount = 0;
+
+  FIELDS(appCamera, loadingScreen)
+};
+
+}  // namespace app
