@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "sdk/ads/AdsConfig.h"
+#include "sdk/ads/AdsService.h"
+#include "sdk/core/Core.h"
+#include "sdk/iap/IapService.h"
+#include "sdk/scene/SceneService.h"
+#include "sdk/time/TimeConfig.h"
+#include "sdk/time/TimeService.h"
+#include "sdk/tracking/TrackingService.h"
+#include "support/Harness.h"
+#include "support/Inspection.h"
+#include "support/SdkStandIns.h"
+#include "support/Testing.h"
+
+namespace sdk {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The SDK alone. A test finds its start-up begun, with no service started yet.
+class SdkServices : public testing::Test {
+ protected:
+  void SetUp() override { game.Boot({.content = {"tests/fixtures/sdk"}}); }
+
+  void FinishStartUp() {
+    game.UntilEvent("SdkInitializationComplete", 20.f);
+    game.Wait(1.f);
+    game.ForgetEvents();
+  }
+
+  playtest::Harness game;
+};
+
+TEST_F(SdkServices, StartUpEndsOnceAfterTheEntrySceneIsIn) {
+  playtest::TestVideos().SetFill(false);
+  EXPECT_FALSE(Core::Initialized());
+  game.Wait(5.f);
+  EXPECT_THAT(game.Events(),
+              ElementsAre("SceneChangeStartedEvent", "SceneChangeEndEvent", "SdkInitializationComplete"));
+  EXPECT_EQ(SceneService::ActiveSceneName(), "App Scene");
+  EXPECT_FALSE(Core::CheatsEnabled());
+}
+
+TEST_F(SdkServices, ABrokenConfigurationEndsTheProgram) {
+  Assets::Define("config/sdk/time-config", R"({"type": "TimeConfig", "nonsense": 1})");
+  EXPECT_THROW(game.Step(), playtest::Failure);
+  EXPECT_EQ(Application::RequestedExitCode(), EXIT_FAILURE);
+}
+
+TEST_F(SdkServices, AChangeResumesTheGameAndDropsRequestsMadeMeanwhile) {
+  FinishStartUp();
+  SceneService::AddScene("In Game Scene");
+  game.UntilEvent("SceneChangeEndEvent");
+  TimeService::PauseGame();
+  game.ForgetEvents();
+
+  SceneService::ChangeScene("In Game Scene", "Metagame Scene");
+  SceneService::AddScene("In Game Scene");
+  game.Wait(3.f);
+  EXPECT_THAT(game.Events(), ElementsAre("SceneChangeStartedEvent", "SceneUnloadStartedEvent", "PauseStateChangedEvent",
+                                         "SceneChangeEndEvent"));
+  EXPECT_TRUE(Scenes::Find("App Scene"));
+  EXPECT_FALSE(Scenes::Find("In Game Scene"));
+}
+
+TEST_F(SdkServices, AFailedChangeLiftsItsCoverAndLetsTheNextOneRun) {
+  FinishStartUp();
+  const Task<> change = SceneService::AddScene("Metagame Scene", [] { throw std::runtime_error("broken"); });
+  game.Wait(3.f);
+  EXPECT_THROW(change.Result(), std::runtime_error);
+  EXPECT_FALSE(playtest::FindVisible("Scene Transition"));
+  SceneService::AddScene("In Game Scene");
+  game.UntilEvent("SceneChangeEndEvent");
+}
+
+TEST_F(SdkServices, TheClockIgnoresTheDevicesAndHoldsThroughAFailedFetch) {
+  FinishStartUp();
+  game.Wait(20.f);
+  const DateTime before = TimeService::GetUtcTime();
+  Clock::Simulate(Clock::UtcNow() + 5h);
+
+  TimeConfig& config = ConfigLoader::Load<TimeConfig>();
+  config.forceNetworkTime = true;
+  config.ntpHosts.clear();
+  config.httpTimeSources.clear();
+  EXPECT_FALSE(TimeService::TryFetchNetworkTime().Result());
+  EXPECT_EQ(TimeService::GetUtcTime(), before);
+}
+
+TEST_F(SdkServices, TheDebugClockTurnsTheDayOnce) {
+  FinishStartUp();
+  const DateTime today = TimeService::Today();
+  TimeService::ToggleTimeCheats();
+  TimeService::SetTimeBeforeNextDay(5);
+  game.Wait(65.f);
+  EXPECT_THAT(game.Events(), ElementsAre("NewDayEvent"));
+  EXPECT_EQ(TimeService::Today(), today + 24h);
+  EXPECT_THAT(playtest::ShownText(playtest::GetVisible("Time Debugger")), HasSubstr("06/01/2026"));
+  EXPECT_EQ(StartOfWeek(today - 1h, std::chrono::Monday), today - 7 * 24h);
+}
+
+TEST_F(SdkServices, ARequestWhileAdsAreOffFails) {
+  ConfigLoader::Load<AdsConfig>().isActive = false;
+  FinishStartUp();
+  int failures = 0;
+  AdsService::RequestRewardedAd("Test", {}, {&game, [&] { ++failures; }});
+  game.Wait(1.f);
+  EXPECT_EQ(failures, 1);
+  EXPECT_THAT(game.Events(), ElementsAre());
+}
+
+TEST_F(SdkServices, FailedLoadsAreRetriedInRealTimeUntilDisposal) {
+  playtest::TestVideos().SetFill(false);
+  FinishStartUp();
+  TimeService::PauseGame();
+  playtest::TestVideos().SetFill(true);
+  game.UntilEvent("AdLoadedEvent");
+
+  playtest::TestVideos().SetFill(false);
+  game.Wait(1.f);
+  AdsService::Dispose();
+  playtest::TestVideos().SetFill(true);
+  game.Wait(70.f);
+  EXPECT_FALSE(playtest::TestVideos().IsRewardedAdReady(""));
+}
+
+TEST_F(SdkServices, AnalyticsNeedConsentAndKeepWhatWasQueued) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("analytics-test-{}", getpid());
+  std::filesystem::create_directories(folder);
+  Application::GetSettings().dataFolder = folder;
+  ParamDictionary parameters = TrackingService::GetParameterDictionary();
+  parameters.Add("flag", true);
+  parameters.Add("count", 3);
+  TrackingService::LogEvent<SdkTrackingContext>("early", std::move(parameters));
+  playtest::TestVideos().hasConsent = true;
+  FinishStartUp();
+  TrackingService::Initialize(false);
+  TrackingService::LogError("without consent");
+
+  std::ifstream file(folder / "analytics.jsonl");
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(written, HasSubstr(R"("event":"early","parameters":{"flag":"True","count":3,"sessionDuration":0)"));
+  EXPECT_EQ(std::ranges::count(written, '\n'), 1);
+}
+
+class SdkStore : public SdkServices, public testing::WithParamInterface<LocalStore::Outage> {};
+
+TEST_P(SdkStore, APurchaseThatCannotStartFailsAndNoOutageStopsTheStartUp) {
+  playtest::TestStore().outage = GetParam();
+  FinishStartUp();
+  const bool isOpen = GetParam() == LocalStore::Outage::None;
+  EXPECT_EQ(test::TakeErrors().size(), isOpen ? 0u : 1u);
+  EXPECT_EQ(IapService::GetLocalizedPrice("hero"), isOpen ? "4.50" : "");
+
+  std::vector<PurchaseFailureReason> reasons;
+  EventBus<IapPurchaseFailedEvent>::Register(
+      {&game, [&](const IapPurchaseFailedEvent& event) { reasons.push_back(event.Reason); }});
+  IapService::TryPurchase("unknown");
+  EXPECT_THAT(reasons, ElementsAre(isOpen ? PurchaseFailureReason::ProductUnavailable
+                                          : PurchaseFailureReason::PurchasingUnavailable));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, SdkStore, testing::ValuesIn(EnumValues<LocalStore::Outage>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+}  // namespace
+}  // namespace sdk
