@@ -161,6 +161,7 @@ class AppliedPatches {
     return std::nullopt;
   }
 
+  bool IsEmpty() const { return _records.empty(); }
   void Clear() { _records.clear(); }
 
  private:

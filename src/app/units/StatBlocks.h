@@ -4,6 +4,7 @@
 
 // The four stat blocks of a unit. Each keeps its authored values untouched, and current values that only patches
 // change.
+// When its last patch goes a block starts afresh, so that no rounding error is left to be rounded up to a whole point.
 
 namespace app {
 

@@ -86,6 +86,9 @@ class UnitController : public Component, public ITarget {
   virtual IUnitPatchHandler& MetaGamePatchHandler() = 0;
   void SetIsAlive(bool isAlive) { _isAlive = isAlive; }
 
+  /// Finds the parts that the template does not name, but for the two optional ones.
+  void OnAssembled() override;
+
   /// Also runs on a new pooled unit before Initialize; an override must allow for that.
   void OnDisable() override;
 

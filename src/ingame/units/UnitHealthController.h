@@ -54,7 +54,7 @@ class UnitHealthController final : public Component {
   void OnDebuffStackChanged(std::string_view debuffTypeName, int currentStack);
 
  private:
-  /// Takes the views that the template does not name from among the children.
+  /// Finds the damage states and stack indicators that the template does not name.
   void OnAssembled() override { FindAndFillViewObjects(); }
   void FindAndFillViewObjects();
   void OnDisable() override;

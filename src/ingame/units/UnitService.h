@@ -13,18 +13,18 @@ class HingedCombatUnitConfig;
 class TownHouseConfig;
 class UnitAspectModification;
 class UnitConfig;
+class UnitConfigService;
 }  // namespace app
 
 namespace ingame {
 
-class BaseMonsterController;
 class BuildingController;
+class BuildingPools;
 class BuildingSpotController;
 class HeroController;
 class HingedCombatUnitController;
 class TownHouseController;
 class UnitController;
-class UnitPools;
 class WoodService;
 
 /// Units found by a query. They may be used until the frame's end; keep a Ref for longer.
@@ -57,13 +57,20 @@ class UnitService final : public BaseService, public IInGameService {
   void OnInitialized() override;
   void Dispose() override;
 
+  /// These fill the pools ahead, so that no unit has to be made while the level runs.
+  void PrepareMonsters(const BaseMonsterConfig& monsterConfig, int count);
+  void PrepareBuildingSpot(const BuildingConfig& buildingConfig);
+
   /// Null when the level has no pool for that monster.
   UnitController* SpawnMonster(const BaseMonsterConfig& monsterConfig, Vec2 position);
   void SpawnHingedCombatUnit(const HingedCombatUnitConfig& unitConfig, UnitController& toUnit);
   void SpawnPet(const BasePetConfig& petConfig);
   void SpawnBuildingSpot(const BuildingConfig& buildingConfig, Vec2 position);
 
-  void ReturnMonsterToPool(BaseMonsterController& monster);
+  /// Makes a unit that belongs to no pool, and puts it into play.
+  UnitController& SpawnUnpooled(const UnitConfig& config, Vec2 position);
+
+  void ReturnMonsterToPool(UnitController& monster);
   void ReturnHingedUnitToPool(HingedCombatUnitController& unit);
   void ReturnBuildingSpotToPool(BuildingSpotController& spot);
 
@@ -136,6 +143,11 @@ class UnitService final : public BaseService, public IInGameService {
   bool CanAffordAnyBuildingSpot() const;
 
  private:
+  struct Pools;
+
+  void PrepareHingedCombatUnits();
+  void FillLevel();
+  BuildingPools& Buildings();
   const UnitList& UnitsOfCategory(std::string_view categoryId) const;
 
   float heroCollisionDamagePercent = 0.03f;
@@ -154,7 +166,10 @@ class UnitService final : public BaseService, public IInGameService {
   std::vector<Ref<BuildingSpotController>> _allActiveBuildingSpots;
   Ref<HeroController> _heroCache;
   Ref<TownHouseController> _townHouseCache;
-  std::shared_ptr<UnitPools> _pools;
+  Vec2 _heroStart{0.f};
+  std::shared_ptr<Pools> _pools;
+  std::shared_ptr<BuildingPools> _buildingPools;
+  AppServiceField<UnitConfigService> _unitConfigService;
   InGameServiceField<WoodService> _woodService;
 
   FIELDS_WITH(BaseService, heroCollisionDamagePercent, townHouseConfig, floaterTemplate, floaterAnimationSettings)

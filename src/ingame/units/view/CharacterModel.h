@@ -58,6 +58,7 @@ class CharacterTint final : public Component {
 
   void OnCreate() override;
   void OnDisable() override;
+  void BeginChangeTo(Color color);
   void Show(Color color);
   Tween TweenTo(Color color, float duration);
 

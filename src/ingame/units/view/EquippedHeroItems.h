@@ -35,11 +35,13 @@ struct ItemClassEquipmentReference {
   const ItemClassConfig* itemClassConfig = nullptr;
   std::vector<Ref<SpriteRenderer>> frontSpriteRenderer;
   std::vector<Ref<SpriteRenderer>> backSpriteRenderer;
+  Ref<SpriteRenderer> replacedRenderer;  ///< The hero's own gear, hidden while an item takes its place.
   Ref<GameObject> glowGolden;
   Ref<GameObject> glowPurple;
   std::vector<ElementalEffectVisual> elementalEffectVisuals;
 
-  FIELDS(itemClassConfig, frontSpriteRenderer, backSpriteRenderer, glowGolden, glowPurple, elementalEffectVisuals)
+  FIELDS(itemClassConfig, frontSpriteRenderer, backSpriteRenderer, replacedRenderer, glowGolden, glowPurple,
+         elementalEffectVisuals)
 };
 
 /// Shows equipped items on a hero's model.

@@ -22,7 +22,7 @@ class HealthBar final : public Component {
   void TryHide();
 
  private:
-  void OnCreate() override { ChangeColor(color); }
+  void OnAssembled() override;
   void OnDisable() override;
 
   void PlayGreenBarAnimation(float value);

@@ -1,0 +1,61 @@
+#include "app/units/UnitConfig.h"
+
+#include "engine/render/Sprite.h"
+#include "ingame/combat/TargetSelection.h"
+#include "ingame/combat/UnitCombatBehaviour.h"
+#include "ingame/effects/ParticleContainer.h"
+#include "ingame/orbs/RotatingOrbConfig.h"
+#include "ingame/state_machines/BaseStateMachine.h"
+#include "ingame/units/UnitController.h"
+
+namespace app {
+
+void UnitConfig::ListFields(FieldList& list) {
+  list.Add("template", unitTemplate);
+  list.Add("icon, faction, unitId, unitCategoryId", icon, faction, unitId, unitCategoryId);
+  list.Add("health, defence, attack, movement", health, defence, attack, movement);
+  list.Add("combatBehaviour, deathParticle, baseStateMachine", combatBehaviour, deathParticle, baseStateMachine);
+  list.Add("targetSelectionLogic, hingedCombatUnitConfigs", targetSelectionLogic, hingedCombatUnitConfigs);
+}
+
+void UnitConfig::OnCreate() {
+  SimulateOnCreate();
+  if (auto* behaviour = UnitCombatBehaviourConfig()) behaviour->Initialize();
+}
+
+void UnitConfig::OnDispose() { combatBehaviour.ClearCache(); }
+
+void UnitConfig::Check() const {
+  if (unitId.empty() || unitCategoryId.empty()) throw ContentError("a unit needs a unitId and a unitCategoryId");
+  if (!unitTemplate) throw ContentError("a unit needs a template");
+  if (health.maxHealth < 1) throw ContentError("health.maxHealth must be at least 1");
+}
+
+void UnitConfig::SimulateOnCreate() {
+  health.Initialize();
+  attack.Initialize();
+  movement.Initialize();
+  defence.Initialize();
+}
+
+std::shared_ptr<UnitConfig> UnitConfig::SimulatePatch(std::span<const UnitAspectModification> modifications) const {
+  const std::shared_ptr<UnitConfig> copy = Clone(*this);
+  copy->SimulateOnCreate();
+  for (const UnitAspectModification& modification : modifications) copy->Patch(modification);
+  return copy;
+}
+
+std::optional<float> UnitConfig::IsResistantTo(const ingame::UnitController* attacker) const {
+  if (!attacker) return std::nullopt;
+  return defence.IsResistantTo(attacker->BaseConfig().ResistanceCategories());
+}
+
+std::shared_ptr<ingame::UnitCombatBehaviour> UnitConfig::UnitCombatBehaviour() const {
+  return combatBehaviour.Shared();
+}
+
+IPatchableConfig<CombatBehaviourConfigPatch>* UnitConfig::UnitCombatBehaviourConfig() {
+  return combatBehaviour.Instance();
+}
+
+}  // namespace app

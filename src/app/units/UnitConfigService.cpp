@@ -1,0 +1,81 @@
+#include "app/units/UnitConfigService.h"
+
+#include "app/ids/ValueContainers.h"
+#include "app/units/BuildingConfigs.h"
+#include "sdk/logger/Logger.h"
+
+namespace app {
+
+REGISTER_TYPE(UnitConfigService);
+
+const UnitConfig* UnitConfigService::TryGetUnitConfigById(std::string_view id) const {
+  for (const UnitConfig* config : allUnitConfigs) {
+    if (config && config->UnitId() == id) return config;
+  }
+  return nullptr;
+}
+
+std::vector<const UnitConfig*> UnitConfigService::TryGetUnitConfigsByCategoryId(std::string_view categoryId) const {
+  std::vector<const UnitConfig*> configs;
+  for (const UnitConfig* config : allUnitConfigs) {
+    if (!config) {
+      Logger::LogWarning(this, fmt::format("Unit is Null in Category : {}", categoryId));
+    } else if (HasCategory(*config) && config->UnitCategoryId() == categoryId) {
+      configs.push_back(config);
+    }
+  }
+  return configs;
+}
+
+bool UnitConfigService::IsUnitIdInCategory(std::string_view unitId, std::string_view categoryId) const {
+  for (const UnitConfig* config : allUnitConfigs) {
+    if (config && HasCategory(*config) && config->UnitId() == unitId) return config->UnitCategoryId() == categoryId;
+  }
+  return false;
+}
+
+bool UnitConfigService::HasCategory(const UnitConfig& config) const {
+  if (!config.UnitCategoryId().empty()) return true;
+  Logger::LogWarning(this, fmt::format("Unit {} has no category set.", config.UnitId()));
+  return false;
+}
+
+std::vector<std::string> UnitConfigService::TryGetUnlockedBuildingId() const {
+  std::vector<std::string> ids;
+  for (const BuildingConfig* building : GetAllUnitConfigsOfType<BuildingConfig>()) {
+    const auto data = TryLoadUnitData(building->UnitId());
+    if (data && data->isUnlocked) ids.push_back(building->UnitId());
+  }
+  return ids;
+}
+
+std::optional<UnitSaveData> UnitConfigService::TryLoadUnitData(const std::string& unitId) const {
+  return SaveService::TryLoad<UnitSaveData>(SafeSaveDataContext::UpgradableUnits, unitId);
+}
+
+UnitSaveData UnitConfigService::LoadOrCreateUnitData(const std::string& unitId) {
+  if (const auto stored = TryLoadUnitData(unitId)) return *stored;
+
+  const UnitSaveData created{.level = 1};
+  SaveUnitSaveData(unitId, created);
+  return created;
+}
+
+void UnitConfigService::SaveUnitSaveData(const std::string& unitId, const UnitSaveData& unitSaveData) {
+  SaveService::Save(SafeSaveDataContext::UpgradableUnits, unitId, unitSaveData);
+}
+
+bool UnitConfigService::UnlockUnit(const std::string& unitId) {
+  UnitSaveData data = LoadOrCreateUnitData(unitId);
+  if (data.isUnlocked) return false;
+
+  data.isUnlocked = true;
+  SaveUnitSaveData(unitId, data);
+  return true;
+}
+
+void UnitConfigService::DebugUnlockAllUnits() {
+  for (const BuildingConfig* building : GetAllUnitConfigsOfType<BuildingConfig>()) UnlockUnit(building->UnitId());
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "ingame/orbs/RotatingOrbConfig.h"
+
+namespace ingame {
+
+REGISTER_TYPE(RotatingOrbConfig);
+
+}  // namespace ingame

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace ingame {
+
+/// A ring of orbs that circles a unit and hurts whom it touches.
+class RotatingOrbConfig final : public Asset {
+ public:
+  int orbCount = 0;
+  float radius = 0.f;
+  float rotationSpeed = 0.f;  ///< Degrees a second.
+  bool hasDuration = false;
+  float duration = 0.f;
+  std::vector<std::string> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
+  float damageMultiplier = 0.2f;                ///< The share of the owner's damage that one touch deals.
+
+  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, unitCategoryFilter, damageMultiplier)
+};
+
+}  // namespace ingame

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/units/ConfigInstance.h"
+
+namespace ingame {
+
+class UnitController;
+
+/// All that one kind of unit does over time. Each unit works on a copy of its own.
+class BaseStateMachine : public ConfigAssetInstance {
+ public:
+  virtual void Initialize(UnitController&) {}
+  virtual void HandleSpawn() { StartDefaultState(); }
+  virtual void HandleUnitDeath() {}
+  virtual void StartDefaultState() = 0;
+  virtual void UpdateState() = 0;
+  virtual void FixedUpdateState() = 0;
+  virtual void Enable(bool value) = 0;
+
+  bool IsMoving() const { return _isMoving; }
+  void SetIsMoving(bool value) { _isMoving = value; }
+
+ private:
+  bool _isMoving = false;
+};
+
+}  // namespace ingame

@@ -1,0 +1,157 @@
+#include "ingame/units/UnitController.h"
+
+#include "ingame/combat/TargetSelection.h"
+#include "ingame/combat/UnitCombatController.h"
+#include "ingame/effects/ParticleService.h"
+#include "ingame/monsters/HingedCombatUnitController.h"
+#include "ingame/state_machines/UnitStateController.h"
+#include "ingame/units/Events.h"
+#include "ingame/units/MetaGamePatchHandlers.h"
+#include "ingame/units/UnitHealthController.h"
+#include "ingame/units/UnitHitBox.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/units/debuffs/UnitDebuffController.h"
+#include "ingame/units/view/BaseUnitView.h"
+
+namespace ingame {
+
+void UnitController::ListFields(FieldList& list) {
+  list.Add("baseUnitView, debuffController, unitHitBox", baseUnitView, debuffController, unitHitBox);
+  list.Add("unitStateController, unitCombatController", unitStateController, unitCombatController);
+  list.Add("unitHealthController", unitHealthController);
+}
+
+void UnitController::OnAssembled() {
+  const auto find = [this]<class Part>(Ref<Part>& part) {
+    if (!part) part = GetComponentInChildren<Part>(true);
+  };
+  find(baseUnitView);
+  find(debuffController);
+  find(unitStateController);
+  find(unitCombatController);
+  find(unitHealthController);
+  find(unitHitBox);
+}
+
+void UnitController::Initialize(const UnitConfig& unitConfig) {
+  SetSelectingTargets(false);
+  _config.ClearCache();
+  _config.OverrideBaseConfig(&static_cast<const UnitConfig&>(unitConfig.Original()));
+  _attachedHingedCombatUnits.clear();
+
+  MetaGamePatchHandler().Initialize(_config);
+  unitStateController->Initialize(*this);
+  unitCombatController->Initialize(*this);
+  debuffController->Initialize(*this);
+  unitHealthController->Initialize(*this);
+  _particleService->RegisterDeathParticle(BaseConfig().DeathParticle());
+  _targetSelectionHandler = MakeShared<TargetSelectionHandler>(*this, BaseConfig().TargetSelectionLogic());
+}
+
+void UnitController::Spawn(bool isRespawn) {
+  _unitService->RegisterUnitAsActive(*this);
+  if (!isRespawn) BeginNewLife();
+
+  unitStateController->HandleSpawn();
+  unitCombatController->HandleSpawn();
+  unitStateController->EnableStateMachine(true);
+  unitHealthController->OnSpawn();
+  SetSelectingTargets(true);
+  AddOrbsToUnit(Config().OrbsToAdd());
+  TryActivateRangeCircle();
+
+  EventBus<UnitSpawnedEvent>::Raise({this});
+  SetIsAlive(true);
+}
+
+void UnitController::BeginNewLife() {
+  if (unitHitBox) unitHitBox->SetColliderActive(true);
+
+  MetaGamePatchHandler().ApplyMetaGamePatches();
+  for (const HingedCombatUnitConfig* hinged : BaseConfig().HingedCombatUnitConfigs()) {
+    _unitService->SpawnHingedCombatUnit(*hinged, *this);
+  }
+}
+
+void UnitController::TakeDamage(const DamageData& damageData) {
+  if (!IsAlive() || BaseConfig().IsInvincible()) return;
+
+  unitHealthController->HandleDamage(damageData);
+
+  // A handler of the hit's events may have finished the unit off already.
+  if (IsAlive() && unitHealthController->CurrentHealth() <= 0) Die();
+}
+
+void UnitController::Die() {
+  SetIsAlive(false);
+  PlayDeathFx();
+  SetSelectingTargets(false);
+  unitStateController->HandleDeath();
+  unitCombatController->HandleDeath();
+  baseUnitView->RestoreBackToDefaultColor();
+  EventBus<UnitDiedEvent>::Raise({this, Position()});
+}
+
+void UnitController::OnDisable() {
+  if (!IsInitialized()) return;
+
+  EventBus<UnitDisabledEvent>::Raise({this});
+  _unitService->DeregisterUnitAsActive(*this);
+  DisableStateMachine();
+  SetSelectingTargets(false);
+  unitCombatController->RemoveCurrentTarget();
+  SetIsAlive(false);
+  _config.ClearCache();
+}
+
+void UnitController::DisableStateMachine() { unitStateController->EnableStateMachine(false); }
+
+void UnitController::SetSelectingTargets(bool isSelecting) {
+  if (std::exchange(_isSelectingTargets, isSelecting) == isSelecting) return;
+
+  if (isSelecting) {
+    _targetSelectionHandler->Activate();
+  } else {
+    _targetSelectionHandler->Deactivate();
+  }
+}
+
+bool UnitController::IsMoving() const { return unitStateController->IsMoving(); }
+
+bool UnitController::IsVulnerable() const { return unitHitBox && unitHitBox->IsColliderActive(); }
+
+Vec2 UnitController::CalculateDirectionToPosition(Vec2 position) const {
+  return Normalized(position - baseUnitView->ShootingPosition());
+}
+
+Vec2 UnitController::CalculateDirectionToTarget(const ITarget& target) const {
+  return CalculateDirectionToPosition(target.GetTransform().Position());
+}
+
+void UnitController::LookAt(Vec2 worldPosition) { baseUnitView->LookAt(worldPosition); }
+
+void UnitController::LookAtCurrentTarget() {
+  if (const ITarget* target = unitCombatController->CurrentTarget()) LookAt(target->GetTransform().Position());
+}
+
+bool UnitController::TryFindTarget() { return _targetSelectionHandler->TryFindTarget(); }
+
+void UnitController::RegisterHingedCombatUnit(HingedCombatUnitController& unit) {
+  _attachedHingedCombatUnits.emplace_back(&unit);
+}
+
+void UnitController::CleanHingedCombatUnits() {
+  for (HingedCombatUnitController* unit : std::exchange(_attachedHingedCombatUnits, {})) {
+    if (unit) _unitService->ReturnHingedUnitToPool(*unit);
+  }
+}
+
+void UnitController::AddOrbsToUnit(std::span<RotatingOrbConfig* const>) {}
+
+void UnitController::TryActivateRangeCircle() {}
+
+void UnitController::PlayDeathFx() {
+  _particleService->PlayDeathParticle(BaseConfig().DeathParticle(), GetTransform().Position());
+}
+
+}  // namespace ingame

@@ -1,0 +1,7 @@
+#include "ingame/units/view/YSorting.h"
+
+namespace ingame {
+
+REGISTER_TYPE(YSorting);
+
+}  // namespace ingame

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sdk/events/EventBus.h"
+
+namespace ingame {
+
+struct WaveStartedEvent {};
+
+}  // namespace ingame
