@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Puppet.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -47,7 +50,27 @@ void RunBareTweens(benchmark::State& state) {
   }
 }
 
+/// One frame, without drawing, of 1,000 walking characters.
+void RunAnimators(benchmark::State& state) {
+  Assets::MountDefault();
+  GameObject& root = GameObject::Create("Animators");
+  for (int i = 0; i < 1'000; ++i) {
+    GameObject& character = GameObject::Create("Walker", &root.GetTransform());
+    character.AddComponent<Puppet>().SetArt(&Assets::Load<Sprite>("art/monsters/goblin"));
+    Animator& animator = character.AddComponent<Animator>();
+    animator.SetAnimations(&Assets::Load<AnimationSet>("config/animation/walker"));
+    animator.SetBool("move", true);
+    animator.SetFloat("randomOffset", static_cast<float>(i) / 1'000.f);
+  }
+
+  for (auto _ : state) Loop::Step(FrameSeconds);
+
+  DestroyNow(&root);
+  Loop::Step(FrameSeconds);
+}
+
 }  // namespace
 
 BENCHMARK(RunTweens)->Name("Tweens")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RunBareTweens)->Name("BareTweens")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RunAnimators)->Name("Animators")->Unit(benchmark::kMicrosecond);
