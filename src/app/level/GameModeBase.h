@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/level/Events.h"
+#include "app/level/Level.h"
+#include "app/services/ServiceField.h"
+#include "app/sound/SoundId.h"
+#include "sdk/save/SaveService.h"
+
+namespace app {
+
+class SoundService;
+
+struct LevelSaveData {
+  int index = 0;
+
+  /// The most waves completed in one attempt.
+  int waves = 0;
+  int attempts = 0;
+
+  FIELDS(index, waves, attempts)
+};
+
+struct GameModeSaveData : IEncryptedSaveData {
+  /// An index past the end replaces the last entry.
+  void OverrideLevelSave(int levelSaveIndex, LevelSaveData levelSave);
+
+  bool isUnlocked = false;
+  int lastStartedLevelIndex = 0;
+  int progress = 0;
+  std::vector<LevelSaveData> levelSaves;
+
+  FIELDS(isUnlocked, lastStartedLevelIndex, progress, levelSaves)
+};
+
+/// A list of levels with the rules by which they start, end and unlock one another. A level index is a position in
+/// that list; a selection index is a position in PlayableLevelIndexes.
+class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHandler {
+ public:
+  GameModeId GetGameModeId() const { return gameModeId; }
+  const std::vector<const Level*>& Levels() const { return levels; }
+  float GlobalBuildTime() const { return globalBuildTime; }
+  virtual bool OverrideItems() const = 0;
+  virtual bool OverrideTowerLevelUp() const = 0;
+  virtual int AllBuildingsAtLevel() const = 0;
+
+  GameModeSaveData& SaveDataBuffer() const;
+  void LoadSaveDataBuffer() { _saveDataBuffer = LoadOrCreateSaveData(); }
+  bool IsUnlocked() const { return SaveDataBuffer().isUnlocked; }
+  int ProgressLevelIndex() const { return SaveDataBuffer().progress; }
+  virtual std::vector<int> PlayableLevelIndexes() const = 0;
+  const Level* TryGetLevel(int selectionIndex) const;
+  std::optional<int> TryGetSelectionIndex(int levelIndex) const;
+
+  const Level* LastStartedLevel() const { return _lastStartedLevel; }
+  const LevelConfig* GetLastStartedLevelConfig() const;
+  int LastStartedLevelIndex() const { return SaveDataBuffer().lastStartedLevelIndex; }
+  virtual int GetSelectedLevelIndex() const { return LastStartedLevelIndex(); }
+  virtual int GetLastStartedLevelAttempts() const = 0;
+  LevelState LastStartedLevelState() const { return _lastStartedLevelState; }
+  int LastStartedLevelCompletedWaveCount() const { return _completedWaveCount; }
+  const std::string& LevelFailReason() const { return _levelFailReason; }
+  bool WasLevelWon() const { return _wasLevelWon; }
+  bool PlayProgressLevel() const { return CurrentProgressGoalLevel() != nullptr; }
+  bool IsReplay() const;
+  bool GetReachedWaveAlready(int wave) const;
+
+  virtual void Initialize() { _wasLevelWon = false; }
+  virtual void Dispose();
+  bool TryUnlock();
+  bool CanPlay(int selectionIndex) const;
+  virtual bool TryPayStartCost(int selectionIndex) = 0;
+  void SetLastStartedLevel(int selectionIndex);
+  void OnInGameLoaded();
+  void OnExitLevel();
+
+  /// Only the first end of a level counts.
+  void LevelWon() override;
+  void LevelFail(std::string_view reason) override;
+  void AbortLevel();
+
+ protected:
+  /// The record's entry for the last started level, if it tracks that one.
+  LevelSaveData* CurrentProgressGoalLevel() const;
+  GameModeSaveData LoadOrCreateSaveData() const;
+  void Save() const;
+
+  virtual GameModeSaveData CreateSaveData() const = 0;
+  virtual void SaveLevelStart(int selectionIndex);
+  virtual void SaveResolve() = 0;
+  virtual void TryProgress() = 0;
+
+  GameModeId gameModeId = GameModeId::None;
+  std::vector<const Level*> levels;
+  std::vector<std::shared_ptr<ILevelUnlockedAction>> unlockLevelActions;
+
+ private:
+  bool CanEndLevel() const;
+  void ChangeState(LevelState state);
+  void Lose(LevelState state, std::string_view reason);
+  void OnLevelResolved(int completedWaveCount);
+
+  std::vector<std::shared_ptr<IGameModeUnlockAction>> unlockGameModeActions;
+  std::vector<std::shared_ptr<ILevelLoadedAction>> levelLoadedActions;
+  std::vector<std::shared_ptr<ILevelResolvedAction>> levelResolvedActions;
+  std::vector<std::shared_ptr<ILevelWonCondition>> levelWonConditions;
+  std::vector<std::shared_ptr<ILevelFailedCondition>> levelLostConditions;
+  SoundId backgroundMusicId;
+
+  /// Added to every wave's countdown.
+  float globalBuildTime = 0.f;
+
+  const Level* _lastStartedLevel = nullptr;
+  LevelState _lastStartedLevelState = LevelState::Inactive;
+  std::string _levelFailReason;
+  int _completedWaveCount = 0;
+  bool _wasLevelWon = false;
+  bool _canEnd = false;
+  mutable std::optional<GameModeSaveData> _saveDataBuffer;
+  AppServiceField<SoundService> _soundService;
+
+  FIELDS(gameModeId, unlockGameModeActions, levels, levelResolvedActions, backgroundMusicId, levelLoadedActions,
+         levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime)
+};
+
+using IGameMode = GameModeBase;
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace app {
+
+class Level;
+class LevelConfig;
+
+enum class LevelType { Normal, HeroSurvival, HeroSurvivalTower, Surrounded, Boss };
+
+/// Something a game mode does at a moment of its life. The four markers say in which of its lists an action may stand.
+struct ILevelAction {
+  virtual ~ILevelAction() = default;
+  virtual void Invoke(const Level& level) = 0;
+};
+
+struct IGameModeUnlockAction : virtual ILevelAction {};
+struct ILevelLoadedAction : virtual ILevelAction {};
+struct ILevelResolvedAction : virtual ILevelAction {};
+struct ILevelUnlockedAction : virtual ILevelAction {};
+
+/// An entry in a game mode's list of levels.
+class Level final : public Asset {
+ public:
+  std::string ConfigName() const;
+  void OnResolved() const;
+
+  const LevelConfig* levelConfig = nullptr;
+  std::string gameDesignNotes;
+  std::vector<std::shared_ptr<ILevelAction>> levelResolvedActions;
+  LevelType levelType = LevelType::Normal;
+
+  FIELDS(levelConfig, gameDesignNotes, levelResolvedActions, levelType)
+};
+
+struct ILevelWonHandler {
+  virtual ~ILevelWonHandler() = default;
+  virtual void LevelWon() = 0;
+};
+
+struct ILevelFailHandler {
+  virtual ~ILevelFailHandler() = default;
+  virtual void LevelFail(std::string_view reason) = 0;
+};
+
+/// The end conditions are armed while a level is being played, and the first that fires ends it.
+struct ILevelWonCondition {
+  virtual ~ILevelWonCondition() = default;
+  virtual void Initialize(ILevelWonHandler& handler) = 0;
+  virtual void Dispose() = 0;
+};
+
+struct ILevelFailedCondition {
+  virtual ~ILevelFailedCondition() = default;
+  virtual void Initialize(ILevelFailHandler& handler) = 0;
+  virtual void Dispose() = 0;
+};
+
+}  // namespace app
