@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/notifications/Notification.h"
+#include "app/services/ServiceField.h"
+
+namespace app {
+
+class NotificationService;
+
+/// A badge on a view. While enabled it follows the active notifications, for the ids that its owner gives it.
+class NotificationVisualizer : public Component {
+ public:
+  /// Replaces the first id only.
+  void SetId(std::string id);
+  void SetIds(std::vector<std::string> newIds);
+  void Init() { EvaluateAndShow(); }
+
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void EvaluateAndShow() = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const std::vector<std::string>& Ids() const { return ids; }
+
+  /// None while the service is not running.
+  const Notifications& ActiveNotifications() const;
+
+ private:
+  std::vector<std::string> ids{""};
+  AppServiceField<NotificationService> _notificationService;
+
+  FIELDS(ids)
+};
+
+/// Shows one marker. The badge of a single thing asks Exact for one flag; that of a tab asks Any, which ignores ids.
+class GeneralNotificationVisualizer final : public NotificationVisualizer {
+ public:
+  void Show() override;
+  void Hide() override;
+  void EvaluateAndShow() override;
+
+ private:
+  Ref<GameObject> visual;
+  NotificationFlags notificationFlags = NotificationFlags::None;
+  NotificationLogic notificationLogic = NotificationLogic::Exact;
+
+  FIELDS_WITH(NotificationVisualizer, visual, notificationFlags, notificationLogic)
+};
+
+struct FlagAndPriority {
+  NotificationFlags flag = NotificationFlags::None;
+  int priority = 0;
+  Ref<GameObject> visual;
+
+  FIELDS(flag, priority, visual)
+};
+
+/// Shows the first of its markers whose flag is active for any id. Giving it ids, showing or hiding it sorts the
+/// markers by priority, highest first; until then they count as listed.
+class PriorityNotificationVisualizerManager final : public NotificationVisualizer {
+ public:
+  void Show() override { SortAndShow(); }
+  void Hide() override { SortAndShow(); }
+  void EvaluateAndShow() override;
+
+ private:
+  void SortAndShow();
+  void DisableAll();
+
+  std::vector<FlagAndPriority> flagAndPriorities;
+  NotificationLogic notificationLogic = NotificationLogic::Any;
+
+  FIELDS_WITH(NotificationVisualizer, flagAndPriorities, notificationLogic)
+};
+
+}  // namespace app
