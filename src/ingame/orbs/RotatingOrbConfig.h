@@ -4,6 +4,8 @@
 
 namespace ingame {
 
+class OrbRotationController;
+
 /// A ring of orbs that circles a unit and hurts whom it touches.
 class RotatingOrbConfig final : public Asset {
  public:
@@ -12,10 +14,11 @@ class RotatingOrbConfig final : public Asset {
   float rotationSpeed = 0.f;  ///< Degrees a second.
   bool hasDuration = false;
   float duration = 0.f;
+  Ref<OrbRotationController> orbTemplate;
   std::vector<std::string> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
   float damageMultiplier = 0.2f;                ///< The share of the owner's damage that one touch deals.
 
-  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, unitCategoryFilter, damageMultiplier)
+  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, orbTemplate, unitCategoryFilter, damageMultiplier)
 };
 
 }  // namespace ingame

@@ -4,6 +4,7 @@
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/ParticleService.h"
 #include "ingame/monsters/HingedCombatUnitController.h"
+#include "ingame/orbs/RotatingOrbsService.h"
 #include "ingame/state_machines/UnitStateController.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/MetaGamePatchHandlers.h"
@@ -50,7 +51,11 @@ void UnitController::Initialize(const UnitConfig& unitConfig) {
 
 void UnitController::Spawn(bool isRespawn) {
   _unitService->RegisterUnitAsActive(*this);
-  if (!isRespawn) BeginNewLife();
+  if (isRespawn) {
+    _rotatingOrbsService->OnUnitRespawn(*this);
+  } else {
+    BeginNewLife();
+  }
 
   unitStateController->HandleSpawn();
   unitCombatController->HandleSpawn();
@@ -85,6 +90,7 @@ void UnitController::TakeDamage(const DamageData& damageData) {
 void UnitController::Die() {
   SetIsAlive(false);
   PlayDeathFx();
+  _rotatingOrbsService->StopAllRotatingOrbs(*this);
   SetSelectingTargets(false);
   unitStateController->HandleDeath();
   unitCombatController->HandleDeath();
@@ -100,6 +106,7 @@ void UnitController::OnDisable() {
   DisableStateMachine();
   SetSelectingTargets(false);
   unitCombatController->RemoveCurrentTarget();
+  if (_rotatingOrbsService.IsInitialized()) _rotatingOrbsService->StopAllRotatingOrbs(*this);
   SetIsAlive(false);
   _config.ClearCache();
 }
@@ -146,7 +153,9 @@ void UnitController::CleanHingedCombatUnits() {
   }
 }
 
-void UnitController::AddOrbsToUnit(std::span<RotatingOrbConfig* const>) {}
+void UnitController::AddOrbsToUnit(std::span<RotatingOrbConfig* const> orbConfigs) {
+  for (const RotatingOrbConfig* config : orbConfigs) _rotatingOrbsService->AddRotatingOrbsToUnit(*this, *config);
+}
 
 void UnitController::TryActivateRangeCircle() {}
 

@@ -11,6 +11,7 @@ class HingedCombatUnitController;
 class IUnitPatchHandler;
 class ParticleService;
 class RangeCircle;
+class RotatingOrbsService;
 class TargetSelectionHandler;
 class UnitCombatController;
 class UnitDebuffController;
@@ -113,6 +114,7 @@ class UnitController : public Component, public ITarget {
   std::vector<Ref<HingedCombatUnitController>> _attachedHingedCombatUnits;
   std::shared_ptr<TargetSelectionHandler> _targetSelectionHandler;
   InGameServiceField<ParticleService> _particleService;
+  InGameServiceField<RotatingOrbsService> _rotatingOrbsService;
 };
 
 }  // namespace ingame

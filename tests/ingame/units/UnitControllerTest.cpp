@@ -84,6 +84,7 @@ class Units : public testing::Test, public Object {
     test::StartServices({
         .app = {test::DefineAsset(R"({"type": "UnitConfigService", "allUnitConfigs": ["config/test/rider"]})")},
         .inGame = {"config/services/ingame/particle", "config/services/ingame/conditional-patcher",
+                   "config/services/ingame/rotating-orbs",
                    test::DefineAsset(R"({"extends": "config/services/ingame/unit", "dependencies": []})")},
     });
   }

@@ -1,7 +1,0 @@
-#include "ingame/orbs/RotatingOrbConfig.h"
-
-namespace ingame {
-
-REGISTER_TYPE(RotatingOrbConfig);
-
-}  // namespace ingame

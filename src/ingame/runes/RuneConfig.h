@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/units/Aspects.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace ingame {
+
+/// What a rune does at one level. Only its patches count; its aspects never run.
+class RuneLevelConfig final : public Asset {
+ public:
+  std::optional<UnitAspectModification> TryCreatePatch() const {
+    return patchCreator.TryCreateAspectModification("Rune");
+  }
+
+ private:
+  AspectContainer patchCreator;
+
+  FIELDS(patchCreator)
+};
+
+/// A pick-up that the hero carries to a building, which it then strengthens. Saves know it by its asset's name.
+class RuneConfig final : public Asset {
+ public:
+  const Sprite* Icon() const { return icon; }
+  const std::string& ElementName() const { return elementName; }
+  const std::string& TargetUnitCategory() const { return targetUnitCategory; }
+  Color InteractionHighlightColor() const { return interactionHighlightColor; }
+  bool CanUnitEquipRune(std::string_view unitCategoryId) const { return unitCategoryId == targetUnitCategory; }
+
+  /// Levels count from 0; one outside the list means the nearest.
+  std::optional<UnitAspectModification> TryCreatePatch(int level) const;
+
+ private:
+  const Sprite* icon = nullptr;
+  std::string elementName;
+  std::string targetUnitCategory;
+  std::vector<const RuneLevelConfig*> rueRuneLevelConfigs;
+  Color interactionHighlightColor;
+
+  FIELDS(icon, elementName, targetUnitCategory, rueRuneLevelConfigs, interactionHighlightColor)
+};
+
+}  // namespace ingame
