@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/gainables/IGainable.h"
+
+namespace app {
+
+/// Unlocks a hero and makes it the current one. Granting one that is unlocked already changes nothing.
+class HeroGainable final : public IGainable {
+ public:
+  HeroGainable() = default;
+  explicit HeroGainable(std::string unitId) : heroSelectionId(std::move(unitId)) {}
+
+  int Amount() const override { return 1; }
+  void Gain() const override;
+  LocalizedString LocalizedName() const override;
+  const std::string& HeroSelectionId() const { return heroSelectionId; }
+
+ private:
+  std::string heroSelectionId;
+
+  FIELDS(heroSelectionId)
+};
+
+}  // namespace app

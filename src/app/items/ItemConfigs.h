@@ -1,0 +1,174 @@
+#pragma once
+
+#include "app/services/ServiceField.h"
+#include "app/units/Aspects.h"
+#include "app/upgrades/IUpgradable.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
+
+namespace app {
+
+class ItemService;
+class RarityItemConfig;
+class WalletPrice;
+
+/// Legendary. Fusion stops here.
+inline constexpr int HighestRarity = 4;
+
+/// Equipped items of one element strengthen each other. The asset's name is its id.
+class ElementConfig final : public Asset {
+ public:
+  const std::string& ElementId() const { return Name(); }
+  const Sprite* Icon() const { return icon; }
+
+ private:
+  const Sprite* icon = nullptr;
+
+  FIELDS(icon)
+};
+
+/// One of the hero's equipment slots.
+class ItemClassConfig final : public Asset {
+ public:
+  const std::string& ItemClassId() const { return itemClassId; }
+  const Sprite* Icon() const { return icon; }
+  const Sprite* Background() const { return background; }
+  const std::string& UpgradeCurrencyWalletId() const { return upgradeCurrencyWalletId; }
+  const std::vector<const BaseStatPanelConfig*>& StatPanelConfigs() const { return statPanelConfigs; }
+
+ private:
+  std::string itemClassId;
+  const Sprite* icon = nullptr;
+  const Sprite* background = nullptr;
+  std::string upgradeCurrencyWalletId;
+  std::vector<const BaseStatPanelConfig*> statPanelConfigs;
+
+  FIELDS(itemClassId, icon, background, upgradeCurrencyWalletId, statPanelConfigs)
+};
+
+/// What all items of one rarity have in common.
+class RarityStyleConfig final : public Asset {
+ public:
+  /// "3_Epic".
+  std::string RarityId() const { return fmt::format("{}_{}", rarityValue, rarityName); }
+  int RarityValue() const { return rarityValue; }
+  const Sprite* SlotIcon() const { return slotIcon; }
+  const LocalizedString& RarityTitle() const { return rarityTitle; }
+
+  /// The names of text styles.
+  const std::string& RarityStyle() const { return rarityStyle; }
+  const std::string& RarityStyleLocked() const { return rarityStyleLocked; }
+
+  int MaxLevel() const { return maxLevel; }
+  Color Tintcolor() const { return color; }
+  const WalletPrice* RecycleCost() const { return recyclePrice.get(); }
+
+ private:
+  std::string rarityName;
+  int rarityValue = 0;
+  const Sprite* slotIcon = nullptr;
+  LocalizedString rarityTitle;
+  std::string rarityStyle;
+  std::string rarityStyleLocked;
+  int maxLevel = 0;
+  Color color;
+  std::shared_ptr<WalletPrice> recyclePrice;
+
+  FIELDS(rarityName, rarityValue, slotIcon, rarityTitle, rarityStyle, rarityStyleLocked, maxLevel, color, recyclePrice)
+};
+
+/// A named item of one class and one element, at all its rarities.
+class ItemTypeConfig final : public Asset {
+ public:
+  /// "Ember_Bow".
+  std::string ItemTypeId() const { return itemName + "_" + itemClassId; }
+  const std::string& ItemClassId() const { return itemClassId; }
+  const std::string& ElementId() const { return elementId; }
+  const std::string& UnitCategoryId() const { return unitCategoryId; }
+  const Sprite* EquippedFrontSprite() const { return equippedFrontSprite; }
+  const Sprite* EquippedBackSprite() const { return equippedBackSprite; }
+  const Sprite* Icon() const { return icon; }
+  const LocalizedString& Title() const { return title; }
+  const LocalizedString& Description() const { return description; }
+
+  /// Lowest rarity first.
+  std::vector<const RarityItemConfig*> RarityItemConfigs() const;
+
+ private:
+  void Check() const override;
+
+  std::string itemClassId;
+  std::string elementId = "None";
+  std::string itemName;
+  std::string unitCategoryId;
+  const Sprite* equippedFrontSprite = nullptr;
+  const Sprite* equippedBackSprite = nullptr;
+  const Sprite* icon = nullptr;
+  LocalizedString title;
+  LocalizedString description;
+  std::vector<const RarityItemConfig*> rarityItemConfigs;
+
+  FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite, icon, title,
+         description, rarityItemConfigs)
+};
+
+/// An item type at one rarity, which is what an owned item points to. Its base patch counts at this rarity alone, its
+/// additive patch at this and every higher one, and its elemental patch once for each equipped item of its element.
+class RarityItemConfig final : public Asset, public IUpgradable {
+ public:
+  const std::string& ItemTypeId() const { return itemTypeId; }
+  const std::string& RarityId() const { return rarityId; }
+  int RarityValue() const;
+  std::string RarityItemId() const;
+  const app::ItemTypeConfig* ItemTypeConfig() const;
+  std::string ItemClassId() const;
+  std::string UpgradeVisualId() const { return ItemClassId() + "_" + rarityId; }
+
+  /// Says what the additive patch does.
+  const LocalizedString& Description() const { return description; }
+  const Sprite* SlotIcon() const { return overrideIcon; }
+  const Sprite* Background() const;
+  const Sprite* ForeGround() const;
+
+  std::string BasePatchUnitCategoryId() const;
+  std::string AddPatchUnitCategoryId() const;
+  std::string ElementalEffectPatchUnitCategoryId() const;
+
+  // Nothing for a category that the patch is not meant for.
+  std::optional<UnitAspectModification> TryGetBasePatch(std::string_view unitCategoryId) const;
+  std::optional<UnitAspectModification> TryGetAddativeUpgradePatch(std::string_view unitCategoryId) const;
+  std::optional<UnitAspectModification> TryGetElementalUpgradePatch(std::string_view unitCategoryId) const;
+
+  int MaxLevel() const override;
+  std::string UpgradeCostId() const override { return "Item"; }
+  std::string UpgradePatchListId() const override { return UpgradeVisualId(); }
+  std::string UpgradeCurrencyWalletId() const override;
+  std::vector<const BaseStatPanelConfig*> StatPanelConfigs() const override;
+
+ private:
+  std::string itemTypeId;
+  std::string rarityId;
+  LocalizedString description;
+  std::string basePatchUnitCategoryId;
+  AspectContainer basePatch;
+  std::string addPatchUnitCategoryId;
+  AspectContainer additiveEffectPatch;
+  std::string elementalEffectPatchUnitCategoryId;
+  AspectContainer elementalEffectPatch;
+  const Sprite* overrideIcon = nullptr;
+  AppServiceField<ItemService> _itemService;
+  mutable const app::ItemTypeConfig* _itemTypeConfig = nullptr;
+
+  FIELDS(itemTypeId, rarityId, description, basePatchUnitCategoryId, basePatch, addPatchUnitCategoryId,
+         additiveEffectPatch, elementalEffectPatchUnitCategoryId, elementalEffectPatch, overrideIcon)
+};
+
+/// An item at a level, as a game mode forces it on the hero in place of the player's equipment.
+struct OverrideItem {
+  const RarityItemConfig* itemConfig = nullptr;
+  int itemLevel = 1;
+
+  FIELDS(itemConfig, itemLevel)
+};
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "app/wallet/Currencies.h"
+
+#include "app/ids/ValueContainers.h"
+#include "app/wallet/WalletExtensions.h"
+#include "sdk/save/SaveService.h"
+
+namespace app {
+namespace {
+
+struct UpgradeCurrencyUnlockedSaveData : IEncryptedSaveData {
+  bool unlocked = false;
+
+  FIELDS(unlocked)
+};
+
+void SaveUnlocked(const std::string& walletId, bool isUnlocked) {
+  SaveService::Save(SafeSaveDataContext::UpgradeCurrencyUnlocked, walletId,
+                    UpgradeCurrencyUnlockedSaveData{.unlocked = isUnlocked});
+}
+
+}  // namespace
+
+REGISTER_TYPE(ResourceBarCurrency, ChestKeyCurrency, HeroCardCurrency);
+REGISTER_TYPE(UpgradeCurrency, ItemUpgradeCurrency, UnitCardCurrency);
+
+std::string ChestKeyCurrency::CurrencyType() const { return CurrencyTypes::ChestKey; }
+std::string HeroCardCurrency::CurrencyType() const { return CurrencyTypes::HeroCard; }
+std::string UpgradeCurrency::CurrencyType() const { return CurrencyTypes::UpgradeCurrency; }
+
+bool UpgradeCurrency::IsUnlocked() const {
+  const auto stored =
+      SaveService::TryLoad<UpgradeCurrencyUnlockedSaveData>(SafeSaveDataContext::UpgradeCurrencyUnlocked, WalletID());
+  if (!stored) SaveUnlocked(WalletID(), false);
+  return stored && stored->unlocked;
+}
+
+void UpgradeCurrency::Unlock() const {
+  if (!isAlwaysUnlocked) SaveUnlocked(WalletID(), true);
+}
+
+CurrencyAmountData::CurrencyAmountData(std::string_view walletId, int costAmount)
+    : currency(WalletExtensions::TryGetCurrency(walletId)), amount(currency ? costAmount : 0) {}
+
+int SaturatingAdd(int amount, int addition) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{amount} + addition, Limits::min(), Limits::max()));
+}
+
+}  // namespace app
