@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/items/ItemConfigs.h"
 #include "app/level/Events.h"
 #include "app/level/Level.h"
 #include "app/services/ServiceField.h"
@@ -40,6 +41,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   const std::vector<const Level*>& Levels() const { return levels; }
   float GlobalBuildTime() const { return globalBuildTime; }
   virtual bool OverrideItems() const = 0;
+  const std::vector<OverrideItem>& OverrideItemsList() const { return overrideItemsList; }
   virtual bool OverrideTowerLevelUp() const = 0;
   virtual int AllBuildingsAtLevel() const = 0;
 
@@ -49,6 +51,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   int ProgressLevelIndex() const { return SaveDataBuffer().progress; }
   virtual std::vector<int> PlayableLevelIndexes() const = 0;
   const Level* TryGetLevel(int selectionIndex) const;
+  const Level* TryGetLevelByIndex(int levelIndex) const;
   std::optional<int> TryGetSelectionIndex(int levelIndex) const;
 
   const Level* LastStartedLevel() const { return _lastStartedLevel; }
@@ -98,12 +101,14 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   void ChangeState(LevelState state);
   void Lose(LevelState state, std::string_view reason);
   void OnLevelResolved(int completedWaveCount);
+  void DiscardOtherEndConditions();
 
   std::vector<std::shared_ptr<IGameModeUnlockAction>> unlockGameModeActions;
   std::vector<std::shared_ptr<ILevelLoadedAction>> levelLoadedActions;
   std::vector<std::shared_ptr<ILevelResolvedAction>> levelResolvedActions;
   std::vector<std::shared_ptr<ILevelWonCondition>> levelWonConditions;
   std::vector<std::shared_ptr<ILevelFailedCondition>> levelLostConditions;
+  std::vector<OverrideItem> overrideItemsList;
   SoundId backgroundMusicId;
 
   /// Added to every wave's countdown.
@@ -119,7 +124,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   AppServiceField<SoundService> _soundService;
 
   FIELDS(gameModeId, unlockGameModeActions, levels, levelResolvedActions, backgroundMusicId, levelLoadedActions,
-         levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime)
+         levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime, overrideItemsList)
 };
 
 using IGameMode = GameModeBase;

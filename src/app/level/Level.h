@@ -25,6 +25,7 @@ class Level final : public Asset {
  public:
   std::string ConfigName() const;
   void OnResolved() const;
+  void Check() const override;
 
   const LevelConfig* levelConfig = nullptr;
   std::string gameDesignNotes;

@@ -2,6 +2,7 @@
 
 #include "app/level/LevelData.h"
 #include "app/level/LevelDataContainer.h"
+#include "app/level/LevelMap.h"
 #include "app/level/Waves.h"
 
 namespace app {
@@ -33,6 +34,9 @@ class LevelConfig final : public Asset {
   void OnLoaded() override;
   void Check() const override;
 
+  LevelMap map;
+
+  /// Baked from the map when the level is loaded.
   LevelData levelData;
 
   /// The state in which the level starts when there is nothing to resume.
@@ -42,7 +46,7 @@ class LevelConfig final : public Asset {
   int initialResources = 0;
   std::vector<Wave> waves;
 
-  FIELDS(levelData, overrideSaveData, initialResources, waves)
+  FIELDS(map, levelData, overrideSaveData, initialResources, waves)
 };
 
 /// A level's place on the world map, counted from 0.

@@ -31,18 +31,21 @@ class LevelService final : public BaseService, public IAppService {
   void TryPayForLevelThenStart(GameModeId gameModeId, int selectionIndex, float delay);
   void StartLevel(GameModeId gameModeId, int selectionIndex);
   void ExitLevel();
+  bool IsChangingScene() const { return !_entering.IsDone() || !_leaving.IsDone(); }
 
  private:
   void Initialize() override;
   void Dispose() override;
   Task<> StartLevelAfter(float delay, GameModeId gameModeId, int selectionIndex);
+  Task<> EnterLevelScene();
   void OnInGameLoaded();
 
   std::vector<GameModeBase*> gameModes;
   std::map<GameModeId, IGameMode*> _gameModeDict;
   IGameMode* _lastStartedGameMode = nullptr;
   Task<> _delayedStart;
-  Task<> _sceneChange;
+  Task<> _entering;
+  Task<> _leaving;
 
   FIELDS_WITH(BaseService, gameModes)
 };

@@ -35,6 +35,7 @@ class MonsterGroupConfig final : public Asset {
  public:
   /// After `delay`, `count` monsters, each at the end of an `interval`.
   struct Step {
+    bool Spawns() const { return count > 0 && monsterConfig; }
     const Sprite* Preview() const;
     float Duration() const;
     int HitPoints() const;
@@ -114,3 +115,10 @@ struct Wave {
 };
 
 }  // namespace app
+
+/// Besides its fields, a wave takes "wood" and one line for each spawn point's digit:
+/// `{ "countdown": 12, "wood": 30, "1": "6 goblin every 1.5, wait 4, 1 giant" }`.
+template <>
+struct engine::Codec<app::Wave> {
+  static void Read(app::Wave& wave, const Json& json, Reader& reader);
+};

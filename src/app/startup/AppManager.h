@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/Prelude.h"
+#include "app/level/FirstSession.h"
 
 namespace engine {
 class Camera;
@@ -23,10 +23,11 @@ class AppManager final : public Component {
 
   Ref<Camera> appCamera;
   Ref<LoadingScreen> loadingScreen;
+  FirstSession firstSession;
   bool _isAppSceneComplete = false;
   int _totalAppServiceCount = 0;
 
-  FIELDS(appCamera, loadingScreen)
+  FIELDS(appCamera, loadingScreen, firstSession)
 };
 
 }  // namespace app

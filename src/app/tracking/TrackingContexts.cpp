@@ -2,7 +2,9 @@
 
 #include "app/ids/IdContainer.h"
 #include "app/ids/ValueContainers.h"
+#include "app/level/LevelExtensions.h"
 #include "app/wallet/WalletExtensions.h"
+#include "ingame/waves/WaveService.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -16,11 +18,21 @@ void AppTrackingContext::AddContextParameters(ParamDictionary& parameters) {
 }
 
 void InGameTrackingContext::AddContextParameters(ParamDictionary& parameters) {
+  if (const IGameMode* mode = LevelExtensions::LastStartedGameMode()) {
+    parameters.Add(Parameter::LevelId, fmt::to_string(mode->LastStartedLevelIndex()));
+    parameters.Add(Parameter::GameMode, mode->GetGameModeId());
+  }
   parameters.Add(Parameter::LevelDuration, TimeService::LevelDuration());
+  if (const InGameServiceField<ingame::WaveService> waves; waves.IsInitialized()) {
+    parameters.Add(Parameter::WaveNumber, waves->CurrentWaveNr());
+  }
   SdkTrackingContext::AddContextParameters(parameters);
 }
 
 void MetaGameTrackingContext::AddContextParameters(ParamDictionary& parameters) {
+  if (AppServiceField<LevelService>().IsInitialized()) {
+    parameters.Add(Parameter::MaxUnlockedLevel, LevelExtensions::GetProgressIndex(GameModeId::Main));
+  }
   SdkTrackingContext::AddContextParameters(parameters);
 }
 

@@ -1,5 +1,6 @@
 #include "ingame/units/UnitController.h"
 
+#include "app/level/LevelExtensions.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/ParticleService.h"
@@ -80,6 +81,7 @@ void UnitController::BeginNewLife() {
 
 void UnitController::TakeDamage(const DamageData& damageData) {
   if (!IsAlive() || BaseConfig().IsInvincible()) return;
+  if (LevelExtensions::LastStartedGameMode() && LevelExtensions::LastStartedLevelState() != LevelState::Playing) return;
 
   unitHealthController->HandleDamage(damageData);
 

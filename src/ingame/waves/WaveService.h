@@ -57,13 +57,15 @@ class WaveService final : public BaseService, public IInGameService {
   void SetState(WaveState state);
   void FillMonstersToSpawnList();
   void StartBuildTime();
+  void ScheduleBuildTimeWindow();
   void OnWaveCountDownSecond();
   void OnWaveStarted();
   void TryEndWave();
 
-  std::string finalWaveText = "Final Wave";
+  LocalizedString finalWaveText;
   LocalizedString localizedWaveString;
   SoundId waveStartSoundId;
+  float buildTimeShowDelay = 2.f;
 
   WaveState _currentWaveState = WaveState::None;
   const Wave* _currentWave = nullptr;
@@ -75,9 +77,10 @@ class WaveService final : public BaseService, public IInGameService {
   std::vector<std::string> _spawnedMonsters;
   std::vector<std::string> _killedMonsters;
   CountdownTimer::Ptr _buildTimeTimer;
+  CountdownTimer::Ptr _buildTimeWindowShowDelayTimer;
   CountdownTimer::Ptr _waveRewardWindowShowDelayTimer;
 
-  FIELDS_WITH(BaseService, finalWaveText, localizedWaveString, waveStartSoundId)
+  FIELDS_WITH(BaseService, finalWaveText, localizedWaveString, waveStartSoundId, buildTimeShowDelay)
 };
 
 }  // namespace ingame

@@ -34,7 +34,8 @@ struct SerializableList {
 
   std::vector<T> list;
 
-  FIELDS(list)
+  // FIELDS cannot name a field "list", which is its own parameter.
+  void ListFields(FieldList& fields) { fields.Add("list", list); }
 };
 
 /// The one persistence layer: records as JSON in the engine's store, under context + "_" + key. All that is saved in

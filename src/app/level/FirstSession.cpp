@@ -1,0 +1,19 @@
+#include "app/level/FirstSession.h"
+
+#include "app/level/LevelService.h"
+
+namespace app {
+
+bool FirstSession::TryHandleFirstSession() {
+  if (!_levelService->IsFirstSession()) return false;
+  StartInitLevel();
+  return true;
+}
+
+void FirstSession::StartInitLevel() {
+  const GameModeId mode = startWithNightmareLevel ? GameModeId::Tutorial : GameModeId::Main;
+  _levelService->TryUnlockGameMode(mode);
+  _levelService->StartLevel(mode, 0);
+}
+
+}  // namespace app

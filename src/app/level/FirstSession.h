@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/services/ServiceField.h"
+
+namespace app {
+
+class LevelService;
+
+/// Leads the very first start of the game straight into a level.
+class FirstSession final : public Object {
+ public:
+  /// False when this is not the first session.
+  bool TryHandleFirstSession();
+
+ private:
+  void StartInitLevel();
+
+  /// Whether the first level is the tutorial mode's, rather than the main mode's.
+  bool startWithNightmareLevel = true;
+  AppServiceField<LevelService> _levelService;
+
+  FIELDS(startWithNightmareLevel)
+};
+
+}  // namespace app

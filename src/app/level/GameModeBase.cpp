@@ -1,0 +1,183 @@
+#include "app/level/GameModeBase.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/ids/ValueContainers.h"
+#include "app/level/LevelConfig.h"
+#include "app/level/LevelTracking.h"
+#include "app/sound/SoundService.h"
+#include "ingame/ui/Events.h"
+#include "ingame/waves/WaveService.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/time/TimeService.h"
+
+namespace app {
+
+void GameModeSaveData::OverrideLevelSave(int levelSaveIndex, LevelSaveData levelSave) {
+  levelSaves.at(std::min(levelSaves.size() - 1, static_cast<std::size_t>(levelSaveIndex))) = levelSave;
+}
+
+GameModeSaveData& GameModeBase::SaveDataBuffer() const {
+  if (!_saveDataBuffer) _saveDataBuffer = LoadOrCreateSaveData();
+  return *_saveDataBuffer;
+}
+
+GameModeSaveData GameModeBase::LoadOrCreateSaveData() const {
+  const std::string key = EnumName(gameModeId);
+  if (auto stored = SaveService::TryLoad<GameModeSaveData>(SafeSaveDataContext::GameMode, key)) return *stored;
+
+  const GameModeSaveData created = CreateSaveData();
+  SaveService::Save(SafeSaveDataContext::GameMode, key, created);
+  return created;
+}
+
+void GameModeBase::Save() const {
+  SaveService::Save(SafeSaveDataContext::GameMode, EnumName(gameModeId), SaveDataBuffer());
+}
+
+LevelSaveData* GameModeBase::CurrentProgressGoalLevel() const {
+  std::vector<LevelSaveData>& saves = SaveDataBuffer().levelSaves;
+  const auto found = std::ranges::find(saves, LastStartedLevelIndex(), &LevelSaveData::index);
+  return found != saves.end() ? &*found : nullptr;
+}
+
+const Level* GameModeBase::TryGetLevelByIndex(int levelIndex) const {
+  return levelIndex >= 0 && levelIndex < std::ssize(levels) ? levels[static_cast<std::size_t>(levelIndex)] : nullptr;
+}
+
+const Level* GameModeBase::TryGetLevel(int selectionIndex) const {
+  const std::vector<int> playable = PlayableLevelIndexes();
+  if (selectionIndex < 0 || selectionIndex >= std::ssize(playable)) return nullptr;
+  return TryGetLevelByIndex(playable[static_cast<std::size_t>(selectionIndex)]);
+}
+
+std::optional<int> GameModeBase::TryGetSelectionIndex(int levelIndex) const {
+  const std::vector<int> playable = PlayableLevelIndexes();
+  const auto found = std::ranges::find(playable, levelIndex);
+  if (found == playable.end()) return std::nullopt;
+  return static_cast<int>(found - playable.begin());
+}
+
+const LevelConfig* GameModeBase::GetLastStartedLevelConfig() const {
+  return _lastStartedLevel ? _lastStartedLevel->levelConfig : nullptr;
+}
+
+bool GameModeBase::IsReplay() const {
+  const LevelSaveData* goal = CurrentProgressGoalLevel();
+  return !goal || goal->attempts > 0;
+}
+
+bool GameModeBase::GetReachedWaveAlready(int wave) const {
+  const LevelSaveData* goal = CurrentProgressGoalLevel();
+  return !goal || goal->waves >= wave;
+}
+
+void GameModeBase::Dispose() {
+  _lastStartedLevel = nullptr;
+  _levelFailReason.clear();
+  _saveDataBuffer.reset();
+}
+
+bool GameModeBase::TryUnlock() {
+  LoadSaveDataBuffer();
+  if (IsUnlocked()) return false;
+
+  SaveDataBuffer().isUnlocked = true;
+  Save();
+  for (const auto& action : unlockGameModeActions) action->Invoke(*levels.at(0));
+  Initialize();
+  return true;
+}
+
+bool GameModeBase::CanPlay(int selectionIndex) const {
+  return IsUnlocked() && TryGetLevel(selectionIndex) && CanEndLevel();
+}
+
+bool GameModeBase::CanEndLevel() const {
+  if (levelWonConditions.empty()) {
+    Logger::LogError(this, "Impossible to Win Level Add LevelWonCondition for Game Mode!");
+  }
+  if (levelLostConditions.empty()) {
+    Logger::LogWarning(this, "Impossible to Lose Level Add LevelLostCondition for Game Mode!");
+  }
+  return !levelWonConditions.empty();
+}
+
+void GameModeBase::SetLastStartedLevel(int selectionIndex) {
+  _lastStartedLevel = TryGetLevel(selectionIndex);
+  ChangeState(LevelState::Inactive);
+  SaveLevelStart(selectionIndex);
+}
+
+void GameModeBase::SaveLevelStart(int selectionIndex) {
+  SaveDataBuffer().lastStartedLevelIndex = PlayableLevelIndexes().at(static_cast<std::size_t>(selectionIndex));
+  Save();
+}
+
+void GameModeBase::OnInGameLoaded() {
+  _wasLevelWon = false;
+  LoadSaveDataBuffer();
+  _soundService->PlayUniqueSound(backgroundMusicId);
+  for (const auto& action : levelLoadedActions) action->Invoke(*_lastStartedLevel);
+  ChangeState(LevelState::Playing);
+
+  _canEnd = true;
+  for (const auto& condition : levelWonConditions) condition->Initialize(*this);
+  for (const auto& condition : levelLostConditions) condition->Initialize(*this);
+}
+
+void GameModeBase::OnExitLevel() {
+  DiscardOtherEndConditions();
+  ChangeState(LevelState::Inactive);
+  _soundService->StopSound(backgroundMusicId, /*fade=*/true);
+}
+
+void GameModeBase::LevelWon() {
+  if (!_canEnd) return;
+
+  const int waveCount = GetLastStartedLevelConfig()->TotalWaveCount();
+  _wasLevelWon = true;
+  OnLevelResolved(waveCount);
+  ChangeState(LevelState::LevelWon);
+  TryProgress();
+  LevelTracking::TrackLevelWon(waveCount);
+  EventBus<ProgressLevelEvent>::Raise({gameModeId, LastStartedLevelIndex()});
+}
+
+void GameModeBase::LevelFail(std::string_view reason) {
+  if (_canEnd) Lose(LevelState::LevelFailed, reason);
+}
+
+void GameModeBase::AbortLevel() {
+  if (!_canEnd) return;
+  Lose(LevelState::Abort, IdContainer::Level::LevelFailReason::Abort);
+  EventBus<ingame::InGameUiWindowRequestEvent>::Raise({ingame::IngameWindowId::InGameLevelLostWindow});
+}
+
+void GameModeBase::Lose(LevelState state, std::string_view reason) {
+  OnLevelResolved(InGameServiceField<ingame::WaveService>()->CompletedWaveCount());
+  _levelFailReason = reason;
+  ChangeState(state);
+  LevelTracking::TrackLevelLost(state, reason, _completedWaveCount);
+}
+
+void GameModeBase::OnLevelResolved(int completedWaveCount) {
+  DiscardOtherEndConditions();
+  TimeService::StopLevelDurationTimer();
+  _completedWaveCount = completedWaveCount;
+  SaveResolve();
+  _lastStartedLevel->OnResolved();
+  for (const auto& action : levelResolvedActions) action->Invoke(*_lastStartedLevel);
+}
+
+void GameModeBase::DiscardOtherEndConditions() {
+  if (!std::exchange(_canEnd, false)) return;
+  for (const auto& condition : levelWonConditions) condition->Dispose();
+  for (const auto& condition : levelLostConditions) condition->Dispose();
+}
+
+void GameModeBase::ChangeState(LevelState state) {
+  _lastStartedLevelState = state;
+  EventBus<LevelStateChangedEvent>::Raise({state});
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include "app/level/Level.h"
+
+#include "app/level/LevelConfig.h"
+
+namespace app {
+
+REGISTER_TYPE(Level);
+
+std::string Level::ConfigName() const { return levelConfig ? levelConfig->Name() : "MISSING LEVEL CONFIG"; }
+
+void Level::OnResolved() const {
+  for (const auto& action : levelResolvedActions) action->Invoke(*this);
+}
+
+void Level::Check() const {
+  if (!levelConfig) throw ContentError(ConfigName());
+}
+
+}  // namespace app

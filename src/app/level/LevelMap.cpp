@@ -1,0 +1,123 @@
+#include "app/level/LevelMap.h"
+
+#include "app/level/Biome.h"
+#include "app/level/Waves.h"
+#include "app/units/BuildingConfigs.h"
+#include "engine/paths/GridGraph.h"
+
+namespace app {
+namespace {
+
+/// Enough cells round the map to fill the widest and the tallest screen.
+constexpr int SurroundingsDepth = 6;
+
+class MapBaker {
+ public:
+  MapBaker(const LevelMap& map, LevelData& data)
+      : _map(map),
+        _data(data),
+        _first(map.Area().min + 0.5f),
+        _last(map.Area().max - 0.5f),
+        _random(static_cast<std::uint64_t>(map.seed)) {}
+
+  void Bake() {
+    CheckRows();
+    _data.CleanAllData();
+    for (int y = _last.y + SurroundingsDepth; y >= _first.y - SurroundingsDepth; --y) {
+      for (int x = _first.x - SurroundingsDepth; x <= _last.x + SurroundingsDepth; ++x) BakeCell({x, y});
+    }
+    const auto costOf = [this](Vec2i cell) { return TileNamed(SymbolAt(cell).tile).PathCost(); };
+    _data.pathfindingData = GridGraph::FromTiles(_first, _last, costOf).ToBytes();
+  }
+
+ private:
+  void CheckRows() const {
+    if (!_map.biome) throw ContentError("the map has no biome");
+    for (const std::string& row : _map.rows) {
+      if (row.size() != _map.rows.front().size()) {
+        throw ContentError(fmt::format("the map's row \"{}\" is not as long as the first", row));
+      }
+    }
+  }
+
+  void BakeCell(Vec2i cell) {
+    const std::string& tileName = PickTile(cell);
+    TileNamed(tileName);
+    _data.SaveTilemapData(tileName, cell);
+    Place(SymbolAt(cell), Vec2(cell));
+  }
+
+  const std::string& PickTile(Vec2i cell) {
+    const MapSymbol& symbol = SymbolAt(cell);
+    if (!symbol.alternate.empty() && (cell.x + cell.y) % 2 != 0) return symbol.alternate;
+    if (!symbol.scatter.empty() && IsInTheOpen(cell) && _random.Value() < _map.scatterChance) return symbol.scatter;
+    return symbol.tile;
+  }
+
+  void Place(const MapSymbol& symbol, Vec2 position) {
+    if (symbol.landmark == Landmark::Hero) _data.heroPosition = position;
+    if (symbol.landmark == Landmark::TownHouse) _data.townHousePosition = position;
+    if (symbol.spawnPoint) _data.spawnPointDataList.push_back({position, symbol.spawnPoint});
+    if (!symbol.spot.empty()) {
+      _data.buildingSpotDataList.push_back({position, &Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot))});
+    }
+  }
+
+  bool IsInTheOpen(Vec2i cell) const {
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) {
+        if (&SymbolAt(cell + Vec2i(x, y)) != &SymbolAt(cell)) return false;
+      }
+    }
+    return true;
+  }
+
+  const MapSymbol& SymbolAt(Vec2i cell) const {
+    if (glm::clamp(cell, _first, _last) != cell) return SymbolOf(_map.surroundings);
+    const std::string& row = _map.rows[static_cast<std::size_t>(_last.y - cell.y)];
+    return SymbolOf(row.substr(static_cast<std::size_t>(cell.x - _first.x), 1));
+  }
+
+  const MapSymbol& SymbolOf(const std::string& character) const {
+    const auto found = _map.legend.find(character);
+    if (found == _map.legend.end()) throw ContentError(fmt::format("the map's legend has no '{}'", character));
+    return found->second;
+  }
+
+  const VarnelRuleTile& TileNamed(const std::string& name) const {
+    const VarnelRuleTile* tile = _map.biome->palette.Find(name);
+    if (!tile) throw ContentError(fmt::format("the biome {} has no tile \"{}\"", _map.biome->Name(), name));
+    return *tile;
+  }
+
+  const LevelMap& _map;
+  LevelData& _data;
+  Vec2i _first;
+  Vec2i _last;
+  RandomSource _random;
+};
+
+}  // namespace
+
+void LevelMap::Bake(LevelData& data) const {
+  if (!Area().IsEmpty()) MapBaker(*this, data).Bake();
+}
+
+Rect LevelMap::Area() const {
+  const Vec2i size(rows.empty() ? 0 : rows.front().size(), rows.size());
+  const Vec2 corner = Vec2(-(size.x / 2), 0) - 0.5f;
+  return {corner, corner + Vec2(size)};
+}
+
+std::string UnitConfigPath(std::string_view name) {
+  static std::vector<std::string> paths;
+  const std::string ending = fmt::format("/{}", name);
+  const auto isNamed = [&](const std::string& path) { return path.ends_with(ending); };
+  if (std::ranges::none_of(paths, isNamed)) paths = Assets::List("config/units");
+
+  const auto found = std::ranges::find_if(paths, isNamed);
+  if (found == paths.end()) throw ContentError(fmt::format("there is no unit \"{}\" below config/units", name));
+  return *found;
+}
+
+}  // namespace app

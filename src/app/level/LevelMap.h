@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/level/LevelData.h"
+
+namespace app {
+
+class Biome;
+
+enum class Landmark { None, Hero, TownHouse };
+
+/// What one character of a map stands for. Tiles are named as in the biome's palette.
+struct MapSymbol {
+  std::string tile;
+
+  /// Takes the tile's place on every second cell, as on a chessboard.
+  std::string alternate;
+
+  /// Takes the tile's place here and there, where all eight neighbours are the same character.
+  std::string scatter;
+
+  /// The building that a spot in this cell offers.
+  std::string spot;
+  const SpawnLocatorConfig* spawnPoint = nullptr;
+  Landmark landmark = Landmark::None;
+
+  FIELDS(tile, alternate, scatter, spot, spawnPoint, landmark)
+};
+
+/// A level's map as it is written: rows of characters, the top row first. The bottom row is at y 0, the middle column
+/// at x 0.
+struct LevelMap {
+  /// Fills in the tiles with their surroundings, all that stands on them and the path graph. Throws ContentError.
+  void Bake(LevelData& data) const;
+
+  /// The ground that the rows cover.
+  Rect Area() const;
+
+  const Biome* biome = nullptr;
+  std::vector<std::string> rows;
+  std::map<std::string, MapSymbol> legend;
+
+  /// The character that fills the land all round the rows.
+  std::string surroundings;
+  int seed = 0;
+  float scatterChance = 0.f;
+
+  FIELDS(biome, rows, legend, surroundings, seed, scatterChance)
+};
+
+/// Levels name a unit by the last part of its config's path. Throws ContentError when there is none.
+std::string UnitConfigPath(std::string_view name);
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#include "app/level/LevelService.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/level/LevelConfig.h"
+#include "app/level/LevelDataService.h"
+#include "app/level/LevelTracking.h"
+#include "app/sound/SoundService.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/scene/SceneService.h"
+#include "sdk/time/TimeService.h"
+
+namespace app {
+
+namespace SceneNames = IdContainer::SceneNames;
+
+REGISTER_TYPE(LevelService);
+
+void LevelService::Initialize() {
+  for (GameModeBase* mode : gameModes) _gameModeDict[mode->GetGameModeId()] = mode;
+  for (GameModeBase* mode : gameModes) {
+    mode->LoadSaveDataBuffer();
+    if (mode->IsUnlocked()) mode->Initialize();
+  }
+}
+
+void LevelService::Dispose() {
+  if (_lastStartedGameMode) _lastStartedGameMode->Dispose();
+  _lastStartedGameMode = nullptr;
+  _gameModeDict.clear();
+}
+
+IGameMode* LevelService::TryGetGameMode(GameModeId gameModeId) const {
+  IGameMode* mode = TryGetGameMode<IGameMode>(gameModeId);
+  if (!mode) Logger::LogError(this, fmt::format("Game mode with {} id does not exist!", EnumName(gameModeId)));
+  return mode;
+}
+
+int LevelService::GetProgressIndex(GameModeId gameModeId) const {
+  if (const IGameMode* mode = TryGetGameMode(gameModeId)) return mode->ProgressLevelIndex();
+  Logger::LogError(this, fmt::format("Progress ask for {} but game mode was not found!", EnumName(gameModeId)));
+  return -1;
+}
+
+bool LevelService::TryUnlockGameMode(GameModeId gameModeId) {
+  IGameMode* mode = TryGetGameMode(gameModeId);
+  return mode && mode->TryUnlock();
+}
+
+bool LevelService::IsFirstSession() const {
+  const IGameMode* main = TryGetGameMode<IGameMode>(GameModeId::Main);
+  return !main || !main->IsUnlocked();
+}
+
+const Level* LevelService::LastStartedLevel() const {
+  return _lastStartedGameMode ? _lastStartedGameMode->LastStartedLevel() : nullptr;
+}
+
+int LevelService::GetTotalWaveCount() const {
+  const Level* level = LastStartedLevel();
+  return level ? level->levelConfig->TotalWaveCount() : 0;
+}
+
+void LevelService::TryPayForLevelThenStart(GameModeId gameModeId, int selectionIndex, float delay) {
+  if (!_delayedStart.IsDone() || !_entering.IsDone()) return;
+
+  IGameMode* mode = TryGetGameMode(gameModeId);
+  if (!mode || !mode->CanPlay(selectionIndex) || !mode->TryPayStartCost(selectionIndex)) return;
+  _delayedStart = StartLevelAfter(delay, gameModeId, selectionIndex);
+}
+
+Task<> LevelService::StartLevelAfter(float delay, GameModeId gameModeId, int selectionIndex) {
+  co_await Tasks::DelayUnscaled(delay);
+  StartLevel(gameModeId, selectionIndex);
+}
+
+void LevelService::StartLevel(GameModeId gameModeId, int selectionIndex) {
+  IGameMode* mode = TryGetGameMode(gameModeId);
+  if (!_entering.IsDone() || !mode || !mode->CanPlay(selectionIndex)) return;
+
+  _lastStartedGameMode = mode;
+  mode->SetLastStartedLevel(selectionIndex);
+  EventBus<PlayLevelEvent>::Raise({gameModeId, selectionIndex});
+  AppServiceField<SoundService>()->StopSound(IdContainer::Sound::MetaGameMusic, /*fade=*/true);
+  _entering = EnterLevelScene();
+}
+
+Task<> LevelService::EnterLevelScene() {
+  // The scene service would drop a change that is asked for while the last level is still being left.
+  co_await _leaving;
+  co_await SceneService::ChangeScene(SceneNames::MetagameScene, SceneNames::InGameScene,
+                                     {this, &LevelService::OnInGameLoaded});
+}
+
+void LevelService::OnInGameLoaded() {
+  TimeService::RestoreTimeScale();
+  LevelTracking::TrackLevelStart();
+  const std::optional<LevelDataContainer> state = AppServiceField<LevelDataService>()->TryLoadStartingState();
+  TimeService::StartLevelDurationTimer(state ? state->levelDuration : 0.f);
+  _lastStartedGameMode->OnInGameLoaded();
+}
+
+void LevelService::ExitLevel() {
+  if (IsChangingScene()) return;
+
+  TimeService::RestoreTimeScale();
+  _leaving = SceneService::ChangeScene(SceneNames::InGameScene, SceneNames::MetagameScene);
+  if (_lastStartedGameMode) _lastStartedGameMode->OnExitLevel();
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/level/LevelConfig.h"
+
+namespace app {
+
+/// Finds what would keep a level from being played to its end. `content-check` runs it on every level.
+class LevelValidator {
+ public:
+  explicit LevelValidator(const LevelConfig& levelConfig) : _levelConfig(levelConfig) {}
+
+  /// Logs an error for each fault.
+  void Validate();
+  std::vector<std::string> FindFaults();
+
+ private:
+  void CheckMap();
+  void CheckWave(const Wave& wave);
+  void CheckLane(int waveNr, const WaveLane& lane);
+
+  template <class... Args>
+  void Report(fmt::format_string<Args...> format, Args&&... args) {
+    _faults.push_back(fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  const LevelConfig& _levelConfig;
+  std::vector<std::string> _faults;
+};
+
+}  // namespace app

@@ -1,0 +1,102 @@
+// The short way to write a wave. It is spelled out into the long form, which the loader then reads as usual.
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <sstream>
+
+#include "app/level/LevelMap.h"
+#include "app/level/Waves.h"
+#include "app/units/MonsterConfigs.h"
+#include "engine/render/Sprite.h"
+
+namespace app {
+namespace {
+
+constexpr char LocatorFolder[] = "config/spawn-locators/";
+
+[[noreturn]] void ThrowBadPhrase(const std::string& phrase) {
+  throw ContentError(fmt::format("\"{}\" is neither \"wait SECONDS\" nor \"COUNT MONSTER [every SECONDS]\"", phrase));
+}
+
+/// Reads "KEYWORD SECONDS" if that is all that is left.
+std::optional<float> TryReadSeconds(std::istream& words, std::string_view keyword) {
+  std::string word;
+  float seconds = 0.f;
+  const bool matches = words >> word >> seconds && word == keyword && seconds >= 0.f && !(words >> word);
+  return matches ? std::optional(seconds) : std::nullopt;
+}
+
+Json SpellOutStep(const std::string& phrase, float delay) {
+  std::istringstream words(phrase);
+  int count = 0;
+  std::string monster;
+  if (!(words >> count >> monster) || count < 1) ThrowBadPhrase(phrase);
+
+  Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", UnitConfigPath(monster)}};
+  if (!(words >> std::ws).eof()) {
+    const std::optional<float> interval = TryReadSeconds(words, "every");
+    if (!interval) ThrowBadPhrase(phrase);
+    step.Set("interval", *interval);
+  }
+  return step;
+}
+
+/// A line is one group, announced by its first monster's icon.
+Json SpellOutGroup(const std::string& line) {
+  std::vector<std::string> phrases;
+  boost::split(phrases, line, boost::is_any_of(","));
+
+  Json::Array steps;
+  float groupDelay = 0.f;
+  float stepDelay = 0.f;
+  for (const std::string& phrase : phrases) {
+    std::istringstream words(phrase);
+    if (const std::optional<float> seconds = TryReadSeconds(words, "wait")) {
+      (steps.empty() ? groupDelay : stepDelay) += *seconds;
+    } else {
+      steps.push_back(SpellOutStep(phrase, std::exchange(stepDelay, 0.f)));
+    }
+  }
+  if (steps.empty()) throw ContentError(fmt::format("\"{}\" has no monsters", line));
+
+  Json monsterGroup = Json::Members{{"steps", steps}};
+  if (const Sprite* icon = Assets::Load<BaseMonsterConfig>(steps.front().Find("monsterConfig")->AsString()).Icon()) {
+    monsterGroup.Set("wavePreview", Json::Members{{"previewIcon", icon->Path()}});
+  }
+  return Json::Members{{"delay", groupDelay}, {"monsterGroup", monsterGroup}};
+}
+
+/// A lane is a line, or its fields with the line as "monsters".
+Json SpellOutLane(const std::string& digit, const Json& authored) {
+  Json lane = authored.IsString() ? Json(Json::Members{{"monsters", authored}}) : authored;
+  if (const Json* line = lane.Find("monsters")) {
+    const Json::Array groups(1, SpellOutGroup(line->AsString()));
+    lane.Erase("monsters");
+    lane.Set("groups", groups);
+  }
+  lane.Set("location", LocatorFolder + digit);
+  return lane;
+}
+
+Json SpellOutWave(const Json& authored) {
+  Json wave = Json::Members{};
+  Json::Array lanes;
+  for (const auto& [key, value] : authored.AsObject()) {
+    if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key.front()))) {
+      lanes.push_back(SpellOutLane(key, value));
+    } else if (key == "lanes") {
+      lanes.insert(lanes.end(), value.AsArray().begin(), value.AsArray().end());
+    } else {
+      wave.Set(key == "wood" ? "waveWoodIncomeLimit" : key, value);
+    }
+  }
+  wave.Set("lanes", lanes);
+  return wave;
+}
+
+}  // namespace
+}  // namespace app
+
+void engine::Codec<app::Wave>::Read(app::Wave& wave, const Json& json, Reader& reader) {
+  FieldList::Of(wave).Read(app::SpellOutWave(json), reader);
+}

@@ -1,0 +1,57 @@
+#include "ingame/level/EndConditions.h"
+
+#include "engine/tween/Tweens.h"
+#include "ingame/ui/Events.h"
+#include "ingame/units/Events.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/waves/Events.h"
+
+namespace ingame {
+namespace {
+
+void RequestWindowAfter(float delay, IngameWindowId windowId) {
+  const auto request = [windowId] { EventBus<InGameUiWindowRequestEvent>::Raise({windowId}); };
+  Tweens::DelayedCall(delay, Callback<>::Unowned(request)).Unscaled();
+}
+
+}  // namespace
+
+REGISTER_TYPE(ClearAllWaves, UnitDied);
+
+void ClearAllWaves::Initialize(ILevelWonHandler& handler) {
+  _wonHandler = &handler;
+  EventBus<AllWavesClearedEvent>::Register({this, &ClearAllWaves::Win});
+}
+
+void ClearAllWaves::Dispose() {
+  _wonHandler = nullptr;
+  EventBus<AllWavesClearedEvent>::Deregister({this, &ClearAllWaves::Win});
+}
+
+void ClearAllWaves::Win() {
+  if (!_wonHandler) return;
+  _wonHandler->LevelWon();
+  RequestWindowAfter(ingameWindowDelay, IngameWindowId::InGameLevelWonWindow);
+}
+
+void UnitDied::Initialize(ILevelFailHandler& handler) {
+  _gameMode = &handler;
+  EventBus<UnitDiedEvent>::Register({this, &UnitDied::HandleUnitDied});
+}
+
+void UnitDied::Dispose() {
+  _gameMode = nullptr;
+  EventBus<UnitDiedEvent>::Deregister({this, &UnitDied::HandleUnitDied});
+}
+
+void UnitDied::HandleUnitDied(const UnitDiedEvent& event) {
+  if (_gameMode && event.Unit->CategoryId() == unitCategoryId) OnUnitDied();
+}
+
+void UnitDied::LevelFailed() {
+  if (!_gameMode) return;
+  _gameMode->LevelFail(levelFailReason);
+  RequestWindowAfter(ingameWindowDelay, IngameWindowId::InGameLevelLostWindow);
+}
+
+}  // namespace ingame

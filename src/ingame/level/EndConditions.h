@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/level/Level.h"
+
+namespace ingame {
+
+struct UnitDiedEvent;
+
+/// Wins the level when its last wave has ended.
+class ClearAllWaves final : public Object, public ILevelWonCondition {
+ public:
+  void Initialize(ILevelWonHandler& handler) override;
+  void Dispose() override;
+
+ private:
+  void Win();
+
+  /// Unscaled seconds until the result window.
+  float ingameWindowDelay = 0.f;
+  ILevelWonHandler* _wonHandler = nullptr;
+
+  FIELDS(ingameWindowDelay)
+};
+
+/// Loses the level when a unit of one category dies.
+class UnitDied : public Object, public ILevelFailedCondition {
+ public:
+  void Initialize(ILevelFailHandler& handler) override;
+  void Dispose() override;
+
+ protected:
+  virtual void OnUnitDied() { LevelFailed(); }
+
+  /// Does nothing once the level has ended.
+  void LevelFailed();
+
+  std::string unitCategoryId;
+
+ private:
+  void HandleUnitDied(const UnitDiedEvent& event);
+
+  std::string levelFailReason;
+
+  /// Unscaled seconds until the result window.
+  float ingameWindowDelay = 0.f;
+  ILevelFailHandler* _gameMode = nullptr;
+
+  FIELDS(ingameWindowDelay, unitCategoryId, levelFailReason)
+};
+
+}  // namespace ingame

@@ -1,0 +1,48 @@
+#include "ingame/level/LevelDataManager.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/level/LevelExtensions.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/units/UnitHealthController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/waves/WaveService.h"
+#include "sdk/time/TimeService.h"
+
+namespace ingame {
+
+REGISTER_TYPE(LevelDataManager);
+
+void LevelDataManager::OnEnable() {
+  EventBus<WaveStartedEvent>::Register({this, &LevelDataManager::HandleWaveStarted});
+  EventBus<LevelStateChangedEvent>::Register({this, &LevelDataManager::HandleLevelStateChanged});
+}
+
+void LevelDataManager::OnDisable() {
+  EventBus<WaveStartedEvent>::Deregister({this, &LevelDataManager::HandleWaveStarted});
+  EventBus<LevelStateChangedEvent>::Deregister({this, &LevelDataManager::HandleLevelStateChanged});
+}
+
+void LevelDataManager::HandleWaveStarted() {
+  if (LevelExtensions::LastStartedLevelState() == LevelState::Playing) _levelDataService->Save(GenerateLevelData());
+}
+
+void LevelDataManager::HandleLevelStateChanged(const LevelStateChangedEvent& event) {
+  if (event.IsLevelResolved()) _levelDataService->ClearSaveData();
+}
+
+LevelDataContainer LevelDataManager::GenerateLevelData() {
+  LevelDataContainer state;
+  state.waveNumber = InGameServiceField<WaveService>()->CurrentWaveNr();
+  state.levelDuration = TimeService::LevelDuration();
+
+  const InGameServiceField<UnitService> units;
+  for (const UnitController* unit : units->AllActiveUnits()) {
+    if (unit->Faction() == Faction::Monsters || unit->CategoryId() == IdContainer::UnitCategory::Pet) continue;
+    const Vec2 position = unit->GetTransform().Position();
+    state.units.Add(
+        {unit->BaseConfig().UnitId(), position.x, position.y, unit->HealthController().CurrentHealth(), ""});
+  }
+  return state;
+}
+
+}  // namespace ingame

@@ -1,0 +1,19 @@
+#include "ingame/units/Events.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/waves/WaveService.h"
+
+namespace ingame {
+
+/// Starts the level's first wave, and tells the wave service what happens in the scene.
+class WaveManager final : public Component {
+  void OnEnable() override { EventBus<UnitSpawnedEvent>::Register({this, &WaveManager::HandleSpawn}); }
+  void OnDisable() override { EventBus<UnitSpawnedEvent>::Deregister({this, &WaveManager::HandleSpawn}); }
+  void OnStart() override { _waveService->StartFirstWave(); }
+  void HandleSpawn(const UnitSpawnedEvent& event) { _waveService->HandleUnitSpawn(*event.Unit); }
+
+  InGameServiceField<WaveService> _waveService;
+};
+
+REGISTER_TYPE(WaveManager);
+
+}  // namespace ingame
