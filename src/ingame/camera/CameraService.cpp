@@ -1,0 +1,42 @@
+#include "ingame/camera/CameraService.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "ingame/camera/MainCameraController.h"
+
+namespace ingame {
+
+REGISTER_TYPE(CameraService);
+
+void CameraService::Register(MainCameraController& controller) { _cameraController = &controller; }
+
+void CameraService::Deregister(const MainCameraController& controller) {
+  if (_cameraController == &controller) _cameraController = nullptr;
+}
+
+Rect CameraService::GetInGameCameraRect(float xPositionOffset, float yPositionOffset, float heightOffset,
+                                        float widthOffset, float topMargin) const {
+  const Rect view = _cameraController->GetCamera().WorldRect();
+  Rect rect = Rect::Around(view.Center() + Vec2(xPositionOffset, yPositionOffset),
+                           view.Size() + Vec2(widthOffset, heightOffset));
+  rect.max.y -= topMargin;
+  return rect;
+}
+
+Vec2 CameraService::WorldToScreenPoint(Vec2 position) const {
+  return _cameraController->GetCamera().WorldToScreenPoint(position);
+}
+
+Vec2 CameraService::RectTransformWorldToScreenPoint(const RectTransform& rect) const { return ScreenPosition(rect); }
+
+Vec2 CameraService::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screenPoint) const {
+  return ScreenToWorldPoint(rect, screenPoint);
+}
+
+void CameraService::SetFollowTarget(Transform* target) { _cameraController->GetCamera().SetFollowTarget(target); }
+
+void CameraService::ShakeCamera(const CameraShakeSettings& settings) { _cameraController->ShakeCamera(settings); }
+
+void CameraService::ShowVignette(const ShowVignetteSettings& settings) { _cameraController->Vignette().Show(settings); }
+
+}  // namespace ingame

@@ -1,0 +1,54 @@
+#include "ingame/camera/MainCameraController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/camera/CameraService.h"
+#include "sdk/logger/Logger.h"
+
+namespace ingame {
+
+REGISTER_TYPE(VignetteHandler, MainCameraController);
+
+void VignetteHandler::Show(const ShowVignetteSettings& settings) {
+  if (!volume) return Logger::LogError(this, "Vignette profile could not found under the volume!");
+
+  const auto hide = [this, duration = settings.hideDuration] {
+    _hideTween.Kill();
+    _hideTween = FadeTo(0.f, duration);
+  };
+  const auto hideAfterDelay = [this, hide, delay = settings.idleDuration] {
+    _idleTween = Tweens::DelayedCall(delay, {this, hide}).Unscaled();
+  };
+  _showTween.Kill();
+  volume->SetVignetteColor(settings.color);
+  _showTween =
+      FadeTo(settings.intensity, settings.showDuration).SetEase(settings.ease).OnComplete({this, hideAfterDelay});
+}
+
+Tween VignetteHandler::FadeTo(float intensity, float duration) {
+  return Tweens::To(*volume, &Camera::VignetteIntensity, &Camera::SetVignetteIntensity, intensity, duration);
+}
+
+void VignetteHandler::OnDisable() {
+  _showTween.Kill();
+  _idleTween.Kill();
+  _hideTween.Kill(true);
+}
+
+void MainCameraController::OnCreate() {
+  _shakeTimer =
+      CountdownTimer::Create("Camera Shake Timer", 0.f)->OnStop({this, &MainCameraController::StopCameraShake});
+}
+
+void MainCameraController::OnEnable() { CameraService::Register(*this); }
+
+void MainCameraController::OnDisable() { CameraService::Deregister(*this); }
+
+void MainCameraController::ShakeCamera(const CameraShakeSettings& settings) {
+  cameraComponent->SetShakeAmplitude(settings.intensity);
+  _shakeTimer->SetDuration(settings.duration)->Restart();
+}
+
+void MainCameraController::StopCameraShake() { cameraComponent->SetShakeAmplitude(0.f); }
+
+}  // namespace ingame

@@ -1,0 +1,32 @@
+#include "ingame/wood/InGameResourcePanelController.h"
+
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/wood/WoodService.h"
+
+namespace ingame {
+
+REGISTER_TYPE(WoodPanelController);
+
+void InGameResourcePanelController::OnEnable() {
+  resourceText->SetText(std::to_string(_inGameResourceService->CurrentResourceAmount()));
+  _inGameResourceService->RegisterPanel(*this);
+  EventBus<ResourceAmountChangedEvent>::Register({this, &InGameResourcePanelController::HandleResourceChange});
+}
+
+void InGameResourcePanelController::OnDisable() {
+  EventBus<ResourceAmountChangedEvent>::Deregister({this, &InGameResourcePanelController::HandleResourceChange});
+  _inGameResourceService->DeregisterPanel(*this);
+  _tween.Kill(true);
+}
+
+void InGameResourcePanelController::HandleResourceChange(const ResourceAmountChangedEvent& event) {
+  if (event.ResourceType != ResourceType()) return;
+
+  // Completed, or a stream of pieces would leave the counter ever larger.
+  _tween.Kill(true);
+  _tween = Tweens::PunchScale(*animationParent, punchStrength, duration);
+  resourceText->SetText(std::to_string(event.ResourceAmount));
+}
+
+}  // namespace ingame
