@@ -1,0 +1,64 @@
+#include "metagame/main_menu/MainMenuControllers.h"
+
+#include "app/ui/ButtonController.h"
+#include "app/windows/WindowExtensions.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
+
+namespace metagame {
+
+REGISTER_TYPE(MainMenuButtonController, MainMenuPanelController);
+
+namespace {
+
+Tween Resize(MainMenuButtonController& tab, int width, float duration) {
+  return Tweens::To(tab.GetLayoutElement(), &LayoutElement::PreferredWidth, &LayoutElement::SetPreferredWidth,
+                    static_cast<float>(width), duration);
+}
+
+}  // namespace
+
+void MainMenuButtonController::OnEnable() {
+  button->SetOnClick({this, [this] { MainMenuExtensions::SelectMainMenuAndOpenWindow(buttonType); }});
+}
+
+void MainMenuButtonController::Select(WindowRequest windowData) {
+  if (!windowData) windowData = std::make_shared<WindowData>(windowId, RequestType::Change);
+  WindowExtensions::Open(std::move(windowData));
+
+  for (TweenAnimation* animation : animateInTweens) {
+    animation->SetAutoPlay(false);
+    animation->Rebuild().PlayForward();
+  }
+}
+
+void MainMenuButtonController::Deselect() {
+  for (TweenAnimation* animation : animateInTweens) animation->PlayBackwards();
+}
+
+void MainMenuPanelController::SetVisible(bool isVisible) {
+  if (isVisible == _isVisible) return;
+  _isVisible = isVisible;
+  _showTween.Kill(/*complete=*/true);
+  _showTween = Tweens::AnchoredMoveY(*rect, isVisible ? ShownY : HiddenY, 0.5f)
+                   .SetEase(Ease::OutCubic)
+                   .SetId(isVisible ? "Show Lower Button Panel" : "Hide Lower Button Panel");
+}
+
+void MainMenuPanelController::Collapse(MainMenuButtonController& button) {
+  _collapseTween.Kill(/*complete=*/true);
+  _collapseTween = Resize(button, preferredWidthCollapsed, 0.2f);
+}
+
+void MainMenuPanelController::MoveHighlight(MainMenuButtonController& button) {
+  _expandTween.Kill(/*complete=*/true);
+  highlight->SetParent(&button.GetLayoutElement().GetTransform());
+  highlight->SetAsFirstSibling();
+
+  _anchorTween.Kill();
+  _anchorTween = Tweens::AnchoredMoveX(*highlight, 0.f, 0.3f);
+  _expandTween = Resize(button, preferredWidthExpanded, 0.18f).Unscaled();
+}
+
+}  // namespace metagame

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/ui/WindowButtons.h"
+#include "app/windows/WindowExtensions.h"
+#include "engine/ui/Canvas.h"
+
+namespace metagame {
+
+/// What becomes of the tab bar or the resource panel while a window is current.
+enum class PanelVisibilityOverride { None, Hide, Force };
+
+enum class WindowState { Closed, Open, Hidden, OnStash };
+
+/// A screen that lies over the world map: the root component of a template in templates/windows. It is made on the
+/// first request and kept. Templates are active, so OnCreate and OnEnable precede the first OnOpen.
+class BaseWindow : public Component {
+ public:
+  virtual WindowID WindowId() const = 0;
+
+  WindowState GetWindowState() const { return _windowState; }
+
+  /// Inside OnOpen this tells a push of the current window from a fresh opening: subscribe only on the latter.
+  bool IsOpen() const { return _windowState == WindowState::Open; }
+
+  Canvas& OrderingCanvas() const { return *orderingCanvas; }
+  CloseButtonController* GetCloseButtonController() const { return closeButtonController; }
+  PanelVisibilityOverride ResourceVisibilityOverride() const { return resourceVisibilityOverride; }
+  PanelVisibilityOverride MainMenuVisibilityOverride() const { return mainMenuVisibilityOverride; }
+
+  /// For the window service.
+  void Open(const IWindowData& windowData);
+  void Close();
+  virtual void Hide();
+
+  /// Another window was pushed over this one, or that window has closed.
+  virtual void OnMovedToBack() {}
+  virtual void OnMovedToFront() {}
+
+ protected:
+  /// Fills the window from the request, before it is shown.
+  virtual void OnOpen(const IWindowData&) {}
+
+  /// The window is active and laid out.
+  virtual void OnOpened() {}
+
+  /// Before it is deactivated; also when the meta game ends while it is open.
+  virtual void OnClose() {}
+
+  /// An override calls it.
+  void OnCreate() override;
+
+  /// Closes whichever window is current.
+  void CloseCurrentWindow() { WindowExtensions::Close(); }
+  void ForceUpdateLayoutRebuild();
+
+ private:
+  void SetUpCloseButton();
+
+  Ref<Canvas> orderingCanvas;
+  Ref<CloseButtonController> closeButtonController;
+  PanelVisibilityOverride resourceVisibilityOverride = PanelVisibilityOverride::None;
+  PanelVisibilityOverride mainMenuVisibilityOverride = PanelVisibilityOverride::None;
+  bool playOnOpenedSound = false;
+  SoundId onOpenedSoundId;
+
+  WindowState _windowState = WindowState::Closed;
+
+  FIELDS(orderingCanvas, closeButtonController, resourceVisibilityOverride, mainMenuVisibilityOverride,
+         playOnOpenedSound, onOpenedSoundId)
+};
+
+/// The window of the Map tab, through which the world map is seen.
+class MapWindow final : public BaseWindow {
+ public:
+  WindowID WindowId() const override { return WindowID::Map; }
+};
+
+}  // namespace metagame

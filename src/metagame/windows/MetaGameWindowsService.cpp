@@ -1,0 +1,154 @@
+#include "metagame/windows/MetaGameWindowsService.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/tracking/TrackingContexts.h"
+#include "app/windows/Events.h"
+#include "metagame/windows/BaseWindow.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/scene/SceneService.h"
+
+namespace metagame {
+
+REGISTER_TYPE(MetaGameWindowParent, MetaGameWindowsService);
+
+namespace {
+
+class MetaGameWindowTracking : BaseTracking {
+ public:
+  static void TrackMetaGameWindowOpen(WindowID id) { Track(IdContainer::Tracking::Event::Meta_game_window_open, id); }
+  static void TrackMetaGameWindowClose(WindowID id) { Track(IdContainer::Tracking::Event::Meta_game_window_close, id); }
+
+ private:
+  static void Track(std::string_view eventName, WindowID id) {
+    ParamDictionary parameters = GetParamsDictionary();
+    parameters.Add(IdContainer::Tracking::Parameter::WindowId, id);
+    TrackingService::LogEvent<MetaGameTrackingContext>(eventName, std::move(parameters));
+  }
+};
+
+void RequestMainMenuVisibility(PanelVisibilityOverride wish, Panel panel, bool isOpenRequest) {
+  if (wish == PanelVisibilityOverride::None) return;
+  MainMenuExtensions::SetVisibility(panel, wish == PanelVisibilityOverride::Force || !isOpenRequest, /*animated=*/true);
+}
+
+void ApplyPanelOverrides(const BaseWindow& window, bool isOpenRequest) {
+  RequestMainMenuVisibility(window.MainMenuVisibilityOverride(), Panel::MainMenu, isOpenRequest);
+  RequestMainMenuVisibility(window.ResourceVisibilityOverride(), Panel::Resources, isOpenRequest);
+}
+
+}  // namespace
+
+void MetaGameWindowsService::OnOpenWindowRequest(WindowRequest windowData) {
+  BaseWindow* window = GetOrInstantiateWindow(windowData->WindowId);
+  if (!window) {
+    Logger::LogError(this,
+                     fmt::format("Window: {} requested but window was not found.", EnumName(windowData->WindowId)));
+    return;
+  }
+  if (windowData->RequestType == RequestType::Push) return PushWindow({window, std::move(windowData)});
+
+  CloseAllWindows(/*isChange=*/true);
+  OpenWindow({window, std::move(windowData)});
+}
+
+void MetaGameWindowsService::CloseCurrentWindow(bool isChange) {
+  if (_currentWindowStackElement) CloseWindow(*_currentWindowStackElement->Window, isChange);
+}
+
+WindowID MetaGameWindowsService::ActiveWindowId() const {
+  const bool isInMetaGame = SceneService::ActiveSceneName() == IdContainer::SceneNames::MetagameScene;
+  return isInMetaGame && _currentWindowStackElement ? _currentWindowStackElement->Window->WindowId() : WindowID::None;
+}
+
+BaseWindow* MetaGameWindowsService::GetOrInstantiateWindow(WindowID windowId) {
+  if (const auto made = _instantiatedWindows.find(windowId); made != _instantiatedWindows.end()) return made->second;
+
+  const auto found = std::ranges::find(allWindows, windowId, &BaseWindow::WindowId);
+  if (found == allWindows.end()) return nullptr;
+  if (!_metaGameWindowParent) _metaGameWindowParent = Scenes::FindComponent<MetaGameWindowParent>();
+  return _instantiatedWindows[windowId] = &Instantiate(**found, &_metaGameWindowParent->GetTransform());
+}
+
+void MetaGameWindowsService::Check() const {
+  std::set<WindowID> ids;
+  for (const BaseWindow* window : allWindows) {
+    if (!ids.insert(window->WindowId()).second) {
+      throw ContentError("Two templates are the window " + EnumName(window->WindowId()));
+    }
+  }
+}
+
+void MetaGameWindowsService::Dispose() {
+  _currentWindowStackElement.reset();
+  _windowStack.clear();
+  _metaGameWindowParent = nullptr;
+
+  // The open windows release their handlers and timers, but nobody is told of a close.
+  for (const auto& [id, window] : std::exchange(_instantiatedWindows, {})) {
+    if (window && window->IsOpen()) Log::Guard("a window's close", [&] { window->Close(); });
+  }
+}
+
+void MetaGameWindowsService::PushWindow(WindowRequestStackElement element) {
+  Trace("PushWindow", *element.Window);
+  if (_currentWindowStackElement) {
+    if (_currentWindowStackElement->Window == element.Window) return element.Window->Open(*element.data);
+    MoveCurrentWindowBack();
+  }
+  OpenWindow(std::move(element));
+}
+
+void MetaGameWindowsService::MoveCurrentWindowBack() {
+  BaseWindow& window = *_currentWindowStackElement->Window;
+  Trace("MoveCurrentWindowBack", window);
+  _windowStack.push_back(*_currentWindowStackElement);
+  window.OnMovedToBack();
+}
+
+void MetaGameWindowsService::OpenWindow(WindowRequestStackElement element) {
+  BaseWindow& window = *element.Window;
+  Trace("ShowWindow", window);
+  _currentWindowStackElement = element;
+  window.OrderingCanvas().SetOverrideSorting(true);
+  window.OrderingCanvas().SetSortingOrder(static_cast<int>(_windowStack.size()));
+  ApplyPanelOverrides(window, /*isOpenRequest=*/true);
+  if (window.IsOpen()) return;
+
+  window.Open(*element.data);
+  EventBus<WindowOpenedEvent>::Raise({window.WindowId()});
+  MetaGameWindowTracking::TrackMetaGameWindowOpen(window.WindowId());
+}
+
+void MetaGameWindowsService::CloseWindow(BaseWindow& window, bool isChange) {
+  if (window.IsOpen()) {
+    ApplyPanelOverrides(window, /*isOpenRequest=*/false);
+    window.Close();
+    PopWindow();
+    EventBus<WindowClosedEvent>::Raise({window.WindowId()});
+    MetaGameWindowTracking::TrackMetaGameWindowClose(window.WindowId());
+  }
+  if (!isChange && !_currentWindowStackElement && _windowStack.empty()) {
+    MainMenuExtensions::SelectMainMenuAndOpenWindow(MainMenuButton::Map);
+  }
+}
+
+void MetaGameWindowsService::CloseAllWindows(bool isChange) {
+  const auto beneath = std::exchange(_windowStack, {});
+  CloseCurrentWindow(isChange);
+  for (const auto& element : beneath | std::views::reverse) CloseWindow(*element.Window, isChange);
+}
+
+void MetaGameWindowsService::PopWindow() {
+  if (_windowStack.empty()) return _currentWindowStackElement.reset();
+
+  const WindowRequestStackElement element = std::move(_windowStack.back());
+  _windowStack.pop_back();
+  OpenWindow(element);
+  element.Window->OnMovedToFront();
+}
+
+void MetaGameWindowsService::Trace(std::string_view step, const BaseWindow& window) const {
+  Logger::ConditionalLog(this, enableDebugMode, fmt::format("{} {}", step, window.Name()));
+}
+
+}  // namespace metagame

@@ -1,0 +1,43 @@
+#include "app/windows/WindowExtensions.h"
+#include "metagame/windows/MetaGameWindowsService.h"
+#include "support/Command.h"
+
+using namespace metagame;
+
+namespace {
+
+WindowID WindowNamed(const std::string& name) {
+  for (const WindowID id : EnumValues<WindowID>()) {
+    if (EnumName(id) == name) return id;
+  }
+  throw playtest::Failure("No window is called {}", name);
+}
+
+WindowID CurrentWindow() {
+  const MetaGameServiceField<MetaGameWindowsService> windows;
+  return windows.IsInitialized() ? windows->ActiveWindowId() : WindowID::None;
+}
+
+}  // namespace
+
+PLAY_COMMAND("open-window ID [UNIT|GUID]", "pushes a window of the meta game, for that building or item") {
+  const WindowID id = WindowNamed(arguments.Word());
+  if (!arguments.HasMore()) {
+    WindowExtensions::Open(WindowData(id, RequestType::Push));
+  } else if (id == WindowID::UpgradeDetailsWindow) {
+    WindowExtensions::Open(UpgradeDetailData(id, RequestType::Push, arguments.Word()));
+  } else if (id == WindowID::UnlockBuilding) {
+    WindowExtensions::Open(UnlockBuildingWindowData(id, RequestType::Push, arguments.Word()));
+  } else {
+    WindowExtensions::Open(ItemGuidWindowData(id, RequestType::Push, arguments.Word()));
+  }
+}
+
+PLAY_COMMAND("until-window ID [SECONDS]", "waits for a window of the meta game to be the current one") {
+  const WindowID id = WindowNamed(arguments.Word());
+  const float patience = arguments.NumberOr(10.f);
+  for (float waited = 0.f; CurrentWindow() != id; waited += 0.1f) {
+    if (waited > patience) throw playtest::Failure("The current window is {}", EnumName(CurrentWindow()));
+    game.Wait(0.1f);
+  }
+}
