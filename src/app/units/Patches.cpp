@@ -1,11 +1,14 @@
 #include "app/units/Patches.h"
 
 #include "ingame/orbs/RotatingOrbConfig.h"
+#include "ingame/projectiles/Decorations.h"
+#include "ingame/projectiles/Patterns.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
 
-REGISTER_TYPE(AttackConfigPatch, DefenceConfigPatch, HealthConfigPatch, MovementConfigPatch);
+REGISTER_TYPE(AttackConfigPatch, DefenceConfigPatch, HealthConfigPatch, MovementConfigPatch,
+              CombatBehaviourConfigPatch);
 
 void AttackConfigPatch::Patch(IPatchableUnit& unitConfig) const { unitConfig.AttackConfig().Patch(*this); }
 void AttackConfigPatch::Unpatch(IPatchableUnit& unitConfig) const { unitConfig.AttackConfig().Unpatch(*this); }

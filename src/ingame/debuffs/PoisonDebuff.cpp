@@ -2,9 +2,8 @@
 
 #include "app/ids/IdContainer.h"
 #include "app/sound/SoundService.h"
-#include "app/units/UnitConfig.h"
+#include "ingame/combat/Reach.h"
 #include "ingame/units/UnitController.h"
-#include "ingame/units/UnitService.h"
 #include "ingame/units/debuffs/UnitDebuffController.h"
 #include "sdk/extensions/Collections.h"
 
@@ -60,14 +59,9 @@ void PoisonDebuff::TrySpread(float range) {
   const UnitController* attacker = BaseDamage().attackerUnit;
   if (!attacker) return;
 
-  UnitList reached;
-  _unitService->AllUnitsInRangeOf({.faction = TargetUnit()->Faction(),
-                                   .center = TargetUnit()->Position(),
-                                   .radius = range,
-                                   .includeGroundUnits = attacker->BaseConfig().CanAttackGroundUnits(),
-                                   .includeFlyingUnits = attacker->BaseConfig().CanAttackFlyingUnits(),
-                                   .unitToExclude = TargetUnit()},
-                                  reached);
+  RangeQuery neighbours = ReachOf(*attacker, TargetUnit()->Faction(), TargetUnit()->Position(), range);
+  neighbours.unitToExclude = TargetUnit();
+  UnitList reached = UnitsIn(neighbours);
   std::erase_if(reached, [this](const UnitController* unit) { return Contains(_lastSpreadUnits, unit); });
 
   const int damage = CeilToInt(DebuffConfig().spreadDamageMultiplier * static_cast<float>(BaseDamage().damage));

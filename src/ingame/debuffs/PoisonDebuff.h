@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/services/ServiceField.h"
 #include "ingame/units/debuffs/Debuff.h"
 #include "sdk/timer/Timer.h"
 
 namespace ingame {
-
-class UnitService;
 
 /// Damage over time that stacks without limit and may spread to the poisoned unit's neighbours.
 class PoisonDebuffConfig final : public BaseDebuffConfig {
@@ -52,7 +49,6 @@ class PoisonDebuff final : public BaseUnitDebuff<PoisonDebuffConfig> {
   CountdownTimer::Ptr _durationTimer;
   CountdownTimer::Ptr _constantSpreadTimer;
   std::vector<Ref<UnitController>> _lastSpreadUnits;
-  InGameServiceField<UnitService> _unitService;
 };
 
 }  // namespace ingame

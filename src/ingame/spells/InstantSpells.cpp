@@ -1,11 +1,10 @@
-#include "app/units/UnitConfig.h"
 #include "engine/tween/Tweens.h"
+#include "ingame/combat/Reach.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/FxSizeHandler.h"
 #include "ingame/effects/ParticleContainer.h"
 #include "ingame/spells/Spell.h"
 #include "ingame/units/UnitController.h"
-#include "ingame/units/UnitService.h"
 
 namespace ingame {
 
@@ -29,20 +28,13 @@ class ExplosionSpellView final : public SpellView {
 
   void DealDamage(UnitController& attacker, Vec2 targetPos, const ExplosionSpellSettings& settings) {
     const DamageData damage = attacker.CombatController().GenerateDamageData(settings.damageMultiplier);
-    UnitList targets;
-    _unitService->AllUnitsInRangeOf({.faction = FactionHelper::Opponent(attacker.Faction()),
-                                     .center = targetPos,
-                                     .radius = settings.radius,
-                                     .includeGroundUnits = attacker.BaseConfig().CanAttackGroundUnits(),
-                                     .includeFlyingUnits = attacker.BaseConfig().CanAttackFlyingUnits()},
-                                    targets);
-    for (UnitController* target : targets) {
+    const Faction opponents = FactionHelper::Opponent(attacker.Faction());
+    for (UnitController* target : UnitsIn(ReachOf(attacker, opponents, targetPos, settings.radius))) {
       if (settings.Reaches(target->CategoryId())) target->TakeDamage(damage);
     }
   }
 
   Ref<FxSizeHandler> particleSizeHandler;
-  InGameServiceField<UnitService> _unitService;
 
   FIELDS_WITH(SpellView, particleSizeHandler)
 };

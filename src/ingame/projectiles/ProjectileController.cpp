@@ -1,0 +1,117 @@
+#include "ingame/projectiles/ProjectileController.h"
+
+#include "app/ids/UnitCategoryIdHelper.h"
+#include "app/sound/SoundService.h"
+#include "app/units/UnitConfig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "ingame/projectiles/ProjectileAttackBehaviour.h"
+#include "ingame/projectiles/ProjectileService.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/UnitRuneSlot.h"
+#include "ingame/tile_map/TileMapService.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/units/UnitService.h"
+#include "sdk/logger/Logger.h"
+
+namespace ingame {
+
+REGISTER_TYPE(ProjectileViewController, ProjectileController);
+
+void ProjectileViewController::SelectProjectileView(const UnitController& attacker) {
+  GameObject* look = defaultProjectile;
+  if (const RuneConfig* rune = attacker.UnitRuneSlot() ? attacker.UnitRuneSlot()->EquipedRune() : nullptr) {
+    const auto setting = std::ranges::find(projectileViewSettings, rune, &ProjectileViewSetting::rune);
+    if (setting != projectileViewSettings.end()) {
+      look = setting->viewObject;
+    } else {
+      Logger::LogError(this, fmt::format("Unit: {} can not find a projectile view for Rune: {}",
+                                         attacker.BaseConfig().UnitId(), rune->Name()));
+    }
+  }
+  defaultProjectile->SetActive(look == defaultProjectile);
+  for (const ProjectileViewSetting& setting : projectileViewSettings) {
+    setting.viewObject->SetActive(look == setting.viewObject);
+  }
+}
+
+void ProjectileController::Shoot(const ProjectileShootData& shootData, const PatternData& patternData) {
+  _attackerUnit = shootData.AttackerUnit;
+  _behaviour = shootData.Behaviour;
+  _hitDecoration = std::make_shared<DecorationChain>(shootData.ProjectileHitDecoration);
+  _currentTarget = shootData.ShootTarget;
+  _isFriendlyFire = shootData.IsFriendlyFire;
+  _isHoming = patternData.IsHoming;
+  _isShooting = true;
+
+  GetTransform().SetPosition(patternData.Position);
+  Face(patternData.Direction);
+  projectileViewController->SelectProjectileView(*_attackerUnit);
+}
+
+void ProjectileController::Face(Vec2 direction) {
+  _currentMovementDirection = direction;
+  GetTransform().SetRotation(AngleOf(direction));
+}
+
+void ProjectileController::RicochetToTarget(ITarget& target) {
+  _currentTarget = &target;
+  _isHoming = true;
+}
+
+void ProjectileController::OnFixedUpdate() {
+  if (!_isShooting) return;
+  if (!_attackerUnit) return ReturnBackToPool();
+
+  Vec2 goal = Position() + _currentMovementDirection;
+  if (_isHoming && _currentTarget && _currentTarget->IsAlive()) {
+    goal = _currentTarget->GetTransform().Position();
+    if (const Vec2 direction = Normalized(goal - Position()); direction != Vec2(0.f)) Face(direction);
+  } else {
+    _isHoming = false;
+    _currentTarget = nullptr;
+  }
+  rigidBody->MovePosition(MoveTowards(Position(), goal, _behaviour->CurrentProjectileSpeed() * Time::FixedDelta()));
+
+  // One that stands on a target it has already touched would hover there for ever.
+  if (goal == Position()) _isHoming = false;
+}
+
+void ProjectileController::OnTriggerEnter(Collider& other) {
+  if (UnitController* unit = _isShooting ? TryGetTarget(other) : nullptr) HitTarget(*unit);
+}
+
+void ProjectileController::OnTriggerStay(Collider& other) {
+  if (!_isShooting || other.GetGameObject().Tag() != "TileMap") return;
+  const VarnelRuleTile* tile = _tileMapService->GetTileWithCollision(Position());
+  if (tile && tile->IsBorderTile()) OnShotMissed();
+}
+
+UnitController* ProjectileController::TryGetTarget(const Collider& other) const {
+  if (other.GetGameObject().Tag() != "HitBox" || !_attackerUnit) return nullptr;
+  UnitController* unit = _unitService->TryGetUnitWithCollider(other);
+  if (!unit || !unit->IsAlive() || UnitCategoryIdHelper::IsBuilding(unit->CategoryId(), true)) return nullptr;
+  return (unit->Faction() == _attackerUnit->Faction()) == _isFriendlyFire ? unit : nullptr;
+}
+
+void ProjectileController::HitTarget(UnitController& unit) {
+  const std::shared_ptr<DecorationChain> flight = _hitDecoration;
+  const ProjectileConfig& config = _behaviour->Projectile();
+  _currentTarget = nullptr;
+  flight->Hit(unit, *this);
+  _soundService->PlaySound(config.hitSoundId);
+  if (flight == _hitDecoration && flight->IsAllComplete()) ReturnBackToPool();
+}
+
+void ProjectileController::OnShotMissed() {
+  _hitDecoration->PlayMissParticle(Position());
+  _soundService->PlaySound(_behaviour->Projectile().missSoundId);
+  ReturnBackToPool();
+}
+
+void ProjectileController::ReturnBackToPool() {
+  if (!std::exchange(_isShooting, false)) return;
+  _projectileService->ReturnProjectileToPool(_behaviour->Projectile().projectileTemplate, *this);
+}
+
+}  // namespace ingame
