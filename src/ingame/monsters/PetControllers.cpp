@@ -6,6 +6,11 @@
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
+namespace {
+
+constexpr float EndOfWayDistance = 0.1f;
+
+}  // namespace
 
 REGISTER_TYPE(WalkingPetController, FlyingPetController);
 
@@ -18,5 +23,7 @@ void WalkingPetController::Initialize(const UnitConfig& unitConfig) {
   PetController::Initialize(unitConfig);
   pathAgent->SetMaxSpeed(PetConfig().CurrentSpeed());
 }
+
+bool WalkingPetController::IsAtEndOfWay() const { return pathAgent->RemainingDistance() < EndOfWayDistance; }
 
 }  // namespace ingame

@@ -21,6 +21,9 @@ class PetController : public UnitController {
   virtual void Stop() = 0;
   virtual void LookAtMovementDirection() = 0;
 
+  /// Whether it is as near as it can get to a destination that may lie inside an obstacle.
+  virtual bool IsAtEndOfWay() const { return false; }
+
  private:
   IUnitPatchHandler& MetaGamePatchHandler() final { return _unitMetaGamePatchHandler; }
   void OnStart() final;
@@ -36,6 +39,7 @@ class WalkingPetController final : public PetController {
   void MoveTo(Vec2 targetDestination) override { Walking::MoveTo(*pathAgent, targetDestination); }
   void Stop() override { Walking::Stop(*pathAgent); }
   void LookAtMovementDirection() override { Walking::LookAhead(*this, *pathAgent); }
+  bool IsAtEndOfWay() const override;
 
  private:
   Ref<PathAgent> pathAgent;

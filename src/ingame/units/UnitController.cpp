@@ -1,6 +1,7 @@
 #include "ingame/units/UnitController.h"
 
 #include "app/level/LevelExtensions.h"
+#include "ingame/buildings/RangeCircles.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/ParticleService.h"
@@ -20,7 +21,7 @@ namespace ingame {
 void UnitController::ListFields(FieldList& list) {
   list.Add("baseUnitView, debuffController, unitHitBox", baseUnitView, debuffController, unitHitBox);
   list.Add("unitStateController, unitCombatController", unitStateController, unitCombatController);
-  list.Add("unitHealthController", unitHealthController);
+  list.Add("unitHealthController, rangeCircle", unitHealthController, rangeCircle);
 }
 
 void UnitController::OnAssembled() {
@@ -159,7 +160,9 @@ void UnitController::AddOrbsToUnit(std::span<RotatingOrbConfig* const> orbConfig
   for (const RotatingOrbConfig* config : orbConfigs) _rotatingOrbsService->AddRotatingOrbsToUnit(*this, *config);
 }
 
-void UnitController::TryActivateRangeCircle() {}
+void UnitController::TryActivateRangeCircle() {
+  if (rangeCircle) rangeCircle->DisableRangeCircle();
+}
 
 void UnitController::PlayDeathFx() {
   _particleService->PlayDeathParticle(BaseConfig().DeathParticle(), GetTransform().Position());

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Puppet.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ingame {
 namespace {
@@ -18,6 +19,7 @@ void UnitLook::OnAssembled() {
 
   if (puppet->Art() != art) puppet->SetArt(art);
   for (Transform* part : scaled) part->SetLocalScale(scale);
+  if (turret && barrel) MountWeapon();
 
   const Vec2 extent(art->Bounds().Width(), art->Bounds().max.y);
   if (overhead) overhead->SetLocalPosition({0.f, extent.y * scale});
@@ -25,6 +27,15 @@ void UnitLook::OnAssembled() {
     hitBox->size = extent * hitBoxShare;
     hitBox->GetTransform().SetLocalPosition({0.f, hitBox->size.y * (0.5f - SunkenShare)});
   }
+}
+
+void UnitLook::MountWeapon() {
+  Transform* weapon = puppet->GetTransform().Find("weapon");
+  if (!weapon) return;
+
+  turret->SetLocalPosition(weapon->LocalPosition());
+  barrel->SetSprite(weapon->GetComponent<SpriteRenderer>()->Sprite());
+  weapon->SetActive(false);
 }
 
 }  // namespace ingame

@@ -6,6 +6,7 @@ namespace engine {
 class BoxCollider;
 class Puppet;
 class Sprite;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace ingame {
@@ -13,6 +14,7 @@ namespace ingame {
 /// Dresses a shared unit template in one picture at one size, so that a unit's config needs to name only those two.
 class UnitLook final : public Component {
   void OnAssembled() override;
+  void MountWeapon();
 
   const Sprite* art = nullptr;
   float scale = 1.f;
@@ -29,7 +31,11 @@ class UnitLook final : public Component {
   Ref<BoxCollider> hitBox;
   Vec2 hitBoxShare{0.5f};
 
-  FIELDS(art, scale, puppet, scaled, overhead, hitBox, hitBoxShare)
+  /// Optional. The turret goes to the joint of the picture's weapon, and its barrel shows that part in its place.
+  Ref<Transform> turret;
+  Ref<SpriteRenderer> barrel;
+
+  FIELDS(art, scale, puppet, scaled, overhead, hitBox, hitBoxShare, turret, barrel)
 };
 
 }  // namespace ingame

@@ -1,0 +1,15 @@
+#include "app/units/BuildingConfigs.h"
+#include "engine/render/Sprite.h"
+#include "ingame/buildings/BuildingController.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/buildings/TrapController.h"
+
+namespace app {
+
+REGISTER_TYPE(TowerConfig, TownHouseConfig, TrapConfig, WoodMillConfig, RoadBlockerConfig);
+
+ingame::BuildingController* BuildingConfig::BuildingTemplate() const {
+  return buildingTemplate ? buildingTemplate.Get() : dynamic_cast<ingame::BuildingController*>(Template());
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "ingame/buildings/SpotVisuals.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "ingame/buildings/BuildingController.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/buildings/RangeCircles.h"
+#include "ingame/effects/ParticleContainer.h"
+#include "ingame/hero/HeroController.h"
+#include "ingame/runes/RuneCarryController.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/RuneService.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/waves/Events.h"
+#include "ingame/wood/Events.h"
+#include "ingame/wood/WoodService.h"
+
+namespace ingame {
+
+REGISTER_TYPE(BuildingSpotHighlightHandler, TowerHighlightHandler, BuildingSpotVisualController,
+              TowerBuildingSpotController);
+
+void BuildingSpotHighlightHandler::Initialize(const BuildingConfig* buildingToBuild,
+                                              BuildingController* activeBuilding) {
+  _buildingToBuildConfig = buildingToBuild;
+  _currentBuilding = activeBuilding;
+  highlightParticle->ResetColors();
+  if (CanEquipRune() && _runeService->IsHeroCarryingRune()) ColorForCarriedRune();
+  UpdateParticle();
+}
+
+bool BuildingSpotHighlightHandler::CanEquipRune() const { return _currentBuilding && _currentBuilding->UnitRuneSlot(); }
+
+void BuildingSpotHighlightHandler::OnEnable() {
+  using Self = BuildingSpotHighlightHandler;
+  EventBus<WaveEndedEvent>::Register({this, &Self::UpdateParticle});
+  EventBus<WaveStartedEvent>::Register({this, &Self::StopParticle});
+  EventBus<ResourceAmountChangedEvent>::Register({this, &Self::UpdateParticle});
+  EventBus<HeroRuneCarryStatusChangedEvent>::Register({this, &Self::HandleRuneCarryStatusChanged});
+}
+
+void BuildingSpotHighlightHandler::OnDisable() {
+  using Self = BuildingSpotHighlightHandler;
+  EventBus<WaveEndedEvent>::Deregister({this, &Self::UpdateParticle});
+  EventBus<WaveStartedEvent>::Deregister({this, &Self::StopParticle});
+  EventBus<ResourceAmountChangedEvent>::Deregister({this, &Self::UpdateParticle});
+  EventBus<HeroRuneCarryStatusChangedEvent>::Deregister({this, &Self::HandleRuneCarryStatusChanged});
+  StopParticle();
+}
+
+void BuildingSpotHighlightHandler::UpdateParticle() {
+  const bool isBuildable = _buildingToBuildConfig && _inGameResourceService->CanAfford(_buildingToBuildConfig->Cost());
+  if (isBuildable || (CanEquipRune() && _runeService->IsHeroCarryingRune())) {
+    highlightParticle->Play();
+  } else {
+    StopParticle();
+  }
+}
+
+void BuildingSpotHighlightHandler::StopParticle() {
+  if (highlightParticle) highlightParticle->Stop();
+}
+
+void BuildingSpotHighlightHandler::HandleRuneCarryStatusChanged(const HeroRuneCarryStatusChangedEvent& event) {
+  if (!CanEquipRune()) return;
+
+  if (event.IsCarrying()) {
+    ColorForCarriedRune();
+  } else {
+    highlightParticle->ResetColors();
+  }
+  UpdateParticle();
+}
+
+void BuildingSpotHighlightHandler::ColorForCarriedRune() {
+  const HeroController* hero = _unitService->TryGetHero();
+  const RuneConfig* rune = hero && hero->RuneCarryController() ? hero->RuneCarryController()->CarriedRune() : nullptr;
+  if (rune) highlightParticle->SetParticleColors(rune->InteractionHighlightColor());
+}
+
+void BuildingSpotVisualController::OnCreate() {
+  buildingSpotController->OnSpawn.Add({this, &BuildingSpotVisualController::HandleSpawn});
+}
+
+void BuildingSpotVisualController::HandleSpawn(const BuildingConfig& config) {
+  icon->SetSprite(config.BuildingSpotIcon());
+  spotVisual->SetSprite(config.VisualSprite());
+}
+
+void TowerBuildingSpotController::OnCreate() {
+  buildingSpotController->OnSpawn.Add({this, &TowerBuildingSpotController::HandleSpawn});
+}
+
+void TowerBuildingSpotController::HandleSpawn(const BuildingConfig& config) {
+  highlightHandler->Initialize(&config, nullptr);
+  towerUpgradeRangeCircleController->Initialize(dynamic_cast<const TowerConfig*>(&config), nullptr);
+}
+
+}  // namespace ingame

@@ -1,0 +1,118 @@
+#include "ingame/hero/HeroController.h"
+
+#include "app/sound/SoundService.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "ingame/camera/CameraService.h"
+#include "ingame/combat/UnitCombatController.h"
+#include "ingame/hero/UnitInteractionController.h"
+#include "ingame/runes/RuneCarryController.h"
+#include "ingame/telegraphs/UnitTargetIndicatorService.h"
+#include "ingame/units/UnitHealthController.h"
+#include "ingame/units/UnitHitBox.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/units/view/EquippedHeroItems.h"
+#include "ingame/waves/Events.h"
+#include "sdk/haptics/HapticService.h"
+
+namespace ingame {
+
+REGISTER_TYPE(HeroController, HeroResourceDropCollectorCollider);
+
+void HeroResourceDropCollectorCollider::OnUpdate() {
+  if (_heroConfig) triggerCollider->SetRadius(_heroConfig->ResourceCollectRange());
+}
+
+void HeroController::ListFields(FieldList& list) {
+  UnitController::ListFields(list);
+  list.Add("heroBody, unitInteractionController", heroBody, unitInteractionController);
+  list.Add("runeCarryController, equippedHeroItems", runeCarryController, equippedHeroItems);
+  list.Add("resourceDropCollectorCollider", resourceDropCollectorCollider);
+}
+
+void HeroController::Initialize(const UnitConfig& unitConfig) {
+  UnitController::Initialize(unitConfig);
+  resourceDropCollectorCollider->Initialize(HeroConfig());
+  unitInteractionController->Initialize(HeroConfig().InteractionCooldown());
+  _targetIndicatorService->Pool(HeroConfig().TargetIndicatorTemplate(), 1);
+}
+
+void HeroController::OnCreate() { unitHitBox->OnCollisionWithUnit.Add({this, &HeroController::HandleCollision}); }
+
+void HeroController::OnEnable() {
+  EventBus<WaveEndedEvent>::Register({this, &HeroController::HandleWaveEnd});
+  EventBus<WaveCountDownStartedEvent>::Register({this, &HeroController::HandleWaveCountDownStart});
+  unitCombatController->OnCurrentTargetChanged.Add({this, &HeroController::HandleTargetChange});
+}
+
+void HeroController::OnDisable() {
+  unitCombatController->OnCurrentTargetChanged.Remove({this, &HeroController::HandleTargetChange});
+  UnitController::OnDisable();
+  EventBus<WaveEndedEvent>::Deregister({this, &HeroController::HandleWaveEnd});
+  EventBus<WaveCountDownStartedEvent>::Deregister({this, &HeroController::HandleWaveCountDownStart});
+}
+
+void HeroController::SetThisCameraFollowTarget() { _cameraService->SetFollowTarget(&GetTransform()); }
+
+void HeroController::Move(Vec2 input) {
+  const Vec2 velocity = Normalized(input) * Config().CurrentSpeed();
+  heroBody->SetVelocity(velocity);
+  if (velocity != Vec2(0.f)) LookAt(Position() + velocity);
+  _soundService->PlaySound(HeroConfig().WalkSoundId());
+}
+
+bool HeroController::TryInteract(std::string& animParam, Callback<> onInteractionFinished) {
+  if (!unitInteractionController->TryInteract(*this, animParam, std::move(onInteractionFinished), "idle")) return false;
+
+  // It may be over already.
+  if (unitInteractionController->IsInteracting()) {
+    LookAt(unitInteractionController->ActiveInteractionPosition() + Vec2(0.f, -10.f));
+  }
+  return true;
+}
+
+void HeroController::TakeDamage(const DamageData& damageData) {
+  const int healthBefore = unitHealthController->CurrentHealth();
+  UnitController::TakeDamage(damageData);
+  if (unitHealthController->CurrentHealth() >= healthBefore) return;
+
+  _cameraService->ShakeCamera(HeroConfig().CameraShakeSettings());
+  _cameraService->ShowVignette(HeroConfig().ShowVignetteSettings());
+  _soundService->PlaySound(HeroConfig().TakeDamageSoundId());
+  HapticService::PlayHapticFeedback(HapticType::HeavyImpact);
+}
+
+void HeroController::Die() {
+  UnitController::Die();
+  heroBody->SetVelocity(Vec2(0.f));
+  LookAtCamera();
+  _soundService->PlaySound(HeroConfig().DeathSoundId());
+}
+
+void HeroController::AutoHeal() {
+  if (IsAlive()) unitHealthController->HealWithPercent(Config().HealPerWavePercentage());
+}
+
+void HeroController::HandleCollision(UnitController& collidedUnit) {
+  if (collidedUnit.Faction() == Faction::Heroes) return;
+
+  const auto health = static_cast<float>(unitHealthController->CurrentHealth());
+  TakeDamage(DamageData(RoundToInt(health * _unitService->HeroCollisionDamagePercent()), false, &collidedUnit));
+}
+
+void HeroController::HandleTargetChange(ITarget* target) {
+  if (!target) return _targetIndicatorService->StopShowingIndicator(this);
+  _targetIndicatorService->ShowIndicator(
+      IndicateTransformInstruction{{HeroConfig().TargetIndicatorTemplate(), this}, &target->GetTransform()});
+}
+
+void HeroController::HandleWaveEnd() {
+  AutoHeal();
+  unitInteractionController->PauseAllInteraction();
+}
+
+void HeroController::HandleWaveCountDownStart() {
+  unitInteractionController->ResumeAllInteraction(HeroConfig().InteractionUnpauseDelay());
+}
+
+}  // namespace ingame
