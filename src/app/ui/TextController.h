@@ -38,7 +38,7 @@ enum class QuenloTextStyles {
 
 /// Shows a localized string, fills its placeholders and counts a number up or down. It starts with the string that its
 /// Text was authored with.
-class TextController final : public Component {
+class TextController : public Component {
  public:
   /// Replaces the string and forgets the variables. An empty reference keeps the string.
   void Show(const LocalizedString& localizedString) { UpdateView(localizedString, {}); }

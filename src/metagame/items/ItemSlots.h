@@ -89,10 +89,12 @@ class EquippedItemsSlotController final : public ItemSlotController {
  private:
   void OnButtonClicked(const std::string& guid) override;
   void SetButtonUsable(bool isUsable);
+  void ShowIconIn(Color color);
 
   std::vector<Ref<TweenAnimation>> equipAnimations;
+  Color emptyIconColor = Color::White;
 
-  FIELDS_WITH(ItemSlotController, equipAnimations)
+  FIELDS_WITH(ItemSlotController, equipAnimations, emptyIconColor)
 };
 
 }  // namespace metagame
