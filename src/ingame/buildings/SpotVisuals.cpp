@@ -9,6 +9,7 @@
 #include "ingame/runes/RuneCarryController.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/RuneService.h"
+#include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/waves/Events.h"
 #include "ingame/wood/Events.h"
@@ -74,7 +75,9 @@ void BuildingSpotHighlightHandler::HandleRuneCarryStatusChanged(const HeroRuneCa
 void BuildingSpotHighlightHandler::ColorForCarriedRune() {
   const HeroController* hero = _unitService->TryGetHero();
   const RuneConfig* rune = hero && hero->RuneCarryController() ? hero->RuneCarryController()->CarriedRune() : nullptr;
-  if (rune) highlightParticle->SetParticleColors(rune->InteractionHighlightColor());
+  if (!rune || _currentBuilding->UnitRuneSlot()->EquipedRune()) return;
+
+  highlightParticle->SetParticleColors(rune->InteractionHighlightColor());
 }
 
 void BuildingSpotVisualController::OnCreate() {

@@ -7,6 +7,7 @@
 #include "ingame/effects/ParticleService.h"
 #include "ingame/monsters/HingedCombatUnitController.h"
 #include "ingame/orbs/RotatingOrbsService.h"
+#include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/state_machines/UnitStateController.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/MetaGamePatchHandlers.h"
@@ -21,7 +22,7 @@ namespace ingame {
 void UnitController::ListFields(FieldList& list) {
   list.Add("baseUnitView, debuffController, unitHitBox", baseUnitView, debuffController, unitHitBox);
   list.Add("unitStateController, unitCombatController", unitStateController, unitCombatController);
-  list.Add("unitHealthController, rangeCircle", unitHealthController, rangeCircle);
+  list.Add("unitHealthController, rangeCircle, unitRuneSlot", unitHealthController, rangeCircle, unitRuneSlot);
 }
 
 void UnitController::OnAssembled() {

@@ -6,7 +6,11 @@
 #include "ingame/buildings/BuildingController.h"
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/BuildingTracking.h"
+#include "ingame/hero/HeroController.h"
 #include "ingame/monsters/HingedCombatUnitController.h"
+#include "ingame/runes/RuneCarryController.h"
+#include "ingame/runes/RuneService.h"
+#include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/units/BuildingPools.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitHitBox.h"
@@ -18,6 +22,10 @@ namespace {
 
 const BuildingConfig& ConfigOf(const BuildingController& building) {
   return static_cast<const BuildingConfig&>(building.BaseConfig());
+}
+
+const RuneConfig* EquipedRuneOf(const UnitController& unit) {
+  return unit.UnitRuneSlot() ? unit.UnitRuneSlot()->EquipedRune() : nullptr;
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ BuildingController* UnitService::BuildBuilding(const BuildingConfig& buildingCon
 
   building->GetTransform().SetPosition(position);
   building->GetTransform().SetRotation(0.f);
-  ApplyRuneToBuildingImmediately(*building);
+  if (!upgradedBuilding || !EquipedRuneOf(*upgradedBuilding)) ApplyRuneToBuildingImmediately(*building);
   building->Spawn(false);
   _woodService->FlyResourceToTarget(building->GetTransform(), buildingConfig.Cost());
 
@@ -95,9 +103,21 @@ void UnitService::TransferHingedCombatUnit(const BuildingController& from, Build
   }
 }
 
-void UnitService::TryTransferEquipedRune(UnitController&, UnitController&) {}
+void UnitService::TryTransferEquipedRune(UnitController& buildingToUpgrade, UnitController& newBuilding) {
+  const RuneConfig* rune = EquipedRuneOf(buildingToUpgrade);
+  if (!rune || !newBuilding.UnitRuneSlot()) return;
 
-void UnitService::ApplyRuneToBuildingImmediately(BuildingController&) {}
+  newBuilding.UnitRuneSlot()->Equip(*rune);
+  buildingToUpgrade.UnitRuneSlot()->ClearEquipedRune();
+}
+
+void UnitService::ApplyRuneToBuildingImmediately(BuildingController& building) {
+  const HeroController* hero = TryGetHero();
+  RuneCarryController* carrier = hero ? hero->RuneCarryController() : nullptr;
+  if (carrier && carrier->CarriedRune() && building.UnitRuneSlot()) {
+    InGameServiceField<RuneService>()->AttachRune(*carrier, *building.UnitRuneSlot());
+  }
+}
 
 void UnitService::HandleBuildingUnitDeath(BuildingController& building) {
   const BuildingConfig& first = ConfigOf(building).GetFirstLevelConfig();
