@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/gain_tiles/GainTileData.h"
+#include "app/wallet/Currencies.h"
+
+/// Turns gains into the tiles that show them.
+namespace app::GainTileExtensions {
+
+/// No currency counts as a base currency.
+GainedWindowElementType GetWindowType(const ICurrency* currency);
+
+/// An id without a currency still gives a tile, so that the player sees what was granted.
+GainTileData WalletCurrencyToGainedTileData(std::string walletId, int amount);
+std::vector<GainTileData> ToGainedUpgradeCurrencyTileData(std::string walletId, int amount);
+GainTileData ToGainTileData(const CurrencyAmountData& entry);
+std::vector<GainTileData> ToGainTileData(const CurrencyAmounts& entries);
+
+GainTileData ItemToGainedTileData(std::string_view itemTypeId, int rarity, int amount);
+GainTileData RandomCurrencyToTileData(int amount);
+GainTileData RandomItemToGainedTileData(int amount);
+
+}  // namespace app::GainTileExtensions
