@@ -1,5 +1,6 @@
 #include "app/gain_tiles/GainTileExtensions.h"
 
+#include "app/gainables/Gainables.h"
 #include "app/items/ItemIdHelper.h"
 #include "app/wallet/WalletExtensions.h"
 
@@ -37,5 +38,21 @@ GainTileData ItemToGainedTileData(std::string_view itemTypeId, int rarity, int a
 GainTileData RandomCurrencyToTileData(int amount) { return {GainedWindowElementType::RandomCurrency, "", amount}; }
 
 GainTileData RandomItemToGainedTileData(int amount) { return {GainedWindowElementType::RandomItem, "", amount}; }
+
+GainTileData ToGainTileData(const IGainable& gainable) {
+  if (const auto* currency = dynamic_cast<const Currency*>(&gainable)) {
+    return WalletCurrencyToGainedTileData(currency->WalletId(), currency->Amount());
+  }
+  if (const auto* item = dynamic_cast<const Item*>(&gainable)) {
+    return ItemToGainedTileData(item->ItemTypeId(), item->Rarity(), 1);
+  }
+  if (const auto* points = dynamic_cast<const ObjectivePoints*>(&gainable)) {
+    return {GainedWindowElementType::QuestPoints, points->IdName(), points->Amount()};
+  }
+  if (const auto* random = dynamic_cast<const RandomUpgradeCurrency*>(&gainable)) {
+    return {GainedWindowElementType::RandomCurrency, random->GetRandomWalletId(), random->Amount()};
+  }
+  throw std::out_of_range("gainable: this kind has no tile");
+}
 
 }  // namespace app::GainTileExtensions

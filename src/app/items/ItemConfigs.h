@@ -3,14 +3,12 @@
 #include "app/services/ServiceField.h"
 #include "app/units/Aspects.h"
 #include "app/upgrades/IUpgradable.h"
-#include "engine/render/Sprite.h"
-#include "engine/text/Localization.h"
+#include "app/wallet/Currencies.h"
 
 namespace app {
 
 class ItemService;
 class RarityItemConfig;
-class WalletPrice;
 
 /// Legendary. Fusion stops here.
 inline constexpr int HighestRarity = 4;
@@ -61,7 +59,7 @@ class RarityStyleConfig final : public Asset {
 
   int MaxLevel() const { return maxLevel; }
   Color Tintcolor() const { return color; }
-  const WalletPrice* RecycleCost() const { return recyclePrice.get(); }
+  const CurrencyAmountData& RecycleCost() const { return recyclePrice; }
 
  private:
   std::string rarityName;
@@ -72,7 +70,7 @@ class RarityStyleConfig final : public Asset {
   std::string rarityStyleLocked;
   int maxLevel = 0;
   Color color;
-  std::shared_ptr<WalletPrice> recyclePrice;
+  CurrencyAmountData recyclePrice;
 
   FIELDS(rarityName, rarityValue, slotIcon, rarityTitle, rarityStyle, rarityStyleLocked, maxLevel, color, recyclePrice)
 };

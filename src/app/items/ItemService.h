@@ -97,7 +97,7 @@ class ItemService final : public BaseService, public IAppService {
   /// What the item's level-ups have cost, as Currency gainables.
   Gainables TryLoadInvestedCurrencyAmounts(std::string_view guid) const;
   bool IsItemUpgraded(std::string_view guid) const;
-  const WalletPrice* TryGetRecyclePrice(std::string_view guid) const;
+  const CurrencyAmountData* TryGetRecyclePrice(std::string_view guid) const;
   bool CanAffordRecycle(std::string_view guid) const;
 
   /// Pays for setting an item back to level 1. The caller grants the refund in the callback, which runs on success.

@@ -1,5 +1,6 @@
 #include "app/units/UnitConfigService.h"
 
+#include "app/heroes/HeroSelectionService.h"
 #include "app/ids/ValueContainers.h"
 #include "app/units/BuildingConfigs.h"
 #include "sdk/logger/Logger.h"
@@ -7,6 +8,10 @@
 namespace app {
 
 REGISTER_TYPE(UnitConfigService);
+
+const HeroConfig* UnitConfigService::HeroConfig() const {
+  return HeroSelectionExtension::GetCurrentHeroSelection()->HeroConfig();
+}
 
 const UnitConfig* UnitConfigService::TryGetUnitConfigById(std::string_view id) const {
   for (const UnitConfig* config : allUnitConfigs) {

@@ -17,6 +17,13 @@ int IndexOf(const auto& range, const auto& value) {
 
 bool Contains(const auto& range, const auto& value) { return IndexOf(range, value) >= 0; }
 
+/// The first of a list of pointers whose `key` equals `value`, or null.
+template <class T>
+T* FindBy(const std::vector<T*>& list, auto key, const auto& value) {
+  const auto found = std::ranges::find_if(list, [&](T* element) { return std::invoke(key, element) == value; });
+  return found != list.end() ? *found : nullptr;
+}
+
 /// False when there was no equal element.
 template <class T>
 bool RemoveFirst(std::vector<T>& list, const auto& value) {

@@ -82,7 +82,8 @@ class Units : public testing::Test, public Object {
       "extends": "./base", "type": "HingedCombatUnitConfig", "unitId": "Rider", "unitCategoryId": "HingedCombatUnit",
       "template": {"PooledUnit": null, "HingedCombatUnitController": {}}})");
     test::StartServices({
-        .app = {test::DefineAsset(R"({"type": "UnitConfigService", "allUnitConfigs": ["config/test/rider"]})")},
+        .app = {test::DefineAsset(R"({"type": "UnitConfigService", "allUnitConfigs": ["config/test/rider"]})"),
+                "config/services/app/item", "config/services/app/level"},
         .inGame = {"config/services/ingame/particle", "config/services/ingame/conditional-patcher",
                    "config/services/ingame/rotating-orbs",
                    test::DefineAsset(R"({"extends": "config/services/ingame/unit", "dependencies": []})")},

@@ -1,0 +1,80 @@
+#include "app/heroes/HeroSelectionService.h"
+
+#include "app/ids/ValueContainers.h"
+#include "app/services/ServiceField.h"
+#include "sdk/extensions/Collections.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/save/SaveService.h"
+
+namespace app {
+namespace {
+
+constexpr char CurrentHeroKey[] = "currentHero";
+
+struct HeroSelectionSaveData : IEncryptedSaveData {
+  std::string currentHeroId;
+
+  FIELDS(currentHeroId)
+};
+
+const AppServiceField<HeroSelectionService> Heroes;
+
+}  // namespace
+
+REGISTER_TYPE(HeroSelectionService);
+
+void HeroSelectionService::Initialize() {
+  const auto stored = SaveService::TryLoad<HeroSelectionSaveData>(SafeSaveDataContext::HeroSelection, CurrentHeroKey);
+  _currentHeroSelectionConfig = stored ? TryGetHeroSelectionConfig(stored->currentHeroId) : defaultHero;
+  if (_currentHeroSelectionConfig) return;
+
+  Logger::LogWarning(this, "Couldn't load Hero Selection Config, will Use Default Hero Selection Config");
+  _currentHeroSelectionConfig = defaultHero;
+}
+
+const HeroSelectionConfig* HeroSelectionService::TryGetHeroSelectionConfig(std::string_view unitId) const {
+  const HeroSelectionConfig* config = FindBy(allHeroSelectionConfigs, &HeroSelectionConfig::UnitId, unitId);
+  if (!config) Logger::LogWarning(this, fmt::format("Couldn't find Hero Selection Config for UnitId {}", unitId));
+  return config;
+}
+
+bool HeroSelectionService::TrySelectHero(const HeroSelectionConfig& config) {
+  if (!config.IsUnlocked()) return false;
+
+  const HeroSelectionSaveData selection{.currentHeroId = config.UnitId()};
+  SaveService::Save(SafeSaveDataContext::HeroSelection, CurrentHeroKey, selection);
+  _currentHeroSelectionConfig = &config;
+  EventBus<HeroSelectionChangeEvent>::Raise();
+  return true;
+}
+
+bool HeroSelectionService::TrySelectHero(std::string_view unitId) {
+  const HeroSelectionConfig* config = TryGetHeroSelectionConfig(unitId);
+  return config && TrySelectHero(*config);
+}
+
+bool HeroSelectionService::TryUnlockHero(std::string_view unitId) {
+  const HeroSelectionConfig* config = TryGetHeroSelectionConfig(unitId);
+  return config && config->TryUnlock();
+}
+
+namespace HeroSelectionExtension {
+
+const HeroSelectionConfig* GetCurrentHeroSelection() { return Heroes->CurrentHeroSelectionConfig(); }
+
+const std::vector<const HeroSelectionConfig*>& GetAllHeroSelectionConfigs() {
+  return Heroes->AllAllHeroSelectionConfigs();
+}
+
+const HeroSelectionConfig* TryGetHeroSelectionConfig(std::string_view heroSelectionId) {
+  return Heroes->TryGetHeroSelectionConfig(heroSelectionId);
+}
+
+bool IsCurrentHero(const HeroSelectionConfig& config) { return &config == GetCurrentHeroSelection(); }
+bool TrySelectHero(const HeroSelectionConfig& config) { return Heroes->TrySelectHero(config); }
+bool TrySelectHero(std::string_view heroSelectionId) { return Heroes->TrySelectHero(heroSelectionId); }
+bool TryUnlockHero(std::string_view unitId) { return Heroes->TryUnlockHero(unitId); }
+void UnlockIapPurchasedHeroes() { Heroes->UnlockIapPurchasedHeroes(); }
+
+}  // namespace HeroSelectionExtension
+}  // namespace app

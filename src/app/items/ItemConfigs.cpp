@@ -1,0 +1,112 @@
+#include "app/items/ItemConfigs.h"
+
+#include <charconv>
+
+#include "app/ids/IdContainer.h"
+#include "app/items/ItemIdHelper.h"
+#include "app/items/ItemService.h"
+#include "app/upgrades/StatPanelConfigs.h"
+#include "sdk/logger/Logger.h"
+
+namespace app {
+namespace {
+
+std::string CategoryOrHero(const std::string& categoryId) {
+  return categoryId.empty() ? IdContainer::UnitCategory::Hero : categoryId;
+}
+
+}  // namespace
+
+REGISTER_TYPE(ElementConfig, ItemClassConfig, RarityStyleConfig, ItemTypeConfig, RarityItemConfig);
+
+std::vector<const RarityItemConfig*> ItemTypeConfig::RarityItemConfigs() const {
+  std::vector<const RarityItemConfig*> sorted = rarityItemConfigs;
+  std::ranges::stable_sort(sorted, {}, &RarityItemConfig::RarityId);
+  return sorted;
+}
+
+void ItemTypeConfig::Check() const {
+  if (ItemTypeId().find_first_of(",|") != std::string::npos) throw ContentError("an item's id holds no \",\" or \"|\"");
+
+  const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
+  for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
+    if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
+      throw ContentError(fmt::format("there must be exactly one config for rarity {}", rarity));
+    }
+    if (rarities[rarity]->ItemTypeId() != ItemTypeId()) {
+      throw ContentError(fmt::format("{} belongs to another item type", rarities[rarity]->Path()));
+    }
+  }
+}
+
+int RarityItemConfig::RarityValue() const {
+  const std::string_view digits = std::string_view(rarityId).substr(0, rarityId.find('_'));
+  const char* end = digits.data() + digits.size();
+  int value = 0;
+  return std::from_chars(digits.data(), end, value).ptr == end ? value : 0;
+}
+
+std::string RarityItemConfig::RarityItemId() const { return ItemIdHelper::GetRarityItemId(itemTypeId, RarityValue()); }
+
+const ItemTypeConfig* RarityItemConfig::ItemTypeConfig() const {
+  if (!_itemTypeConfig) _itemTypeConfig = _itemService->TryGetItemConfigById(itemTypeId);
+  return _itemTypeConfig;
+}
+
+std::string RarityItemConfig::ItemClassId() const { return ItemTypeConfig() ? ItemTypeConfig()->ItemClassId() : ""; }
+
+const Sprite* RarityItemConfig::Background() const {
+  const RarityStyleConfig* style = _itemService->TryGetRarityStyleConfig(RarityValue());
+  return style ? style->SlotIcon() : nullptr;
+}
+
+const Sprite* RarityItemConfig::ForeGround() const { return ItemTypeConfig() ? ItemTypeConfig()->Icon() : nullptr; }
+
+std::string RarityItemConfig::BasePatchUnitCategoryId() const {
+  if (basePatchUnitCategoryId.empty()) Logger::LogWarning(this, "BasePatchUnitCategoryId is empty, returning Hero");
+  return CategoryOrHero(basePatchUnitCategoryId);
+}
+
+std::string RarityItemConfig::AddPatchUnitCategoryId() const {
+  if (addPatchUnitCategoryId.empty()) Logger::LogWarning(this, "AddPatchUnitCategoryId is empty, returning Hero");
+  return CategoryOrHero(addPatchUnitCategoryId);
+}
+
+std::string RarityItemConfig::ElementalEffectPatchUnitCategoryId() const {
+  return CategoryOrHero(elementalEffectPatchUnitCategoryId);
+}
+
+std::optional<UnitAspectModification> RarityItemConfig::TryGetBasePatch(std::string_view unitCategoryId) const {
+  if (unitCategoryId != BasePatchUnitCategoryId()) return std::nullopt;
+  return basePatch.TryCreateAspectModification(RarityItemId() + "_BasePatch");
+}
+
+std::optional<UnitAspectModification> RarityItemConfig::TryGetAddativeUpgradePatch(
+    std::string_view unitCategoryId) const {
+  if (unitCategoryId != AddPatchUnitCategoryId()) return std::nullopt;
+  return additiveEffectPatch.TryCreateAspectModification(RarityItemId() + "_ Rarity Addetive Patch");
+}
+
+std::optional<UnitAspectModification> RarityItemConfig::TryGetElementalUpgradePatch(
+    std::string_view unitCategoryId) const {
+  if (unitCategoryId != ElementalEffectPatchUnitCategoryId()) return std::nullopt;
+  return elementalEffectPatch.TryCreateAspectModificationCopy(RarityItemId() + "_Element Patch");
+}
+
+int RarityItemConfig::MaxLevel() const {
+  const RarityStyleConfig* style = _itemService->TryGetRarityStyleConfig(RarityValue());
+  return style ? style->MaxLevel() : 0;
+}
+
+std::string RarityItemConfig::UpgradeCurrencyWalletId() const {
+  const ItemClassConfig* itemClass = _itemService->TryGetItemClassConfig(ItemClassId());
+  return itemClass ? itemClass->UpgradeCurrencyWalletId() : "";
+}
+
+std::vector<const BaseStatPanelConfig*> RarityItemConfig::StatPanelConfigs() const {
+  const ItemClassConfig* itemClass = _itemService->TryGetItemClassConfig(ItemClassId());
+  if (!itemClass) return {};
+  return itemClass->StatPanelConfigs();
+}
+
+}  // namespace app

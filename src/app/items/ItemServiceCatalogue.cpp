@@ -1,0 +1,71 @@
+#include "app/items/ItemIdHelper.h"
+#include "app/items/ItemService.h"
+#include "sdk/extensions/Collections.h"
+
+namespace app {
+namespace {
+
+template <class Config>
+std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto id) {
+  std::vector<std::string> ids;
+  for (const Config* config : configs) ids.push_back(std::invoke(id, config));
+  return ids;
+}
+
+}  // namespace
+
+void ItemService::Check() const {
+  if (!IsAllUnique(ItemTypeIds())) throw ContentError("two item types have one id");
+
+  for (const ItemTypeConfig* type : allItems) {
+    if (!TryGetItemClassConfig(type->ItemClassId()) || !TryGetElementConfig(type->ElementId())) {
+      throw ContentError(fmt::format("{} names an unknown class or element", type->Path()));
+    }
+  }
+}
+
+std::vector<std::string> ItemService::ItemTypeIds() const { return IdsOf(allItems, &ItemTypeConfig::ItemTypeId); }
+
+std::vector<std::string> ItemService::RarityIds() const { return IdsOf(allRarityConfig, &RarityStyleConfig::RarityId); }
+
+std::vector<std::string> ItemService::GetAllItemClasses() const {
+  return IdsOf(allItemClasses, &ItemClassConfig::ItemClassId);
+}
+
+const ItemTypeConfig* ItemService::TryGetItemConfigById(std::string_view itemTypeId) const {
+  return FindBy(allItems, &ItemTypeConfig::ItemTypeId, itemTypeId);
+}
+
+std::optional<std::string> ItemService::TryGetItemClassID(std::string_view itemTypeId) const {
+  const ItemTypeConfig* type = TryGetItemConfigById(itemTypeId);
+  return type ? std::optional(type->ItemClassId()) : std::nullopt;
+}
+
+const ItemClassConfig* ItemService::TryGetItemClassConfig(std::string_view itemClassId) const {
+  return FindBy(allItemClasses, &ItemClassConfig::ItemClassId, itemClassId);
+}
+
+const ElementConfig* ItemService::TryGetElementConfig(std::string_view elementId) const {
+  return FindBy(allElements, &ElementConfig::ElementId, elementId);
+}
+
+const RarityStyleConfig* ItemService::TryGetRarityStyleConfig(int rarityValue) const {
+  return FindBy(allRarityConfig, &RarityStyleConfig::RarityValue, rarityValue);
+}
+
+const RarityItemConfig* ItemService::TryGetRarityItemConfig(const ItemTypeConfig& itemType, int rarityValue) const {
+  return FindBy(itemType.RarityItemConfigs(), &RarityItemConfig::RarityValue, rarityValue);
+}
+
+const RarityItemConfig* ItemService::TryGetRarityItemConfig(std::string_view rarityItemId) const {
+  return TryGetRarityItemConfigByItemTypeId(ItemIdHelper::GetItemIdFromRarityItemId(rarityItemId),
+                                            ItemIdHelper::GetRarityValueFromRarityItemId(rarityItemId));
+}
+
+const RarityItemConfig* ItemService::TryGetRarityItemConfigByItemTypeId(std::string_view itemTypeId,
+                                                                        int rarityValue) const {
+  const ItemTypeConfig* type = TryGetItemConfigById(itemTypeId);
+  return type ? TryGetRarityItemConfig(*type, rarityValue) : nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,147 @@
+#include "app/upgrades/UpgradeService.h"
+
+#include "app/items/ItemService.h"
+#include "app/level/Events.h"
+#include "app/units/UnitConfigService.h"
+#include "app/wallet/WalletService.h"
+#include "sdk/extensions/Collections.h"
+#include "sdk/logger/Logger.h"
+
+namespace app {
+
+REGISTER_TYPE(UpgradeService);
+
+void UpgradeService::Initialize() {
+  EventBus<GainedItemEvent>::Register({this, &UpgradeService::UnlockCurrencies});
+  EventBus<LevelStateChangedEvent>::Register({this, &UpgradeService::UnlockCurrencies});
+  UnlockCurrencies();
+}
+
+void UpgradeService::Dispose() {
+  EventBus<GainedItemEvent>::Deregister({this, &UpgradeService::UnlockCurrencies});
+  EventBus<LevelStateChangedEvent>::Deregister({this, &UpgradeService::UnlockCurrencies});
+}
+
+void UpgradeService::Check() const {
+  for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
+    if (!TryGetUpgradeCostsConfig(building->UpgradeCostId())) {
+      throw ContentError(fmt::format("{} names no cost table", building->Path()));
+    }
+  }
+}
+
+const UpgradeCostConfig* UpgradeService::TryGetUpgradeCostsConfig(std::string_view upgradeCostId) const {
+  const UpgradeCostConfig* table = FindBy(upgradeCosts, &UpgradeCostConfig::ID, upgradeCostId);
+  if (!table) Logger::LogWarning(this, fmt::format("There is no UpgradeCostConfig for {}", upgradeCostId));
+  return table;
+}
+
+std::optional<CurrencyAmounts> UpgradeService::TryGetUpgradeCostsAtLevel(const IUpgradable& upgradable,
+                                                                         int level) const {
+  const UpgradeCostConfig* table = TryGetUpgradeCostsConfig(upgradable.UpgradeCostId());
+  if (!table) return std::nullopt;
+  return table->GetSpecificUpgradeCostsForLevel(upgradable, level);
+}
+
+std::optional<CurrencyAmounts> UpgradeService::TryGetUpgradeCostAtLevelRange(const IUpgradable& upgradable,
+                                                                             int startLevel, int endLevel) const {
+  const UpgradeCostConfig* table = TryGetUpgradeCostsConfig(upgradable.UpgradeCostId());
+  if (!table) return std::nullopt;
+  return table->GetSpecificUpgradeCostsForLevelRange(upgradable, startLevel, endLevel);
+}
+
+const UpgradePatchListConfig* UpgradeService::TryGetUpgradePatchListConfig(std::string_view id) const {
+  return FindBy(upgradePatchLists, &UpgradePatchListConfig::ID, id);
+}
+
+std::vector<UnitAspectModification> UpgradeService::TryGetAllPatchesAtLevel(std::string_view patchListId, int level,
+                                                                            std::string_view categoryId) const {
+  const UpgradePatchListConfig* table = TryGetUpgradePatchListConfig(patchListId);
+  if (!table) return {};
+  return table->TryGetPatches(level, categoryId);
+}
+
+std::vector<UnitAspectModification> UpgradeService::TryGetAllPatchesAtLevel(const IUpgradable& upgradable, int level,
+                                                                            std::string_view categoryId) const {
+  return TryGetAllPatchesAtLevel(upgradable.UpgradePatchListId(), level, categoryId);
+}
+
+const MetaGameBuildingUpgradeable* UpgradeService::TryGetUpgradeable(std::string_view unitId) const {
+  return FindBy(metaGameBuildingUpgradeables, &MetaGameBuildingUpgradeable::UnitId, unitId);
+}
+
+std::vector<std::string> UpgradeService::GetUpgradeableItemGuids() const {
+  return GetUpgradeableList(_itemService->GetAllItemGuids(SortMode::Rarity));
+}
+
+std::vector<std::string> UpgradeService::GetUpgradeableEquippedItemGuids() const {
+  return GetUpgradeableList(_itemService->GetAllEquippedItemGuids());
+}
+
+std::vector<std::string> UpgradeService::GetUpgradeableList(const std::vector<std::string>& itemGuids) const {
+  std::vector<std::string> upgradeable;
+  for (const std::string& guid : itemGuids) {
+    const auto data = _itemService->TryLoadItemData(guid);
+    const RarityItemConfig* item = _itemService->TryGetRarityItemConfigByGuid(guid);
+    if (!data || !item || ReachedMaxLevel(*item, data->level)) continue;
+    if (CanAfford(TryGetUpgradeCostsAtLevel(*item, data->level))) upgradeable.push_back(guid);
+  }
+  return upgradeable;
+}
+
+std::vector<std::string> UpgradeService::GetCurrentlyUpgradeableUnlockedBuildingsIds() const {
+  std::vector<std::string> ids = _unitConfigService->TryGetUnlockedBuildingId();
+  std::erase_if(ids, [this](const std::string& id) { return !CanAfford(TryGetNextBuildingCosts(id)); });
+  return ids;
+}
+
+std::vector<std::string> UpgradeService::GetUpgradeableUnlockedTowersIds() const {
+  std::vector<std::string> towerIds;
+  for (const std::string& id : _unitConfigService->TryGetUnlockedBuildingId()) {
+    towerIds.insert(towerIds.end(), std::ranges::count(metaGameTowerUpgradeUnitIds, id), id);
+  }
+  return towerIds;
+}
+
+void UpgradeService::UnlockCurrencies() {
+  for (const UnitCardCurrency* currency : GetUnlockedBuildingCurrenies()) currency->Unlock();
+  for (const ItemUpgradeCurrency* currency : GetUnlockedItemCurrencies()) currency->Unlock();
+}
+
+std::vector<const UnitCardCurrency*> UpgradeService::GetUnlockedBuildingCurrenies() const {
+  std::vector<const UnitCardCurrency*> currencies;
+  for (const std::string& id : _unitConfigService->TryGetUnlockedBuildingId()) {
+    for (const CurrencyAmountData& cost : TryGetNextBuildingCosts(id).value_or(CurrencyAmounts{})) {
+      if (const auto* currency = dynamic_cast<const UnitCardCurrency*>(cost.Currency())) currencies.push_back(currency);
+    }
+  }
+  return currencies;
+}
+
+std::vector<const ItemUpgradeCurrency*> UpgradeService::GetUnlockedItemCurrencies() const {
+  std::vector<const ItemUpgradeCurrency*> currencies;
+  for (const std::string& guid : _itemService->GetAllItemGuids(SortMode::Rarity)) {
+    const auto data = _itemService->TryLoadItemData(guid);
+    if (!data) continue;
+
+    const auto costs = TryGetUpgradeCostsAtLevel(*_itemService->TryGetRarityItemConfigByGuid(guid), data->level);
+    for (const CurrencyAmountData& cost : costs.value_or(CurrencyAmounts{})) {
+      const auto* currency = dynamic_cast<const ItemUpgradeCurrency*>(cost.Currency());
+      if (currency && !Contains(currencies, currency)) currencies.push_back(currency);
+    }
+  }
+  return currencies;
+}
+
+std::optional<CurrencyAmounts> UpgradeService::TryGetNextBuildingCosts(const std::string& unitId) const {
+  const MetaGameBuildingUpgradeable* building = TryGetUpgradeable(unitId);
+  const auto data = _unitConfigService->TryLoadUnitData(unitId);
+  if (!building || !data || ReachedMaxLevel(*building, data->level)) return std::nullopt;
+  return TryGetUpgradeCostsAtLevel(*building, data->level);
+}
+
+bool UpgradeService::CanAfford(const std::optional<CurrencyAmounts>& costs) const {
+  return costs && _walletService->CanAfford(SpendEventHelper::ToSpendCurrencyEventValues(*costs));
+}
+
+}  // namespace app
