@@ -30,13 +30,14 @@ class BuyButtonController : public ButtonController {
   BuyButtonState GetBuyButtonState() const;
   void SetDisplayPrice(int price);
 
+  /// Opens the shop where it sells currencies.
+  static void GotoShop();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static void GotoShop();
-
   void OnCurrencyChanged(const CurrencyChangedEvent& event);
   void InitBuyButton();
   void ShowAnimations(bool areShown);
