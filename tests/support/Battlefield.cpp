@@ -1,0 +1,64 @@
+#include "support/Battlefield.h"
+
+#include "app/units/BuildingConfigs.h"
+#include "app/units/MonsterConfigs.h"
+#include "app/units/PetConfigs.h"
+#include "app/units/UnitConfigService.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/hero/HeroController.h"
+#include "ingame/units/UnitService.h"
+#include "support/Command.h"
+
+namespace playtest {
+namespace {
+
+using namespace ingame;
+
+UnitService& Units() { return *app::InGameServiceField<UnitService>(); }
+
+HeroController& Hero() {
+  HeroController* hero = Units().TryGetHero();
+  if (!hero) throw Failure("There is no living hero");
+  return *hero;
+}
+
+}  // namespace
+
+const app::UnitConfig& UnitConfigOf(std::string_view unitId) {
+  const app::UnitConfig* config = app::AppServiceField<app::UnitConfigService>()->TryGetUnitConfigById(unitId);
+  if (!config) throw Failure("There is no unit \"{}\"", unitId);
+  return *config;
+}
+
+UnitController& SpawnMonster(const app::UnitConfig& config, Vec2 position) {
+  const auto& monster = dynamic_cast<const app::BaseMonsterConfig&>(config);
+  Units().PrepareMonsters(monster, 0);
+  return *Units().SpawnMonster(monster, position);
+}
+
+BuildingSpotController& SpotOf(std::string_view unitId) {
+  for (BuildingSpotController* spot : Units().AllActiveBuildingSpots()) {
+    if (spot->BuildingToBuildConfig()->UnitId() == unitId) return *spot;
+  }
+  throw Failure("No spot offers \"{}\"", unitId);
+}
+
+PLAY_COMMAND("goto-spot UNIT", "puts the hero on the first spot that offers this unit id") {
+  Hero().GetTransform().SetPosition(SpotOf(arguments.Word()).Position());
+}
+
+PLAY_COMMAND("add-companion UNIT", "gives the hero the pet or the second attack of this unit id") {
+  const app::UnitConfig& config = UnitConfigOf(arguments.Word());
+  if (const auto* pet = dynamic_cast<const app::BasePetConfig*>(&config)) return Units().SpawnPet(*pet);
+  Units().SpawnHingedCombatUnit(dynamic_cast<const app::HingedCombatUnitConfig&>(config), Hero());
+}
+
+PLAY_COMMAND("until-unit UNIT [SECONDS]", "waits until a unit of this id is in play") {
+  const std::string id = arguments.Word();
+  if (!game.WaitFor([&] { return !Units().GetActiveUnitsWithId(id).empty(); },
+                    arguments.NumberOr(Harness::DefaultPatience))) {
+    throw Failure("No \"{}\" came into play", id);
+  }
+}
+
+}  // namespace playtest
