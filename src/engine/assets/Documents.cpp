@@ -92,7 +92,9 @@ const Json* FindParsed(std::string_view path) {
     MakeAbsolute(json, bundle ? path : ParentOf(path));
     if (const Json* defaults = json.Find("defaults"); bundle && defaults) {
       for (auto& [name, entry] : bundle->AsObject()) {
-        if (entry.Find("extends")) continue;
+        // One that extends a sibling has the defaults from there.
+        const Json* base = entry.Find("extends");
+        if (base && ParentOf(base->AsString()) == path) continue;
         const Json own = std::exchange(entry, *defaults);
         MergeMembers(entry, own);
       }
