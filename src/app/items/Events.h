@@ -10,6 +10,8 @@ struct ItemAmount {
   std::string itemId;  ///< The item type's.
   int rarityValue = 0;
   int amount = 0;
+
+  FIELDS(itemId, rarityValue, amount)
 };
 
 struct GainItemEventRequest {

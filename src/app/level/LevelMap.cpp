@@ -66,7 +66,8 @@ class MapBaker {
   bool IsInTheOpen(Vec2i cell) const {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
-        if (&SymbolAt(cell + Vec2i(x, y)) != &SymbolAt(cell)) return false;
+        const MapSymbol* neighbour = &SymbolAt(cell + Vec2i(x, y));
+        if (neighbour != &SymbolAt(cell) && neighbour != &SymbolOf(_map.surroundings)) return false;
       }
     }
     return true;

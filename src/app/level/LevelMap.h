@@ -15,7 +15,7 @@ struct MapSymbol {
   /// Takes the tile's place on every second cell, as on a chessboard.
   std::string alternate;
 
-  /// Takes the tile's place here and there, where all eight neighbours are the same character.
+  /// Takes the tile's place here and there, where each neighbour is the same character or the surroundings.
   std::string scatter;
 
   /// The building that a spot in this cell offers.

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/wallet/WalletExtensions.h"
+#include "app/windows/WindowExtensions.h"
 
 namespace app {
 
@@ -27,7 +28,10 @@ int LinearGameMode::GetLastStartedLevelAttempts() const {
 
 bool LinearGameMode::TryPayStartCost(int selectionIndex) {
   if (!TryGetLevel(selectionIndex)) return false;
-  return priceAmount == 0 || WalletExtensions::SpendCurrencyRequest(priceWalletId, priceAmount);
+  if (priceAmount == 0 || WalletExtensions::SpendCurrencyRequest(priceWalletId, priceAmount)) return true;
+
+  WindowExtensions::Open(WindowData(WindowID::GetMoreEnergy, RequestType::Push));
+  return false;
 }
 
 void LinearGameMode::SaveResolve() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/level/GameModeBase.h"
+#include "app/wallet/Currencies.h"
 
 namespace app {
 
@@ -23,8 +24,7 @@ class MultiProgressGameMode final : public GameModeBase {
   /// A slot's first starts are free.
   bool TryPayStartCost(int selectionIndex) override;
   int FreeAttempts() const { return freeAttempts; }
-  const std::string& PriceWalletId() const { return priceWalletId; }
-  int PriceAmount() const { return priceAmount; }
+  CurrencyAmountData PlayPrice() const { return {priceWalletId, priceAmount}; }
   int GetAllAttempts() const;
 
   /// When the present slots make way for new ones.

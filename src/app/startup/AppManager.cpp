@@ -49,7 +49,7 @@ void AppManager::OnAppSceneComplete() {
   ServiceProvider::Instance().OnServiceInitializedEvent().Remove({this, &AppManager::HandleServiceInitialized});
   loadingScreen->Hide(/*animate=*/true);
   DestroyNow(&appCamera->GetGameObject());
-  SceneService::AddScene(IdContainer::SceneNames::MetagameScene);
+  if (!firstSession.TryHandleFirstSession()) SceneService::AddScene(IdContainer::SceneNames::MetagameScene);
 }
 
 }  // namespace app

@@ -2,10 +2,13 @@
 
 #include "app/ids/IdContainer.h"
 #include "app/level/LevelExtensions.h"
+#include "app/units/BuildingConfigs.h"
+#include "ingame/buildings/BuildingSpots.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/waves/WaveService.h"
+#include "ingame/wood/WoodService.h"
 #include "sdk/time/TimeService.h"
 
 namespace ingame {
@@ -34,6 +37,7 @@ LevelDataContainer LevelDataManager::GenerateLevelData() {
   LevelDataContainer state;
   state.waveNumber = InGameServiceField<WaveService>()->CurrentWaveNr();
   state.levelDuration = TimeService::LevelDuration();
+  state.woodAmount = InGameServiceField<WoodService>()->CurrentResourceAmount();
 
   const InGameServiceField<UnitService> units;
   for (const UnitController* unit : units->AllActiveUnits()) {
@@ -41,6 +45,10 @@ LevelDataContainer LevelDataManager::GenerateLevelData() {
     const Vec2 position = unit->GetTransform().Position();
     state.units.Add(
         {unit->BaseConfig().UnitId(), position.x, position.y, unit->HealthController().CurrentHealth(), ""});
+  }
+  for (const BuildingSpotController* spot : units->AllActiveBuildingSpots()) {
+    const Vec2 position = spot->GetTransform().Position();
+    state.buildingSpots.Add({spot->BuildingToBuildConfig()->UnitId(), position.x, position.y});
   }
   return state;
 }

@@ -67,6 +67,7 @@ void UnitService::OnInitialized() {
   BaseService::OnInitialized();
   PrepareHingedCombatUnits();
   _pools->floaters.PopulatePool(FloaterCount);
+  FillLevel();
 }
 
 void UnitService::PrepareHingedCombatUnits() {

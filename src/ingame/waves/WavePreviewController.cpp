@@ -1,8 +1,8 @@
 #include "ingame/waves/WavePreviewController.h"
 
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "ingame/camera/CameraService.h"
 #include "ingame/waves/WavePreviewService.h"
 
 namespace ingame {
@@ -71,7 +71,9 @@ void WavePreviewController::Hide() {
 void WavePreviewController::OnFixedUpdate() {
   if (!_isActive) return;
 
-  _movementHandler->FollowCameraRect(Camera::Main()->WorldRect().Expanded(-_sizeDelta.x));
+  const Vec2 inset = -2.f * _sizeDelta;
+  _movementHandler->FollowCameraRect(
+      _cameraService->GetInGameCameraRect(0.f, 0.f, inset.x, inset.y, _wavePreviewService->topMargin));
   HandleTargetPointer();
   if (_leftTimeTimer) leftTimeFillImage->SetFillAmount(_leftTimeTimer->CountdownPercent());
 }

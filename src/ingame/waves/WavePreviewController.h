@@ -10,6 +10,8 @@ class Image;
 
 namespace ingame {
 
+class CameraService;
+
 /// Pops a preview marker in and out.
 class WavePreviewAnimationHandler final : public Component {
  public:
@@ -65,6 +67,7 @@ class WavePreviewController final : public Component {
   std::optional<WavePreviewMovementHandler> _movementHandler;
   Tween _delayedShow;
   CountdownTimer::Ptr _leftTimeTimer;
+  InGameServiceField<CameraService> _cameraService;
   InGameServiceField<WavePreviewService> _wavePreviewService;
 
   FIELDS(iconImage, iconCanvasTransform, animationHandler, directionPointer, leftTimeFillImage, enableConsoleDebugger)

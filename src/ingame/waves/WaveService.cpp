@@ -7,12 +7,15 @@
 #include "app/units/MonsterConfigs.h"
 #include "ingame/ui/Events.h"
 #include "ingame/units/UnitController.h"
+#include "ingame/units/UnitService.h"
 #include "ingame/waves/WaveTracking.h"
+#include "ingame/wood/Events.h"
 
 namespace ingame {
 namespace {
 
 constexpr float ShortcutSeconds = 5.f;
+constexpr float MinSecondsForShortcut = 3.f;
 constexpr float BuildTimeWindowSeconds = 3.f;
 constexpr float MinSecondsAfterBuildTimeWindow = 5.1f;
 constexpr float RewardDelay = 4.f;
@@ -117,6 +120,11 @@ void WaveService::ShortcutWaveCountDown() {
 
 void WaveService::AddCountDownDuration(float amount) {
   if (_currentWaveState == WaveState::BuildTime) _buildTimeTimer->SetDuration(CountDownSeconds() + amount);
+}
+
+void WaveService::HandleResourceAmountChange(ChangeType changeType) {
+  if (changeType != ChangeType::Spend || CountDownSeconds() <= MinSecondsForShortcut) return;
+  if (!InGameServiceField<UnitService>()->CanAffordAnyThing()) ShortcutWaveCountDown();
 }
 
 void WaveService::OnWaveStarted() {

@@ -8,6 +8,7 @@
 namespace ingame {
 
 class UnitController;
+enum class ChangeType;
 
 /// Runs a level's waves: counts each build time down, keeps track of the monsters and decides when a wave is over.
 /// The spawn points follow its events and do the spawning.
@@ -45,6 +46,8 @@ class WaveService final : public BaseService, public IInGameService {
   void TryShowWaveRewardsScreen();
   void WaveRewardShowCompleted();
 
+  /// Cuts the build time short once the player has spent so much that nothing more can be built.
+  void HandleResourceAmountChange(ChangeType changeType);
   void HandleUnitSpawn(const UnitController& unit);
   void HandleMonsterDeath(const UnitController& monster);
 

@@ -1,0 +1,86 @@
+// How the unit service fills a level: afresh from its map, or from the save of an unfinished one.
+
+#include "app/items/ItemService.h"
+#include "app/level/LevelConfig.h"
+#include "app/level/LevelDataService.h"
+#include "app/level/LevelExtensions.h"
+#include "app/units/BuildingConfigs.h"
+#include "app/units/HeroConfig.h"
+#include "app/units/UnitConfigService.h"
+#include "ingame/hero/HeroController.h"
+#include "ingame/units/UnitHealthController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/units/UnitUsageCalculator.h"
+#include "ingame/units/view/EquippedHeroItems.h"
+
+namespace ingame {
+namespace {
+
+void SpawnFreshLevel(UnitService& units, const LevelData& map, const TownHouseConfig& townHouse) {
+  units.SpawnUnpooled(*AppServiceField<UnitConfigService>()->HeroConfig(), map.heroPosition);
+  units.SpawnUnpooled(townHouse, map.townHousePosition);
+  for (const auto& spot : map.buildingSpotDataList) units.SpawnBuildingSpot(*spot.buildingConfig, spot.position);
+}
+
+void RestoreLevel(UnitService& units, const LevelDataContainer& save) {
+  const AppServiceField<UnitConfigService> configs;
+  std::vector<std::pair<Ref<UnitController>, int>> savedHealths;
+  for (const auto& saved : save.units.list) {
+    // A hinged unit comes back with its carrier, or with the reward that gave it.
+    const UnitConfig* config = configs->TryGetUnitConfigById(saved.unitId);
+    if (!config || dynamic_cast<const HingedCombatUnitConfig*>(config)) continue;
+
+    UnitController& unit = units.SpawnUnpooled(*config, {saved.xPosition, saved.yPosition});
+    savedHealths.emplace_back(&unit, saved.health);
+  }
+
+  for (const auto& saved : save.buildingSpots.list) {
+    const auto* config =
+        dynamic_cast<const BuildingConfig*>(configs->TryGetUnitConfigById(saved.buildingToBuildUnitId));
+    if (config) units.SpawnBuildingSpot(*config, {saved.xPosition, saved.yPosition});
+  }
+
+  // Health comes last, since rewards and runes raise the maximum that it is clamped to.
+  for (const auto& [unit, health] : savedHealths) unit->HealthController().SetHealth(health);
+}
+
+void ShowItems(const HeroController& hero, const GameModeBase& mode) {
+  auto* equipment = hero.GetComponentInChildren<EquippedHeroItems>();
+  if (!equipment) return;
+
+  const auto show = [&](const RarityItemConfig& item) {
+    equipment->VisuallyEquipItem(*item.ItemTypeConfig(), item.RarityValue(), false);
+  };
+  equipment->VisuallyUnequipAllItems();
+  if (mode.OverrideItems()) {
+    for (const auto& entry : mode.OverrideItemsList()) show(*entry.itemConfig);
+  } else {
+    for (const auto* item : AppServiceField<ItemService>()->GetEquippedItemRarityConfigs()) show(*item);
+  }
+}
+
+}  // namespace
+
+void UnitService::FillLevel() {
+  // Tests start the service without a level.
+  const GameModeBase* mode = LevelExtensions::LastStartedGameMode();
+  if (!mode) return;
+
+  const LevelConfig& level = *mode->GetLastStartedLevelConfig();
+  const LevelData& map = level.levelData;
+  _heroStart = map.heroPosition;
+  for (const auto& [config, count] : UnitUsageCalculator(level).Calculate()) PrepareMonsters(*config, count);
+  for (const auto& spot : map.buildingSpotDataList) PrepareBuildingSpot(*spot.buildingConfig);
+
+  if (const auto save = AppServiceField<LevelDataService>()->TryLoadStartingState()) {
+    RestoreLevel(*this, *save);
+  } else {
+    SpawnFreshLevel(*this, map, *townHouseConfig);
+  }
+
+  // These two searches also fill the caches.
+  TryGetTownHouse();
+  if (const HeroController* hero = TryGetHero()) ShowItems(*hero, *mode);
+}
+
+}  // namespace ingame

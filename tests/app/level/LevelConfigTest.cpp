@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "app/level/LevelValidator.h"
+#include "engine/paths/GridGraph.h"
+#include "ingame/units/UnitUsageCalculator.h"
+#include "support/Testing.h"
+
+namespace app {
+namespace {
+
+constexpr char Rows[] = R"("1.2", "=X=", "=X=", "@H=")";
+
+const LevelConfig& MakeLevel(std::string_view waves, std::string_view rows = Rows) {
+  return test::MakeAsset<LevelConfig>(
+      fmt::format(R"({{"extends": "levels/_level", "map": {{"rows": [{}]}}, "waves": [{}]}})", rows, waves));
+}
+
+TEST(LevelConfigTest, TheRowsPlaceEverythingAndLanesAreTheCheapWay) {
+  const LevelConfig& level = MakeLevel("");
+  const LevelData& data = level.levelData;
+  EXPECT_EQ(data.heroPosition, Vec2(-1, 0));
+  EXPECT_EQ(data.townHousePosition, Vec2(0, 0));
+  EXPECT_EQ(data.spawnPointDataList.at(1).position, Vec2(1, 3));
+  EXPECT_EQ(data.buildingSpotDataList.size(), 2u);
+  EXPECT_EQ(level.GetAllTowersIDUsedInLevel().size(), 1u);
+
+  const GridGraph graph = GridGraph::FromBytes(data.pathfindingData).value();
+  EXPECT_LT(graph.LineCost({1, 1}, {1, 2}), graph.LineCost({0, 1}, {0, 2}));
+}
+
+TEST(LevelConfigTest, ALineIsSpelledOutIntoTimedSteps) {
+  const LevelConfig& level =
+      MakeLevel(R"({"countdown": 5, "wood": 9, "1": "wait 2, 3 goblin every 1.5, wait 4, 1 giant", "2": "2 goblin"},
+                                          {"countdown": 5, "1": "4 goblin, 2 giant"})");
+  const Wave& wave = *level.TryGetWaveByNr(1);
+  EXPECT_EQ(wave.waveWoodIncomeLimit, 9);
+  EXPECT_EQ(wave.Duration(), 9.f);
+  EXPECT_EQ(wave.lanes[0].groups[0].delay, 2.f);
+  EXPECT_EQ(wave.lanes[0].WavePreview(), wave.lanes[0].groups[0].monsterGroup->steps[0].Preview());
+  EXPECT_FALSE(level.TryGetWaveByNr(0) || level.TryGetWaveByNr(3));
+  EXPECT_TRUE(LevelValidator(level).FindFaults().empty());
+
+  const auto peaks = ingame::UnitUsageCalculator(level).Calculate();
+  EXPECT_EQ(peaks.at(0).count, 5);
+  EXPECT_EQ(peaks.at(1).count, 2);
+}
+
+TEST(LevelConfigTest, MiswrittenLinesAndRowsAreRefused) {
+  for (const char* line :
+       {"goblin", "0 goblin", "2 nobody", "2 goblin each 3", "2 goblin every", "wait 3", "1 goblin,"}) {
+    EXPECT_THROW(MakeLevel(fmt::format(R"({{"1": "{}"}})", line)), ContentError) << line;
+  }
+  for (const char* rows : {R"("1?H")", R"("1.H", "..")"}) EXPECT_THROW(MakeLevel("", rows), ContentError) << rows;
+}
+
+TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
+  const struct {
+    const char* waves;
+    const char* rows;
+    const char* fault;
+  } cases[] = {
+      {"", Rows, "There are no waves in the level!"},
+      {R"({"countdown": 5})", Rows, "There are no lanes in Wave 1!"},
+      {R"({"1": "1 goblin"})", Rows, "There is no build time in Wave 1!"},
+      {R"({"countdown": 5, "3": "1 goblin"})", Rows, "No spawn point runs Wave 1 - Lane: 3"},
+      {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "There are no monsters in Wave 1!"},
+      {R"({"countdown": 5, "1": "1 goblin"})", R"("1o@H")", "No path leads from spawn point 1 to the town house!"},
+  };
+  for (const auto& [waves, rows, fault] : cases) {
+    EXPECT_EQ(std::ranges::count(LevelValidator(MakeLevel(waves, rows)).FindFaults(), fault), 1) << fault;
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/level/LevelExtensions.h"
+#include "ingame/combat/DamageData.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/waves/WaveService.h"
+#include "support/LevelCommands.h"
+
+namespace ingame {
+
+/// The real game with the small modes and levels of tests/fixtures/level.
+class LevelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.Boot({.content = {"tests/fixtures/level"}});
+    playtest::SkipFirstSession(game);
+  }
+
+  IGameMode& Start(GameModeId modeId, int levelIndex) {
+    playtest::StartLevel(game, modeId, levelIndex);
+    return *LevelExtensions::LastStartedGameMode();
+  }
+
+  /// Gives how many there were.
+  int KillAll(std::string_view categoryId) {
+    UnitList found;
+    units->GetActiveUnitsWithCategoryId(categoryId, found);
+    std::erase_if(found, [](const UnitController* unit) { return !unit->IsAlive(); });
+    for (UnitController* unit : found) unit->TakeDamage({1'000'000, false, nullptr});
+    return static_cast<int>(found.size());
+  }
+
+  /// Kills each monster as it comes, until the condition holds.
+  bool FightUntil(const std::function<bool()>& condition) {
+    return game.WaitFor(
+        [&] {
+          kills += KillAll("Monster");
+          return condition();
+        },
+        30.f);
+  }
+
+  long CountOf(const std::string& event) const { return std::ranges::count(game.Events(), event); }
+
+  playtest::Harness game;
+  int kills = 0;
+  AppServiceField<LevelService> levels;
+  InGameServiceField<UnitService> units;
+  InGameServiceField<WaveService> waves;
+};
+
+}  // namespace ingame

@@ -1,0 +1,82 @@
+#include "../../app/level/LevelTesting.h"
+#include "engine/render/Camera.h"
+#include "ingame/waves/WavePreviewController.h"
+#include "ingame/waves/WavePreviewService.h"
+#include "ingame/wood/WoodService.h"
+
+namespace ingame {
+namespace {
+
+using WaveServiceTest = LevelTest;
+
+bool IsWon() { return LevelExtensions::WonLastPlayedLevel(); }
+
+TEST_F(WaveServiceTest, MonstersComeOnTimeAndTheLastOneWinsTheLevel) {
+  Start(GameModeId::Main, 0);
+  EXPECT_EQ(waves->GetWaveText(false), "Wave 1/2");
+  EXPECT_EQ(waves->GetWaveText(true), "Final Wave");
+  game.UntilEvent("WaveStartedEvent");
+
+  const double start = Time::Now();
+  for (const double due : {1.5, 2.5, 5.5}) {
+    ASSERT_TRUE(FightUntil([&, before = kills] { return kills > before; }));
+    EXPECT_NEAR(Time::Now() - start, due, 0.25);
+  }
+  ASSERT_TRUE(FightUntil(IsWon));
+  EXPECT_EQ(kills, 6);
+  EXPECT_EQ(CountOf("WaveEndedEvent"), 2);
+}
+
+TEST_F(WaveServiceTest, AWaveEndsThoughItsMonstersDiedBeforeItStarted) {
+  Start(GameModeId::Main, 2);
+  ASSERT_TRUE(FightUntil([&] { return kills == 1; }));
+  EXPECT_TRUE(waves->IsCountDownActive());
+  EXPECT_TRUE(FightUntil(IsWon));
+}
+
+TEST_F(WaveServiceTest, LanesOffTheMapAndEmptyStepsAreNotWaitedFor) {
+  Start(GameModeId::Main, 3);
+  EXPECT_TRUE(FightUntil(IsWon));
+  EXPECT_EQ(kills, 1);
+}
+
+TEST_F(WaveServiceTest, NothingSpawnsOnceTheLevelIsLost) {
+  IGameMode& mode = Start(GameModeId::Main, 0);
+  ASSERT_TRUE(FightUntil([&] { return kills == 1; }));
+  mode.LevelFail("HeroDied");
+  game.ForgetEvents();
+  game.Wait(6.f);
+  EXPECT_EQ(CountOf("UnitSpawnedEvent"), 0);
+}
+
+TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
+  Start(GameModeId::Main, 0);
+  waves->AddCountDownDuration(20.f);
+  InGameServiceField<WoodService>()->SetResourceAmount(0);
+  waves->HandleResourceAmountChange(ChangeType::Earn);
+  EXPECT_GT(waves->CountDownSeconds(), 20.f);
+  waves->HandleResourceAmountChange(ChangeType::Spend);
+  EXPECT_EQ(waves->CountDownSeconds(), 5.f);
+}
+
+TEST_F(WaveServiceTest, MarkersOfSpawnPointsOutOfViewStandSideBySideAtItsEdge) {
+  Start(GameModeId::Main, 0);
+  ASSERT_TRUE(FightUntil([&] { return waves->CurrentWaveNr() == 2; }));
+  Camera& camera = *Camera::Main();
+  camera.SetFollowTarget(nullptr);
+  camera.GetTransform().SetPosition({40.f, -20.f});
+  game.Wait(2.f);
+
+  const auto& markers = InGameServiceField<WavePreviewService>()->AllPreviewControllers();
+  ASSERT_EQ(markers.size(), 2u);
+  const Vec2 first = markers[0]->GetTransform().Position();
+  const Vec2 second = markers[1]->GetTransform().Position();
+  EXPECT_TRUE(camera.WorldRect().Contains(first) && camera.WorldRect().Contains(second));
+  EXPECT_GE(Distance(first, second), markers[0]->SizeDelta().x);
+
+  game.Wait(2.f);
+  EXPECT_TRUE(markers.empty());
+}
+
+}  // namespace
+}  // namespace ingame
