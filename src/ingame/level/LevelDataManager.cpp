@@ -4,6 +4,8 @@
 #include "app/level/LevelExtensions.h"
 #include "app/units/BuildingConfigs.h"
 #include "ingame/buildings/BuildingSpots.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
@@ -43,8 +45,9 @@ LevelDataContainer LevelDataManager::GenerateLevelData() {
   for (const UnitController* unit : units->AllActiveUnits()) {
     if (unit->Faction() == Faction::Monsters || unit->CategoryId() == IdContainer::UnitCategory::Pet) continue;
     const Vec2 position = unit->GetTransform().Position();
-    state.units.Add(
-        {unit->BaseConfig().UnitId(), position.x, position.y, unit->HealthController().CurrentHealth(), ""});
+    const RuneConfig* rune = unit->UnitRuneSlot() ? unit->UnitRuneSlot()->EquipedRune() : nullptr;
+    state.units.Add({unit->BaseConfig().UnitId(), position.x, position.y, unit->HealthController().CurrentHealth(),
+                     rune ? rune->Name() : ""});
   }
   for (const BuildingSpotController* spot : units->AllActiveBuildingSpots()) {
     const Vec2 position = spot->GetTransform().Position();

@@ -8,6 +8,8 @@
 #include "app/units/HeroConfig.h"
 #include "app/units/UnitConfigService.h"
 #include "ingame/hero/HeroController.h"
+#include "ingame/runes/RuneService.h"
+#include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/units/UnitUsageCalculator.h"
@@ -22,6 +24,12 @@ void SpawnFreshLevel(UnitService& units, const LevelData& map, const TownHouseCo
   for (const auto& spot : map.buildingSpotDataList) units.SpawnBuildingSpot(*spot.buildingConfig, spot.position);
 }
 
+void RestoreRune(UnitController& unit, const std::string& runeName) {
+  if (runeName.empty() || !unit.UnitRuneSlot()) return;
+  if (const RuneConfig* rune = InGameServiceField<RuneService>()->TryGetRuneConfig(runeName))
+    unit.UnitRuneSlot()->Equip(*rune);
+}
+
 void RestoreLevel(UnitService& units, const LevelDataContainer& save) {
   const AppServiceField<UnitConfigService> configs;
   std::vector<std::pair<Ref<UnitController>, int>> savedHealths;
@@ -31,6 +39,7 @@ void RestoreLevel(UnitService& units, const LevelDataContainer& save) {
     if (!config || dynamic_cast<const HingedCombatUnitConfig*>(config)) continue;
 
     UnitController& unit = units.SpawnUnpooled(*config, {saved.xPosition, saved.yPosition});
+    RestoreRune(unit, saved.equipedRuneName);
     savedHealths.emplace_back(&unit, saved.health);
   }
 

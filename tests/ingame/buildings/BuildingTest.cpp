@@ -1,0 +1,123 @@
+#include "../BattleTesting.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/buildings/TownHouseController.h"
+#include "ingame/hero/UnitInteractionController.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/UnitRuneSlot.h"
+#include "ingame/wood/WoodService.h"
+
+namespace ingame {
+namespace {
+
+class Building : public BattleTest {
+ protected:
+  static const BuildingConfig& ConfigOf(std::string_view id) {
+    return dynamic_cast<const BuildingConfig&>(playtest::UnitConfigOf(id));
+  }
+
+  UnitController* Standing(std::string_view id) const {
+    const UnitList found = units->GetActiveUnitsWithId(id);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  void PutHeroAt(Vec2 position) { hero->GetTransform().SetPosition(position); }
+  bool StartsToBuild() {
+    return game.WaitFor([&] { return hero->UnitInteractionController().IsInteracting(); }, 3.f);
+  }
+
+  InGameServiceField<WoodService> wood;
+};
+
+TEST_F(Building, WoodIsNeededToBeginAndSpentAtTheEnd) {
+  const int cost = ConfigOf("Varnel Tower 1").Cost();
+  const Vec2 home = hero->Position();
+  const Vec2 spot = playtest::SpotOf("Varnel Tower 1").Position();
+  wood->SetResourceAmount(cost - 1);
+  PutHeroAt(spot);
+  EXPECT_FALSE(StartsToBuild());
+
+  wood->SetResourceAmount(cost);
+  ASSERT_TRUE(StartsToBuild());
+  PutHeroAt(home);
+  game.Wait(3.f);
+  EXPECT_EQ(wood->CurrentResourceAmount(), cost);
+
+  PutHeroAt(spot);
+  EXPECT_TRUE(game.WaitFor([&] { return Standing("Varnel Tower 1"); }));
+  EXPECT_EQ(wood->CurrentResourceAmount(), 0);
+  EXPECT_FALSE(units->CanAffordAnyThing());
+}
+
+TEST_F(Building, LeavingAnotherSpotDoesNotLoseTheRunningInteraction) {
+  const Vec2 home = hero->Position();
+  BuildingSpotController& other = playtest::SpotOf("Cannon Tower 1");
+  other.GetTransform().SetPosition(home);
+  game.Step();
+  game.Step();
+  playtest::SpotOf("Varnel Tower 1").GetTransform().SetPosition(home);
+  const int woodBefore = wood->CurrentResourceAmount();
+  ASSERT_TRUE(StartsToBuild());
+  ASSERT_FALSE(other.IsActive());
+
+  other.GetTransform().SetPosition(home + Vec2(0.f, 5.f));
+  game.Wait(0.1f);
+  EXPECT_TRUE(hero->UnitInteractionController().IsInteracting());
+
+  PutHeroAt(home + Vec2(0.f, -3.f));
+  game.Wait(3.f);
+  EXPECT_EQ(wood->CurrentResourceAmount(), woodBefore);
+}
+
+TEST_F(Building, ARuneSurvivesAnUpgradeButNotDestruction) {
+  const RuneConfig& rune = Assets::Load<RuneConfig>("config/arsenal/runes/fire");
+  BuildingController& first =
+      *units->BuildBuilding(ConfigOf("Varnel Tower 1"), hero->Position() + Vec2(0.f, -3.f), nullptr);
+  first.UnitRuneSlot()->Equip(rune);
+  units->UpgradeBuilding(first);
+
+  UnitController& second = *Standing("Varnel Tower 2");
+  EXPECT_EQ(second.UnitRuneSlot()->EquipedRune(), &rune);
+  EXPECT_EQ(first.UnitRuneSlot()->EquipedRune(), nullptr);
+  Kill(second);
+  EXPECT_EQ(second.UnitRuneSlot()->EquipedRune(), nullptr);
+}
+
+TEST_F(Building, AChainThatTheMapNeverOfferedCanBeRebuilt) {
+  const Vec2 place = hero->Position() + Vec2(0.f, -3.f);
+  UnitService::SetMaxBuildingLevel(0);
+  Kill(units->SpawnUnpooled(ConfigOf("Mega Tower"), place));
+  EXPECT_EQ(playtest::SpotOf("Mega Tower").Position(), place);
+
+  PutHeroAt(place);
+  EXPECT_TRUE(game.WaitFor([&] { return Standing("Mega Tower"); }));
+}
+
+TEST_F(Building, ATrapLetsFliersPassAndGoesOffOnce) {
+  BuildingSpotController& spot = playtest::SpotOf("Trap Fire");
+  const Vec2 place = spot.Position();
+  units->DeregisterBuildingSpot(spot);
+  units->ReturnBuildingSpotToPool(spot);
+  units->Build(ConfigOf("Trap Fire"), place);
+
+  playtest::SpawnMonster(playtest::UnitConfigOf("Goblin Flying Lv1"), place);
+  game.Wait(0.2f);
+  ASSERT_TRUE(Standing("Trap Fire"));
+
+  const std::size_t spotsBefore = units->AllActiveBuildingSpots().size();
+  for (int i = 0; i < 2; ++i) playtest::SpawnMonster(playtest::UnitConfigOf("Giant"), place);
+  game.Wait(0.2f);
+  EXPECT_FALSE(Standing("Trap Fire"));
+  EXPECT_EQ(units->AllActiveBuildingSpots().size(), spotsBefore + 1);
+}
+
+TEST_F(Building, TheMedalFollowsTheTownHousesHealth) {
+  TownHouseController& house = *units->TryGetTownHouse();
+  using enum TownHouseHpBonusStates;
+  for (const auto& [share, medal] : {std::pair{0.67f, Gold}, {0.66f, Silver}, {0.1f, Bronze}, {1.f, Gold}}) {
+    house.HealthController().SetHealthPercent(share);
+    EXPECT_EQ(house.HpBonusResult().townHouseHpBonusState, medal) << share;
+  }
+}
+
+}  // namespace
+}  // namespace ingame
