@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/text/Localization.h"
+#include "sdk/Prelude.h"
+
+namespace ingame {
+
+class CharacterAnimationController;
+
+enum class DialogueSide { Right, Left };
+
+/// Somebody who speaks.
+class DialogueCharacterConfig final : public Asset {
+ public:
+  Ref<CharacterAnimationController> characterTemplate;
+
+  FIELDS(characterTemplate)
+};
+
+/// One line.
+struct Dialogue {
+  LocalizedString dialogueText;
+  DialogueSide dialogueSide = DialogueSide::Right;
+  const DialogueCharacterConfig* dialogueCharacterConfig = nullptr;
+
+  /// After this long without a tap, the box acts as if tapped.
+  float autoSkipDuration = 3.f;
+  std::string animationParameter = "talking";
+  bool isTriggerAnimation = false;
+
+  FIELDS(dialogueText, dialogueSide, dialogueCharacterConfig, autoSkipDuration, animationParameter, isTriggerAnimation)
+};
+
+/// A conversation. Raise a DialogueRequestEvent to play it.
+class DialogueConfig final : public Asset {
+ public:
+  void OnLoaded() override;
+
+  std::vector<Dialogue> dialogues;
+
+  FIELDS(dialogues)
+};
+
+}  // namespace ingame

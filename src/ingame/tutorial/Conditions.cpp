@@ -1,0 +1,228 @@
+// What a level's tutorials and their steps can wait for.
+
+#include "app/level/LevelConfig.h"
+#include "app/level/LevelExtensions.h"
+#include "app/units/ComparisonType.h"
+#include "app/units/UnitConfig.h"
+#include "ingame/dialogue/DialogueConfig.h"
+#include "ingame/dialogue/Events.h"
+#include "ingame/npcs/Events.h"
+#include "ingame/npcs/Npc.h"
+#include "ingame/runes/Events.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/tutorial/TutorialService.h"
+#include "ingame/units/Events.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/waves/Events.h"
+#include "ingame/waves/WaveService.h"
+#include "ingame/wood/Events.h"
+#include "sdk/logger/Logger.h"
+
+namespace ingame {
+namespace {
+
+bool IsAnyOf(const UnitController& unit, const std::vector<const UnitConfig*>& configs) {
+  return std::ranges::count(configs, unit.BaseConfig().UnitId(), &UnitConfig::UnitId) > 0;
+}
+
+template <class Base, IEvent Event>
+class LevelCondition : public EventCondition<Base, Event>, public IInGameContext {};
+
+template <class Base>
+class NpcCondition : public LevelCondition<Base, NpcInteractedEvent> {
+ protected:
+  bool IsMetBy(const NpcInteractedEvent& event) final { return npcConfig && event.NpcConfig->ID() == npcConfig->ID(); }
+
+  const NpcConfig* npcConfig = nullptr;
+};
+
+/// Looks as the build time before the first wave begins, and so never in a level that is resumed later on.
+class FirstBuildTimeCondition : public TutorialStartCondition {
+  void StartCheckingCondition() final { _waves.Listen({this, &FirstBuildTimeCondition::HandleWaveState}); }
+  void StopCheckingCondition() final { _waves.Stop(); }
+
+  void HandleWaveState(const WaveStateChangedEvent& event) {
+    if (event.WaveState == WaveState::BuildTime && event.WaveIndex <= 1) ReportIfMet();
+  }
+
+  EventListener<WaveStateChangedEvent> _waves;
+};
+
+}  // namespace
+
+// These start a tutorial.
+
+class LevelConfigStartCondition final : public FirstBuildTimeCondition {
+  bool CanStart() const override { return LevelExtensions::LastStartedLevelConfig() == levelConfigToUse; }
+
+  const LevelConfig* levelConfigToUse = nullptr;
+
+  FIELDS(levelConfigToUse)
+};
+
+/// Levels count from 1.
+class LevelStartCondition final : public FirstBuildTimeCondition {
+  bool CanStart() const override {
+    const IGameMode* mode = LevelExtensions::LastStartedGameMode();
+    if (!mode || mode->GetGameModeId() != gameModeId) return false;
+
+    const int level = mode->LastStartedLevelIndex() + 1;
+    return level >= minLevel && (!hasMaxLevel || level <= maxLevel);
+  }
+
+  GameModeId gameModeId = GameModeId::Main;
+  int minLevel = 0;
+  bool hasMaxLevel = false;
+  int maxLevel = 0;
+
+  FIELDS(gameModeId, minLevel, hasMaxLevel, maxLevel)
+};
+
+/// Looks whenever the amount changes.
+class WoodAmountStartCondition final : public TutorialStartCondition {
+  void StartCheckingCondition() override { _changes.Listen({this, &WoodAmountStartCondition::HandleChange}); }
+  void StopCheckingCondition() override { _changes.Stop(); }
+  bool CanStart() const override {
+    return Compare(_currentWoodAmount, comparisonType, targetWoodAmount).value_or(false);
+  }
+
+  void HandleChange(const ResourceAmountChangedEvent& event) {
+    if (event.ResourceType != InGameResourceType::Wood) return;
+    _currentWoodAmount = event.ResourceAmount;
+    ReportIfMet();
+  }
+
+  ComparisonType comparisonType = ComparisonType::Less;
+  int targetWoodAmount = 0;
+  int _currentWoodAmount = 0;
+  EventListener<ResourceAmountChangedEvent> _changes;
+
+  FIELDS(comparisonType, targetWoodAmount)
+};
+
+// These start a step.
+
+class OwnedWoodAmount final : public LevelCondition<BaseStartCondition, ResourceAmountChangedEvent> {
+  bool IsMetBy(const ResourceAmountChangedEvent& event) override {
+    const std::optional<bool> holds = Compare(event.ResourceAmount, comparisonType, targetWoodAmount);
+    if (!holds) Logger::LogError(this, "Unknown comparison " + EnumName(comparisonType));
+    return holds.value_or(false);
+  }
+
+  ComparisonType comparisonType = ComparisonType::Less;
+  int targetWoodAmount = 0;
+
+  FIELDS(comparisonType, targetWoodAmount)
+};
+
+/// Without a filter, placing a rune meets it too.
+class RunePicked final : public LevelCondition<BaseStartCondition, HeroRuneCarryStatusChangedEvent> {
+  bool IsMetBy(const HeroRuneCarryStatusChangedEvent& event) override {
+    return !runeToFilter || event.RuneConfig == runeToFilter;
+  }
+
+  const RuneConfig* runeToFilter = nullptr;
+
+  FIELDS(runeToFilter)
+};
+
+class UnitSpawn final : public LevelCondition<BaseStartCondition, UnitSpawnedEvent> {
+  void Reset() override { _spawnedCount = 0; }
+
+  bool IsMetBy(const UnitSpawnedEvent& event) override {
+    return event.Unit->Faction() == faction && ++_spawnedCount >= spawnCount;
+  }
+
+  Faction faction = Faction::Heroes;
+  int spawnCount = 0;
+  int _spawnedCount = 0;
+
+  FIELDS(faction, spawnCount)
+};
+
+// WAVEREWARD
+
+// These complete a step.
+
+class DialogueComplete final : public LevelCondition<BaseCompleteCondition, DialogueCompletedEvent> {
+  bool IsMetBy(const DialogueCompletedEvent& event) override { return event.DialogueConfig == dialogueConfig; }
+
+  const DialogueConfig* dialogueConfig = nullptr;
+
+  FIELDS(dialogueConfig)
+};
+
+class HeroAttachedRune final : public LevelCondition<BaseCompleteCondition, HeroRuneCarryStatusChangedEvent> {
+  bool IsMetBy(const HeroRuneCarryStatusChangedEvent& event) override { return !event.IsCarrying(); }
+};
+
+/// Counts those of the wave that are alive or yet to come.
+class MonstersLeft final : public LevelCondition<BaseCompleteCondition, UnitDiedEvent> {
+  bool IsMetBy(const UnitDiedEvent&) override { return _waveService->MonstersLeft() <= countToWait; }
+
+  int countToWait = 0;
+  InGameServiceField<WaveService> _waveService;
+
+  FIELDS(countToWait)
+};
+
+class NpcInteraction final : public NpcCondition<BaseCompleteCondition> {
+  FIELDS(npcConfig)
+};
+
+class UnitSpawned final : public LevelCondition<BaseCompleteCondition, UnitSpawnedEvent> {
+  void Reset() override { _currentCount = 0; }
+
+  bool IsMetBy(const UnitSpawnedEvent& event) override {
+    if (!useFilter || IsAnyOf(*event.Unit, unitsToFilter)) ++_currentCount;
+    return _currentCount >= count;
+  }
+
+  bool useFilter = false;
+  std::vector<const UnitConfig*> unitsToFilter;
+  int count = 1;
+  int _currentCount = 0;
+
+  FIELDS(useFilter, unitsToFilter, count)
+};
+
+// These skip a step.
+
+/// Looks once, as its step starts: the player has done already what the step would ask.
+class UnitExists final : public BaseSkipCondition, public IInGameContext {
+  enum class FilterType { UnitConfig, UnitCategoryId };
+
+  void StartChecking() override {
+    const UnitList units = InGameServiceField<UnitService>()->AllActiveUnits();
+    const auto matches = [this](const UnitController* unit) { return Matches(*unit); };
+    if (std::ranges::count_if(units, matches) >= count) ConditionMet();
+  }
+
+  bool Matches(const UnitController& unit) const {
+    if (unitFilterType == FilterType::UnitConfig) return IsAnyOf(unit, unitsConfigsToFilter);
+    return std::ranges::count(unitCategoriesToFilter, unit.CategoryId()) > 0;
+  }
+
+  FilterType unitFilterType = FilterType::UnitConfig;
+  std::vector<const UnitConfig*> unitsConfigsToFilter;
+  std::vector<std::string> unitCategoriesToFilter;
+  int count = 1;
+
+  FIELDS_WITH(BaseSkipCondition, unitFilterType, unitsConfigsToFilter, unitCategoriesToFilter, count)
+};
+
+namespace SkipCondition {
+
+class NpcInteraction final : public NpcCondition<BaseSkipCondition> {
+  FIELDS_WITH(BaseSkipCondition, npcConfig)
+};
+
+}  // namespace SkipCondition
+
+REGISTER_TYPE(LevelConfigStartCondition, LevelStartCondition, WoodAmountStartCondition);
+REGISTER_TYPE(OwnedWoodAmount, RunePicked, UnitSpawn);
+REGISTER_TYPE(DialogueComplete, HeroAttachedRune, MonstersLeft, NpcInteraction, UnitSpawned);
+REGISTER_TYPE(UnitExists, SkipCondition::NpcInteraction);
+
+}  // namespace ingame

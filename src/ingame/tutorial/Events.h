@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/events/EventBus.h"
+
+namespace ingame {
+
+/// Asks for the highlight to close in on the HighlightTargetObject with this id.
+struct StartHighlightRequest {
+  std::string HighlightId;
+  bool Follow = false;
+};
+
+/// May come when nothing is highlighted.
+struct StopHighlightRequest {};
+
+struct ShowDottedLineEvent {
+  Ref<Transform> FromTransform;
+  Ref<Transform> ToTransform;
+};
+
+struct HideDottedLineEvent {};
+
+}  // namespace ingame

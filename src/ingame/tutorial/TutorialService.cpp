@@ -1,0 +1,57 @@
+#include "ingame/tutorial/TutorialService.h"
+
+#include "ingame/objectives/ObjectiveService.h"
+#include "sdk/logger/Logger.h"
+
+namespace ingame {
+
+REGISTER_TYPE(TutorialService, TutorialConfig, TutorialStep, HighlightTargetObject);
+
+void TutorialStep::StartStep() {
+  for (const auto& objective : objectivesToStart) _objectiveService->RequestObjectiveStart(*objective);
+  TutorialStepBase::StartStep();
+}
+
+void TutorialStep::OnAllSkipConditionsMet(const ISkipCondition& decidingCondition) {
+  for (const auto& objective : objectivesToStart) _objectiveService->RequestObjectiveSkip(*objective);
+  TutorialStepBase::OnAllSkipConditionsMet(decidingCondition);
+}
+
+void HighlightTargetObject::OnEnable() {
+  if (_tutorialService.IsInitialized()) _tutorialService->Register(*this);
+}
+
+void HighlightTargetObject::OnDisable() {
+  if (_tutorialService.IsInitialized()) _tutorialService->Deregister(*this);
+}
+
+void TutorialService::Initialize() {
+  _highlightObjectDictionary.clear();
+  TutorialServiceBase::Initialize();
+}
+
+void TutorialService::Dispose() {
+  TutorialServiceBase::Dispose();
+  _highlightObjectDictionary.clear();
+}
+
+void TutorialService::Register(HighlightTargetObject& target) {
+  if (!_highlightObjectDictionary.try_emplace(target.ID(), &target).second) {
+    Logger::LogWarning(this,
+                       fmt::format("The highlight id {} is taken, so {} is ignored.", target.ID(), target.Name()));
+  }
+}
+
+void TutorialService::Deregister(const HighlightTargetObject& target) {
+  std::erase_if(_highlightObjectDictionary, [&target](const auto& entry) { return entry.second == &target; });
+}
+
+std::optional<ShowHighlightSettings> TutorialService::GetHighlightSettings(std::string_view highlightTutorialId) const {
+  const auto found = _highlightObjectDictionary.find(highlightTutorialId);
+  if (found != _highlightObjectDictionary.end()) return found->second->GetHighlightSettings();
+
+  Logger::LogWarning(this, fmt::format("No highlight target has the id {}.", highlightTutorialId));
+  return std::nullopt;
+}
+
+}  // namespace ingame

@@ -1,0 +1,203 @@
+// What the meta game's tutorials and their steps can wait for.
+
+#include "app/items/DiscoveredItemService.h"
+#include "app/items/Events.h"
+#include "app/items/ItemService.h"
+#include "app/level/LevelExtensions.h"
+#include "app/level/LinearGameMode.h"
+#include "app/upgrades/UpgradeService.h"
+#include "app/windows/Events.h"
+#include "metagame/tutorial/TutorialService.h"
+#include "metagame/tutorial/UpgradeableNewItems.h"
+#include "metagame/windows/MetaGameWindowsService.h"
+#include "sdk/logger/Logger.h"
+
+namespace metagame {
+namespace {
+
+AppServiceField<UpgradeService> upgradeService;
+
+bool IsOnTop(WindowID windowId) {
+  return MetaGameServiceField<MetaGameWindowsService>()->ActiveWindowMatches(windowId);
+}
+
+/// Hears whenever another window may have come to the top.
+class WindowListener {
+ public:
+  template <class Owner>
+  void Listen(Owner* owner, void (Owner::*handler)()) {
+    _opened.Listen({owner, handler});
+    _closed.Listen({owner, handler});
+  }
+
+  void Stop() {
+    _opened.Stop();
+    _closed.Stop();
+  }
+
+ private:
+  EventListener<WindowOpenedEvent> _opened;
+  EventListener<WindowClosedEvent> _closed;
+};
+
+/// A step's condition that is met as soon as a window is on top, which it may be already.
+template <class Base>
+class WindowCondition : public Base, public IMetaGameContext {
+  void StartChecking() final {
+    _windows.Listen(this, &WindowCondition::Check);
+    Check();
+  }
+
+  void Dispose() final { _windows.Stop(); }
+
+  void Check() {
+    if (IsOnTop(windowId)) this->ConditionMet();
+  }
+
+  WindowID windowId = WindowID::Map;
+  WindowListener _windows;
+
+  FIELDS(windowId)
+};
+
+}  // namespace
+
+/// Unlike the counts below, which are taken once as the meta game starts, it checks again with every new item.
+class CanFuseItems final : public TutorialStartCondition {
+  void StartCheckingCondition() override {
+    ReportIfMet();
+    _gains.Listen({this, [this] { ReportIfMet(); }});
+  }
+
+  void StopCheckingCondition() override { _gains.Stop(); }
+  bool CanStart() const override { return AppServiceField<ItemService>()->CanFuseAny(); }
+
+  EventListener<GainedItemEvent> _gains;
+};
+
+class CanUpgradeItem final : public TutorialStartCondition {
+  bool CanStart() const override {
+    return std::ssize(upgradeService->GetUpgradeableItemGuids()) >= minNumberOfUpgradeableItems;
+  }
+
+  int minNumberOfUpgradeableItems = 1;
+
+  FIELDS(minNumberOfUpgradeableItems)
+};
+
+class CanUpgradeNewItem final : public TutorialStartCondition {
+  bool CanStart() const override { return std::ssize(UpgradeableNewItemGuids()) >= minUpgradeAbleNewItems; }
+
+  int minUpgradeAbleNewItems = 1;
+
+  FIELDS(minUpgradeAbleNewItems)
+};
+
+class CanUpgradeTower final : public TutorialStartCondition {
+  bool CanStart() const override {
+    return std::ssize(upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds()) >= minNumberOfUpgradeable;
+  }
+
+  int minNumberOfUpgradeable = 1;
+
+  FIELDS(minNumberOfUpgradeable)
+};
+
+class GotNewItem final : public TutorialStartCondition {
+  bool CanStart() const override {
+    return std::ssize(AppServiceField<DiscoveredItemService>()->GetAllNewItemGuids()) >= minNumberOfNewItems;
+  }
+
+  int minNumberOfNewItems = 1;
+
+  FIELDS(minNumberOfNewItems)
+};
+
+struct SaveDataComparer {
+  enum class ComparisonType { Any, Less, LessAndEqual, Equal, GreaterAndEqual, Greater };
+
+  bool Compare(int value) const {
+    switch (comparisonType) {
+      case ComparisonType::Any: return true;
+      case ComparisonType::Less: return value < amount;
+      case ComparisonType::LessAndEqual: return value <= amount;
+      case ComparisonType::Equal: return value == amount;
+      case ComparisonType::GreaterAndEqual: return value >= amount;
+      case ComparisonType::Greater: return value > amount;
+    }
+    Logger::LogError(this, "Unknown comparison " + EnumName(comparisonType));
+    return false;
+  }
+
+  int amount = 0;
+  ComparisonType comparisonType = ComparisonType::Any;
+
+  FIELDS(amount, comparisonType)
+};
+
+/// Levels count from 0. It fails when the last level played in this run was another mode's.
+class CheckLevelProgressStartCondition final : public TutorialStartCondition {
+  bool CanStart() const override {
+    const IGameMode* lastStarted = LevelExtensions::LastStartedGameMode();
+    if (lastStarted && lastStarted->GetGameModeId() != gameModeId) return false;
+
+    const auto* mode = LevelExtensions::TryGetGameMode<LinearGameMode>(gameModeId);
+    return mode && maxReachedLevel.Compare(mode->ProgressLevelIndex()) &&
+           lastPlayedLevel.Compare(mode->LastStartedLevelIndex()) &&
+           waves.Compare(mode->LastStartedLevelCompletedWaveCount()) &&
+           attemptCount.Compare(mode->GetLastStartedLevelAttempts());
+  }
+
+  GameModeId gameModeId = GameModeId::Main;
+  SaveDataComparer maxReachedLevel;
+  SaveDataComparer lastPlayedLevel;
+  SaveDataComparer attemptCount;
+  SaveDataComparer waves;
+
+  FIELDS(gameModeId, maxReachedLevel, lastPlayedLevel, attemptCount, waves)
+};
+
+namespace StartCondition {
+
+/// Counts only while its window is on top, and looks only when the windows change.
+class MetaGameWindowOpened final : public TutorialStartCondition {
+  void StartCheckingCondition() override { _windows.Listen(this, &MetaGameWindowOpened::Check); }
+  void StopCheckingCondition() override { _windows.Stop(); }
+  bool CanStart() const override { return IsOnTop(windowId); }
+  void Check() { CanStart() ? OnStartConditionMet() : OnStartConditionNotMet(); }
+
+  WindowID windowId = WindowID::Map;
+  WindowListener _windows;
+
+  FIELDS(windowId)
+};
+
+}  // namespace StartCondition
+
+namespace Step {
+
+class MetaGameWindowOpened final : public WindowCondition<BaseCompleteCondition>, public IStartCondition {};
+
+namespace StartCondition {
+class MetaGameWindowOpened final : public WindowCondition<BaseStartCondition> {};
+}  // namespace StartCondition
+
+}  // namespace Step
+
+/// Looks once, as its step starts.
+class SkipIfWindowOpen final : public BaseSkipCondition, public IMetaGameContext {
+  void StartChecking() override {
+    if (IsOnTop(windowId)) ConditionMet();
+  }
+
+  bool anyWindowOpened = false;
+  WindowID windowId = WindowID::Map;
+
+  FIELDS_WITH(BaseSkipCondition, anyWindowOpened, windowId)
+};
+
+REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
+REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);
+REGISTER_TYPE(Step::MetaGameWindowOpened, Step::StartCondition::MetaGameWindowOpened, SkipIfWindowOpen);
+
+}  // namespace metagame

@@ -1,0 +1,131 @@
+#include "app/buttons/ButtonService.h"
+#include "app/ids/IdContainer.h"
+#include "app/items/ItemService.h"
+#include "metagame/tutorial/TutorialService.h"
+#include "metagame/tutorial/UpgradeableNewItems.h"
+#include "metagame/windows/MetaGameWindowsService.h"
+
+namespace metagame {
+namespace {
+
+using ButtonId = std::optional<std::string>;
+
+AppServiceField<ItemService> itemService;
+AppServiceField<UpgradeService> upgradeService;
+
+ButtonId Pick(const std::string& prefix, const std::vector<std::string>& ids, int index) {
+  if (index < 0 || index >= std::ssize(ids)) return std::nullopt;
+  return prefix + ids[index];
+}
+
+ButtonId PickWrapping(const std::string& prefix, const std::vector<std::string>& ids, int index) {
+  return ids.empty() ? std::nullopt : Pick(prefix, ids, index % static_cast<int>(ids.size()));
+}
+
+}  // namespace
+
+/// Locks every button but one, and after a moment points at that one. When it is not there, the tutorial is given up
+/// rather than the player shut in.
+class ShowClickButtonHandBase : public ILogic, public IMetaGameContext {
+  /// Nothing when the player has nothing to point at.
+  virtual ButtonId FindClickButtonId() const = 0;
+
+  void RunLogic() final {
+    _clickButton = FindClickButtonId();
+    if (!allowOtherButtonsToBeClicked && !(_clickButton && _buttonService->TryLockAllButtonsExcept(*_clickButton))) {
+      return _tutorialService->ForceCompleteActiveTutorial();
+    }
+    _timer =
+        CountdownTimer::Create("ShowClickButtonHand", delay)->OnComplete({this, &ShowClickButtonHandBase::ShowHand});
+    _timer->Start();
+  }
+
+  void ShowHand() {
+    if (_clickButton) _handObject = _tutorialService->ShowHand(handDirection, HashedKey(*_clickButton), handOffset);
+  }
+
+  void StopLogic() final {
+    if (_timer) _timer->Stop();
+    if (GameObject* hand = std::exchange(_handObject, nullptr)) TutorialService::DestroyHand(*hand);
+    if (!allowOtherButtonsToBeClicked && _buttonService.IsInitialized()) _buttonService->UnlockAllButtons();
+  }
+
+  bool allowOtherButtonsToBeClicked = false;
+  HandDirection handDirection = HandDirection::LeftUp;
+  Vec2 handOffset{0.f};
+  float delay = 1.f;  ///< Scaled.
+
+  ButtonId _clickButton;
+  CountdownTimer::Ptr _timer;
+  Ref<GameObject> _handObject;
+  MetaGameServiceField<TutorialService> _tutorialService;
+  AppServiceField<ButtonService> _buttonService;
+
+  FIELDS(allowOtherButtonsToBeClicked, handDirection, handOffset, delay)
+};
+
+/// "Close" means the close button of the window on top.
+class ShowClickButtonHand final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override {
+    if (clickButtonId != IdContainer::Buttons::Close) return clickButtonId;
+    return EnumName(MetaGameServiceField<MetaGameWindowsService>()->ActiveWindowId()) + clickButtonId;
+  }
+
+  std::string clickButtonId;
+
+  FIELDS_WITH(ShowClickButtonHandBase, clickButtonId)
+};
+
+class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override {
+    return PickWrapping(buttonPrefix, itemService->GetHighestViableFuse(), index);
+  }
+
+  int index = 0;
+  std::string buttonPrefix = IdContainer::Buttons::FuseItemTile;
+
+  FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
+};
+
+class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override {
+    return PickWrapping(buttonPrefix, upgradeService->GetUpgradeableItemGuids(), index);
+  }
+
+  int index = 0;
+  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
+
+  FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
+};
+
+class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override {
+    return Pick(buttonPrefix, itemService->TryGetGuidsByItemType(itemTypeId), index);
+  }
+
+  int index = 0;
+  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
+  std::string itemTypeId;
+
+  FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix, itemTypeId)
+};
+
+class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override {
+    return Pick("", upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds(), 0);
+  }
+};
+
+class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandBase {
+  ButtonId FindClickButtonId() const override { return Pick(buttonPrefix, UpgradeableNewItemGuids(), 0); }
+
+  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
+
+  FIELDS_WITH(ShowClickButtonHandBase, buttonPrefix)
+};
+
+REGISTER_TYPE(ShowClickButtonHand, ShowClickButtonHandOnFuseableItem, ShowClickButtonHandOnUpgradeableItem);
+REGISTER_TYPE(ShowClickButtonHandOnItem, ShowClickButtonHandOnUpgradeableTower,
+              ShowClickButtonHandOnUpgradeableNewItem);
+
+}  // namespace metagame

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/services/ServiceField.h"
+#include "app/tutorial/TutorialServiceBase.h"
+#include "sdk/id/HashedKey.h"
+
+namespace app {
+class ButtonService;
+}
+
+namespace metagame {
+
+enum class HandDirection { LeftUp, LeftDown, RightUp, RightDown };
+
+struct Hand {
+  HandDirection direction = HandDirection::LeftUp;
+  Ref<GameObject> handTemplate;
+
+  FIELDS(direction, handTemplate)
+};
+
+class TutorialStep final : public TutorialStepBase {};
+class TutorialConfig final : public TutorialConfigFor<IMetaGameContext, TutorialStep> {};
+class TutorialStartCondition : public TutorialStartConditionBase, public IMetaGameContext {};
+
+/// Runs the meta game's tutorials, and makes the hand with which they point.
+class TutorialService final : public TutorialServiceBase, public IMetaGameService {
+ public:
+  /// Starts an initialised tutorial whatever its conditions and its record say, giving up on the running one.
+  void ForceCheckStartTutorial(TutorialConfig& tutorial);
+
+  /// Puts a hand on the last button with that key. Null when there is no such button, or no hand for that direction.
+  GameObject* ShowHand(HandDirection direction, const HashedKey& hashedKey, Vec2 handOffset);
+  static void DestroyHand(GameObject& handObject);
+
+ private:
+  std::vector<Hand> handsTemplates;
+  AppServiceField<ButtonService> _buttonService;
+
+  FIELDS_WITH(TutorialServiceBase, handsTemplates)
+};
+
+}  // namespace metagame
