@@ -2,6 +2,7 @@
 #include "app/level/LevelDataService.h"
 #include "app/level/MultiProgressGameMode.h"
 #include "app/wallet/WalletExtensions.h"
+#include "app/windows/Events.h"
 #include "engine/storage/Store.h"
 #include "ingame/units/UnitHealthController.h"
 #include "support/Testing.h"
@@ -67,6 +68,8 @@ TEST_F(GameModeTest, AFollowUpLevelStartsOnceTheFirstIsLeft) {
   EXPECT_EQ(mode.LastStartedLevelIndex(), 2);
 
   levels->ExitLevel();
+  ASSERT_TRUE(game.WaitFor([] { return Scenes::Find("Metagame Scene") != nullptr; }));
+  EventBus<MetaGameStartedEvent>::Raise();
   ASSERT_TRUE(game.WaitFor([&] { return mode.LastStartedLevelState() == LevelState::Playing; }));
   EXPECT_EQ(mode.LastStartedLevelIndex(), 0);
   EXPECT_FALSE(Scenes::Find("Metagame Scene"));

@@ -52,10 +52,11 @@ TEST_F(WaveServiceTest, NothingSpawnsOnceTheLevelIsLost) {
 TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
   Start(GameModeId::Main, 0);
   waves->AddCountDownDuration(20.f);
-  InGameServiceField<WoodService>()->SetResourceAmount(0);
-  waves->HandleResourceAmountChange(ChangeType::Earn);
+  const InGameServiceField<WoodService> wood;
+  wood->SetResourceAmount(1000);
+  wood->SetResourceAmount(900);
   EXPECT_GT(waves->CountDownSeconds(), 20.f);
-  waves->HandleResourceAmountChange(ChangeType::Spend);
+  wood->SetResourceAmount(0);
   EXPECT_EQ(waves->CountDownSeconds(), 5.f);
 }
 
