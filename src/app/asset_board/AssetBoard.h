@@ -73,6 +73,7 @@ class AssetBoardData final : public Asset {
 
   /// Does nothing when it has an entry of that key.
   void AddEntry(AssetBoardEntryData entry);
+  void ClearEntries() { entries.clear(); }
   void OrderByKeyName();
   void SetValuesOnAssetBoard(AssetBoard& board) const;
 

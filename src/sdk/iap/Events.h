@@ -26,6 +26,9 @@ struct IapPurchaseSuccessEvent {
   bool operator==(const IapPurchaseSuccessEvent&) const = default;
 };
 
+/// The order waits for something outside the game. It may still succeed, perhaps in a later run.
+struct IapPurchaseDeferredEvent {};
+
 struct IapPurchaseFailedEvent {
   std::string ProductId;
   PurchaseFailureReason Reason = PurchaseFailureReason::Unknown;

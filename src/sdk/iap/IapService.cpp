@@ -185,6 +185,7 @@ class StoreSession final : public Object {
 
   void OnPurchaseDeferred(const Order& order) {
     for (const std::string& id : order.productIds) Logger::LogWarning(LoggerId, "OnPurchaseDeferred " + id);
+    Log::Guard("IapPurchaseDeferredEvent", [] { EventBus<IapPurchaseDeferredEvent>::Raise(); });
     HideBusyWindow();
   }
 

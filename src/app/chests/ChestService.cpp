@@ -1,0 +1,25 @@
+#include "app/chests/ChestService.h"
+
+#include "app/services/ServiceField.h"
+
+namespace app {
+
+REGISTER_TYPE(ChestService);
+
+std::vector<std::string> ChestService::AllChestIds() const {
+  std::vector<std::string> ids;
+  for (const auto& config : chestConfigs) ids.push_back(config->Id());
+  return ids;
+}
+
+const IChestConfig* ChestExtension::GetChestConfig(std::string_view chestId) {
+  const auto& configs = MetaGameServiceField<ChestService>()->ChestConfigs();
+  const auto found = std::ranges::find(configs, chestId, &IChestConfig::Id);
+  return found != configs.end() ? found->get() : nullptr;
+}
+
+const LocalizedString& ChestExtension::GetFallBack() {
+  return MetaGameServiceField<ChestService>()->FallBackChestName();
+}
+
+}  // namespace app

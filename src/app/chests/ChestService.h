@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/services/BaseService.h"
+#include "engine/text/Localization.h"
+
+namespace app {
+
+/// A kind of chest, which decides what one of them holds.
+class ChestConfig : public Object {
+ public:
+  const std::string& Id() const { return chestId; }
+  const LocalizedString& LocalizedName() const { return localizedName; }
+  /// Opens one.
+  virtual void GainContents() const = 0;
+
+ private:
+  LocalizedString localizedName;
+  std::string chestId;
+
+  FIELDS(localizedName, chestId)
+};
+
+using IChestConfig = ChestConfig;
+
+/// Lists the kinds of chest.
+class ChestService final : public BaseService, public IMetaGameService {
+ public:
+  const std::vector<std::shared_ptr<IChestConfig>>& ChestConfigs() const { return chestConfigs; }
+  const LocalizedString& FallBackChestName() const { return fallBackChestName; }
+  std::vector<std::string> AllChestIds() const;
+
+ private:
+  std::vector<std::shared_ptr<IChestConfig>> chestConfigs;
+  LocalizedString fallBackChestName;
+
+  FIELDS_WITH(BaseService, chestConfigs, fallBackChestName)
+};
+
+namespace ChestExtension {
+/// The first of that id, or null.
+const IChestConfig* GetChestConfig(std::string_view chestId);
+const LocalizedString& GetFallBack();
+}  // namespace ChestExtension
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/shop/ShopOffer.h"
+
+namespace app {
+
+/// A group of offers, which it builds anew at every refresh of the shop.
+class ShopCategoryAsset : public Asset {
+ public:
+  /// An offer's name and prices, whether or not it is on sale now.
+  struct Listing {
+    std::string name;
+    PriceList prices;
+  };
+
+  virtual const std::string& Id() const { return id; }
+  HashedKey CategoryHashedKey() const { return HashedKey(Id()); }
+  /// It is built from this progress of the main game mode on.
+  virtual int MinLevel() const { return unlockLevel; }
+  virtual std::vector<Listing> Listings() const = 0;
+
+  virtual void OnDayChanged(DateTime /*newDate*/) {}
+  /// False keeps the category out of the shop until the next refresh.
+  virtual bool CreateOfferInstances() = 0;
+
+  const std::vector<OfferPtr>& OfferInstances() const { return _offerInstances; }
+  std::vector<HashedKey> OfferInstanceKeys() const;
+  OfferPtr FindOffer(const HashedKey& offerKey) const;
+
+  /// These three log a missing offer.
+  std::shared_ptr<IPrice> TryGetPrice(const PurchaseRequestData& data) const;
+  std::shared_ptr<IGainable> TryGetGainable(const GainableRequestData& request) const;
+  virtual void GainOffer(const HashedKey& offerKey);
+  /// The price of that type which a purchase would use.
+  virtual std::optional<HashedKey> TryGetPriceKey(const HashedKey& offerKey, PriceType priceType) const;
+
+  void TryPayPrice(const PurchaseRequestData& data) const;
+
+ protected:
+  std::vector<OfferPtr> _offerInstances;
+
+ private:
+  OfferPtr TryGetOffer(const HashedKey& offerKey) const;
+
+  std::string id;
+  int unlockLevel = 0;
+
+  FIELDS(id, unlockLevel)
+};
+
+using IShopCategory = ShopCategoryAsset;
+
+/// Sells authored offers.
+class DirectPurchaseCategory : public ShopCategoryAsset {
+ public:
+  const std::vector<const ShopOfferInstruction*>& Instructions() const { return instructions; }
+  std::vector<Listing> Listings() const override;
+  bool CreateOfferInstances() override;
+
+ private:
+  std::vector<const ShopOfferInstruction*> instructions;
+
+  FIELDS_WITH(ShopCategoryAsset, instructions)
+};
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#include "app/shop/ShopOffer.h"
+
+#include "app/gainables/GainableExtensions.h"
+#include "app/services/ServiceField.h"
+#include "app/shop/Events.h"
+#include "app/shop/ShopExtensions.h"
+#include "app/shop/ShopIapPurchaseHandler.h"
+#include "sdk/events/EventBus.h"
+#include "sdk/extensions/Collections.h"
+
+namespace app {
+
+REGISTER_TYPE(ShopOfferInstruction);
+
+namespace {
+
+HashedKey KeyOf(const std::shared_ptr<IGainable>& gainable) {
+  return HashedKey(GainableExtensions::HashedKeyName(*gainable));
+}
+
+}  // namespace
+
+void ShopOfferInstruction::OnLoaded() { std::ranges::stable_sort(_terms.bonus, {}, &BonusGainable::purchaseCount); }
+
+void ShopOfferInstruction::Check() const {
+  if (_terms.shopGainables.empty() || _terms.prices.empty()) throw ContentError("an offer needs gainables and a price");
+
+  std::vector<std::string> gainableNames;
+  for (const auto& gainable : _terms.shopGainables) gainableNames.push_back(KeyOf(gainable).StringValue());
+  if (!IsAllUnique(gainableNames)) throw ContentError("the offer lists a gainable twice");
+
+  std::vector<std::string> priceNames;
+  for (const auto& price : _terms.prices) priceNames.push_back(price->KeyName());
+  if (!IsAllUnique(priceNames)) throw ContentError("the offer lists a price twice");
+}
+
+ShopOfferInstance::ShopOfferInstance(const OfferRequestData& offer, OfferTerms terms)
+    : _offerKey(offer.OfferKey), _terms(std::move(terms)) {
+  const AppServiceField<CountService> counts;
+  counts->RegisterCountable(_terms.countable, _offerKey);
+  for (auto& gainable : _terms.shopGainables) gainable = gainable->Create(_offerKey);
+
+  for (const auto& price : _terms.prices) {
+    counts->RegisterCountable(price->Countable(), price->Key());
+    if (price->PriceType() == PriceType::IAP) ShopIapPurchaseHandler::Register(price->KeyName(), {offer, price->Key()});
+  }
+}
+
+std::vector<HashedKey> ShopOfferInstance::GainableKeys() const {
+  std::vector<HashedKey> keys;
+  for (const auto& gainable : ShopGainables()) keys.push_back(KeyOf(gainable));
+  return keys;
+}
+
+std::shared_ptr<IGainable> ShopOfferInstance::FindGainable(const HashedKey& gainableKey) const {
+  const auto found = std::ranges::find(ShopGainables(), gainableKey, KeyOf);
+  return found != ShopGainables().end() ? *found : nullptr;
+}
+
+std::shared_ptr<IPrice> ShopOfferInstance::FindPrice(const HashedKey& priceKey) const {
+  const auto found = std::ranges::find(Prices(), priceKey, &IPrice::Key);
+  return found != Prices().end() ? *found : nullptr;
+}
+
+PriceList ShopOfferInstance::GetPricesOfType(PriceType type) const {
+  PriceList prices = Prices();
+  std::erase_if(prices, [type](const auto& price) { return price->PriceType() != type; });
+  return prices;
+}
+
+std::shared_ptr<IPrice> ShopOfferInstance::FirstAffordableOrLast(PriceType type) const {
+  const PriceList prices = GetPricesOfType(type);
+  if (prices.empty()) return nullptr;
+  const auto affordable = std::ranges::find_if(prices, &IPrice::GetCanAfford);
+  return affordable != prices.end() ? *affordable : prices.back();
+}
+
+OfferPtr ShopOfferInstance::WithPrice(std::shared_ptr<IPrice> price) const {
+  const auto copy = std::make_shared<ShopOfferInstance>(*this);
+  copy->_terms.prices = {std::move(price)};
+  return copy;
+}
+
+void ShopOfferInstance::TryPayPrice(const PurchaseRequestData& data) const {
+  if (const auto price = FindPrice(data.PriceKey)) {
+    price->TryPayPrice(data);
+  } else {
+    PurchaseFailed();
+  }
+}
+
+void ShopOfferInstance::PurchaseSuccess(const PurchaseRequestData& data) const {
+  EventBus<ShopPaymentSuccessEvent>::Raise({data.Offer});
+  ShopExtensions::GainItemRequest(data);
+  EventBus<FinishedRefreshShop>::Raise();
+}
+
+void ShopOfferInstance::PurchaseFailed() { EventBus<ShopPaymenFailedEvent>::Raise(); }
+
+void ShopOfferInstance::Gain() const {
+  for (const auto& gainable : ShopGainables()) gainable->Gain();
+  if (const BonusGainable* entry = CurrentBonus()) entry->bonus->Gain();
+}
+
+int ShopOfferInstance::PurchaseCount() const {
+  return AppServiceField<CountService>()->GetOrCreateCountSaveData(_offerKey).count;
+}
+
+const BonusGainable* ShopOfferInstance::BonusAt(int purchaseCount) const {
+  const auto found = std::ranges::find(_terms.bonus, purchaseCount, &BonusGainable::purchaseCount);
+  return found != _terms.bonus.end() && found->bonus ? &*found : nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,201 @@
+#include "app/shop/ShopService.h"
+
+#include <set>
+
+#include "app/asset_board/AssetBoardService.h"
+#include "app/ids/ValueContainers.h"
+#include "app/level/LevelService.h"
+#include "app/level/LinearGameMode.h"
+#include "app/shop/Events.h"
+#include "app/shop/ShopIapPurchaseHandler.h"
+#include "app/shop/ShopWindowVisualConfig.h"
+#include "sdk/events/EventBus.h"
+#include "sdk/extensions/Collections.h"
+#include "sdk/iap/IapService.h"
+#include "sdk/logger/Logger.h"
+#include "sdk/time/Events.h"
+
+namespace app {
+
+REGISTER_TYPE(ShopService);
+
+namespace {
+
+constexpr char Refresh[] = "refresh";
+
+void Save(const ShopSaveData& record) { SaveService::Save(SafeSaveDataContext::Shop, Refresh, record); }
+
+ShopSaveData GetOrCreateShopSaveData() {
+  if (const auto stored = SaveService::TryLoad<ShopSaveData>(SafeSaveDataContext::Shop, Refresh)) return *stored;
+
+  ShopSaveData record;
+  record.lastRefresh = DateTimeSaveData(DateTime(2025, 3, 3));
+  Save(record);
+  return record;
+}
+
+}  // namespace
+
+void ShopService::Initialize() {
+  // A locked shop listens too: it must not miss an order, and its refresh does nothing.
+  ShopIapPurchaseHandler::Init();
+  CheckDayAndInitialize();
+
+  EventBus<NewDayEvent>::Register({this, &ShopService::CheckDayAndInitialize});
+  EventBus<LevelStateChangedEvent>::Register({this, &ShopService::CheckDayAndInitialize});
+  EventBus<ShopPaymenFailedEvent>::Register({this, &ShopService::ShopToIdle});
+}
+
+void ShopService::OnInitialized() {
+  BaseService::OnInitialized();
+  _specialOffers.InitializeSpecialOffers(shopCategories);
+  IapService::ConfirmPendingOrders();
+}
+
+void ShopService::Dispose() {
+  ShopIapPurchaseHandler::Dispose();
+  _shopCategoryDictionary.clear();
+  ShopToIdle();
+  _specialOffers.DisposeSpecialOffers();
+
+  EventBus<NewDayEvent>::Deregister({this, &ShopService::CheckDayAndInitialize});
+  EventBus<LevelStateChangedEvent>::Deregister({this, &ShopService::CheckDayAndInitialize});
+  EventBus<ShopPaymenFailedEvent>::Deregister({this, &ShopService::ShopToIdle});
+}
+
+bool ShopService::GetIsUnlocked() const { return GetOrCreateShopSaveData().isUnlocked; }
+
+void ShopService::UnlockShopRequest() {
+  ShopSaveData record = GetOrCreateShopSaveData();
+  if (record.isUnlocked) return;
+
+  record.isUnlocked = true;
+  Save(record);
+  CheckDayAndInitialize();
+}
+
+void ShopService::CheckDayAndInitialize() {
+  if (!GetIsUnlocked()) return;
+
+  _shopState = app::ShopState::RefreshShop;
+  _shopCategoryDictionary.clear();
+  ChangeDayIfDue();
+  CreateAllOfferInstances();
+  FillAssetBoard();
+  ShopToIdle();
+
+  EventBus<FinishedRefreshShop>::Raise();
+  if (CanGrant()) ShopIapPurchaseHandler::GrantPaidProducts();
+}
+
+void ShopService::ChangeDayIfDue() {
+  const DateTime today = CountService::Today();
+  ShopSaveData record = GetOrCreateShopSaveData();
+  if (record.lastRefresh.ParsedDateTime().Date() == today) return;
+
+  for (ShopCategoryAsset* category : shopCategories) category->OnDayChanged(today);
+  record.lastRefresh = DateTimeSaveData(today);
+  Save(record);
+}
+
+void ShopService::CreateAllOfferInstances() {
+  const auto* mainMode = _levelService->TryGetGameMode<LinearGameMode>(GameModeId::Main);
+  if (!mainMode) return;
+
+  for (ShopCategoryAsset* category : shopCategories) {
+    if (category->MinLevel() <= mainMode->ProgressLevelIndex() && category->CreateOfferInstances()) {
+      _shopCategoryDictionary[category->CategoryHashedKey()] = category;
+    }
+  }
+}
+
+void ShopService::FillAssetBoard() {
+  std::vector<HashedKey> builtKeys;
+  for (const auto& [key, category] : _shopCategoryDictionary) builtKeys.push_back(key);
+  if (shopWindowVisualConfig) shopWindowVisualConfig->FillAssetBoard(builtKeys);
+  _assetBoardService->RefreshAssetBoard();
+}
+
+void ShopService::PurchaseRequest(const PurchaseRequestData& data) {
+  if (_shopState != app::ShopState::Idle) return;
+
+  const OfferPtr offer = TryGetOfferInstance(data.Offer);
+  if (!offer) return;
+  if (!offer->IsOfferAvailable()) return ShopOfferInstance::PurchaseFailed();
+
+  _shopState = app::ShopState::ProcessingPurchase;
+  FindCategory(data.Offer.CategoryKey)->TryPayPrice(data);
+}
+
+void ShopService::GainItemRequest(const PurchaseRequestData& data) {
+  if (IShopCategory* category = TryGetShopCategory(data.Offer)) {
+    _countService->IncrementCount(data.Offer.CategoryKey);
+    _countService->IncrementCount(data.Offer.OfferKey);
+    _countService->IncrementCount(data.PriceKey);
+    category->GainOffer(data.Offer.OfferKey);
+    EventBus<GainedShopItemEvent>::Raise({data});
+  }
+  ShopToIdle();
+}
+
+void ShopService::AllowGrants(const Object& metaGame) {
+  _metaGame = &metaGame;
+  ShopIapPurchaseHandler::GrantPaidProducts();
+}
+
+IShopCategory* ShopService::FindCategory(const HashedKey& categoryKey) const {
+  const auto found = _shopCategoryDictionary.find(categoryKey);
+  return found != _shopCategoryDictionary.end() ? found->second : nullptr;
+}
+
+OfferPtr ShopService::FindOffer(const OfferRequestData& offer) const {
+  const IShopCategory* category = FindCategory(offer.CategoryKey);
+  return category ? category->FindOffer(offer.OfferKey) : nullptr;
+}
+
+IShopCategory* ShopService::TryGetShopCategory(const OfferRequestData& offer) const {
+  IShopCategory* category = FindCategory(offer.CategoryKey);
+  if (!category) Logger::LogError(this, "ShopCategory is null");
+  return category;
+}
+
+OfferPtr ShopService::TryGetOfferInstance(const OfferRequestData& offer) const {
+  return TryGetShopCategory(offer) ? FindOffer(offer) : nullptr;
+}
+
+bool ShopService::SellsProduct(std::string_view productId) const {
+  const auto isProduct = [&](const auto& price) {
+    return price->PriceType() == PriceType::IAP && price->KeyName() == productId;
+  };
+  return std::ranges::any_of(shopCategories, [&](const ShopCategoryAsset* category) {
+    return std::ranges::any_of(category->Listings(),
+                               [&](const auto& listing) { return std::ranges::any_of(listing.prices, isProduct); });
+  });
+}
+
+void ShopService::Check() const {
+  // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs.
+  std::set<HashedKey> keys;
+  const auto claim = [&](const std::string& name) {
+    if (name.find_first_of(",|") != std::string::npos) throw ContentError(fmt::format("\"{}\" holds , or |", name));
+    if (!keys.emplace(name).second) throw ContentError(fmt::format("the shop uses the name \"{}\" twice", name));
+  };
+
+  const std::vector<std::string> products = IapService::GetCatalogIds();
+  std::set<std::string> walletPrices;
+  for (const ShopCategoryAsset* category : shopCategories) {
+    claim(category->Id());
+    for (const auto& [name, prices] : category->Listings()) {
+      claim(name);
+      for (const auto& price : prices) {
+        const std::string priceName = price->KeyName();
+        if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) claim(priceName);
+        if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
+          throw ContentError(fmt::format("the store has no product \"{}\"", priceName));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/shop/ShopWindowVisualConfig.h"
+
+#include "app/asset_board/AssetBoardService.h"
+#include "app/gainables/GainableExtensions.h"
+#include "app/gainables/Gainables.h"
+#include "app/items/ItemService.h"
+#include "app/shop/ShopCategory.h"
+#include "app/wallet/WalletExtensions.h"
+#include "sdk/extensions/Collections.h"
+
+namespace app {
+
+REGISTER_TYPE(CategoryVisualConfig, ShopWindowVisualConfig);
+
+namespace {
+
+void AddNames(const IGainable& gainable, const LocalizedString& name, AssetBoardData& board) {
+  board.AddEntry({GainableExtensions::LocalizedAmount(gainable), name});
+  board.AddEntry({GainableExtensions::LocalizedTitleKey(gainable), name});
+}
+
+void AddCurrency(const Currency& gainable, AssetBoardData& board) {
+  const BaseCurrency* currency = WalletExtensions::TryGetCurrency(gainable.WalletId());
+  if (!currency) return;
+
+  board.AddEntry({GainableExtensions::IconImageKey(gainable), currency->Icon()});
+  board.AddEntry({GainableExtensions::BackgroundImageKey(gainable), currency->Background()});
+  AddNames(gainable, currency->CurrencyName(), board);
+}
+
+void AddItem(const Item& gainable, AssetBoardData& board) {
+  const AppServiceField<ItemService> items;
+  if (const ItemTypeConfig* type = items->TryGetItemConfigById(gainable.ItemTypeId())) {
+    board.AddEntry({GainableExtensions::IconImageKey(gainable), type->Icon()});
+    AddNames(gainable, type->Title(), board);
+  }
+  if (const RarityStyleConfig* style = items->TryGetRarityStyleConfig(gainable.Rarity())) {
+    board.AddEntry({GainableExtensions::BackgroundImageKey(gainable), style->SlotIcon()});
+  }
+}
+
+}  // namespace
+
+void AssetBoardHelper::AddAssetBoard(const IGainable& gainable, AssetBoardData& board) {
+  if (const auto* currency = dynamic_cast<const Currency*>(&gainable)) AddCurrency(*currency, board);
+  if (const auto* item = dynamic_cast<const Item*>(&gainable)) AddItem(*item, board);
+}
+
+HashedKey CategoryVisualConfig::Key() const { return shopCategory->CategoryHashedKey(); }
+
+void CategoryVisualConfig::FillAssetBoard(bool isDebug) const {
+  if (!assetBoard || (isManual && !isDebug)) return;
+
+  assetBoard->ClearEntries();
+  for (const OfferPtr& offer : shopCategory->OfferInstances()) {
+    for (const auto& gainable : offer->ShopGainables()) AssetBoardHelper::AddAssetBoard(*gainable, *assetBoard);
+  }
+}
+
+void CategoryVisualConfig::DebugFillAssetBoard() const {
+  shopCategory->CreateOfferInstances();
+  FillAssetBoard(/*isDebug=*/true);
+}
+
+void CategoryVisualConfig::OnLoaded() {
+  if (!shopCategory || !categoryTemplate) throw ContentError("a category's view needs a shopCategory and a template");
+}
+
+void CategoryVisualConfig::Check() const {
+  const auto& service = Assets::Load<AssetBoardService>("config/services/app/asset-board");
+  if (assetBoard && !Contains(service.AssetBoardDatas(), assetBoard)) {
+    throw ContentError("the asset board service does not list its assetBoard");
+  }
+}
+
+void ShopWindowVisualConfig::FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const {
+  for (const CategoryVisualConfig* config : categoryVisualConfigs) {
+    if (initializedCategories.empty() || Contains(initializedCategories, config->Key())) {
+      config->FillAssetBoard(/*isDebug=*/false);
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/GameObject.h"
+#include "sdk/Prelude.h"
+#include "sdk/id/HashedKey.h"
+
+namespace app {
+
+class AssetBoardData;
+class IGainable;
+class ShopCategoryAsset;
+
+/// How the shop window shows one category.
+class CategoryVisualConfig final : public Asset {
+ public:
+  HashedKey Key() const;
+  /// Its root has a CategoryController.
+  const GameObject& CategoryTemplate() const { return *categoryTemplate; }
+
+  /// Replaces the board's entries with those of the category's gainables. Only the debug fill touches a manual one.
+  void FillAssetBoard(bool isDebug) const;
+  void DebugFillAssetBoard() const;
+
+  void OnLoaded() override;
+  void Check() const override;
+
+ private:
+  ShopCategoryAsset* shopCategory = nullptr;
+  Ref<GameObject> categoryTemplate;
+  bool isManual = false;
+  AssetBoardData* assetBoard = nullptr;
+
+  FIELDS(shopCategory, categoryTemplate, isManual, assetBoard)
+};
+
+/// The categories of the shop window, from the top down.
+class ShopWindowVisualConfig final : public Asset {
+ public:
+  const std::vector<const CategoryVisualConfig*>& CategoryVisualConfigs() const { return categoryVisualConfigs; }
+  /// Fills the boards of these categories; with none given, of all.
+  void FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const;
+
+ private:
+  std::vector<const CategoryVisualConfig*> categoryVisualConfigs;
+
+  FIELDS(categoryVisualConfigs)
+};
+
+namespace AssetBoardHelper {
+/// Adds the pictures and names of a currency or an item. Other kinds have none but those on a manual board.
+void AddAssetBoard(const IGainable& gainable, AssetBoardData& board);
+}  // namespace AssetBoardHelper
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/shop/ShopCategory.h"
+
+namespace app {
+
+struct WindowOpenedEvent;
+
+enum class SpecialOfferRarity { Green, Blue, Purple, Gold };
+
+/// Decides when a special offer appears. It fires at most once after each Initialize.
+class BaseSpecialOfferActivationTrigger : public Object {
+ public:
+  virtual void Initialize(Callback<> callback) { _callback = std::move(callback); }
+  virtual void Dispose() { _callback = nullptr; }
+
+ protected:
+  void Trigger() { std::exchange(_callback, nullptr)(); }
+
+ private:
+  Callback<> _callback;
+};
+
+using ISpecialOfferActivationTrigger = BaseSpecialOfferActivationTrigger;
+
+/// Fires when the map opens and the main game mode has come this far.
+class LevelReached final : public BaseSpecialOfferActivationTrigger {
+ public:
+  void Initialize(Callback<> callback) override;
+  void Dispose() override;
+
+ private:
+  void HandleWindowOpened(const WindowOpenedEvent& event);
+
+  int levelIndex = 0;
+
+  FIELDS(levelIndex)
+};
+
+struct SpecialOfferLocaSettings {
+  LocalizedString title;
+  LocalizedString description;
+  LocalizedString badgeText;
+
+  FIELDS(title, description, badgeText)
+};
+
+/// An offer that appears once and stays for a time. It is a category of its own, named by its asset, and shows its
+/// first offer.
+class SpecialOfferCategory final : public DirectPurchaseCategory {
+ public:
+  const std::string& Id() const override { return Name(); }
+  int MinLevel() const override { return 0; }
+  std::string SaveDataKey() const;
+
+  SpecialOfferRarity Rarity() const { return rarity; }
+  ISpecialOfferActivationTrigger& ActivationTrigger() const { return *activationTrigger; }
+  int LifeTimeSeconds() const { return lifeTimeSeconds; }
+  const SpecialOfferLocaSettings& LocaSettings() const { return locaSettings; }
+
+  void OnLoaded() override;
+
+ private:
+  SpecialOfferRarity rarity = SpecialOfferRarity::Green;
+  std::shared_ptr<ISpecialOfferActivationTrigger> activationTrigger;
+  int lifeTimeSeconds = 0;
+  SpecialOfferLocaSettings locaSettings;
+
+  FIELDS_WITH(DirectPurchaseCategory, rarity, activationTrigger, lifeTimeSeconds, locaSettings)
+};
+
+}  // namespace app
