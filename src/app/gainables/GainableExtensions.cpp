@@ -1,6 +1,7 @@
 #include "app/gainables/GainableExtensions.h"
 
 #include "app/gainables/Gainables.h"
+#include "app/shop/Requests.h"
 
 namespace app::GainableExtensions {
 namespace {
@@ -37,6 +38,8 @@ std::string IconImageKey(const IGainable& gainable) { return "Foreground_" + Has
 std::string LocalizedAmount(const IGainable& gainable) { return "GainableAmount_" + HashedKeyName(gainable); }
 
 std::string LocalizedTitleKey(const IGainable& gainable) { return Join(gainable.ReferenceId()); }
+
+std::string LocalizedTitleKey(const OfferRequestData& offer) { return Join(offer.OfferKey); }
 
 std::string Join(const HashedKey& offerKey) { return "OfferTitle_" + offerKey.StringValue(); }
 

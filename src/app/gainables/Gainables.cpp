@@ -1,5 +1,6 @@
 #include "app/gainables/Gainables.h"
 
+#include "app/chests/ChestService.h"
 #include "app/gain_tiles/GainTileExtensions.h"
 #include "app/items/ItemService.h"
 #include "app/wallet/WalletExtensions.h"
@@ -59,6 +60,11 @@ std::string RandomBuildingUpgradeCurrency::GetRandomWalletId() const {
 
 void Chest::Gain() const {
   for (int count = 0; count < Amount(); ++count) EventBus<GainChestRequestEvent>::Raise({HashedKey(chestId)});
+}
+
+LocalizedString Chest::LocalizedName() const {
+  const IChestConfig* chest = ChestExtension::GetChestConfig(chestId);
+  return chest && !chest->LocalizedName().IsEmpty() ? chest->LocalizedName() : ChestExtension::GetFallBack();
 }
 
 void ObjectivePoints::Gain() const {

@@ -4,6 +4,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/ids/ValueContainers.h"
 #include "app/items/ItemConfigs.h"
+#include "app/shop/Requests.h"
 #include "app/units/HeroConfig.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/save/SaveService.h"
@@ -24,6 +25,10 @@ REGISTER_TYPE(HeroSelectionConfig);
 std::string HeroSelectionConfig::UnitId() const { return heroConfig ? heroConfig->UnitId() : ""; }
 
 EquippedItemsVisualizer* HeroSelectionConfig::MetaGameTemplate() const { return metaGameTemplate; }
+
+OfferRequestData HeroSelectionConfig::OfferRequestData() const {
+  return {IdContainer::Shop::Category::Heroes, UnitId()};
+}
 
 bool HeroSelectionConfig::IsUnlocked() const {
   if (!needsUnlocking) return true;

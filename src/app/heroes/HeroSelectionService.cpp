@@ -2,6 +2,7 @@
 
 #include "app/ids/ValueContainers.h"
 #include "app/services/ServiceField.h"
+#include "app/shop/ShopExtensions.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/save/SaveService.h"
@@ -56,6 +57,12 @@ bool HeroSelectionService::TrySelectHero(std::string_view unitId) {
 bool HeroSelectionService::TryUnlockHero(std::string_view unitId) {
   const HeroSelectionConfig* config = TryGetHeroSelectionConfig(unitId);
   return config && config->TryUnlock();
+}
+
+void HeroSelectionService::UnlockIapPurchasedHeroes() {
+  for (const HeroSelectionConfig* config : allHeroSelectionConfigs) {
+    if (ShopExtensions::IsNonConsumablePurchased(config->OfferRequestData())) config->TryUnlock();
+  }
 }
 
 namespace HeroSelectionExtension {
