@@ -2,6 +2,7 @@
 
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
+#include "app/shop/ShopExtensions.h"
 #include "app/units/UnitConfigService.h"
 #include "app/windows/Events.h"
 #include "app/windows/WindowExtensions.h"
@@ -131,7 +132,12 @@ class UnlockBuildingsAction final : public AfterResultAction,
   FIELDS(showWindow)
 };
 
-REGISTER_TYPE(UnlockGameModeAction, StartLevelAction, OpenEventScreenAnimatedActionOnResultsClosed, ShowRateUsAction,
-              UnlockBuildingsAction);
+/// List it after the starting items and buildings, from which the first daily offers are drawn.
+class UnlockShopAction final : public Object, public IGameModeUnlockAction {
+  void Invoke(const Level&) override { ShopExtensions::UnlockRequest(); }
+};
+
+REGISTER_TYPE(UnlockGameModeAction, UnlockShopAction, StartLevelAction, OpenEventScreenAnimatedActionOnResultsClosed,
+              ShowRateUsAction, UnlockBuildingsAction);
 
 }  // namespace app

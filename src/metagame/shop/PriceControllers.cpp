@@ -1,0 +1,59 @@
+#include "metagame/shop/PriceControllers.h"
+
+#include "app/notifications/NotificationVisualizer.h"
+#include "app/shop/ShopExtensions.h"
+#include "app/ui/ButtonController.h"
+#include "engine/text/Text.h"
+
+namespace metagame {
+
+REGISTER_TYPE(PriceController, PriceWithOldOffer);
+
+namespace {
+constexpr float OldPriceMultiplier = 6.f;
+}
+
+bool PriceController::Init(const OfferRequestData& offer) {
+  const auto choice = ShopExtensions::TryGetFirstAffordableOfPriceTypeOrLast(offer, priceType);
+  if (!choice) {
+    SetActive(false);
+    return false;
+  }
+
+  _price = choice->price;
+  _isPriceAvailable = _price->GetIsAvailable();
+  const auto* walletPrice = dynamic_cast<const WalletPrice*>(_price.get());
+  if (notificationVisualizer && walletPrice) notificationVisualizer->SetId(walletPrice->WalletId());
+
+  SetButton(choice->request);
+  SetLabel(priceText, PriceExtensions::PriceLabel(*_price));
+  return _isPriceAvailable || visibleIfUnavailable;
+}
+
+void PriceController::SetButton(const PurchaseRequestData& request) {
+  if (!buttonController) return;
+  if (_isPriceAvailable) buttonController->SetOnClick({this, [request] { ShopExtensions::PurchaseRequest(request); }});
+  buttonController->SetShouldBeInteractable(_isPriceAvailable);
+  buttonController->SetActive(_isPriceAvailable || visibleIfUnavailable);
+}
+
+void PriceController::SetLabel(Text* label, const std::optional<PriceLabelArguments>& arguments) const {
+  const auto wording =
+      Localization::Globals().Find<LocalizedVariable>("shop.buybtn." + PriceExtensions::ButtonKey(*_price));
+  if (!wording || !label || !_isPriceAvailable) return;
+
+  LocalizedString text = wording->Value();
+  if (arguments) {
+    text.SetValue("amount", arguments->amount);
+    text.SetValue("icon", arguments->icon);
+  }
+  label->SetText(std::move(text));
+}
+
+bool PriceWithOldOffer::Init(const OfferRequestData& offer) {
+  if (!PriceController::Init(offer)) return false;
+  SetLabel(oldPriceText, PriceExtensions::PriceLabel(*_price, OldPriceMultiplier));
+  return true;
+}
+
+}  // namespace metagame

@@ -1,0 +1,117 @@
+#include "app/gain_tiles/GainedTileController.h"
+#include "app/shop/Events.h"
+#include "app/shop/ShopExtensions.h"
+#include "app/shop/ShopService.h"
+#include "app/shop/ShopWindowRequests.h"
+#include "engine/text/Text.h"
+#include "metagame/shop/GainableControllers.h"
+#include "metagame/shop/LocalizedLeftTime.h"
+#include "metagame/shop/OfferControllers.h"
+#include "metagame/windows/BaseWindow.h"
+#include "sdk/events/EventBus.h"
+
+namespace metagame {
+
+/// The panel for the special offers of one rarity.
+class SpecialOfferWindowType final : public Component {
+ public:
+  SpecialOfferRarity Rarity() const { return rarity; }
+
+  void Show(const ActiveOfferPtr& offer) {
+    _activeOfferDto = offer;
+
+    const SpecialOfferLocaSettings& texts = offer->SpecialOfferCategory->LocaSettings();
+    titleText->SetText(texts.title);
+    descriptionText->SetText(texts.description);
+    badgeText->SetText(texts.badgeText);
+    offerController->Init(offer->OfferRequestData);
+
+    DestroyChildren(layoutGroupParent->GetTransform());
+    for (const auto& gainable : offer->OfferInstance->ShopGainables()) {
+      TryInstantiateTile(*gainable, *layoutGroupParent, TileScale);
+    }
+
+    UpdateTimeLeft();
+    DurationUpdated().Add({this, &SpecialOfferWindowType::UpdateTimeLeft});
+    SetActive(true);
+  }
+
+  void Hide() {
+    SetActive(false);
+    DestroyChildren(layoutGroupParent->GetTransform());
+    DurationUpdated().Remove({this, &SpecialOfferWindowType::UpdateTimeLeft});
+  }
+
+ private:
+  static constexpr float TileScale = 0.7f;
+
+  static Signal<>& DurationUpdated() { return ShopExtensions::Shop().SpecialOffers().OnSpecialOfferDurationUpdated; }
+
+  void UpdateTimeLeft() {
+    if (const auto seconds = ShopExtensions::TryGetLeftSeconds(*_activeOfferDto)) {
+      timeLeftText->SetText(localizedLeftTime->GetLeftTimeString(*seconds));
+    }
+  }
+
+  Ref<GameObject> layoutGroupParent;
+  Ref<OfferController> offerController;
+  Ref<Text> timeLeftText;
+  Ref<LocalizedLeftTime> localizedLeftTime;
+  Ref<Text> titleText;
+  Ref<Text> descriptionText;
+  Ref<Text> badgeText;
+  SpecialOfferRarity rarity = SpecialOfferRarity::Green;
+
+  ActiveOfferPtr _activeOfferDto;
+
+  FIELDS(layoutGroupParent, offerController, timeLeftText, localizedLeftTime, titleText, descriptionText, badgeText,
+         rarity)
+};
+
+/// Shows one special offer on the panel of its rarity, and closes when that offer is paid. A second offer takes the
+/// place of the first.
+class SpecialOfferWindow final : public BaseWindow {
+ public:
+  WindowID WindowId() const override { return WindowID::SpecialOffer; }
+
+ private:
+  void OnCreate() override {
+    BaseWindow::OnCreate();
+    for (SpecialOfferWindowType* panel : windowInstances) panel->SetActive(false);
+  }
+
+  void OnOpen(const IWindowData& windowData) override {
+    const auto* request = windowData.As<SpecialOfferWindowData>();
+    if (!request) return;
+
+    OnClose();
+    _activeOfferDto = request->ActiveOfferDto;
+    EventBus<ShopPaymentSuccessEvent>::Register({this, &SpecialOfferWindow::OnPurchaseSuccess});
+
+    const auto panel = std::ranges::find(windowInstances, _activeOfferDto->Rarity, &SpecialOfferWindowType::Rarity);
+    if (panel == windowInstances.end()) return;
+    _activeWindowInstance = *panel;
+    _activeWindowInstance->Show(_activeOfferDto);
+  }
+
+  void OnClose() override {
+    if (!std::exchange(_activeOfferDto, nullptr)) return;
+    EventBus<ShopPaymentSuccessEvent>::Deregister({this, &SpecialOfferWindow::OnPurchaseSuccess});
+    if (const auto panel = std::exchange(_activeWindowInstance, nullptr)) panel->Hide();
+  }
+
+  void OnPurchaseSuccess(const ShopPaymentSuccessEvent& event) {
+    if (_activeOfferDto && _activeOfferDto->OfferRequestData == event.OfferRequestData) CloseCurrentWindow();
+  }
+
+  std::vector<Ref<SpecialOfferWindowType>> windowInstances;
+
+  Ref<SpecialOfferWindowType> _activeWindowInstance;
+  ActiveOfferPtr _activeOfferDto;
+
+  FIELDS_WITH(BaseWindow, windowInstances)
+};
+
+REGISTER_TYPE(SpecialOfferWindowType, SpecialOfferWindow);
+
+}  // namespace metagame
