@@ -5,9 +5,12 @@
 #include "app/units/PetConfigs.h"
 #include "app/units/UnitConfigService.h"
 #include "ingame/buildings/BuildingSpots.h"
+#include "ingame/combat/DamageData.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/units/UnitService.h"
+#include "ingame/wave_rewards/WaveRewardService.h"
 #include "support/Command.h"
+#include "support/Inspection.h"
 
 namespace playtest {
 namespace {
@@ -41,6 +44,35 @@ BuildingSpotController& SpotOf(std::string_view unitId) {
     if (spot->BuildingToBuildConfig()->UnitId() == unitId) return *spot;
   }
   throw Failure("No spot offers \"{}\"", unitId);
+}
+
+int KillAll(std::string_view categoryId) {
+  UnitList found;
+  Units().GetActiveUnitsWithCategoryId(categoryId, found);
+  std::erase_if(found, [](const UnitController* unit) { return !unit->IsAlive(); });
+  for (UnitController* unit : found) unit->TakeDamage({1'000'000, false, nullptr});
+  return static_cast<int>(found.size());
+}
+
+void TakeOfferedReward(Harness& game) {
+  constexpr std::string_view Card = "Reward Window/reward-card";
+  if (!app::InGameServiceField<WaveRewardService>()->IsOfferScreenActive()) return;
+  if (const GameObject* card = FindVisible(Card); card && TakesPress(*card)) game.Tap(Card);
+}
+
+PLAY_COMMAND("kill-all CATEGORY", "strikes the Hero, the TownHouse or every Monster dead") {
+  KillAll(arguments.Word());
+}
+
+PLAY_COMMAND("slay-until NAME [SECONDS]", "kills monsters as they come and takes rewards until the object is visible") {
+  const std::string name = arguments.Word();
+  const auto isThere = [&] {
+    if (FindVisible(name)) return true;
+    KillAll("Monster");
+    TakeOfferedReward(game);
+    return false;
+  };
+  if (!game.WaitFor(isThere, arguments.NumberOr(600.f))) throw Failure("{}", ExplainAbsence(name));
 }
 
 PLAY_COMMAND("goto-spot UNIT", "puts the hero on the first spot that offers this unit id") {

@@ -18,4 +18,10 @@ ingame::UnitController& SpawnMonster(const app::UnitConfig& config, Vec2 positio
 /// The first building spot that offers this unit. Fails when there is none.
 ingame::BuildingSpotController& SpotOf(std::string_view unitId);
 
+/// Strikes every living unit of the category dead, and gives how many there were.
+int KillAll(std::string_view categoryId);
+
+/// Taps the first card if the reward screen is ready for a pick.
+void TakeOfferedReward(Harness& game);
+
 }  // namespace playtest

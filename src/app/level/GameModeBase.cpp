@@ -116,6 +116,8 @@ void GameModeBase::SaveLevelStart(int selectionIndex) {
 void GameModeBase::OnInGameLoaded() {
   _wasLevelWon = false;
   LoadSaveDataBuffer();
+  EventBus<GainedIngameRewardsEvent>::Register({this, &GameModeBase::KeepGainedRewards});
+  _gainedRewardDropsBuffer.emplace();
   _soundService->PlayUniqueSound(backgroundMusicId);
   for (const auto& action : levelLoadedActions) action->Invoke(*_lastStartedLevel);
   ChangeState(LevelState::Playing);
@@ -128,7 +130,18 @@ void GameModeBase::OnInGameLoaded() {
 void GameModeBase::OnExitLevel() {
   DiscardOtherEndConditions();
   ChangeState(LevelState::Inactive);
+  EventBus<GainedIngameRewardsEvent>::Deregister({this, &GameModeBase::KeepGainedRewards});
   _soundService->StopSound(backgroundMusicId, /*fade=*/true);
+}
+
+RewardDrops GameModeBase::GainedRewards(std::optional<std::string> idToFilter,
+                                        std::optional<std::string> tagToFilter) const {
+  if (!_gainedRewardDropsBuffer) {
+    Logger::LogWarning(this, "No gained Rewards were put into the buffer");
+    return {};
+  }
+  return RewardBufferExtensions::SummarizeGainedRewards(*_gainedRewardDropsBuffer, _completedWaveCount,
+                                                        {std::move(idToFilter), std::move(tagToFilter), true});
 }
 
 void GameModeBase::LevelWon() {

@@ -3,6 +3,7 @@
 #include "app/items/ItemConfigs.h"
 #include "app/level/Events.h"
 #include "app/level/Level.h"
+#include "app/reward_drops/RewardDropData.h"
 #include "app/services/ServiceField.h"
 #include "app/sound/SoundId.h"
 #include "sdk/save/SaveService.h"
@@ -67,6 +68,10 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   bool IsReplay() const;
   bool GetReachedWaveAlready(int wave) const;
 
+  /// What the last level paid, summed up.
+  RewardDrops GainedRewards(std::optional<std::string> idToFilter = {},
+                            std::optional<std::string> tagToFilter = {}) const;
+
   virtual void Initialize() { _wasLevelWon = false; }
   virtual void Dispose();
   bool TryUnlock();
@@ -102,6 +107,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   void Lose(LevelState state, std::string_view reason);
   void OnLevelResolved(int completedWaveCount);
   void DiscardOtherEndConditions();
+  void KeepGainedRewards(const GainedIngameRewardsEvent& event) { _gainedRewardDropsBuffer = event.Rewards; }
 
   std::vector<std::shared_ptr<IGameModeUnlockAction>> unlockGameModeActions;
   std::vector<std::shared_ptr<ILevelLoadedAction>> levelLoadedActions;
@@ -120,6 +126,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   int _completedWaveCount = 0;
   bool _wasLevelWon = false;
   bool _canEnd = false;
+  std::optional<RewardDrops> _gainedRewardDropsBuffer;
   mutable std::optional<GameModeSaveData> _saveDataBuffer;
   AppServiceField<SoundService> _soundService;
 

@@ -1,6 +1,7 @@
 #include "app/level/Level.h"
 
 #include "app/level/LevelConfig.h"
+#include "app/reward_drops/RewardDropInstruction.h"
 
 namespace app {
 

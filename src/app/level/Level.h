@@ -6,6 +6,7 @@ namespace app {
 
 class Level;
 class LevelConfig;
+class IRewardDropInstruction;
 
 enum class LevelType { Normal, HeroSurvival, HeroSurvivalTower, Surrounded, Boss };
 
@@ -28,11 +29,12 @@ class Level final : public Asset {
   void Check() const override;
 
   const LevelConfig* levelConfig = nullptr;
+  std::vector<std::shared_ptr<IRewardDropInstruction>> itemDropInstructions;
   std::string gameDesignNotes;
   std::vector<std::shared_ptr<ILevelAction>> levelResolvedActions;
   LevelType levelType = LevelType::Normal;
 
-  FIELDS(levelConfig, gameDesignNotes, levelResolvedActions, levelType)
+  FIELDS(levelConfig, itemDropInstructions, gameDesignNotes, levelResolvedActions, levelType)
 };
 
 struct ILevelWonHandler {

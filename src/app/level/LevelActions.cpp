@@ -66,6 +66,29 @@ class StartLevelAction final : public WaitingAction<MetaGameStartedEvent>, publi
   FIELDS(gameModeId, levelIndex)
 };
 
+/// Shows what the level paid, if anything, once the player is back in the meta game.
+class OpenMetagameResultWindowAction : public WaitingAction<MetaGameStartedEvent>, public ILevelResolvedAction {
+  void Invoke(const Level&) override { StartWaiting(); }
+
+  void Finish(const MetaGameStartedEvent&) override {
+    if (LevelExtensions::GetGainedRewards().empty()) return OnNothingGained();
+    AdsHelper::CanDoubleCoins = true;
+    Tweens::DelayedCall(WindowDelay, [] {
+      WindowExtensions::Open(WindowData(WindowID::LevelResult, RequestType::Push));
+    }).Unscaled();
+  }
+
+  virtual void OnNothingGained() {}
+};
+
+class OpenMetagameResultWindowOrEventsAction final : public OpenMetagameResultWindowAction {
+  void OnNothingGained() override {
+    Tweens::DelayedCall(WindowDelay, [] {
+      MainMenuExtensions::SelectMainMenuAndOpenWindow(MainMenuButton::Other);
+    }).Unscaled();
+  }
+};
+
 /// Returns to the events screen when the level result closes, with the slot's animation after a win.
 class OpenEventScreenAnimatedActionOnResultsClosed final : public WaitingAction<WindowClosedEvent>,
                                                            public ILevelResolvedAction {
@@ -139,5 +162,6 @@ class UnlockShopAction final : public Object, public IGameModeUnlockAction {
 
 REGISTER_TYPE(UnlockGameModeAction, UnlockShopAction, StartLevelAction, OpenEventScreenAnimatedActionOnResultsClosed,
               ShowRateUsAction, UnlockBuildingsAction);
+REGISTER_TYPE(OpenMetagameResultWindowAction, OpenMetagameResultWindowOrEventsAction);
 
 }  // namespace app

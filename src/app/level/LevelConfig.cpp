@@ -7,6 +7,8 @@
 #include "app/services/ServiceField.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/UnitConfigService.h"
+#include "ingame/offers/OfferConfig.h"
+#include "ingame/wave_rewards/WaveRewardConfig.h"
 
 namespace app {
 

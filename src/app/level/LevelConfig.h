@@ -5,7 +5,19 @@
 #include "app/level/LevelMap.h"
 #include "app/level/Waves.h"
 
+namespace ingame {
+class OfferConfig;
+class WaveRewardsSetContainer;
+}  // namespace ingame
+
 namespace app {
+
+struct LevelOfferConfig {
+  const ingame::OfferConfig* offerConfig = nullptr;
+  Vec2 spawnPosition{0.f};
+
+  FIELDS(offerConfig, spawnPosition)
+};
 
 /// One level: its map, its waves and what the player starts with.
 class LevelConfig final : public Asset {
@@ -45,8 +57,10 @@ class LevelConfig final : public Asset {
   /// The wood at the start.
   int initialResources = 0;
   std::vector<Wave> waves;
+  const ingame::WaveRewardsSetContainer* waveRewardsSetContainer = nullptr;
+  std::vector<LevelOfferConfig> offersInLevel;
 
-  FIELDS(map, levelData, overrideSaveData, initialResources, waves)
+  FIELDS(map, levelData, overrideSaveData, initialResources, waves, waveRewardsSetContainer, offersInLevel)
 };
 
 /// A level's place on the world map, counted from 0.

@@ -47,4 +47,9 @@ void TryPayForLevelThenStart(GameModeId gameModeId, int selectionIndex, float de
   levelService->TryPayForLevelThenStart(gameModeId, selectionIndex, delay);
 }
 
+RewardDrops GetGainedRewards(std::optional<std::string> idToFilter, std::optional<std::string> tagToFilter) {
+  const IGameMode* mode = LastStartedGameMode();
+  return mode ? mode->GainedRewards(std::move(idToFilter), std::move(tagToFilter)) : RewardDrops{};
+}
+
 }  // namespace app::LevelExtensions

@@ -13,6 +13,9 @@ const LevelConfig* LastStartedLevelConfig();
 LevelState LastStartedLevelState();
 bool WonLastPlayedLevel();
 int GetSelectedLevelIndex();
+
+/// What the last level paid, summed up; nothing before the first.
+RewardDrops GetGainedRewards(std::optional<std::string> idToFilter = {}, std::optional<std::string> tagToFilter = {});
 int GetProgressIndex(GameModeId gameModeId);
 
 template <class T = IGameMode>

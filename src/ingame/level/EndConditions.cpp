@@ -1,6 +1,8 @@
 #include "ingame/level/EndConditions.h"
 
+#include "app/services/ServiceField.h"
 #include "engine/tween/Tweens.h"
+#include "ingame/revive/ReviveService.h"
 #include "ingame/ui/Events.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
@@ -16,7 +18,7 @@ void RequestWindowAfter(float delay, IngameWindowId windowId) {
 
 }  // namespace
 
-REGISTER_TYPE(ClearAllWaves, UnitDied);
+REGISTER_TYPE(ClearAllWaves, UnitDied, ReviveFailedAfterUnitDied);
 
 void ClearAllWaves::Initialize(ILevelWonHandler& handler) {
   _wonHandler = &handler;
@@ -46,6 +48,11 @@ void UnitDied::Dispose() {
 
 void UnitDied::HandleUnitDied(const UnitDiedEvent& event) {
   if (_gameMode && event.Unit->CategoryId() == unitCategoryId) OnUnitDied();
+}
+
+void ReviveFailedAfterUnitDied::OnUnitDied() {
+  const Callback<> fail{this, &ReviveFailedAfterUnitDied::LevelFailed};
+  if (!InGameServiceField<ReviveService>()->TryShowReviveWindow(unitCategoryId, fail)) fail();
 }
 
 void UnitDied::LevelFailed() {

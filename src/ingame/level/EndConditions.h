@@ -48,4 +48,9 @@ class UnitDied : public Object, public ILevelFailedCondition {
   FIELDS(ingameWindowDelay, unitCategoryId, levelFailReason)
 };
 
+/// The same, but only once a revive has been declined or cannot be offered.
+class ReviveFailedAfterUnitDied final : public UnitDied {
+  void OnUnitDied() override;
+};
+
 }  // namespace ingame

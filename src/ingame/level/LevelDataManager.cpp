@@ -4,11 +4,13 @@
 #include "app/level/LevelExtensions.h"
 #include "app/units/BuildingConfigs.h"
 #include "ingame/buildings/BuildingSpots.h"
+#include "ingame/reward_drops/RewardDropService.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
+#include "ingame/wave_rewards/WaveRewardService.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/WoodService.h"
 #include "sdk/time/TimeService.h"
@@ -40,6 +42,12 @@ LevelDataContainer LevelDataManager::GenerateLevelData() {
   state.waveNumber = InGameServiceField<WaveService>()->CurrentWaveNr();
   state.levelDuration = TimeService::LevelDuration();
   state.woodAmount = InGameServiceField<WoodService>()->CurrentResourceAmount();
+  state.rewardDropSeed = InGameServiceField<RewardDropService>()->CurrentSeed();
+
+  const InGameServiceField<WaveRewardService> rewards;
+  for (const WaveRewardConfig* reward : rewards->PickedWaveRewardList())
+    state.selectedWaveRewardsNames.Add({reward->Name()});
+  for (const WaveRewardConfig* reward : rewards->OfferedConfigs()) state.offeredWaveRewardNames.Add({reward->Name()});
 
   const InGameServiceField<UnitService> units;
   for (const UnitController* unit : units->AllActiveUnits()) {

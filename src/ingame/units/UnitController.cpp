@@ -16,6 +16,7 @@
 #include "ingame/units/UnitService.h"
 #include "ingame/units/debuffs/UnitDebuffController.h"
 #include "ingame/units/view/BaseUnitView.h"
+#include "ingame/wave_rewards/WaveRewardService.h"
 
 namespace ingame {
 
@@ -76,6 +77,8 @@ void UnitController::BeginNewLife() {
   if (unitHitBox) unitHitBox->SetColliderActive(true);
 
   MetaGamePatchHandler().ApplyMetaGamePatches();
+  if (const InGameServiceField<WaveRewardService> rewards; rewards.IsInitialized())
+    rewards->ApplyWaveRewardPatches(Config());
   for (const HingedCombatUnitConfig* hinged : BaseConfig().HingedCombatUnitConfigs()) {
     _unitService->SpawnHingedCombatUnit(*hinged, *this);
   }

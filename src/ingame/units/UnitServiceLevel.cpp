@@ -14,6 +14,7 @@
 #include "ingame/units/UnitService.h"
 #include "ingame/units/UnitUsageCalculator.h"
 #include "ingame/units/view/EquippedHeroItems.h"
+#include "ingame/wave_rewards/WaveRewardService.h"
 
 namespace ingame {
 namespace {
@@ -48,6 +49,8 @@ void RestoreLevel(UnitService& units, const LevelDataContainer& save) {
         dynamic_cast<const BuildingConfig*>(configs->TryGetUnitConfigById(saved.buildingToBuildUnitId));
     if (config) units.SpawnBuildingSpot(*config, {saved.xPosition, saved.yPosition});
   }
+
+  InGameServiceField<WaveRewardService>()->PickUnfinishedLevelWaveRewards(save);
 
   // Health comes last, since rewards and runes raise the maximum that it is clamped to.
   for (const auto& [unit, health] : savedHealths) unit->HealthController().SetHealth(health);

@@ -8,6 +8,7 @@
 #include "ingame/ui/Events.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
+#include "ingame/wave_rewards/WaveRewardService.h"
 #include "ingame/waves/WaveTracking.h"
 #include "ingame/wood/Events.h"
 
@@ -18,7 +19,6 @@ constexpr float ShortcutSeconds = 5.f;
 constexpr float MinSecondsForShortcut = 3.f;
 constexpr float BuildTimeWindowSeconds = 3.f;
 constexpr float MinSecondsAfterBuildTimeWindow = 5.1f;
-constexpr float RewardDelay = 4.f;
 
 void RemoveOne(std::vector<std::string>& ids, const std::string& id) {
   if (const auto found = std::ranges::find(ids, id); found != ids.end()) ids.erase(found);
@@ -163,13 +163,22 @@ void WaveService::TryEndWave() {
   if (isLastWave) {
     EventBus<AllWavesClearedEvent>::Raise({_completedWaveCount});
   } else {
-    _waveRewardWindowShowDelayTimer = CountdownTimer::Create("Wave Reward Window Show Delay Timer", RewardDelay)
+    const float delay = InGameServiceField<WaveRewardService>()->OfferWindowShowDelay();
+    _waveRewardWindowShowDelayTimer = CountdownTimer::Create("Wave Reward Window Show Delay Timer", delay)
                                           ->OnComplete({this, &WaveService::TryShowWaveRewardsScreen});
   }
 }
 
 void WaveService::TryShowWaveRewardsScreen() {
-  if (_currentWaveState != WaveState::WaveRewardSelection) StartNextWave();
+  if (LevelExtensions::LastStartedLevelState() != LevelState::Playing && _currentWaveNr > 0) return;
+
+  // A screen that is open already, such as a bought one, is followed by this one.
+  const InGameServiceField<WaveRewardService> rewards;
+  if (rewards->TryShowWaveRewardsScreen() || rewards->IsOfferScreenActive()) {
+    SetState(WaveState::WaveRewardSelection);
+  } else if (_currentWaveState != WaveState::WaveRewardSelection) {
+    StartNextWave();
+  }
 }
 
 void WaveService::WaveRewardShowCompleted() {

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/level/LevelExtensions.h"
-#include "ingame/combat/DamageData.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/waves/WaveService.h"
+#include "support/Battlefield.h"
 #include "support/LevelCommands.h"
 
 namespace ingame {
+
+using playtest::KillAll;
 
 /// The real game with the small modes and levels of tests/fixtures/level.
 class LevelTest : public testing::Test {
@@ -24,20 +26,12 @@ class LevelTest : public testing::Test {
     return *LevelExtensions::LastStartedGameMode();
   }
 
-  /// Gives how many there were.
-  int KillAll(std::string_view categoryId) {
-    UnitList found;
-    units->GetActiveUnitsWithCategoryId(categoryId, found);
-    std::erase_if(found, [](const UnitController* unit) { return !unit->IsAlive(); });
-    for (UnitController* unit : found) unit->TakeDamage({1'000'000, false, nullptr});
-    return static_cast<int>(found.size());
-  }
-
   /// Kills each monster as it comes, until the condition holds.
   bool FightUntil(const std::function<bool()>& condition) {
     return game.WaitFor(
         [&] {
           kills += KillAll("Monster");
+          playtest::TakeOfferedReward(game);
           return condition();
         },
         30.f);

@@ -1,0 +1,125 @@
+#include "app/reward_drops/RewardDropInstruction.h"
+
+#include "app/gain_tiles/GainTileExtensions.h"
+#include "app/ids/ValueContainers.h"
+#include "app/wallet/WalletExtensions.h"
+
+namespace app {
+
+using Kind = RewardDropData::Kind;
+
+/// The instructions that pay once, no earlier than a given wave.
+class SingleRewardDropInstruction : public IRewardDropInstruction {
+ public:
+  SingleRewardDropInstruction(int defaultAmount, int defaultWave)
+      : IRewardDropInstruction(defaultAmount), minWave(defaultWave) {}
+
+  int MinWave() const final { return minWave; }
+
+ private:
+  int minWave;
+
+  FIELDS_WITH(IRewardDropInstruction, minWave)
+};
+
+class CurrencyRewardDropInstruction : public SingleRewardDropInstruction {
+ protected:
+  CurrencyRewardDropInstruction() : SingleRewardDropInstruction(3, 1) {}
+};
+
+class ItemRewardDropInstruction : public SingleRewardDropInstruction {
+ protected:
+  ItemRewardDropInstruction() : SingleRewardDropInstruction(1, 0) {}
+};
+
+class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstruction {
+  RewardDrops CreateDrops(int) const override { return {{Kind::FixedCurrency, id, Amount(), MinWave(), GetTag()}}; }
+  GainTileData ToGainTileData() const override {
+    return GainTileExtensions::WalletCurrencyToGainedTileData(id, Amount());
+  }
+
+  const char* GetTag() const {
+    if (WalletExtensions::IsCurrencyType<UnitCardCurrency>(id)) return RewardTag::TowerCurrency;
+    return WalletExtensions::IsCurrencyType<ItemUpgradeCurrency>(id) ? RewardTag::ItemCurrency : RewardTag::Default;
+  }
+
+  std::string id;
+
+  FIELDS_WITH(CurrencyRewardDropInstruction, id)
+};
+
+class RandomCurrencyRewardDropInstruction final : public CurrencyRewardDropInstruction {
+  int MaxWave() const override { return maxWave; }
+  RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomCurrency, .Tag = RewardTag::Default}}; }
+  GainTileData ToGainTileData() const override { return GainTileExtensions::RandomCurrencyToTileData(Amount()); }
+
+  int maxWave = 1;
+
+  FIELDS_WITH(CurrencyRewardDropInstruction, maxWave)
+};
+
+class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
+  RewardDrops CreateDrops(int) const override {
+    return {{Kind::FixedItem, id, Amount(), MinWave(), RewardTag::Item, rarityValue}};
+  }
+
+  GainTileData ToGainTileData() const override {
+    return GainTileExtensions::ItemToGainedTileData(id, rarityValue, Amount());
+  }
+
+  int rarityValue = 0;
+  std::string id;
+
+  FIELDS_WITH(ItemRewardDropInstruction, rarityValue, id)
+};
+
+class RandomItemRewardDropInstruction final : public ItemRewardDropInstruction {
+  int MaxWave() const override { return maxWave; }
+  RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomItem, .Tag = RewardTag::Item}}; }
+  GainTileData ToGainTileData() const override { return GainTileExtensions::RandomItemToGainedTileData(Amount()); }
+
+  int maxWave = 0;
+
+  FIELDS_WITH(ItemRewardDropInstruction, maxWave)
+};
+
+/// The coins of every wave.
+class RepeatingFixedCurrencyRewardDropInstruction final : public IRewardDropInstruction {
+ public:
+  RepeatingFixedCurrencyRewardDropInstruction() : IRewardDropInstruction(0) {}
+
+ private:
+  int MinWave() const override { return 1; }
+  GainTileData ToGainTileData() const override {
+    return GainTileExtensions::WalletCurrencyToGainedTileData(id, Amount());
+  }
+
+  RewardDrops CreateDrops(int totalWaveCount) const override {
+    RewardDrops drops;
+    for (int wave = 1; wave <= totalWaveCount; ++wave) {
+      drops.push_back({Kind::FixedCurrency, id, Amount(), wave, RewardTag::WaveCoins});
+    }
+    return drops;
+  }
+
+  std::string id = CurrencyTypes::Coins;
+
+  FIELDS_WITH(IRewardDropInstruction, id)
+};
+
+REGISTER_TYPE(FixedCurrencyRewardDropInstruction, RandomCurrencyRewardDropInstruction, FixedItemRewardDropInstruction,
+              RandomItemRewardDropInstruction, RepeatingFixedCurrencyRewardDropInstruction);
+
+GainTileData GainTileExtensions::ToGainTileData(const RewardDropData& drop) {
+  return drop.IsCurrency() ? WalletCurrencyToGainedTileData(drop.Id, drop.Amount)
+                           : ItemToGainedTileData(drop.Id, drop.RarityValue, drop.Amount);
+}
+
+std::vector<GainTileData> GainTileExtensions::ToGainTileData(const RewardDrops& drops) {
+  std::vector<GainTileData> tiles;
+  for (const RewardDropData& drop : drops) tiles.push_back(ToGainTileData(drop));
+  std::ranges::stable_sort(tiles, {}, &GainTileData::GainedWindowElementType);
+  return tiles;
+}
+
+}  // namespace app

@@ -1,0 +1,202 @@
+#include "app/ids/IdContainer.h"
+#include "app/level/Events.h"
+#include "app/units/PetConfigs.h"
+#include "ingame/hero/HeroController.h"
+#include "ingame/orbs/RotatingOrbConfig.h"
+#include "ingame/orbs/RotatingOrbsService.h"
+#include "ingame/revive/ReviveService.h"
+#include "ingame/reward_drops/RewardDropService.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/RuneService.h"
+#include "ingame/units/UnitHealthController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/wave_rewards/WaveRewardConfig.h"
+#include "ingame/waves/WaveService.h"
+#include "ingame/wood/WoodService.h"
+#include "sdk/extensions/Collections.h"
+#include "sdk/scene/Events.h"
+
+// The one-off effects that rewards, items and upgrades carry beside their patches.
+namespace ingame {
+namespace {
+
+InGameServiceField<UnitService> unitService;
+
+UnitList UnitsOf(std::string_view categoryId) {
+  UnitList units;
+  unitService->GetActiveUnitsWithCategoryId(categoryId, units);
+  return units;
+}
+
+/// Used up: a resumed level has its effect already.
+class ConsumableAspect : public ILevelAspect {
+  bool IsConsumable() const final { return true; }
+};
+
+/// Runs again when a level is resumed.
+class LastingAspect : public ILevelAspect {
+  bool IsConsumable() const final { return false; }
+};
+
+class AddCurrencyMultiplier final : public ConsumableAspect {
+  void Execute(const std::string&) override {
+    InGameServiceField<RewardDropService>()->AddCurrencyMultiplier(currencyMultiplier);
+  }
+
+  CurrencyMultiplier currencyMultiplier;
+
+  FIELDS(currencyMultiplier)
+};
+
+class AddItemDropChance final : public ConsumableAspect {
+  void Execute(const std::string&) override {
+    InGameServiceField<RewardDropService>()->AddItemDropMultiplicator(addItemDropChance);
+  }
+
+  float addItemDropChance = 0.f;
+
+  FIELDS(addItemDropChance)
+};
+
+/// Only for the units that are there now.
+class AddRotatingOrbs final : public LastingAspect {
+  void Execute(const std::string& categoryId) override {
+    for (UnitController* unit : UnitsOf(categoryId)) {
+      InGameServiceField<RotatingOrbsService>()->AddRotatingOrbsToUnit(*unit, *rotatingOrbConfig);
+    }
+  }
+
+  const RotatingOrbConfig* rotatingOrbConfig = nullptr;
+
+  FIELDS(rotatingOrbConfig)
+};
+
+class AddRuneToCarryToHero final : public ConsumableAspect {
+  void Execute(const std::string&) override {
+    if (HeroController* hero = unitService->TryGetHero())
+      InGameServiceField<RuneService>()->SetCarriedRune(*hero, *runeConfig);
+  }
+
+  const RuneConfig* runeConfig = nullptr;
+
+  FIELDS(runeConfig)
+};
+
+class GainWood final : public ConsumableAspect {
+  void Execute(const std::string&) override { InGameServiceField<WoodService>()->AddResource(amount); }
+
+  int amount = 0;
+
+  FIELDS(amount)
+};
+
+/// Pays after some or all waves but the last, once for each time it has run in this level.
+class GainWoodOnWaveEnd final : public LastingAspect {
+  void Execute(const std::string&) override {
+    if (_executions++ > 0) return;
+    EventBus<WaveEndedEvent>::Register({this, &GainWoodOnWaveEnd::HandleWaveEnd});
+    EventBus<SceneUnloadStartedEvent>::Register({this, &GainWoodOnWaveEnd::HandleLevelGone});
+  }
+
+  void HandleWaveEnd(const WaveEndedEvent& event) {
+    if (event.IsLastWave || !(gainOnEveryWave || Contains(waveNrList, event.EndedWave->waveNr))) return;
+    InGameServiceField<WoodService>()->AddResource(amount * _executions);
+  }
+
+  void HandleLevelGone() {
+    _executions = 0;
+    EventBus<WaveEndedEvent>::Deregister({this, &GainWoodOnWaveEnd::HandleWaveEnd});
+    EventBus<SceneUnloadStartedEvent>::Deregister({this, &GainWoodOnWaveEnd::HandleLevelGone});
+  }
+
+  bool gainOnEveryWave = false;
+  std::vector<int> waveNrList;
+  int amount = 0;
+
+  int _executions = 0;
+
+  FIELDS(gainOnEveryWave, waveNrList, amount)
+};
+
+class Heal final : public ConsumableAspect {
+  void Execute(const std::string& categoryId) override {
+    for (const UnitController* unit : UnitsOf(categoryId)) unit->HealthController().HealWithPercent(percentToHeal);
+  }
+
+  float percentToHeal = 0.f;
+
+  FIELDS(percentToHeal)
+};
+
+/// Sets the limit, and does not add to it.
+class IncreaseReviveCount final : public LastingAspect {
+  void Execute(const std::string&) override {
+    InGameServiceField<ReviveService>()->IncreaseReviveCountLimit(amountToAdd);
+  }
+
+  int amountToAdd = 1;
+
+  FIELDS(amountToAdd)
+};
+
+class SpawnHingedCombatUnit final : public LastingAspect {
+  void Execute(const std::string&) override {
+    for (UnitController* unit : UnitsOf(categoryIdToHinge)) unitService->SpawnHingedCombatUnit(*unitConfig, *unit);
+  }
+
+  const HingedCombatUnitConfig* unitConfig = nullptr;
+  std::string categoryIdToHinge = IdContainer::UnitCategory::Hero;
+
+  FIELDS(unitConfig, categoryIdToHinge)
+};
+
+class SpawnPet final : public LastingAspect {
+  void Execute(const std::string&) override { unitService->SpawnPet(*petConfig); }
+
+  const BasePetConfig* petConfig = nullptr;
+
+  FIELDS(petConfig)
+};
+
+/// Starts the level with some rewards.
+class StartUpWaveRewardPatch final : public LastingAspect {
+  void Execute(const std::string&) override {
+    for (const WaveRewardConfig* reward : waveRewardConfigs) reward->Pick(true);
+  }
+
+  WaveRewards waveRewardConfigs;
+
+  FIELDS(waveRewardConfigs)
+};
+
+/// Starts the level with some reward screens.
+class StartUpWaveRewardSelectionPatch final : public LastingAspect {
+  void Execute(const std::string&) override {
+    const InGameServiceField<WaveService> waves;
+    if (!waves.IsInitialized() || waves->CurrentWaveState() != WaveState::None) return;
+
+    // With nothing to offer a call starts the first wave, and the next must not skip it.
+    for (int i = 0; i < selectionCount && waves->CurrentWaveNr() == 0; ++i) waves->TryShowWaveRewardsScreen();
+  }
+
+  int selectionCount = 0;
+
+  FIELDS(selectionCount)
+};
+
+class UpgradeRunes final : public LastingAspect {
+  void Execute(const std::string&) override { InGameServiceField<RuneService>()->SetRuneLevel(*runeConfig, level); }
+
+  const RuneConfig* runeConfig = nullptr;
+  int level = 1;
+
+  FIELDS(runeConfig, level)
+};
+
+}  // namespace
+
+REGISTER_TYPE(AddCurrencyMultiplier, AddItemDropChance, AddRotatingOrbs, AddRuneToCarryToHero, GainWood,
+              GainWoodOnWaveEnd, Heal, IncreaseReviveCount, SpawnHingedCombatUnit, SpawnPet, StartUpWaveRewardPatch,
+              StartUpWaveRewardSelectionPatch, UpgradeRunes);
+
+}  // namespace ingame

@@ -1,0 +1,144 @@
+#include "app/level/LevelConfig.h"
+#include "app/level/LevelExtensions.h"
+#include "app/pool/KeyedComponentPool.h"
+#include "app/ui/ButtonController.h"
+#include "engine/physics/Collider.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/interactables/Interactable.h"
+#include "ingame/offers/OfferConfig.h"
+#include "ingame/wood/WoodService.h"
+#include "sdk/ads/AdsService.h"
+
+namespace ingame {
+
+/// Wood that falls round the offer and is collected a moment later.
+class EarnWood final : public IOfferResult {
+  void Execute(Vec2 position) const override {
+    const DropList pieces = std::make_shared<DropList::element_type>();
+    _woodService->Drop(amount, position, pieces)
+        .AppendInterval(collectDelay)
+        .OnComplete({this, [this, pieces] { _woodService->CollectWoodsFromGround(pieces); }});
+  }
+
+  LocalizedString Description() const override {
+    return localizedString.With(amount, Localization::Get("Currency", "WOOD"));
+  }
+
+  int amount = 0;
+  float collectDelay = 0.f;
+  LocalizedString localizedString;
+
+  InGameServiceField<WoodService> _woodService;
+
+  FIELDS(amount, collectDelay, localizedString)
+};
+
+/// The small panel that opens over an offer.
+class OfferCanvasController final : public Component {
+ public:
+  void Initialize(const OfferConfig& config) {
+    _initOfferCanvasScale = offerCanvas->LocalScale();
+    offerCanvas->SetLocalScale(0.f);
+    offerDescriptionTextMesh->SetText(config.offerResult->Description());
+  }
+
+  void Show() { SetOfferCanvasScale(_initOfferCanvasScale, showDuration, showEase); }
+  void Hide() { SetOfferCanvasScale(Vec2(0.f), hideDuration, hideEase); }
+
+ private:
+  void OnDisable() override { _offerCanvasTween.Kill(); }
+
+  void SetOfferCanvasScale(Vec2 scale, float duration, const Curve& ease) {
+    _offerCanvasTween.Kill();
+    _offerCanvasTween = Tweens::Scale(*offerCanvas, scale, duration).SetEase(ease);
+  }
+
+  Ref<Transform> offerCanvas;
+  Ref<Text> offerDescriptionTextMesh;
+  float showDuration = 0.2f;
+  float hideDuration = 0.2f;
+  Curve showEase;
+  Curve hideEase;
+
+  Vec2 _initOfferCanvasScale{1.f};
+  Tween _offerCanvasTween;
+
+  FIELDS(offerCanvas, offerDescriptionTextMesh, showDuration, hideDuration, showEase, hideEase)
+};
+
+/// An offer on the map. Its panel is open while the hero stands by it.
+class OfferInteractableController final : public InteractableComponent {
+ public:
+  void Initialize(const OfferConfig& config) {
+    _offerConfig = &config;
+    acceptOfferButton->SetOnClick({this, &OfferInteractableController::OnOfferAccepted});
+    offerCanvasController->Initialize(config);
+  }
+
+  const OfferConfig& Config() const { return *_offerConfig; }
+
+ private:
+  int InteractionPriority() const override { return std::numeric_limits<int>::max(); }
+  std::string AnimParam() const override { return "idle"; }
+
+  bool IsInteractable(UnitController& interactor) const override {
+    return !IsMovementBlockingInteraction(interactor) && !IsActive();
+  }
+
+  void StartInteraction(UnitController& interactor, ResultCallback onSuccess, ResultCallback onFail) override {
+    InteractableComponent::StartInteraction(interactor, std::move(onSuccess), std::move(onFail));
+    offerCanvasController->Show();
+  }
+
+  void CancelInteraction() override {
+    InteractableComponent::CancelInteraction();
+    offerCanvasController->Hide();
+  }
+
+  void OnOfferAccepted() {
+    AdsService::RequestRewardedAd(_offerConfig->Name() + "_in_game_offer",
+                                  {this, &OfferInteractableController::OnOfferAdSuccess});
+  }
+
+  void OnOfferAdSuccess();
+
+  Ref<ButtonController> acceptOfferButton;
+  Ref<OfferCanvasController> offerCanvasController;
+
+  const OfferConfig* _offerConfig = nullptr;
+
+  FIELDS_WITH(InteractableComponent, acceptOfferButton, offerCanvasController)
+};
+
+/// Places the level's offers when it starts.
+class OfferService final : public BaseService, public IInGameService {
+ public:
+  void Despawn(OfferInteractableController& offer) {
+    _offerInteractableDictionary->ReturnItemBackToPool(offer.Config(), offer);
+  }
+
+ private:
+  void Initialize() override {
+    _offerInteractableDictionary.emplace();
+    for (const auto& [config, position] : LevelExtensions::LastStartedLevelConfig()->offersInLevel) {
+      _offerInteractableDictionary->AddPool(1, config->offerInteractableControllerTemplate, *config);
+      if (auto* offer = _offerInteractableDictionary->GetItem(*config)) offer->GetTransform().SetPosition(position);
+    }
+  }
+
+  void Dispose() override { _offerInteractableDictionary.reset(); }
+
+  std::optional<OfferInteractablePoolDictionary<OfferInteractableController, const OfferConfig>>
+      _offerInteractableDictionary;
+};
+
+void OfferInteractableController::OnOfferAdSuccess() {
+  if (!IsLive()) return;
+  _offerConfig->offerResult->Execute(Position());
+  InGameServiceField<OfferService>()->Despawn(*this);
+}
+
+REGISTER_TYPE(EarnWood, OfferConfig, OfferCanvasController, OfferInteractableController, OfferService);
+
+}  // namespace ingame

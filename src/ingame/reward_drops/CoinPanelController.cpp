@@ -1,0 +1,36 @@
+#include "ingame/reward_drops/CoinPanelController.h"
+
+#include "engine/text/Text.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/ui/InGameUiService.h"
+
+namespace ingame {
+
+REGISTER_TYPE(CoinPanelController);
+
+void CoinPanelController::OnEnable() {
+  resourceText->SetText(std::to_string(_currentShownValue));
+  _uiService->RegisterCoinPanel(*this);
+}
+
+void CoinPanelController::OnDisable() {
+  _uiService->DeregisterCoinPanel(*this);
+  _tween.Kill();
+}
+
+void CoinPanelController::Show() {
+  disableAnimation->Pause();
+  enableAnimation->Restart();
+}
+
+void CoinPanelController::Hide() { disableAnimation->Restart(); }
+
+void CoinPanelController::SetValue(int coinAmount) {
+  _tween.Kill(true);
+  _tween = Tweens::PunchScale(*animationParent, punchStrength, duration);
+  _currentShownValue = coinAmount;
+  resourceText->SetText(std::to_string(coinAmount));
+}
+
+}  // namespace ingame

@@ -1,0 +1,99 @@
+#include "ingame/ui/InGameUiService.h"
+
+#include "app/level/LevelExtensions.h"
+#include "app/ui/ButtonController.h"
+#include "engine/ui/Widget.h"
+#include "ingame/reward_drops/CoinPanelController.h"
+#include "sdk/extensions/Collections.h"
+#include "sdk/time/TimeService.h"
+
+namespace ingame {
+
+using WindowTypes = BaseInGameUiWindow::WindowTypes;
+
+REGISTER_TYPE(InGameUIManager, InGameUiService);
+
+InGameUIManager* InGameUIManager::Instance() {
+  static Ref<InGameUIManager> instance;
+  if (!instance) instance = Scenes::FindComponent<InGameUIManager>();
+  return instance;
+}
+
+void InGameUIManager::Initialize() {
+  for (BaseInGameUiWindow* window : allInGameUiWindows) window->Initialize();
+  pauseButton->SetOnClick({this, &InGameUIManager::Pause});
+}
+
+void InGameUIManager::OnEnable() {
+  EventBus<InGameUiWindowRequestEvent>::Register({this, &InGameUIManager::HandleWindowOpenRequest});
+  EventBus<InGameUiWindowClosedEvent>::Register({this, &InGameUIManager::HandleWindowClose});
+}
+
+void InGameUIManager::OnDisable() {
+  EventBus<InGameUiWindowRequestEvent>::Deregister({this, &InGameUIManager::HandleWindowOpenRequest});
+  EventBus<InGameUiWindowClosedEvent>::Deregister({this, &InGameUIManager::HandleWindowClose});
+}
+
+void InGameUIManager::Pause() {
+  if (LevelExtensions::LastStartedLevelState() == LevelState::Playing) ShowWindow(IngameWindowId::PauseWindow);
+}
+
+void InGameUIManager::ShowWindow(IngameWindowId id) {
+  if (_inGameUiService->IsModalWindowActive(id) || _inGameUiService->IsPopupWindowActive(id)) return;
+  for (BaseInGameUiWindow* window : allInGameUiWindows) {
+    if (window->Id() != id) continue;
+    _inGameUiService->AddActiveWindow(*window);
+    window->Show();
+  }
+}
+
+void InGameUIManager::HandleWindowClose(const InGameUiWindowClosedEvent& event) {
+  _inGameUiService->RemoveActiveWindow(*event.ClosedWindowInstance);
+}
+
+void InGameUIManager::ToggleGameplayUi() { gameplayUi->SetAlpha(Approximately(gameplayUi->Alpha(), 1.f) ? 0.f : 1.f); }
+
+void InGameUiService::Initialize() {
+  if (InGameUIManager* manager = InGameUIManager::Instance()) manager->Initialize();
+}
+
+void InGameUiService::Dispose() {
+  _activePopupList.clear();
+  _activeModalList.clear();
+}
+
+void InGameUiService::AddActiveWindow(BaseInGameUiWindow& window) {
+  const bool isModal = window.WindowType() == WindowTypes::Modal;
+  (isModal ? _activeModalList : _activePopupList).emplace_back(&window);
+  if (isModal) TimeService::PauseGame();
+}
+
+void InGameUiService::RemoveActiveWindow(BaseInGameUiWindow& window) {
+  const bool isModal = window.WindowType() == WindowTypes::Modal;
+  if (!RemoveFirst(isModal ? _activeModalList : _activePopupList, &window)) {
+    Log::Error("Ingame UI Controller is trying to handle close {} but it is not on it's active {} window list!",
+               window.Name(), isModal ? "modal" : "popup");
+  }
+  if (isModal && _activeModalList.empty()) TimeService::ResumeGame();
+}
+
+bool InGameUiService::IsWindowActive(IngameWindowId id, WindowTypes type) const {
+  return std::ranges::any_of(type == WindowTypes::Modal ? _activeModalList : _activePopupList,
+                             [id](const BaseInGameUiWindow* window) { return window->Id() == id; });
+}
+
+bool InGameUiService::HasActiveModalUiWindowBeside(const BaseInGameUiWindow* window) const {
+  return ActiveModalUiWindowCount() > (Contains(_activeModalList, window) ? 1 : 0);
+}
+
+void InGameUiService::RegisterCoinPanel(CoinPanelController& panel) { _coinPanel = &panel; }
+
+void InGameUiService::DeregisterCoinPanel(const CoinPanelController& panel) {
+  if (_coinPanel == &panel) _coinPanel = nullptr;
+}
+
+void InGameUiService::ToggleGameplayUi() {
+  if (InGameUIManager* manager = InGameUIManager::Instance()) manager->ToggleGameplayUi();
+}
+
+}  // namespace ingame

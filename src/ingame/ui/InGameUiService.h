@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/services/ServiceField.h"
+#include "ingame/ui/BaseInGameUiWindow.h"
+
+namespace app {
+class ButtonController;
+}
+
+namespace ingame {
+
+class CoinPanelController;
+class InGameUiService;
+
+/// Owns the level's windows, and opens them on request.
+class InGameUIManager final : public Component {
+ public:
+  /// Null outside a level.
+  static InGameUIManager* Instance();
+
+  void Initialize();
+
+  /// Ignored for a window that is open already.
+  void ShowWindow(IngameWindowId id);
+  void ToggleGameplayUi();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void HandleWindowOpenRequest(const InGameUiWindowRequestEvent& event) { ShowWindow(event.IngameWindowId); }
+  void HandleWindowClose(const InGameUiWindowClosedEvent& event);
+  void Pause();
+
+  std::vector<Ref<BaseInGameUiWindow>> allInGameUiWindows;
+  Ref<ButtonController> pauseButton;
+  Ref<CanvasGroup> gameplayUi;
+
+  InGameServiceField<InGameUiService> _inGameUiService;
+
+  FIELDS(allInGameUiWindows, pauseButton, gameplayUi)
+};
+
+/// Knows which of the level's windows are open, and keeps the game paused while a modal one is.
+class InGameUiService final : public BaseService, public IInGameService {
+ public:
+  void AddActiveWindow(BaseInGameUiWindow& window);
+  void RemoveActiveWindow(BaseInGameUiWindow& window);
+
+  bool IsWindowActive(IngameWindowId id, BaseInGameUiWindow::WindowTypes type) const;
+  bool IsModalWindowActive(IngameWindowId id) const {
+    return IsWindowActive(id, BaseInGameUiWindow::WindowTypes::Modal);
+  }
+  bool IsPopupWindowActive(IngameWindowId id) const {
+    return IsWindowActive(id, BaseInGameUiWindow::WindowTypes::Popup);
+  }
+  int ActiveModalUiWindowCount() const { return static_cast<int>(_activeModalList.size()); }
+  bool HasActiveModalUiWindow() const { return !_activeModalList.empty(); }
+  bool HasActiveModalUiWindowBeside(const BaseInGameUiWindow* window) const;
+
+  CoinPanelController* CoinPanel() const { return _coinPanel; }
+  void RegisterCoinPanel(CoinPanelController& panel);
+  void DeregisterCoinPanel(const CoinPanelController& panel);
+
+  void ToggleGameplayUi();
+
+ private:
+  void Initialize() override;
+  void Dispose() override;
+
+  std::vector<Ref<BaseInGameUiWindow>> _activePopupList;
+  std::vector<Ref<BaseInGameUiWindow>> _activeModalList;
+  Ref<CoinPanelController> _coinPanel;
+};
+
+}  // namespace ingame

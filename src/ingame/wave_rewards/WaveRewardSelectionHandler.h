@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ingame/wave_rewards/WaveRewardConfig.h"
+
+namespace ingame {
+
+/// Chooses what each reward screen offers, preferring what the player has not been shown yet.
+class WaveRewardSelectionHandler {
+ public:
+  /// Forgets all picks and offers. The set may be null.
+  void Reset(const WaveRewardSet* selectedSet);
+
+  void SelectOffersToShow(const WaveRewardConfig* forceShowWaveReward, bool useRerollWaveRewards);
+  void OnWaveRewardSelected(const WaveRewardConfig& reward) { _pickedWaveRewardList.push_back(&reward); }
+  void LoadOfferedConfig(const WaveRewardConfig& reward);
+
+  const WaveRewards& OffersToShow() const { return _offersToShow; }
+  const WaveRewards& PickedWaveRewardList() const { return _pickedWaveRewardList; }
+  const WaveRewards& OfferedConfigs() const { return _offeredConfigs; }
+  int RewardCountToOffer() const { return rewardCountToOffer; }
+
+ private:
+  bool IsShort(const WaveRewards& rewards) const { return std::ssize(rewards) < rewardCountToOffer; }
+  void AddToBufferIfAvailable(const WaveRewardConfig& reward, WaveRewards& pool) const;
+  WaveRewards AvailableConfigs(bool useRerollWaveRewards) const;
+
+  WaveRewards fallBackWaveRewards;
+  WaveRewards rerollWaveRewards;
+  int rewardCountToOffer = 3;
+
+  const WaveRewardSet* _selectedSet = nullptr;
+  WaveRewards _offersToShow;
+  WaveRewards _pickedWaveRewardList;
+  WaveRewards _offeredConfigs;
+
+  FIELDS(fallBackWaveRewards, rerollWaveRewards, rewardCountToOffer)
+};
+
+}  // namespace ingame
