@@ -3,6 +3,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/ids/ValueContainers.h"
 #include "app/level/LevelExtensions.h"
+#include "app/tutorial/TutorialServiceBase.h"
 #include "sdk/scene/SceneService.h"
 #include "support/Command.h"
 
@@ -50,9 +51,15 @@ void LeaveLevel(Harness& game) {
   AwaitMetaGame(game);
 }
 
+void CompleteTutorials() {
+  for (const ITutorial* tutorial : Assets::LoadAll<ITutorial>("config/tutorials"))
+    TutorialServiceBase::SaveAsComplete(*tutorial);
+}
+
 }  // namespace
 
 void SkipFirstSession(Harness& game) {
+  CompleteTutorials();
   if (!levelService.IsInitialized() && !SaveService::DoesKeyExist(SafeSaveDataContext::GameMode, "Main")) {
     // The boot must find the mode unlocked; it is then locked again, so that unlocking it runs its actions.
     GameModeSaveData record{{}, true, 0, 0, {LevelSaveData{}}};

@@ -5,7 +5,8 @@
 
 namespace playtest {
 
-/// Lets a game that has just booted come up in the meta game, as it does after the tutorial level.
+/// Lets a game that has just booted come up in the meta game, as it does after the tutorial level, but with
+/// every one-time tutorial done.
 void SkipFirstSession(Harness& game);
 
 /// Jumps into a level without paying, unlocking the mode and the levels before it. Returns once it is being played.

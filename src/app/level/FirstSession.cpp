@@ -1,12 +1,13 @@
 #include "app/level/FirstSession.h"
 
+#include "app/intro/IntroCutSceneManager.h"
 #include "app/level/LevelService.h"
 
 namespace app {
 
 bool FirstSession::TryHandleFirstSession() {
   if (!_levelService->IsFirstSession()) return false;
-  StartInitLevel();
+  introCutSceneManager->StartCutScene({this, &FirstSession::StartInitLevel});
   return true;
 }
 

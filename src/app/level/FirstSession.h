@@ -4,9 +4,10 @@
 
 namespace app {
 
+class IntroCutSceneManager;
 class LevelService;
 
-/// Leads the very first start of the game straight into a level.
+/// Leads the very first start of the game through the intro into a level.
 class FirstSession final : public Object {
  public:
   /// False when this is not the first session.
@@ -15,11 +16,13 @@ class FirstSession final : public Object {
  private:
   void StartInitLevel();
 
+  Ref<IntroCutSceneManager> introCutSceneManager;
+
   /// Whether the first level is the tutorial mode's, rather than the main mode's.
   bool startWithNightmareLevel = true;
   AppServiceField<LevelService> _levelService;
 
-  FIELDS(startWithNightmareLevel)
+  FIELDS(introCutSceneManager, startWithNightmareLevel)
 };
 
 }  // namespace app

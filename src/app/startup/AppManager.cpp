@@ -1,6 +1,7 @@
 #include "app/startup/AppManager.h"
 
 #include "app/ids/IdContainer.h"
+#include "app/intro/IntroCutSceneManager.h"
 #include "app/services/ServiceProvider.h"
 #include "app/tracking/TrackingContexts.h"
 #include "engine/render/Camera.h"

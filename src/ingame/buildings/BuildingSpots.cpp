@@ -1,5 +1,6 @@
 #include "ingame/buildings/BuildingSpots.h"
 
+#include "app/cheats/CheatsService.h"
 #include "app/ids/IdContainer.h"
 #include "engine/physics/Collider.h"
 #include "ingame/buildings/BuildCostPanel.h"
@@ -20,6 +21,11 @@ void BuildingInteraction::ListFields(FieldList& list) {
   AsyncInteractable::ListFields(list);
   list.Add("buildCostPanel, highlightHandler, levelStarGroupController", buildCostPanel, highlightHandler,
            levelStarGroupController);
+}
+
+float BuildingInteraction::Duration() const {
+  constexpr float InstantBuildSeconds = 0.1f;
+  return CheatsService::InstantBuildActive() ? InstantBuildSeconds : AsyncInteractable::Duration();
 }
 
 bool BuildingInteraction::IsInteractable(UnitController& interactor) const {

@@ -22,6 +22,7 @@ class BuildingInteraction : public AsyncInteractable {
  public:
   int InteractionPriority() const override { return 2; }
   std::string AnimParam() const final { return "building"; }
+  float Duration() const final;
 
   /// Asking also shows the level stars.
   bool IsInteractable(UnitController& interactor) const final;

@@ -1,5 +1,6 @@
 #include "ingame/buildings/RangeCircles.h"
 
+#include "app/cheats/CheatsService.h"
 #include "app/units/BuildingConfigs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RingRenderer.h"
@@ -51,7 +52,13 @@ void TowerUpgradeRangeCircleController::Initialize(const TowerConfig* nextTowerC
   _currentTowerConfig = currentTowerConfig;
 }
 
-void TowerUpgradeRangeCircleController::HideRangeCircle() { rangeCircle->DisableRangeCircle(); }
+void TowerUpgradeRangeCircleController::OnCreate() {
+  if (rangeCircle && CheatsService::IsShowAllRangeCirclesActive()) ShowRangeCircle();
+}
+
+void TowerUpgradeRangeCircleController::HideRangeCircle() {
+  if (!CheatsService::IsShowAllRangeCirclesActive()) rangeCircle->DisableRangeCircle();
+}
 
 float TowerUpgradeRangeCircleController::CalculateNextCircleRadius() const {
   if (!_nextTowerConfig || _nextTowerConfig->IsPacifist()) return 0.f;

@@ -57,6 +57,7 @@ class TowerUpgradeRangeCircleController final : public Component {
   float CalculateNextCircleRadius() const;
 
  private:
+  void OnCreate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -1,6 +1,7 @@
 #include "app/units/UnitConfig.h"
 #include "ingame/combat/Reach.h"
 #include "ingame/combat/TargetSelection.h"
+#include "ingame/npcs/Npc.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitHealthController.h"
 #include "sdk/logger/Logger.h"
@@ -135,7 +136,19 @@ class MonsterFactionTargetingLogic final : public BaseTargetSelectionLogic {
   FIELDS(potentialTargetList, targetPrioritizationLogic)
 };
 
-REGISTER_TYPE(ClosestEnemy, MaximumSingleTargetDamage, MaximumAreaDamage);
+/// Aims at a character who cannot be hurt.
+class NpcTargetSelectionLogic final : public BaseTargetSelectionLogic {
+  ITarget* TrySelectTarget(UnitController&) override {
+    return targetNpc ? _npcService->TryFindNpc(*targetNpc) : nullptr;
+  }
+
+  const NpcConfig* targetNpc = nullptr;
+  InGameServiceField<NpcService> _npcService;
+
+  FIELDS(targetNpc)
+};
+
+REGISTER_TYPE(NpcTargetSelectionLogic, ClosestEnemy, MaximumSingleTargetDamage, MaximumAreaDamage);
 REGISTER_TYPE(MonsterFactionTargetingLogic, CategoryTargetingLogic, AttackClosestTarget, AttackFirstFoundTarget);
 
 }  // namespace ingame

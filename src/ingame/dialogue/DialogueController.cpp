@@ -76,7 +76,8 @@ void DialogueController::OnCreate() {
 }
 
 void DialogueController::EnableSkipButton(bool value) {
-  skipButton->SetInteractable(value);
+  // A button catches presses by itself, interactable or not.
+  skipButton->SetEnabled(value);
   buttonImage->SetBlocksInput(value);
 }
 

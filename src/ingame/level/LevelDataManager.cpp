@@ -7,6 +7,7 @@
 #include "ingame/reward_drops/RewardDropService.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
+#include "ingame/tutorial/TutorialService.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
@@ -30,6 +31,7 @@ void LevelDataManager::OnDisable() {
 }
 
 void LevelDataManager::HandleWaveStarted() {
+  if (InGameServiceField<TutorialService>()->HasActiveTutorial()) return;
   if (LevelExtensions::LastStartedLevelState() == LevelState::Playing) _levelDataService->Save(GenerateLevelData());
 }
 

@@ -14,6 +14,7 @@
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
+#include "ingame/wave_rewards/WaveRewardConfig.h"
 #include "ingame/waves/Events.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/Events.h"
@@ -141,7 +142,16 @@ class UnitSpawn final : public LevelCondition<BaseStartCondition, UnitSpawnedEve
   FIELDS(faction, spawnCount)
 };
 
-// WAVEREWARD
+class WaveRewardSelected final : public LevelCondition<BaseStartCondition, WaveRewardSelectedEvent> {
+  // The event carries a copy of the reward.
+  bool IsMetBy(const WaveRewardSelectedEvent& event) override {
+    return !waveRewardToFilter || &event.WaveRewardConfig->Original() == waveRewardToFilter;
+  }
+
+  const WaveRewardConfig* waveRewardToFilter = nullptr;
+
+  FIELDS(waveRewardToFilter)
+};
 
 // These complete a step.
 
@@ -221,7 +231,7 @@ class NpcInteraction final : public NpcCondition<BaseSkipCondition> {
 }  // namespace SkipCondition
 
 REGISTER_TYPE(LevelConfigStartCondition, LevelStartCondition, WoodAmountStartCondition);
-REGISTER_TYPE(OwnedWoodAmount, RunePicked, UnitSpawn);
+REGISTER_TYPE(OwnedWoodAmount, RunePicked, UnitSpawn, WaveRewardSelected);
 REGISTER_TYPE(DialogueComplete, HeroAttachedRune, MonstersLeft, NpcInteraction, UnitSpawned);
 REGISTER_TYPE(UnitExists, SkipCondition::NpcInteraction);
 

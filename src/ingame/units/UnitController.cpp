@@ -1,5 +1,6 @@
 #include "ingame/units/UnitController.h"
 
+#include "app/cheats/CheatsService.h"
 #include "app/level/LevelExtensions.h"
 #include "ingame/buildings/RangeCircles.h"
 #include "ingame/combat/TargetSelection.h"
@@ -165,7 +166,12 @@ void UnitController::AddOrbsToUnit(std::span<RotatingOrbConfig* const> orbConfig
 }
 
 void UnitController::TryActivateRangeCircle() {
-  if (rangeCircle) rangeCircle->DisableRangeCircle();
+  if (!rangeCircle) return;
+  if (CheatsService::IsShowAllRangeCirclesActive() && !Config().IsPacifist() && Config().CurrentRange() > 0.f) {
+    rangeCircle->ActivateInnerCircle(Config().CurrentRange());
+  } else {
+    rangeCircle->DisableRangeCircle();
+  }
 }
 
 void UnitController::PlayDeathFx() {

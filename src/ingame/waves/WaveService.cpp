@@ -5,6 +5,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/sound/SoundService.h"
 #include "app/units/MonsterConfigs.h"
+#include "ingame/tutorial/TutorialService.h"
 #include "ingame/ui/Events.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
@@ -99,6 +100,7 @@ void WaveService::StartBuildTime() {
 }
 
 void WaveService::ScheduleBuildTimeWindow() {
+  if (InGameServiceField<TutorialService>()->HasActiveTutorial()) return;
   const float secondsAfterWindow =
       static_cast<float>(_buildTimeTimer->IntSeconds()) - (buildTimeShowDelay + BuildTimeWindowSeconds);
   if (secondsAfterWindow < MinSecondsAfterBuildTimeWindow) return;
