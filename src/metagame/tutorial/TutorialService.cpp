@@ -17,8 +17,9 @@ GameObject* TutorialService::ShowHand(HandDirection direction, const HashedKey& 
   const auto entry = std::ranges::find(handsTemplates, direction, &Hand::direction);
   if (buttons.empty() || entry == handsTemplates.end() || !entry->handTemplate) return nullptr;
 
-  GameObject& hand = Instantiate(*entry->handTemplate, &buttons.back()->GetButton().GetTransform());
-  hand.GetTransform().SetLocalPosition(handOffset);
+  RectTransform& button = buttons.back()->GetButton().GetRect();
+  GameObject& hand = Instantiate(*entry->handTemplate, &button);
+  hand.GetTransform().SetLocalPosition(button.LocalRect().Center() + handOffset);
   return &hand;
 }
 

@@ -29,7 +29,8 @@ class TutorialService final : public TutorialServiceBase, public IMetaGameServic
   /// Starts an initialised tutorial whatever its conditions and its record say, giving up on the running one.
   void ForceCheckStartTutorial(TutorialConfig& tutorial);
 
-  /// Puts a hand on the last button with that key. Null when there is no such button, or no hand for that direction.
+  /// Puts a hand on the centre of the last button with that key. Null when there is no such button, or no hand for that
+  /// direction.
   GameObject* ShowHand(HandDirection direction, const HashedKey& hashedKey, Vec2 handOffset);
   static void DestroyHand(GameObject& handObject);
 
