@@ -37,14 +37,6 @@ IGameMode& RunningMode() {
   return *LevelExtensions::LastStartedGameMode();
 }
 
-void AwaitMetaGame(Harness& game) {
-  const auto isThere = [] {
-    return Scenes::Find(IdContainer::SceneNames::MetagameScene) && !levelService->IsChangingScene();
-  };
-  Await(game, isThere, "the meta game");
-  game.Wait(1.f);
-}
-
 void LeaveLevel(Harness& game) {
   Await(game, [] { return !levelService->IsChangingScene(); }, "the scene change");
   if (Scenes::Find(IdContainer::SceneNames::InGameScene)) levelService->ExitLevel();
@@ -57,6 +49,14 @@ void CompleteTutorials() {
 }
 
 }  // namespace
+
+void AwaitMetaGame(Harness& game) {
+  const auto isThere = [] {
+    return Scenes::Find(IdContainer::SceneNames::MetagameScene) && !levelService->IsChangingScene();
+  };
+  Await(game, isThere, "the meta game");
+  game.Wait(1.f);
+}
 
 void SkipFirstSession(Harness& game) {
   CompleteTutorials();

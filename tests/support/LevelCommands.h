@@ -12,4 +12,7 @@ void SkipFirstSession(Harness& game);
 /// Jumps into a level without paying, unlocking the mode and the levels before it. Returns once it is being played.
 void StartLevel(Harness& game, app::GameModeId modeId, int levelIndex);
 
+/// Waits until the meta game has come up.
+void AwaitMetaGame(Harness& game);
+
 }  // namespace playtest

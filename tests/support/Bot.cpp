@@ -1,0 +1,196 @@
+#include "support/Bot.h"
+
+#include <deque>
+
+#include "app/level/LevelExtensions.h"
+#include "app/units/BuildingConfigs.h"
+#include "engine/paths/PathGraphHost.h"
+#include "engine/render/Screen.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/buildings/TownHouseController.h"
+#include "ingame/hero/HeroController.h"
+#include "ingame/units/UnitService.h"
+#include "ingame/wood/WoodService.h"
+#include "support/Battlefield.h"
+#include "support/Command.h"
+#include "support/Inspection.h"
+#include "support/LevelCommands.h"
+
+namespace playtest {
+namespace {
+
+using namespace ingame;
+
+constexpr float ThinkingInterval = 0.1f;
+constexpr float LongestLevel = 1200.f;
+
+/// The first step of the shortest way on foot.
+Vec2 DirectionTowards(Vec2 from, Vec2 to) {
+  constexpr float StraightWithin = 1.2f;
+  if (glm::distance(from, to) < StraightWithin) return to - from;
+
+  const GridGraph& graph = PathGraphHost::Active()->Graph();
+  const GridGraph::Node start = graph.NearestNode(from).value();
+  const GridGraph::Node goal = graph.NearestNode(to, start).value();
+  std::vector<GridGraph::Node> next(static_cast<std::size_t>(graph.NodeCount()), -1);
+  next[goal] = goal;
+  for (std::deque open{goal}; !open.empty() && next[start] < 0; open.pop_front()) {
+    graph.ForEachNeighbour(open.front(), [&](GridGraph::Node neighbour, float) {
+      if (next[neighbour] >= 0) return;
+      next[neighbour] = open.front();
+      open.push_back(neighbour);
+    });
+  }
+  return (next[start] < 0 || start == goal ? to : graph.Center(next[start])) - from;
+}
+
+class Fighter {
+ public:
+  explicit Fighter(Harness& game) : _game(game) {}
+
+  void Think() {
+    const HeroController* hero = _units->TryGetHero();
+    if (!hero) return LiftFinger();
+    _position = hero->Position();
+    _clock += ThinkingInterval;
+    _units->GetAliveUnitsWithFaction(Faction::Monsters, _monsters);
+    Steer(ChooseDirection(hero->Config().CurrentRange()));
+  }
+
+  void LiftFinger() {
+    if (std::exchange(_isFingerDown, false)) _game.Release();
+  }
+
+ private:
+  static constexpr float TooClose = 1.7f;
+  static constexpr float StandSeconds = 1.1f;
+  static constexpr float DodgeSeconds = 0.35f;
+
+  /// Zero to stand, which is when the hero shoots and builds.
+  Vec2 ChooseDirection(float range) {
+    const UnitController* nearest = MonsterNearest(_position);
+    const float distance = nearest ? glm::distance(nearest->Position(), _position) : Infinite;
+    const bool isTimeToMove = std::fmod(_clock, StandSeconds + DodgeSeconds) > StandSeconds;
+    if (distance < TooClose && isTimeToMove) return DirectionTowards(_position, Refuge());
+
+    if (const BuildingInteraction* site = distance > range ? BestSite() : nullptr) {
+      const bool isThere = glm::distance(site->Position(), _position) < 0.7f;
+      return isThere ? Vec2(0.f) : DirectionTowards(_position, site->Position());
+    }
+    if (!nearest) return Vec2(0.f);
+
+    const Vec2 leader = MonsterNearest(_units->TryGetTownHouseCache()->Position())->Position();
+    const bool isOutOfReach = distance > range - 0.5f || _clock - _lastKillTime > 8.f;
+    if (_monsters.size() != std::exchange(_monsterCount, _monsters.size())) _lastKillTime = _clock;
+    if (isOutOfReach && distance > 2.5f) return DirectionTowards(_position, leader);
+    return isTimeToMove && IsUnderFire() ? DirectionTowards(_position, Refuge()) : Vec2(0.f);
+  }
+
+  bool IsUnderFire() const {
+    return std::ranges::any_of(_monsters, [&](const UnitController* monster) {
+      const float reach = monster->Config().CurrentRange();
+      return reach > 2.f && glm::distance(monster->Position(), _position) < reach + 1.f;
+    });
+  }
+
+  /// A place two steps away that is clear of the monsters, and out of the nearest one's line of fire.
+  Vec2 Refuge() const {
+    const GridGraph& graph = PathGraphHost::Active()->Graph();
+    const Vec2 line = glm::normalize(MonsterNearest(_position)->Position() - _position + Vec2(0.001f));
+    Vec2 best = _position;
+    float bestScore = -Infinite;
+    for (int i = 0; i < 12; ++i) {
+      const Vec2 way = Rotated({1.f, 0.f}, 30.f * static_cast<float>(i));
+      const Vec2 place = _position + 2.f * way;
+      if (!graph.IsWalkable(place) || !graph.IsWalkable(_position + way)) continue;
+      const float clearance = std::min(glm::distance(MonsterNearest(place)->Position(), place), 4.f);
+      const float score = clearance - std::abs(glm::dot(way, line));
+      if (score > bestScore) std::tie(best, bestScore) = std::pair(place, score);
+    }
+    return best;
+  }
+
+  const UnitController* MonsterNearest(Vec2 point) const {
+    const auto distance = [point](const UnitController* unit) { return glm::distance(unit->Position(), point); };
+    return _monsters.empty() ? nullptr : std::ranges::min(_monsters, {}, distance);
+  }
+
+  /// Cheap and near.
+  const BuildingInteraction* BestSite() const {
+    std::vector<BuildingInteraction*> sites(_units->AllActiveBuildingSpots().begin(),
+                                            _units->AllActiveBuildingSpots().end());
+    for (const UnitController* unit : _units->AllActiveUnits()) {
+      if (unit->Faction() == Faction::Monsters) continue;
+      if (auto* upgrade = unit->GetComponentInChildren<BuildingUpgradeController>()) sites.push_back(upgrade);
+    }
+    std::erase_if(sites, [&](const BuildingInteraction* site) {
+      return !site->BuildingToBuildConfig() || !_wood->CanAfford(site->BuildingToBuildConfig()->Cost());
+    });
+    const auto effort = [&](const BuildingInteraction* site) {
+      return static_cast<float>(site->BuildingToBuildConfig()->Cost()) +
+             3.f * glm::distance(site->Position(), _position);
+    };
+    return sites.empty() ? nullptr : std::ranges::min(sites, {}, effort);
+  }
+
+  void Steer(Vec2 direction) {
+    if (glm::length(direction) < 0.01f) return LiftFinger();
+    const Vec2 anchor = Screen::Size() * Vec2(0.3f, 0.2f);
+    if (!std::exchange(_isFingerDown, true)) _game.Press(anchor);
+    _game.MoveTo(anchor + glm::normalize(direction) * Screen::Size().x * 0.12f);
+  }
+
+  static constexpr float Infinite = std::numeric_limits<float>::infinity();
+
+  Harness& _game;
+  InGameServiceField<UnitService> _units;
+  InGameServiceField<WoodService> _wood;
+  UnitList _monsters;
+  Vec2 _position{0.f};
+  float _clock = 0.f;
+  float _lastKillTime = 0.f;
+  std::size_t _monsterCount = 0;
+  bool _isFingerDown = false;
+};
+
+bool TryTap(Harness& game, std::string_view name) {
+  const GameObject* button = FindVisible(name);
+  if (!button || !TakesPress(*button)) return false;
+  game.Tap(name);
+  return true;
+}
+
+}  // namespace
+
+bool PlayLevel(Harness& game, BotStyle style) {
+  Fighter fighter(game);
+  for (float time = 0.f; LevelExtensions::LastStartedLevelState() == LevelState::Playing; time += ThinkingInterval) {
+    if (time > LongestLevel) throw Failure("the level does not end");
+    if (Time::Scale() == 0.f) {
+      fighter.LiftFinger();
+      TakeOfferedReward(game);
+      TryTap(game, "Revive Window/Close");
+    } else if (style == BotStyle::Fighter) {
+      fighter.Think();
+    }
+    game.Wait(ThinkingInterval);
+  }
+  fighter.LiftFinger();
+
+  const bool isWon = LevelExtensions::LastStartedLevelState() == LevelState::LevelWon;
+  const std::string button = isWon ? "Won Window/Continue" : "Lost Window/Continue";
+  game.Until(button, 30.f);
+  game.Tap(button, Harness::DefaultPatience);
+  AwaitMetaGame(game);
+  return isWon;
+}
+
+PLAY_COMMAND("autoplay", "the bot plays the level to its end, and fails unless it wins") {
+  if (!PlayLevel(game, BotStyle::Fighter)) throw Failure("the bot lost");
+}
+
+PLAY_COMMAND("idle", "the hero stands still until the level ends; fails if that wins it") {
+  if (PlayLevel(game, BotStyle::Idler)) throw Failure("the level was won without a move");
+}
+
+}  // namespace playtest
