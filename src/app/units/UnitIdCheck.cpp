@@ -1,0 +1,65 @@
+#include "app/ids/UnitIds.h"
+#include "app/units/UnitConfigService.h"
+
+namespace app {
+namespace {
+
+using namespace IdContainer::Unit;
+
+// clang-format off
+constexpr std::string_view AllUnitIds[] = {
+    Ada, SecondAttackEarthshock, SecondAttackElectroRico, SecondAttackHammer, SecondAttackMeteor,
+    SecondAttackStormofBlades, SecondAttackThorns, SecondAttackTrippleShot, VarnelDemonBursterrandom,
+    VarnelDemonBurster, VarnelDemontesingshortdistance, VarnelDemonweak, VarnelDemonwitharrow, VarnelDemonworld3,
+    VarnelDemonworld4closedistance, VarnelDemonworld4, VarnelDemon, Boar1, Boarworld3, Boarworld4,
+    BombShooterWorld1slowburst, BombShooterWorld1test, BombShooterWorld3, BombShooterWorld4, Bosswelt1big,
+    Bosswelt2big, Bosswelt3big, Boss1small3erlaser, Boss10big3mitorbs, Boss4smallspikes, Boss6smallthrower3,
+    Boss7orbsmelee, Boss7orbsshooter, BossEventlv10smallthrower, BossEvent11targetingburst, BossEvent3smallfire,
+    BossEvent5thrower2threebigareabombs, BossEvent8targeting, BossEvent9big3projectiles, BossEventminirandomoffset,
+    Bossminion1smallthrower, Bossminion2randomoffset10, Bossminion2randomoffset20, Bossminion2randomoffset30,
+    Bossminion3Laser10, Bossminion3Laser20, BushQuadrubleShooter1, BushShooter1, BushTrippleShooter,
+    BushweakShooter2, DemonWorld3, DemonWorld4fiveshot, DogeMeleestill, DogeMelee, DogeRedMeleelater, DogeRedMelee,
+    DragonWorld3, EventDemonWorld3, EventDragonWorld3, EventFastshooter, EventFlyingSwordsSmall, EventGiant1,
+    EventGoblinMeleeslow, EventGoblinMeleeweak1, EventLaserFir, EventLaserSkelet, EventMeleewithorb,
+    EventMushroom8shooterslow, EventPeperoniShooter, EventSpiderJumperbigslow, EventSpiderJumpersmall,
+    EventStoneGiantJumping1, EventStoneGiantJumpingorbs, EventStoneShooter3er, EventStoneShooterdorns,
+    EventStoneShooter, EventwalkingTrippler, Eventwalkingslow5, ExampleFlyingMonsterConfig, FlyingSwordsBig,
+    FlyingSwordsSmall, FrogMeleeWorld4, FrogMelee, FrogBigWorld3Melee, GiantBigWorld3, GiantBigWorld4,
+    GiantFlyingLv1, Giantdummy, Giantorb, Giantred, Giantslowheroattacker, Giantweaktut, Giantwolrd3, Giantwolrd4,
+    Giant, Goatshooterbigshotstronger, Goatshooterbigshot, GoatGiantMeleeboss, GoatGiantMelee, GoblinFlyingLv1,
+    GoblinMeleeLeader, GoblinMeleeWorld2, GoblinMeleeWorld3, GoblinMeleeWorld4, GoblinMeleemoma,
+    GoblinMeleenoattack, GoblinMeleeslow2, GoblinMeleeslow, GoblinMeleetutorial, GoblinMeleeweaktutorial,
+    GoblinMeleeweak, GoblinMelee, GoblinLeaderMeleeWorld2, GoblinLeaderMeleeWorld3, GoblinLeaderMeleeWorld4,
+    GorillaMelee, GreenGoblinwHatMeleetut, GreenGoblinwHatMelee, GreenGoblinwMagicStickShooter,
+    GreenGoblinwSwordandShieldMelee, KrokoMeleefast, LaserFirpazi, LaserFir, LaserSkelet, MegaDemonBoss1,
+    MegaDemonBoss2stronger, MegaDemonBoss2, MegaDemonpepper, MegaDemon, MushroomQuadrubleShooterWorld3,
+    MushroomShooterworld4, MushroomShooter, MushroomWorld2Shooter, MushroomweakShooter, PeperoniShooter, ShortDemon,
+    SpiderJumperbig, SpiderJumpermini, SpiderJumpersmall, StoneGiantJumping, StoneShooterworld4, StoneShooter,
+    TestDummyVarnelDemonStatic, TestDummyGoblinStatic, TestDummyGoblin, EventBombShooterWorld3, Nightmareboss,
+    Pepervarneldummy, TutorialBossminirandomoffset1, WalkingsuperslowTrippler, TownHouse, WoodMill1, WoodMill2,
+    WoodMill3, RoadBlocker, AntiAirTower1, AntiAirTower2, AntiAirTower3, VarnelTower1, VarnelTower2, VarnelTower3,
+    VarnelTower4, VarnelTower5, CannonTower1, CannonTower2, CannonTower3, CannonTower4, CrossbowTower1,
+    CrossbowTower2, CrossbowTower3, MagicTower1, MagicTower2, MagicTower3, MegaTower, TrapFire, TrapIce, TrapPoison,
+    BatPet, CrowPet, GhostPet, GlacierHawkPet, HornetPet, OwlPet, PhoenixPet, Bear, Goat, WolfPetloyal,
+    FrogMeleestronger, MegaDemonweakforintro, DemonFlyingadaattacker, MegaDemonwelt4, Boarworld4tank,
+    SpiderJumperbigLv2, EventVarnelDemonBurster, GoblinMeleetutorialleader, GoblinLeaderMeleeWorld2tutorial,
+    GoblinMeleetutorial2, VarnelDemonworld5, Boar5, Giant5, GoblinMelee5, GoblinMeleeLeader5, Bjorn, Chipp, Crumbz,
+    Fayla, Kitty, Lizzo, Magmo, Stompy, Walther, GoblinMeleemomastronger, Bossminion4Fire, Frogbossworld4};
+// clang-format on
+
+void CheckEveryUnitIdHasOneConfig() {
+  std::map<std::string_view, int> configCounts;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) ++configCounts[config->UnitId()];
+
+  std::string faults;
+  for (const std::string_view id : AllUnitIds) {
+    if (configCounts[id] != 1) faults += fmt::format(" \"{}\" has {}", id, configCounts[id]);
+  }
+  if (!faults.empty()) throw ContentError("A unit id needs exactly one config:" + faults);
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckEveryUnitIdHasOneConfig);
+
+}  // namespace app
