@@ -12,6 +12,7 @@
 #include "ingame/units/UnitService.h"
 #include "ingame/wood/WoodService.h"
 #include "support/Battlefield.h"
+#include "ingame/units/UnitHealthController.h"
 #include "support/Command.h"
 #include "support/Inspection.h"
 #include "support/LevelCommands.h"
@@ -54,6 +55,8 @@ class Fighter {
     _position = hero->Position();
     _clock += ThinkingInterval;
     _units->GetAliveUnitsWithFaction(Faction::Monsters, _monsters);
+    const int health = hero->HealthController().CurrentHealth();
+    if (health < std::exchange(_health, health) && _clock > _runUntil + ThinkingInterval * 3.f) _runUntil = _clock + DodgeSeconds;
     Steer(ChooseDirection(hero->Config().CurrentRange()));
   }
 
@@ -62,16 +65,18 @@ class Fighter {
   }
 
  private:
-  static constexpr float TooClose = 1.7f;
-  static constexpr float StandSeconds = 1.1f;
-  static constexpr float DodgeSeconds = 0.35f;
+  /// The hero lets the monsters come this close to the town house, so that the towers do their share.
+  static constexpr float DefenceRadius = 12.f;
+  static constexpr float TooClose = 2.2f;
+  static constexpr float StandSeconds = 0.8f;
+  static constexpr float DodgeSeconds = 0.4f;
 
   /// Zero to stand, which is when the hero shoots and builds.
   Vec2 ChooseDirection(float range) {
     const UnitController* nearest = MonsterNearest(_position);
     const float distance = nearest ? glm::distance(nearest->Position(), _position) : Infinite;
     const bool isTimeToMove = std::fmod(_clock, StandSeconds + DodgeSeconds) > StandSeconds;
-    if (distance < TooClose && isTimeToMove) return DirectionTowards(_position, Refuge());
+    if (nearest && (_clock < _runUntil || (distance < TooClose && isTimeToMove))) return DirectionTowards(_position, Refuge());
 
     if (const BuildingInteraction* site = distance > range ? BestSite() : nullptr) {
       const bool isThere = glm::distance(site->Position(), _position) < 0.7f;
@@ -79,10 +84,13 @@ class Fighter {
     }
     if (!nearest) return Vec2(0.f);
 
-    const Vec2 leader = MonsterNearest(_units->TryGetTownHouseCache()->Position())->Position();
-    const bool isOutOfReach = distance > range - 0.5f || _clock - _lastKillTime > 8.f;
-    if (_monsters.size() != std::exchange(_monsterCount, _monsters.size())) _lastKillTime = _clock;
-    if (isOutOfReach && distance > 2.5f) return DirectionTowards(_position, leader);
+    if (_monsters.size() != std::exchange(_monsterCount, _monsters.size())) _lastChangeTime = _clock;
+    const bool isStalemate = _clock - _lastChangeTime > 20.f;
+    const Vec2 town = _units->TryGetTownHouseCache()->Position();
+    const Vec2 leader = MonsterNearest(town)->Position();
+    const bool isWorthMeeting = distance > range - 0.5f && glm::distance(leader, town) < DefenceRadius;
+    if (isWorthMeeting || (isStalemate && distance > TooClose + 0.4f)) return DirectionTowards(_position, leader);
+    if (!isStalemate && glm::distance(_position, town) > DefenceRadius) return DirectionTowards(_position, town);
     return isTimeToMove && IsUnderFire() ? DirectionTowards(_position, Refuge()) : Vec2(0.f);
   }
 
@@ -147,8 +155,10 @@ class Fighter {
   InGameServiceField<WoodService> _wood;
   UnitList _monsters;
   Vec2 _position{0.f};
+  int _health = 0;
   float _clock = 0.f;
-  float _lastKillTime = 0.f;
+  float _runUntil = 0.f;
+  float _lastChangeTime = 0.f;
   std::size_t _monsterCount = 0;
   bool _isFingerDown = false;
 };

@@ -52,7 +52,7 @@ void PayAndStartNextLevel(Harness& game) {
     game.Wait(1.5f);
   }
   game.ForgetEvents();
-  levels->TryPayForLevelThenStart(GameModeId::Main, 0, 0.f);
+  levels->TryPayForLevelThenStart(GameModeId::Main, levels->GetProgressIndex(GameModeId::Main), 0.f);
   game.UntilEvent("WaveCountDownStartedEvent", 30.f);
 }
 
@@ -70,6 +70,8 @@ PLAY_COMMAND("campaign LEVELS TRIES on|off", "the bot plays on through Main, wit
       if (buysUpgrades) SpendEarnings();
       PayAndStartNextLevel(game);
     } while (!PlayLevel(game, BotStyle::Fighter));
+    const bool isLast = index + 1 == levelCount;
+    if (!isLast && levels->GetProgressIndex(GameModeId::Main) != index + 1) throw Failure("the win did not count");
     fmt::print("level {}: {} {}\n", index + 1, tries, tries == 1 ? "try" : "tries");
   }
 }
