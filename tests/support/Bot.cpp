@@ -9,10 +9,13 @@
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/HeroController.h"
+#include "ingame/runes/RuneCarryController.h"
+#include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/UnitRuneSlot.h"
+#include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/wood/WoodService.h"
 #include "support/Battlefield.h"
-#include "ingame/units/UnitHealthController.h"
 #include "support/Command.h"
 #include "support/Inspection.h"
 #include "support/LevelCommands.h"
@@ -56,7 +59,8 @@ class Fighter {
     _clock += ThinkingInterval;
     _units->GetAliveUnitsWithFaction(Faction::Monsters, _monsters);
     const int health = hero->HealthController().CurrentHealth();
-    if (health < std::exchange(_health, health) && _clock > _runUntil + ThinkingInterval * 3.f) _runUntil = _clock + DodgeSeconds;
+    if (health < std::exchange(_health, health) && _clock > _runUntil + ThinkingInterval * 3.f)
+      _runUntil = _clock + DodgeSeconds;
     Steer(ChooseDirection(hero->Config().CurrentRange()));
   }
 
@@ -76,11 +80,12 @@ class Fighter {
     const UnitController* nearest = MonsterNearest(_position);
     const float distance = nearest ? glm::distance(nearest->Position(), _position) : Infinite;
     const bool isTimeToMove = std::fmod(_clock, StandSeconds + DodgeSeconds) > StandSeconds;
-    if (nearest && (_clock < _runUntil || (distance < TooClose && isTimeToMove))) return DirectionTowards(_position, Refuge());
+    if (nearest && (_clock < _runUntil || (distance < TooClose && isTimeToMove)))
+      return DirectionTowards(_position, Refuge());
 
-    if (const BuildingInteraction* site = distance > range ? BestSite() : nullptr) {
-      const bool isThere = glm::distance(site->Position(), _position) < 0.7f;
-      return isThere ? Vec2(0.f) : DirectionTowards(_position, site->Position());
+    if (distance > range) {
+      if (const UnitController* building = BuildingForCarriedRune()) return Approach(building->Position());
+      if (const BuildingInteraction* site = BestSite()) return Approach(site->Position());
     }
     if (!nearest) return Vec2(0.f);
 
@@ -92,6 +97,21 @@ class Fighter {
     if (isWorthMeeting || (isStalemate && distance > TooClose + 0.4f)) return DirectionTowards(_position, leader);
     if (!isStalemate && glm::distance(_position, town) > DefenceRadius) return DirectionTowards(_position, town);
     return isTimeToMove && IsUnderFire() ? DirectionTowards(_position, Refuge()) : Vec2(0.f);
+  }
+
+  Vec2 Approach(Vec2 place) const {
+    const bool isThere = glm::distance(place, _position) < 0.7f;
+    return isThere ? Vec2(0.f) : DirectionTowards(_position, place);
+  }
+
+  const UnitController* BuildingForCarriedRune() const {
+    const RuneConfig* rune = _units->TryGetHero()->RuneCarryController()->CarriedRune();
+    if (!rune) return nullptr;
+    for (const UnitController* unit : _units->AllActiveUnits()) {
+      const UnitRuneSlot* slot = unit->UnitRuneSlot();
+      if (slot && !slot->EquipedRune() && rune->CanUnitEquipRune(unit->CategoryId())) return unit;
+    }
+    return nullptr;
   }
 
   bool IsUnderFire() const {
@@ -176,7 +196,10 @@ bool PlayLevel(Harness& game, BotStyle style) {
   Fighter fighter(game);
   for (float time = 0.f; LevelExtensions::LastStartedLevelState() == LevelState::Playing; time += ThinkingInterval) {
     if (time > LongestLevel) throw Failure("the level does not end");
-    if (Time::Scale() == 0.f) {
+    if (FindVisible("Speech Box")) {
+      fighter.LiftFinger();
+      game.TapAt(Screen::Size() * 0.5f);
+    } else if (Time::Scale() == 0.f) {
       fighter.LiftFinger();
       TakeOfferedReward(game);
       TryTap(game, "Revive Window/Close");
@@ -195,8 +218,13 @@ bool PlayLevel(Harness& game, BotStyle style) {
   return isWon;
 }
 
-PLAY_COMMAND("autoplay", "the bot plays the level to its end, and fails unless it wins") {
-  if (!PlayLevel(game, BotStyle::Fighter)) throw Failure("the bot lost");
+PLAY_COMMAND("autoplay [win|lose]", "the bot plays the level to its end, and fails on the other result") {
+  const std::string demanded = arguments.HasMore() ? arguments.Word() : "";
+  if (!demanded.empty() && demanded != "win" && demanded != "lose") {
+    throw Failure("\"{}\" is neither win nor lose", demanded);
+  }
+  const bool isWon = PlayLevel(game, BotStyle::Fighter);
+  if (demanded == (isWon ? "lose" : "win")) throw Failure("the bot {}", isWon ? "won" : "lost");
 }
 
 PLAY_COMMAND("idle", "the hero stands still until the level ends; fails if that wins it") {
