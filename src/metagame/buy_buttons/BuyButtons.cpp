@@ -1,5 +1,6 @@
 #include "metagame/buy_buttons/BuyButtons.h"
 
+#include "app/gain_tiles/GainTileExtensions.h"
 #include "app/ids/ValueContainers.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
@@ -8,7 +9,7 @@
 
 namespace metagame {
 
-REGISTER_TYPE(BuyButtonController);
+REGISTER_TYPE(BuyButtonController, BuyCurrencyButton);
 
 void BuyButtonController::Init(Callback<> onCanAfford, std::string primaryCurrencyID, CurrencyAmounts currencyAmounts) {
   _onCanAfford = std::move(onCanAfford);
@@ -99,6 +100,28 @@ void BuyButtonController::ShowPrice() {
   for (const CurrencyAmountData& cost : _currencyCostAmounts) {
     if (cost.WalletId() == _primaryCurrencyID) SetDisplayPrice(cost.Amount());
   }
+}
+
+void BuyCurrencyButton::Initialize(CurrencyAmounts costAmounts, CurrencyAmounts rewards, std::string primaryCostWalletId,
+                                   Callback<> onSuccess) {
+  _rewards = std::move(rewards);
+  _onSuccess = std::move(onSuccess);
+  Init({this, &BuyCurrencyButton::Buy}, std::move(primaryCostWalletId), std::move(costAmounts));
+}
+
+void BuyCurrencyButton::Buy() {
+  const Payment payment = SpendEventHelper::ToSpendCurrencyEventValues(CurrencyCostAmounts());
+  if (!WalletExtensions::SpendCurrencyRequest(payment)) {
+    for (const auto& [walletId, amount] : payment) {
+      Logger::LogError(this, fmt::format("Spend currency failed {} with amount: {}", walletId, amount));
+    }
+    return;
+  }
+
+  for (const CurrencyAmountData& reward : _rewards) WalletExtensions::GainCurrencyRequest(reward.WalletId(), reward.Amount());
+  WindowExtensions::Close();
+  WindowExtensions::Open(GainedWindowData(WindowID::GainedWindow, RequestType::Push, GainTileExtensions::ToGainTileData(_rewards)));
+  for (std::size_t paid = 0; paid < payment.size(); ++paid) _onSuccess();
 }
 
 }  // namespace metagame

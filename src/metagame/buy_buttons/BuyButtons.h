@@ -60,4 +60,18 @@ class BuyButtonController : public ButtonController {
               currentCostNullLocalisedString, numberLocalizedString)
 };
 
+/// Trades some currencies for others, then closes the current window and shows what was gained.
+class BuyCurrencyButton final : public BuyButtonController {
+ public:
+  /// `onSuccess` runs once for each cost, after all of them were paid.
+  void Initialize(CurrencyAmounts costAmounts, CurrencyAmounts rewards, std::string primaryCostWalletId,
+                  Callback<> onSuccess);
+
+ private:
+  void Buy();
+
+  CurrencyAmounts _rewards;
+  Callback<> _onSuccess;
+};
+
 }  // namespace metagame

@@ -47,7 +47,7 @@ void MetaGameWindowsService::OnOpenWindowRequest(WindowRequest windowData) {
   }
   if (windowData->RequestType == RequestType::Push) return PushWindow({window, std::move(windowData)});
 
-  CloseAllWindows(/*isChange=*/true);
+  CloseAllWindows();
   OpenWindow({window, std::move(windowData)});
 }
 
@@ -132,10 +132,18 @@ void MetaGameWindowsService::CloseWindow(BaseWindow& window, bool isChange) {
   }
 }
 
-void MetaGameWindowsService::CloseAllWindows(bool isChange) {
+void MetaGameWindowsService::CloseAllWindows() {
   const auto beneath = std::exchange(_windowStack, {});
-  CloseCurrentWindow(isChange);
-  for (const auto& element : beneath | std::views::reverse) CloseWindow(*element.Window, isChange);
+
+  // A listener may answer a close with a push, and that window must not be left open behind the new one.
+  const auto closeCurrentWindows = [&] {
+    while (_currentWindowStackElement && _currentWindowStackElement->Window->IsOpen()) CloseCurrentWindow(true);
+  };
+  closeCurrentWindows();
+  for (const auto& element : beneath | std::views::reverse) {
+    CloseWindow(*element.Window, /*isChange=*/true);
+    closeCurrentWindows();
+  }
 }
 
 void MetaGameWindowsService::PopWindow() {

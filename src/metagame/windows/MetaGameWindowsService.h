@@ -39,7 +39,7 @@ class MetaGameWindowsService final : public BaseService, public IMetaGameService
   void MoveCurrentWindowBack();
   void OpenWindow(WindowRequestStackElement element);
   void CloseWindow(BaseWindow& window, bool isChange);
-  void CloseAllWindows(bool isChange);
+  void CloseAllWindows();
   void PopWindow();
   void Trace(std::string_view step, const BaseWindow& window) const;
 

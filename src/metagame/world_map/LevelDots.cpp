@@ -1,0 +1,83 @@
+#include "metagame/world_map/LevelDots.h"
+
+#include "app/ids/IdContainer.h"
+#include "app/level/LevelExtensions.h"
+#include "app/level/LinearGameMode.h"
+#include "app/windows/WindowExtensions.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "metagame/world_map/WorldMapVisualService.h"
+
+namespace metagame {
+
+REGISTER_TYPE(LevelDotController, LevelDotGroup, NexLevelButton);
+
+namespace {
+
+const MetaGameServiceField<WorldMapVisualService> worldMap;
+
+void OpenLevel(GameModeId gameModeId, int levelIndex) {
+  worldMap->CameraOnLevelIndex(levelIndex);
+  WindowExtensions::Open(DeckOverviewWindowData(WindowID::DeckOverviewScreen, RequestType::Push, gameModeId, levelIndex));
+}
+
+void OpenNextLevel() {
+  const auto* mode = LevelExtensions::TryGetGameMode<LinearGameMode>(GameModeId::Main);
+  if (mode) OpenLevel(GameModeId::Main, mode->ProgressLevelIndex());
+}
+
+}  // namespace
+
+void LevelDotController::UpdateView(const Model& model, GameModeId gameModeId, int levelIndex) {
+  _model = model;
+  _gameModeId = gameModeId;
+  _levelIndex = levelIndex;
+  labelText->SetText(std::to_string(levelIndex + 1));
+  checkMarkIcon->SetActive(model.levelState == LevelState::Completed);
+
+  const SpriteVariant& variant = variants.at(model.variantIdx % std::max<std::size_t>(variants.size(), 1));
+  switch (model.levelState) {
+    case LevelState::Completed:
+      levelDotImage->SetSprite(variant.completedSprite);
+      button->SetOnClick({this, &LevelDotController::OnClick});
+      break;
+    case LevelState::Active:
+      levelDotImage->SetSprite(variant.activeSprite);
+      currentLevelParticle->SetActive(true);
+      button->SetOnClick({this, &LevelDotController::OnClick}, IdContainer::Buttons::Leveldot);
+      break;
+    case LevelState::Locked:
+      levelDotImage->SetSprite(variant.lockedSprite);
+      break;
+  }
+  levelDotImage->SetNativeSize();
+  button->SetShouldBeInteractable(model.levelState != LevelState::Locked);
+  worldMap->Register(*this);
+}
+
+void LevelDotController::OnClick() const { OpenLevel(_gameModeId, _levelIndex); }
+
+std::vector<LevelDotController*> LevelDotGroup::LevelDots() const {
+  std::vector<LevelDotController*> dots;
+  for (const auto& object : allObjects) {
+    if (auto* dot = object->GetComponent<LevelDotController>()) dots.push_back(dot);
+  }
+  return dots;
+}
+
+void LevelDotGroup::SetLeftRight(bool isRight) {
+  for (const auto& object : allObjects) {
+    const Vec2 position = object->GetTransform().Position();
+    object->GetTransform().SetPosition({std::copysign(position.x, isRight ? -1.f : 1.f), position.y});
+  }
+  if (!isRight) allPaths->SetLocalScale({-1.f, 1.f});
+}
+
+void NexLevelButton::OnEnable() {
+  ButtonController::OnEnable();
+  SetOnClick(&OpenNextLevel);
+}
+
+}  // namespace metagame

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/level/Events.h"
+#include "app/level/LevelConfig.h"
+#include "app/ui/ButtonController.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace metagame {
+
+/// One level on the map. Unless it is locked, a tap opens its deck.
+class LevelDotController final : public Component {
+ public:
+  enum class LevelState { Locked, Active, Completed };
+
+  struct Model {
+    LevelState levelState = LevelState::Locked;
+    LevelId levelId;
+    int variantIdx = 0;
+  };
+
+  struct SpriteVariant {
+    const Sprite* lockedSprite = nullptr;
+    const Sprite* completedSprite = nullptr;
+    const Sprite* activeSprite = nullptr;
+
+    FIELDS(lockedSprite, completedSprite, activeSprite)
+  };
+
+  /// Also registers it with the map's service.
+  void UpdateView(const Model& model, GameModeId gameModeId, int levelIndex);
+
+  LevelState State() const { return _model.levelState; }
+  const LevelId& GetLevelId() const { return _model.levelId; }
+  int LevelIndex() const { return _levelIndex; }
+
+ private:
+  void OnClick() const;
+
+  std::vector<SpriteVariant> variants;
+  Ref<Image> levelDotImage;
+  Ref<Text> labelText;
+  Ref<GameObject> checkMarkIcon;
+  Ref<ButtonController> button;
+  Ref<GameObject> currentLevelParticle;
+
+  Model _model;
+  GameModeId _gameModeId = GameModeId::None;
+  int _levelIndex = 0;
+
+  FIELDS(variants, levelDotImage, labelText, checkMarkIcon, button, currentLevelParticle)
+};
+
+/// The dots of one island with the paths between them, authored on the negative side of x.
+class LevelDotGroup final : public Component {
+ public:
+  std::vector<LevelDotController*> LevelDots() const;
+  Vec2 EnemyPosition() const { return enemyLocator->Position(); }
+  float YSize() const { return ySize; }
+
+  /// A right row keeps its objects at negative x, and a left row has them mirrored.
+  void SetLeftRight(bool isRight);
+
+ private:
+  std::vector<Ref<GameObject>> allObjects;
+  Ref<Transform> allPaths;
+  Ref<Transform> enemyLocator;
+  float ySize = 0.f;
+
+  FIELDS(allObjects, allPaths, enemyLocator, ySize)
+};
+
+/// Opens the deck of the level that the player has come to.
+class NexLevelButton final : public ButtonController {
+  void OnEnable() override;
+};
+
+}  // namespace metagame

@@ -1,0 +1,142 @@
+#include "metagame/world_map/WorldMapController.h"
+
+#include "app/level/LevelExtensions.h"
+#include "app/level/LinearGameMode.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace metagame {
+
+REGISTER_TYPE(IslandRowController, WorldMapController);
+
+namespace {
+
+/// Added to every island's height, and once more at a change of biome.
+constexpr float ExtraGapBetweenAllIslands = 2.f;
+constexpr float FloorWidth = 25.f;
+constexpr float FirstFloorExtraHeight = 30.f;
+constexpr float CloudsAboveRow = 4.f;
+constexpr float CloudSpacing = 15.f;
+
+void PlaceFloor(SpriteRenderer& piece, float centreY, float height) {
+  piece.GetTransform().SetPosition({0.f, centreY});
+  piece.SetSize({FloorWidth, height});
+}
+
+GameObject& PlaceCloud(const GameObject& original, float y) {
+  GameObject& cloud = Instantiate(original, Vec2(0.f, y), original.GetTransform().Parent());
+  cloud.SetActive(true);
+  return cloud;
+}
+
+}  // namespace
+
+LevelDotController::LevelState IslandRowController::GetLevelState(int index, int modeProgress) {
+  using State = LevelDotController::LevelState;
+  if (index == modeProgress) return State::Active;
+  return index > modeProgress ? State::Locked : State::Completed;
+}
+
+void IslandRowController::UpdateView(const Island& island, int islandNr, GameModeId gameModeId, int startingLevelIndex) {
+  const bool isRight = islandNr % 2 == 0;
+  if (!_levelDotsGroup) {
+    DestroyChildren(*leveldotsFolder);
+    _levelDotsGroup = &Instantiate(GroupTemplateFor(island), leveldotsFolder);
+    _levelDotsGroup->SetLeftRight(isRight);
+  }
+
+  const auto* mode = LevelExtensions::TryGetGameMode<LinearGameMode>(GameModeId::Main);
+  if (!mode) return;
+
+  const int progress = mode->ProgressLevelIndex();
+  const std::vector<LevelDotController*> dots = _levelDotsGroup->LevelDots();
+  for (int i = 0; i < island.levelCount; ++i) {
+    const int levelIndex = startingLevelIndex + i;
+    const LevelId id{.islandIdx = islandNr - 1, .levelIdx = i};
+    dots.at(i)->UpdateView({GetLevelState(levelIndex, progress), id, id.islandIdx + id.levelIdx}, gameModeId, levelIndex);
+    _islandUnlocked |= progress >= levelIndex;
+  }
+  Decorate(island, isRight);
+}
+
+const LevelDotGroup& IslandRowController::GroupTemplateFor(const Island& island) const {
+  return *levelDotGroupTemplates.at(island.levelCount - 1);
+}
+
+void IslandRowController::Decorate(const Island& island, bool isRight) {
+  DestroyChildren(*decoFolder);
+  Transform& decoration = Instantiate(*island.decoTemplate, decoFolder).GetTransform();
+  if (!isRight) decoration.SetLocalScale(decoration.LocalScale() * Vec2(-1.f, 1.f));
+
+  if (!island.enemyCharacterModel) return;
+  Transform& enemy = Instantiate(*island.enemyCharacterModel, _levelDotsGroup->EnemyPosition(), decoFolder).GetTransform();
+  enemy.SetDepth(-1.f);
+  enemy.SetLocalScale(enemy.LocalScale() * island.enemyScaleFactor);
+}
+
+void WorldMapController::OnStart() {
+  StackRows();
+  RefreshView();
+}
+
+void WorldMapController::RefreshView() {
+  const std::vector<Island>& islands = _worldMapVisualService->Islands();
+  std::optional<float> firstLockedRowY;
+  int levelIndex = 0;
+  for (int i = 0; i < std::ssize(islands); ++i) {
+    IslandRowController& row = *_islandRows[i];
+    row.UpdateView(islands[i], i + 1, GameModeId::Main, levelIndex);
+    if (!row.IsIslandUnlocked() && !firstLockedRowY) firstLockedRowY = row.GetTransform().Position().y;
+    levelIndex += islands[i].levelCount;
+  }
+  PlaceClouds(firstLockedRowY.value_or(islandOffsetY) + CloudsAboveRow);
+  _worldMapVisualService->CameraOnLastEndedLevel();
+}
+
+void WorldMapController::StackRows() {
+  DestroyChildren(*islandRowsFolder);
+  _islandRows.clear();
+
+  const std::vector<Island>& islands = _worldMapVisualService->Islands();
+  std::size_t section = 0;
+  float sectionStartY = 0.f;
+  float sectionHeight = 0.f;
+  for (std::size_t i = 0; i < islands.size(); ++i) {
+    if (i > 0 && islands[i].biome != islands[i - 1].biome) {
+      CloseFloorSection(section++, sectionStartY, std::exchange(sectionHeight, 0.f));
+      sectionStartY = islandOffsetY;
+      islandOffsetY += ExtraGapBetweenAllIslands;
+    }
+
+    IslandRowController& row = Instantiate(*islandRowTemplate, Vec2(0.f, islandOffsetY), islandRowsFolder);
+    row.GetGameObject().SetName(fmt::format("Island Row {}", i));
+    _islandRows.emplace_back(&row);
+    sectionHeight += HeightOf(islands[i]);
+    islandOffsetY += HeightOf(islands[i]);
+  }
+  CloseFloorSection(section, sectionStartY, sectionHeight);
+}
+
+void WorldMapController::CloseFloorSection(std::size_t section, float startY, float height) {
+  const float length = height + ExtraGapBetweenAllIslands;
+  PlaceFloor(*floor.at(section), startY + length / 2.f, length + (section == 0 ? FirstFloorExtraHeight : 0.f));
+  Instantiate(*binomeBorderObject, Vec2(0.f, islandOffsetY), binomeBorderFolder);
+  if (floor.size() == section + 2) PlaceFloor(*floor.back(), islandOffsetY + length / 2.f, length);
+}
+
+void WorldMapController::PlaceClouds(float firstLockedY) {
+  const int shadowCount = RoundToInt(firstLockedY / CloudSpacing);
+  for (int i = 0; i < shadowCount; ++i) {
+    const GameObject& shadow = PlaceCloud(*cloudShadow, CloudSpacing * static_cast<float>(i));
+    if (auto* animator = shadow.GetComponentInChildren<Animator>()) animator->SetFloat("cloudOffset", Random::Value());
+  }
+
+  const int patchCount = std::max(RoundToInt((islandOffsetY - firstLockedY) / CloudSpacing), 1);
+  for (int i = 0; i < patchCount; ++i) PlaceCloud(*cloudsPatch, firstLockedY + CloudSpacing * static_cast<float>(i));
+}
+
+float WorldMapController::HeightOf(const Island& island) const {
+  return island.extraOffsetToNextIsland + islandRowTemplate->GroupTemplateFor(island).YSize() + ExtraGapBetweenAllIslands;
+}
+
+}  // namespace metagame

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "metagame/world_map/LevelDots.h"
+#include "metagame/world_map/WorldMapVisualService.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace metagame {
+
+/// One island: its dots, its decoration and its monster. Every other row is mirrored.
+class IslandRowController final : public Component {
+ public:
+  static LevelDotController::LevelState GetLevelState(int index, int modeProgress);
+
+  /// `islandNr` counts from 1.
+  void UpdateView(const Island& island, int islandNr, GameModeId gameModeId, int startingLevelIndex);
+  bool IsIslandUnlocked() const { return _islandUnlocked; }
+
+  const LevelDotGroup& GroupTemplateFor(const Island& island) const;
+
+ private:
+  void Decorate(const Island& island, bool isRight);
+
+  Ref<Transform> leveldotsFolder;
+  Ref<Transform> decoFolder;
+
+  /// The group of one dot, of two dots, and so on.
+  std::vector<Ref<LevelDotGroup>> levelDotGroupTemplates;
+
+  Ref<LevelDotGroup> _levelDotsGroup;
+  bool _islandUnlocked = false;
+
+  FIELDS(leveldotsFolder, decoFolder, levelDotGroupTemplates)
+};
+
+/// Builds the world map when it starts: it stacks the islands, lays a floor under each run of one biome, and puts
+/// clouds over what is still locked.
+class WorldMapController final : public Component {
+ public:
+  void RefreshView();
+
+ private:
+  void OnStart() override;
+  void StackRows();
+  void CloseFloorSection(std::size_t section, float startY, float height);
+  void PlaceClouds(float firstLockedY);
+  float HeightOf(const Island& island) const;
+
+  Ref<Transform> islandRowsFolder;
+  Ref<IslandRowController> islandRowTemplate;
+
+  /// A piece for each section, and optionally one more for above the map.
+  std::vector<Ref<SpriteRenderer>> floor;
+  Ref<Transform> binomeBorderFolder;
+  Ref<GameObject> binomeBorderObject;
+  Ref<GameObject> cloudShadow;
+  Ref<GameObject> cloudsPatch;
+
+  /// The top of what has been stacked so far.
+  float islandOffsetY = 0.f;
+
+  std::vector<Ref<IslandRowController>> _islandRows;
+  MetaGameServiceField<WorldMapVisualService> _worldMapVisualService;
+
+  FIELDS(islandRowsFolder, islandRowTemplate, floor, binomeBorderFolder, binomeBorderObject, cloudShadow, cloudsPatch,
+         islandOffsetY)
+};
+
+}  // namespace metagame
