@@ -1,6 +1,9 @@
 #include "metagame/level_result/LevelResultScreen.h"
 
+#include "app/ids/ValueContainers.h"
 #include "app/level/LevelExtensions.h"
+#include "app/reward_drops/RewardDropInstruction.h"
+#include "app/wallet/Currencies.h"
 #include "engine/tween/Tweens.h"
 
 namespace metagame {
@@ -18,7 +21,17 @@ struct LevelGains {
 LevelGains GainsOfLastLevel() {
   const IGameMode* mode = LevelExtensions::LastStartedGameMode();
   if (!mode) return {};
-  return {.waveCount = mode->LastStartedLevelCompletedWaveCount()};
+
+  int coins = 0;
+  RewardDrops others;
+  for (const RewardDropData& drop : mode->GainedRewards()) {
+    if (drop.Id != CurrencyTypes::Coins) {
+      others.push_back(drop);
+    } else if (drop.Tag == RewardTag::WaveCoins) {
+      coins = SaturatingAdd(coins, drop.Amount);
+    }
+  }
+  return {mode->LastStartedLevelCompletedWaveCount(), coins, GainTileExtensions::ToGainTileData(others)};
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "app/ids/ValueContainers.h"
+#include "app/items/DiscoveredItemService.h"
+#include "metagame/items/ItemSlots.h"
+#include "metagame/panels/RewardDropPanel.h"
+
+/// Panels that list the last level's drops of one tag, and their slots. Only content names them.
+namespace metagame::RewardDropPanels {
+
+class CoinRewardDropPanel final : public RewardDropPanel {
+  std::string RewardTag() const override { return app::RewardTag::WaveCoins; }
+};
+
+class ItemCurrencyPanel final : public RewardDropPanel {
+  std::string RewardTag() const override { return app::RewardTag::ItemCurrency; }
+};
+
+class ItemRewardDropPanel final : public RewardDropPanel {
+  std::string RewardTag() const override { return app::RewardTag::Item; }
+};
+
+class TowerCardRewardDropPanel final : public RewardDropPanel {
+  std::string RewardTag() const override { return app::RewardTag::TowerCurrency; }
+};
+
+class CoinReward final : public RewardDropCurrencyEntityController<BaseCurrency> {
+  void VisualizeSlot(const BaseCurrency&) override {}
+};
+
+class ItemCurrencyReward final : public RewardDropCurrencyEntityController<ItemUpgradeCurrency> {
+  void VisualizeSlot(const ItemUpgradeCurrency& currency) override {
+    backgroundController->Show(currency.Background());
+    iconController->Show(currency.Icon());
+  }
+};
+
+class TowerCard final : public RewardDropCurrencyEntityController<UnitCardCurrency> {
+  void VisualizeSlot(const UnitCardCurrency& currency) override {
+    backgroundController->Show(currency.CardImage());
+    iconController->Show(currency.CardImage());
+  }
+};
+
+/// Shows the rarity of the first drop of its type, and marks one that the player has not seen yet.
+class ItemReward final : public ItemTypeSlotController {
+  int GetRarityValue() override {
+    const RewardDrops drops = LevelExtensions::GetGainedRewards(ItemTypeId(), RewardTag::Item);
+    const auto drop = std::ranges::find_if(drops, &RewardDropData::IsItem);
+    if (drop == drops.end()) return 0;
+    if (AppServiceField<DiscoveredItemService>()->IsNewItem(ItemTypeId(), drop->RarityValue)) newNotification->SetActive(true);
+    return drop->RarityValue;
+  }
+
+  Ref<GameObject> newNotification;
+
+  FIELDS_WITH(ItemTypeSlotController, newNotification)
+};
+
+REGISTER_TYPE(CoinRewardDropPanel, ItemCurrencyPanel, ItemRewardDropPanel, TowerCardRewardDropPanel, CoinReward,
+              ItemCurrencyReward, TowerCard, ItemReward);
+
+}  // namespace metagame::RewardDropPanels

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "app/gain_tiles/GainedTileController.h"
+#include "app/level/LevelExtensions.h"
+#include "app/wallet/WalletExtensions.h"
+#include "app/windows/Events.h"
+#include "engine/ui/Controls.h"
+#include "metagame/windows/BaseWindow.h"
+#include "metagame/windows/MetaGameWindowsService.h"
+#include "metagame/world_map/WorldMapController.h"
+#include "support/LevelCommands.h"
+#include "support/Testing.h"
+
+namespace metagame {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+class MetaGame : public testing::Test, public Object {
+ protected:
+  MetaGame() {
+    playtest::SkipFirstSession(game);
+    game.Wait(1.f);
+    EventBus<WindowOpenedEvent>::Register({this, [this](const WindowOpenedEvent& e) { Note("+", e.WindowId); }});
+    EventBus<WindowClosedEvent>::Register({this, [this](const WindowClosedEvent& e) { Note("-", e.WindowId); }});
+  }
+
+  void Note(const char* sign, WindowID id) { steps.push_back(sign + EnumName(id)); }
+  Steps TakeSteps() { return std::exchange(steps, {}); }
+  static void Push(WindowID id) { WindowExtensions::Open(WindowData(id, RequestType::Push)); }
+
+  static void Gain(int coins) {
+    WalletExtensions::GainCurrencyRequest("Coins", coins);
+    WindowExtensions::Open(GainedWindowData(WindowID::GainedWindow, RequestType::Push,
+                                            {{GainedWindowElementType::BaseCurrency, "Coins", coins}}));
+  }
+
+  GameObject& Gained() { return windows->GetOrInstantiateWindow(WindowID::GainedWindow)->GetGameObject(); }
+  std::size_t TileCount() { return Gained().GetComponentInChildren<GainedTilesPanel>(true)->Tiles().size(); }
+  void Collect() { Gained().GetTransform().Find("Collect")->GetComponent<Button>()->OnClick()(); }
+
+  playtest::Harness game;
+  MetaGameServiceField<MetaGameWindowsService> windows;
+  Steps steps;
+};
+
+TEST_F(MetaGame, WindowsStackAndAChangeClosesThemAllFromTheTop) {
+  Push(WindowID::Settings);
+  Push(WindowID::Settings);
+  Push(WindowID::GetMoreEnergy);
+  EXPECT_EQ(TakeSteps(), (Steps{"+Settings", "+GetMoreEnergy"}));
+  EXPECT_EQ(windows->GetOrInstantiateWindow(WindowID::GetMoreEnergy)->OrderingCanvas().SortingOrder(), 2);
+
+  MainMenuExtensions::SelectMainMenuAndOpenWindow(MainMenuButton::Hero);
+  EXPECT_EQ(TakeSteps(), (Steps{"-GetMoreEnergy", "-Settings", "-Map", "+EquipHeroScreen"}));
+
+  WindowExtensions::Close();
+  EXPECT_EQ(TakeSteps(), (Steps{"-EquipHeroScreen", "+Map"}));
+}
+
+TEST_F(MetaGame, AWindowPushedDuringAChangeIsNotLeftOpen) {
+  EventBus<WindowClosedEvent>::Register([](const WindowClosedEvent& event) {
+    if (event.WindowId == WindowID::Settings) Push(WindowID::GetMoreEnergy);
+  });
+  Push(WindowID::Settings);
+  MainMenuExtensions::SelectMainMenuAndOpenWindow(MainMenuButton::Hero);
+  EXPECT_FALSE(windows->GetOrInstantiateWindow(WindowID::GetMoreEnergy)->IsOpen());
+  EXPECT_EQ(windows->ActiveWindowId(), WindowID::EquipHeroScreen);
+}
+
+TEST_F(MetaGame, GainsShareAWindowAndNeitherLoseNorKeepTiles) {
+  Gain(100);
+  Gain(200);
+  EXPECT_EQ(TileCount(), 2u);
+
+  // One that arrives during the pop-out.
+  Collect();
+  Gain(300);
+  game.Wait(2.f);
+  EXPECT_EQ(TileCount(), 1u);
+
+  MainMenuExtensions::SelectMainMenuAndOpenWindow(MainMenuButton::Hero);
+  Push(WindowID::GainedWindow);
+  EXPECT_EQ(TileCount(), 0u);
+  Collect();
+  EXPECT_EQ(windows->ActiveWindowId(), WindowID::EquipHeroScreen);
+}
+
+TEST_F(MetaGame, TheMapHasADotForEveryLevelAndNumbersThemAcrossIslands) {
+  const auto dots = Scenes::FindComponents<LevelDotController>();
+  EXPECT_EQ(dots.size(), LevelExtensions::TryGetGameMode(GameModeId::Main)->Levels().size());
+  for (const LevelDotController* dot : dots) {
+    EXPECT_EQ(LevelIdExtensions::GetSimpleLevelIndex(dot->GetLevelId()), dot->LevelIndex());
+    EXPECT_EQ(dot->State() == LevelDotController::LevelState::Active, dot->LevelIndex() == 0);
+  }
+  EXPECT_EQ(LevelIdExtensions::GetSimpleLevelNumber({.islandIdx = -1}), -1);
+  EXPECT_EQ(LevelIdExtensions::GetSimpleLevelNumber({.islandIdx = 9}), std::ssize(dots) + 1);
+}
+
+}  // namespace
+}  // namespace metagame
