@@ -1,3 +1,6 @@
+#include "app/wallet/WalletExtensions.h"
+#include "metagame/resource_panel/CurrencyDisplayController.h"
+#include "sdk/settings/Settings.h"
 #include "app/windows/WindowExtensions.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "support/Command.h"
@@ -40,4 +43,19 @@ PLAY_COMMAND("until-window ID [SECONDS]", "waits for a window of the meta game t
     if (waited > patience) throw playtest::Failure("The current window is {}", EnumName(CurrentWindow()));
     game.Wait(0.1f);
   }
+}
+
+PLAY_COMMAND("expect-volume Sfx|BackgroundMusic LEVEL", "checks a channel's saved level, from 0 to 1") {
+  const float level = std::stof(SettingsService::GetValue(arguments.Word() + "_Master_Level", "1"));
+  if (std::abs(level - arguments.Number()) > 0.01f) throw playtest::Failure("The level is {}", level);
+}
+
+PLAY_COMMAND("expect-counter WALLET", "checks that the resource panel holds nothing of a currency back") {
+  const std::string walletId = arguments.Word();
+  for (const auto* counter : Scenes::FindComponents<CurrencyDisplayController>()) {
+    if (counter->Name() != walletId) continue;
+    if (counter->BalanceToShow() == WalletExtensions::GetCurrencyAmount(walletId)) return;
+    throw playtest::Failure("The counter stands at {}", counter->BalanceToShow());
+  }
+  throw playtest::Failure("No counter shows {}", walletId);
 }

@@ -19,6 +19,7 @@ using Steps = std::vector<std::string>;
 class MetaGame : public testing::Test, public Object {
  protected:
   MetaGame() {
+    game.Boot();
     playtest::SkipFirstSession(game);
     game.Wait(1.f);
     EventBus<WindowOpenedEvent>::Register({this, [this](const WindowOpenedEvent& e) { Note("+", e.WindowId); }});
