@@ -93,4 +93,14 @@ PLAY_COMMAND("until-unit UNIT [SECONDS]", "waits until a unit of this id is in p
   }
 }
 
+PLAY_COMMAND("expect-extra-health UNIT on|off", "checks whether the unit in play has more health than was authored") {
+  const std::string id = arguments.Word();
+  const auto units = Units().GetActiveUnitsWithId(id);
+  if (units.empty()) throw Failure("No \"{}\" is in play", id);
+
+  const app::UnitConfig& config = units.front()->Config();
+  const int extra = config.MaxHealth() - config.BaseHealth();
+  if ((extra > 0) != arguments.Switch()) throw Failure("It has {} extra health", extra);
+}
+
 }  // namespace playtest

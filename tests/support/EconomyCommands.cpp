@@ -1,10 +1,12 @@
 #include "app/heroes/HeroGainable.h"
 #include "app/heroes/HeroSelectionService.h"
 #include "app/items/ItemService.h"
+#include "app/units/HeroConfig.h"
 #include "app/units/UnitConfigService.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/wallet/WalletExtensions.h"
 #include "support/Command.h"
+#include "support/Inspection.h"
 
 namespace playtest {
 namespace {
@@ -75,6 +77,21 @@ PLAY_COMMAND("upgrade TYPE|BUILDING", "asks for a level-up of the best item of t
     const std::string guid = BestItemOf(id);
     EventBus<MetaGameUpgradeRequestEvent>::Raise({guid, items->TryGetRarityItemConfigByGuid(guid)});
   }
+}
+
+PLAY_COMMAND("fuse", "fuses the best three equal items") { EventBus<FuseItemsRequestEvent>::Raise(); }
+
+PLAY_COMMAND("recycle TYPE", "sets the best item of that type back to level 1, and takes the refund") {
+  const std::string guid = BestItemOf(arguments.Word());
+  const Gainables refunds = items->TryLoadInvestedCurrencyAmounts(guid);
+  items->TryRecycleItem(guid, Callback<>::Unowned([refunds] {
+                          for (const auto& refund : refunds) refund->Gain();
+                        }));
+}
+
+PLAY_COMMAND("expect-bare-health NAME", "fails unless the object shows the hero's health without any equipment") {
+  const std::string shown = ShownText(GetVisible(arguments.Word()));
+  if (shown != std::to_string(units->HeroConfig()->BaseHealth())) throw Failure("it shows {}", shown);
 }
 
 PLAY_COMMAND("expect-building-level BUILDING LEVEL", "checks the level bought between levels") {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/ids/CheckId.h"
 #include "app/ids/IdContainer.h"
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
@@ -26,7 +27,7 @@ std::vector<const RarityItemConfig*> ItemTypeConfig::RarityItemConfigs() const {
 }
 
 void ItemTypeConfig::Check() const {
-  if (ItemTypeId().find_first_of(",|") != std::string::npos) throw ContentError("an item's id holds no \",\" or \"|\"");
+  CheckId(ItemTypeId());
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {

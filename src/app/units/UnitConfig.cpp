@@ -1,5 +1,6 @@
 #include "app/units/UnitConfig.h"
 
+#include "app/ids/CheckId.h"
 #include "engine/render/Sprite.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -27,6 +28,7 @@ void UnitConfig::OnDispose() { combatBehaviour.ClearCache(); }
 
 void UnitConfig::Check() const {
   if (unitId.empty() || unitCategoryId.empty()) throw ContentError("a unit needs a unitId and a unitCategoryId");
+  CheckId(unitId);
   if (!unitTemplate) throw ContentError("a unit needs a template");
   if (health.maxHealth < 1) throw ContentError("health.maxHealth must be at least 1");
 }

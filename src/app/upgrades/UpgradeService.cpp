@@ -27,6 +27,9 @@ void UpgradeService::Check() const {
     if (!TryGetUpgradeCostsConfig(building->UpgradeCostId())) {
       throw ContentError(fmt::format("{} names no cost table", building->Path()));
     }
+    if (!TryGetUpgradePatchListConfig(building->UpgradePatchListId())) {
+      throw ContentError(fmt::format("{} names no patch table", building->Path()));
+    }
   }
 }
 

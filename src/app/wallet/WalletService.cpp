@@ -1,5 +1,6 @@
 #include "app/wallet/WalletService.h"
 
+#include "app/ids/CheckId.h"
 #include "app/ids/ValueContainers.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
@@ -51,6 +52,7 @@ void WalletService::Initialize() {
 
 void WalletService::Check() const {
   if (!IsAllUnique(WalletIds())) throw ContentError("two currencies have one wallet id");
+  for (const std::string& walletId : WalletIds()) CheckId(walletId);
 }
 
 void WalletService::GiveStartingAmounts() {

@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/Testing.h"
+
+namespace {
+
+TEST(ContentChecks, RefuseSeparatorsInIdsAndItemsWithoutAllRarities) {
+  const std::map<std::string, std::string> faults = {
+      {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
+      {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
+      {R"({"type": "WalletService", "allCurrencies": [{"type": "ChestKeyCurrency", "currencyTitle": "a,b"}]})",
+       "must hold no"},
+      {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
+       "rarity 1"}};
+
+  for (const auto& [json, complaint] : faults) {
+    const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
+    EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)));
+  }
+}
+
+}  // namespace
