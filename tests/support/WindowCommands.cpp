@@ -1,8 +1,8 @@
 #include "app/wallet/WalletExtensions.h"
-#include "metagame/resource_panel/CurrencyDisplayController.h"
-#include "sdk/settings/Settings.h"
 #include "app/windows/WindowExtensions.h"
+#include "metagame/resource_panel/CurrencyDisplayController.h"
 #include "metagame/windows/MetaGameWindowsService.h"
+#include "sdk/settings/Settings.h"
 #include "support/Command.h"
 
 using namespace metagame;

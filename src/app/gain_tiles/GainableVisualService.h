@@ -48,7 +48,8 @@ class GainableVisualService final : public BaseService, public IAppService {
 namespace GainableVisualExtensions {
 
 /// A tile is 280 wide at scale 1.
-GainedTileController& InstantiateGainAble(const GainTileData& data, GameObject& parent, float scale, Vec2 position = {});
+GainedTileController& InstantiateGainAble(const GainTileData& data, GameObject& parent, float scale,
+                                          Vec2 position = {});
 
 }  // namespace GainableVisualExtensions
 }  // namespace app

@@ -102,8 +102,8 @@ void BuyButtonController::ShowPrice() {
   }
 }
 
-void BuyCurrencyButton::Initialize(CurrencyAmounts costAmounts, CurrencyAmounts rewards, std::string primaryCostWalletId,
-                                   Callback<> onSuccess) {
+void BuyCurrencyButton::Initialize(CurrencyAmounts costAmounts, CurrencyAmounts rewards,
+                                   std::string primaryCostWalletId, Callback<> onSuccess) {
   _rewards = std::move(rewards);
   _onSuccess = std::move(onSuccess);
   Init({this, &BuyCurrencyButton::Buy}, std::move(primaryCostWalletId), std::move(costAmounts));
@@ -118,9 +118,11 @@ void BuyCurrencyButton::Buy() {
     return;
   }
 
-  for (const CurrencyAmountData& reward : _rewards) WalletExtensions::GainCurrencyRequest(reward.WalletId(), reward.Amount());
+  for (const CurrencyAmountData& reward : _rewards)
+    WalletExtensions::GainCurrencyRequest(reward.WalletId(), reward.Amount());
   WindowExtensions::Close();
-  WindowExtensions::Open(GainedWindowData(WindowID::GainedWindow, RequestType::Push, GainTileExtensions::ToGainTileData(_rewards)));
+  WindowExtensions::Open(
+      GainedWindowData(WindowID::GainedWindow, RequestType::Push, GainTileExtensions::ToGainTileData(_rewards)));
   for (std::size_t paid = 0; paid < payment.size(); ++paid) _onSuccess();
 }
 

@@ -13,7 +13,8 @@ void CurrencyCardController::Init(const CurrencyAmountData& gained) {
   _gainedCurrencyAmountData = gained;
   if (gained.Currency()) currencyIcon->Show(gained.Currency()->CardImage());
   currencyAmountText->Show(gained.Amount());
-  if (const auto* card = dynamic_cast<const UnitCardCurrency*>(gained.Currency())) currencyFillbar->Init(card->UnitId());
+  if (const auto* card = dynamic_cast<const UnitCardCurrency*>(gained.Currency()))
+    currencyFillbar->Init(card->UnitId());
 }
 
 Sequence CurrencyCardController::AnimateIn() {

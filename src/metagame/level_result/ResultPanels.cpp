@@ -43,7 +43,9 @@ int CoinResultController::TotalCoins() const { return SaturatingAdd(_coins, Bonu
 
 void CoinResultController::OnEnable() { EventBus<AdLoadedEvent>::Register({this, &CoinResultController::OnAdLoaded}); }
 
-void CoinResultController::OnDisable() { EventBus<AdLoadedEvent>::Deregister({this, &CoinResultController::OnAdLoaded}); }
+void CoinResultController::OnDisable() {
+  EventBus<AdLoadedEvent>::Deregister({this, &CoinResultController::OnAdLoaded});
+}
 
 void CoinResultController::OnAdLoaded(const AdLoadedEvent& event) {
   if (event.LoadedAdType == LoadedAdType::Rewarded && !_isDoubled) doubleCoinsButton->SetShouldBeInteractable(true);
@@ -76,7 +78,9 @@ void ResultScreenPanelController::AnimateIn() {
   AnimateInSq().Play();
 }
 
-Sequence ResultScreenPanelController::PanelInSequence() const { return Tweens::Sequence().Append(PopIn(GetTransform())); }
+Sequence ResultScreenPanelController::PanelInSequence() const {
+  return Tweens::Sequence().Append(PopIn(GetTransform()));
+}
 
 void WaveRewardCoinPanelController::Init(int waveCount, int coinAmount) {
   _waveCount = waveCount;
@@ -98,7 +102,9 @@ void RewardDropsPanelController::Init(const std::vector<GainTileData>& rewardsTo
   gainedTilesPanel->ShowAllTiles(rewardsToShow);
 }
 
-Sequence RewardDropsPanelController::AnimateInSq() { return PanelInSequence().Append(gainedTilesPanel->PopInSequence()); }
+Sequence RewardDropsPanelController::AnimateInSq() {
+  return PanelInSequence().Append(gainedTilesPanel->PopInSequence());
+}
 
 void TownHouseHealthBonusPanelController::Init(int healthPercentage, int coins, const LocalizedString& caption,
                                                const Sprite* icon) {

@@ -46,7 +46,8 @@ class ItemReward final : public ItemTypeSlotController {
     const RewardDrops drops = LevelExtensions::GetGainedRewards(ItemTypeId(), RewardTag::Item);
     const auto drop = std::ranges::find_if(drops, &RewardDropData::IsItem);
     if (drop == drops.end()) return 0;
-    if (AppServiceField<DiscoveredItemService>()->IsNewItem(ItemTypeId(), drop->RarityValue)) newNotification->SetActive(true);
+    if (AppServiceField<DiscoveredItemService>()->IsNewItem(ItemTypeId(), drop->RarityValue))
+      newNotification->SetActive(true);
     return drop->RarityValue;
   }
 

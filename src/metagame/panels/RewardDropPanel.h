@@ -10,7 +10,8 @@ template <class T>
 class RewardDropCurrencyEntityController : public BaseCurrencyEntityController<T> {
   std::optional<int> TryGetCurrencyAmount() override {
     int sum = 0;
-    for (const RewardDropData& drop : LevelExtensions::GetGainedRewards(this->WalletId())) sum = SaturatingAdd(sum, drop.Amount);
+    for (const RewardDropData& drop : LevelExtensions::GetGainedRewards(this->WalletId()))
+      sum = SaturatingAdd(sum, drop.Amount);
     return sum > 0 ? std::optional(sum) : std::nullopt;
   }
 };

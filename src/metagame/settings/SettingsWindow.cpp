@@ -5,7 +5,8 @@
 
 namespace metagame {
 
-REGISTER_TYPE(SettingsWindow, SettingsButtonController, ButtonSettingsPanel, SliderSettingsPanel, RestorePurchasesSetting);
+REGISTER_TYPE(SettingsWindow, SettingsButtonController, ButtonSettingsPanel, SliderSettingsPanel,
+              RestorePurchasesSetting);
 
 void SettingsButtonController::OnCreate() {
   settingsButton->SetOnClick([] { WindowExtensions::Open(WindowData(WindowID::Settings, RequestType::Push)); });
@@ -15,7 +16,8 @@ void SettingsPanelController::SetKnob(float value) { knobTransform->SetSizeDelta
 
 void SettingsPanelController::AnimateKnob(float value) {
   _knobMovementTween.Kill();
-  _knobMovementTween = Tweens::SizeDelta(*knobTransform, KnobSize(value), knobMovementDuration).SetEase(knobMovementEase);
+  _knobMovementTween =
+      Tweens::SizeDelta(*knobTransform, KnobSize(value), knobMovementDuration).SetEase(knobMovementEase);
 }
 
 void ButtonSettingsPanel::OnCreate() {

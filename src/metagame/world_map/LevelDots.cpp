@@ -20,7 +20,8 @@ const MetaGameServiceField<WorldMapVisualService> worldMap;
 
 void OpenLevel(GameModeId gameModeId, int levelIndex) {
   worldMap->CameraOnLevelIndex(levelIndex);
-  WindowExtensions::Open(DeckOverviewWindowData(WindowID::DeckOverviewScreen, RequestType::Push, gameModeId, levelIndex));
+  WindowExtensions::Open(
+      DeckOverviewWindowData(WindowID::DeckOverviewScreen, RequestType::Push, gameModeId, levelIndex));
 }
 
 void OpenNextLevel() {
@@ -48,9 +49,7 @@ void LevelDotController::UpdateView(const Model& model, GameModeId gameModeId, i
       currentLevelParticle->SetActive(true);
       button->SetOnClick({this, &LevelDotController::OnClick}, IdContainer::Buttons::Leveldot);
       break;
-    case LevelState::Locked:
-      levelDotImage->SetSprite(variant.lockedSprite);
-      break;
+    case LevelState::Locked: levelDotImage->SetSprite(variant.lockedSprite); break;
   }
   levelDotImage->SetNativeSize();
   button->SetShouldBeInteractable(model.levelState != LevelState::Locked);

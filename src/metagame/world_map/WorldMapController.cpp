@@ -37,7 +37,8 @@ LevelDotController::LevelState IslandRowController::GetLevelState(int index, int
   return index > modeProgress ? State::Locked : State::Completed;
 }
 
-void IslandRowController::UpdateView(const Island& island, int islandNr, GameModeId gameModeId, int startingLevelIndex) {
+void IslandRowController::UpdateView(const Island& island, int islandNr, GameModeId gameModeId,
+                                     int startingLevelIndex) {
   const bool isRight = islandNr % 2 == 0;
   if (!_levelDotsGroup) {
     DestroyChildren(*leveldotsFolder);
@@ -53,7 +54,8 @@ void IslandRowController::UpdateView(const Island& island, int islandNr, GameMod
   for (int i = 0; i < island.levelCount; ++i) {
     const int levelIndex = startingLevelIndex + i;
     const LevelId id{.islandIdx = islandNr - 1, .levelIdx = i};
-    dots.at(i)->UpdateView({GetLevelState(levelIndex, progress), id, id.islandIdx + id.levelIdx}, gameModeId, levelIndex);
+    dots.at(i)->UpdateView({GetLevelState(levelIndex, progress), id, id.islandIdx + id.levelIdx}, gameModeId,
+                           levelIndex);
     _islandUnlocked |= progress >= levelIndex;
   }
   Decorate(island, isRight);
@@ -69,7 +71,8 @@ void IslandRowController::Decorate(const Island& island, bool isRight) {
   if (!isRight) decoration.SetLocalScale(decoration.LocalScale() * Vec2(-1.f, 1.f));
 
   if (!island.enemyCharacterModel) return;
-  Transform& enemy = Instantiate(*island.enemyCharacterModel, _levelDotsGroup->EnemyPosition(), decoFolder).GetTransform();
+  Transform& enemy =
+      Instantiate(*island.enemyCharacterModel, _levelDotsGroup->EnemyPosition(), decoFolder).GetTransform();
   enemy.SetDepth(-1.f);
   enemy.SetLocalScale(enemy.LocalScale() * island.enemyScaleFactor);
 }
@@ -136,7 +139,8 @@ void WorldMapController::PlaceClouds(float firstLockedY) {
 }
 
 float WorldMapController::HeightOf(const Island& island) const {
-  return island.extraOffsetToNextIsland + islandRowTemplate->GroupTemplateFor(island).YSize() + ExtraGapBetweenAllIslands;
+  return island.extraOffsetToNextIsland + islandRowTemplate->GroupTemplateFor(island).YSize() +
+         ExtraGapBetweenAllIslands;
 }
 
 }  // namespace metagame
