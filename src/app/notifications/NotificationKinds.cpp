@@ -5,6 +5,7 @@
 #include "app/level/MultiProgressGameMode.h"
 #include "app/notifications/Events.h"
 #include "app/notifications/IdNotificationEvent.h"
+#include "app/objectives/AppObjectiveService.h"
 #include "app/services/ServiceField.h"
 #include "app/upgrades/Events.h"
 #include "app/upgrades/UpgradeService.h"
@@ -50,6 +51,20 @@ class CanOpenChestNotification final : public NotificationKind<NotificationFlags
   }
 
   AppServiceField<WalletService> _walletService;
+};
+
+/// The groups of objectives in which a reward waits.
+class CanCollectObjectiveReward final
+    : public NotificationKind<NotificationFlags::CanCollectObjectiveReward, ObjectiveUpdatedEvent> {
+  std::vector<std::string> GetIds() override {
+    std::vector<std::string> groupIds;
+    for (const IObjectiveGroup* group : _objectiveService->ObjectiveGroupConfigs()) {
+      if (group->CanCollectRewards()) groupIds.push_back(group->Id());
+    }
+    return groupIds;
+  }
+
+  AppServiceField<AppObjectiveService> _objectiveService;
 };
 
 /// "Events", until the player has looked at the day's events.
@@ -103,6 +118,6 @@ class IsNewItemTypeAtRarityNotification final : public IdNotificationEvent {
 };
 
 REGISTER_TYPE(CanFuseNotification, CanUpgradeItemNotification, CanUpgradeBuildingNotification, CanOpenChestNotification,
-              NewDailyEventNotification, IsNewItemTypeAtRarityNotification);
+              CanCollectObjectiveReward, NewDailyEventNotification, IsNewItemTypeAtRarityNotification);
 
 }  // namespace app

@@ -88,6 +88,8 @@ class RepeatingFixedCurrencyRewardDropInstruction final : public IRewardDropInst
  public:
   RepeatingFixedCurrencyRewardDropInstruction() : IRewardDropInstruction(0) {}
 
+  bool IsRepeating() const override { return true; }
+
  private:
   int MinWave() const override { return 1; }
   GainTileData ToGainTileData() const override {

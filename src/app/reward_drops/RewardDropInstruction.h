@@ -10,6 +10,7 @@ class IRewardDropInstruction : public Object {
  public:
   int Amount() const { return amount; }
   bool DropOnlyOnce() const { return dropOnce; }
+  virtual bool IsRepeating() const { return false; }
   virtual int MinWave() const = 0;
   virtual int MaxWave() const { return MinWave(); }
 

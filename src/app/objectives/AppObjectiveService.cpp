@@ -1,0 +1,49 @@
+#include "app/objectives/AppObjectiveService.h"
+
+#include "app/services/ServiceField.h"
+#include "sdk/id/IdService.h"
+
+namespace app {
+
+REGISTER_TYPE(AppObjectiveService);
+
+void AppObjectiveService::Initialize() {
+  UpdateIdContext();
+  for (IObjectiveGroup* group : objectiveGroupConfigs) {
+    group->Initialize();
+    _objectiveGroupDict[group->Id()] = group;
+  }
+}
+
+void AppObjectiveService::Dispose() {
+  for (IObjectiveGroup* group : objectiveGroupConfigs) group->Dispose();
+  _objectiveGroupDict.clear();
+}
+
+void AppObjectiveService::UpdateIdContext() const {
+  std::vector<std::string> ids;
+  for (const IObjectiveGroup* group : objectiveGroupConfigs) ids.push_back(group->Id());
+  IdService::UpdateAutomatedIdContext("ObjectiveGroup", ids);
+}
+
+IObjectiveGroup* AppObjectiveService::FindGroup(const std::string& id) const {
+  if (const auto found = _objectiveGroupDict.find(id); found != _objectiveGroupDict.end()) return found->second;
+  Logger::LogError(this, "Objective group with id " + id + " not found");
+  return nullptr;
+}
+
+const LocalizedString* AppObjectiveService::TryGetRequirementLocalization(std::string_view id) const {
+  const auto found = std::ranges::find(requirementDescriptions, id, &RequirementDescription::id);
+  return found != requirementDescriptions.end() ? &found->description : nullptr;
+}
+
+std::optional<ObjectiveData> ObjectiveExtensions::TryGetFirstObjectiveData(const IObjectiveGroup* group) {
+  if (!group || group->Objectives().empty()) return std::nullopt;
+  return group->GetObjectiveData().front();
+}
+
+std::optional<ObjectiveData> ObjectiveExtensions::TryGetFirstObjectiveData(const std::string& objectiveGroupId) {
+  return TryGetFirstObjectiveData(AppServiceField<AppObjectiveService>()->GetObjectiveGroup(objectiveGroupId));
+}
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include "app/energy/Events.h"
+#include "app/gainables/Events.h"
+#include "app/ids/IdContainer.h"
+#include "app/items/Events.h"
+#include "app/items/ItemService.h"
+#include "app/level/Events.h"
+#include "app/level/LevelExtensions.h"
+#include "app/objectives/Events.h"
+#include "app/objectives/Requirement.h"
+#include "app/shop/Events.h"
+#include "app/upgrades/Events.h"
+#include "app/wallet/Events.h"
+#include "ingame/units/Events.h"
+#include "ingame/units/UnitController.h"
+#include "sdk/ads/Events.h"
+#include "sdk/events/EventListener.h"
+#include "sdk/iap/Events.h"
+
+namespace app {
+
+namespace Ids = IdContainer::Requirements;
+
+/// Follows one event and turns it into a count. Unless a kind says otherwise, every event adds one.
+template <class Event, const char* KindId>
+class BaseRequirement : public IRequirement {
+ public:
+  void Initialize(Report onFulfilled) final {
+    Dispose();
+    _onFulfilled = std::move(onFulfilled);
+    _listener = MakeShared<EventListener<Event>>();
+    _listener->Listen({this, &BaseRequirement::OnEvent});
+  }
+
+  void Dispose() final {
+    if (_listener) std::exchange(_listener, nullptr)->Stop();
+  }
+
+  std::string Id() const final { return KindId; }
+
+ private:
+  virtual bool Counts(const Event&) const { return true; }
+  virtual std::int64_t Count(const Event&) const { return 1; }
+  virtual bool ReplaceCountIfBigger() const { return false; }
+
+  void OnEvent(const Event& event) {
+    if (Counts(event)) _onFulfilled(static_cast<std::uint64_t>(Count(event)), ReplaceCountIfBigger());
+  }
+
+  Report _onFulfilled;
+  std::shared_ptr<EventListener<Event>> _listener;
+};
+
+template <const char* KindId, const char* ShopCategoryId>
+class ShopCategoryPurchaseRequirement : public BaseRequirement<GainedShopItemEvent, KindId> {
+  bool Counts(const GainedShopItemEvent& event) const final {
+    return event.PurchaseRequest.Offer.CategoryKey.StringValue() == ShopCategoryId;
+  }
+};
+
+class GainCurrencyRequirement final : public BaseRequirement<CurrencyChangedEvent, Ids::GainCurrency> {
+  bool Counts(const CurrencyChangedEvent& event) const override {
+    return event.amount >= 0 && event.walletID == walletId;
+  }
+  std::int64_t Count(const CurrencyChangedEvent& event) const override { return event.amount; }
+
+  std::string walletId;
+
+  FIELDS(walletId)
+};
+
+class SpendCurrencyRequirement final : public BaseRequirement<CurrencyChangedEvent, Ids::SpendCurrency> {
+  bool Counts(const CurrencyChangedEvent& event) const override {
+    return event.amount <= 0 && event.walletID == walletId;
+  }
+  std::int64_t Count(const CurrencyChangedEvent& event) const override { return -std::int64_t{event.amount}; }
+
+  std::string walletId;
+
+  FIELDS(walletId)
+};
+
+class GainObjectivePointsRequirement final
+    : public BaseRequirement<GainObjectivePointsEvent, Ids::GainObjectivePoints> {
+  bool Counts(const GainObjectivePointsEvent& event) const override {
+    return event.ObjectivePointsId == objectivePointsId;
+  }
+  std::int64_t Count(const GainObjectivePointsEvent& event) const override { return event.Amount; }
+
+  std::string objectivePointsId;
+
+  FIELDS(objectivePointsId)
+};
+
+/// New items of one rarity. The event of a fusion, which names no item, is not one.
+class GainItemRequirement final : public BaseRequirement<GainedItemEvent, Ids::GainItem> {
+  bool Counts(const GainedItemEvent& event) const override {
+    return !event.itemGuid.empty() && event.rarityValue == rarityValue;
+  }
+
+  int rarityValue = 0;
+
+  FIELDS(rarityValue)
+};
+
+/// The most item types that were ever owned together.
+class ItemTypeCountRequirement final : public BaseRequirement<GainedItemEvent, Ids::ItemTypeCount> {
+  std::int64_t Count(const GainedItemEvent&) const override {
+    return AppServiceField<ItemService>()->GetInventoryItemTypeCount();
+  }
+  bool ReplaceCountIfBigger() const override { return true; }
+};
+
+class MaxItemLevelRequirement final : public BaseRequirement<MetaGameUpgradeSuccessEvent, Ids::MaxItemLevel> {
+  bool Counts(const MetaGameUpgradeSuccessEvent& event) const override {
+    return event.upgradableType == UpgradeableType::Item;
+  }
+  std::int64_t Count(const MetaGameUpgradeSuccessEvent& event) const override { return event.newLevel; }
+  bool ReplaceCountIfBigger() const override { return true; }
+};
+
+class UpgradeItemRequirement final : public BaseRequirement<MetaGameUpgradeSuccessEvent, Ids::UpgradeItem> {
+  bool Counts(const MetaGameUpgradeSuccessEvent& event) const override {
+    return event.upgradableType == UpgradeableType::Item;
+  }
+};
+
+class UpgradeBuildingRequirement final : public BaseRequirement<MetaGameUpgradeSuccessEvent, Ids::UpgradeBuilding> {
+  bool Counts(const MetaGameUpgradeSuccessEvent& event) const override {
+    return event.upgradableType == UpgradeableType::Building;
+  }
+};
+
+/// The highest index, from zero, of a level won.
+class ProgressLevelRequirement final : public BaseRequirement<ProgressLevelEvent, Ids::ProgressLevel> {
+  bool Counts(const ProgressLevelEvent& event) const override { return event.GameModeId == gameModeId; }
+  std::int64_t Count(const ProgressLevelEvent& event) const override { return event.Progress; }
+  bool ReplaceCountIfBigger() const override { return true; }
+
+  GameModeId gameModeId = GameModeId::Main;
+
+  FIELDS(gameModeId)
+};
+
+class LevelWinRequirement final : public BaseRequirement<LevelStateChangedEvent, Ids::WInLevel> {
+  bool Counts(const LevelStateChangedEvent& event) const override {
+    return event.LevelState == LevelState::LevelWon &&
+           LevelExtensions::LastStartedGameMode()->GetGameModeId() == gameMode;
+  }
+
+  GameModeId gameMode = GameModeId::Main;
+
+  FIELDS(gameMode)
+};
+
+class UnitDiedRequirement final : public BaseRequirement<ingame::UnitDiedEvent, Ids::KillEnemies> {
+  bool Counts(const ingame::UnitDiedEvent& event) const override {
+    return event.Unit && event.Unit->CategoryId() == unitCategoryId;
+  }
+
+  std::string unitCategoryId;
+
+  FIELDS(unitCategoryId)
+};
+
+class FuseItemRequirement final : public BaseRequirement<FuseSuccessEvent, Ids::FuseItem> {};
+class LogInRequirement final : public BaseRequirement<LogInEvent, Ids::LogIn> {};
+class PlayLevelRequirement final : public BaseRequirement<PlayLevelEvent, Ids::PlayLevel> {};
+class BuildingBuildRequirement final : public BaseRequirement<ingame::BuildingBuildEvent, Ids::BuildBuilding> {};
+class WatchAdRequirement final : public BaseRequirement<AdShowEndedEvent, Ids::WatchAd> {};
+class IAPPriceRequirement final : public BaseRequirement<IapPurchaseSuccessEvent, Ids::PayIAPPrice> {};
+class BuyEnergie final : public BaseRequirement<PurchaseEnergyEvent, Ids::BuyEnergie> {};
+
+class BuyDailyOffer final
+    : public ShopCategoryPurchaseRequirement<Ids::BuyDailyOffer, IdContainer::Shop::Category::Daily> {};
+class BuyDiamonds final
+    : public ShopCategoryPurchaseRequirement<Ids::BuyDiamonds, IdContainer::Shop::Category::Diamonds> {};
+class OpenChest final
+    : public ShopCategoryPurchaseRequirement<Ids::OpenChest, IdContainer::Shop::Category::ItemChests> {};
+
+REGISTER_TYPE(GainCurrencyRequirement, SpendCurrencyRequirement, GainObjectivePointsRequirement, GainItemRequirement,
+              ItemTypeCountRequirement, MaxItemLevelRequirement, UpgradeItemRequirement, UpgradeBuildingRequirement,
+              ProgressLevelRequirement, LevelWinRequirement, UnitDiedRequirement, FuseItemRequirement, LogInRequirement,
+              PlayLevelRequirement, BuildingBuildRequirement, WatchAdRequirement, IAPPriceRequirement, BuyEnergie,
+              BuyDailyOffer, BuyDiamonds, OpenChest);
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/gain_tiles/GainTileData.h"
+#include "app/level/Events.h"
+#include "app/level/Level.h"
+#include "engine/text/Localization.h"
+#include "engine/tween/Tween.h"
+
+namespace app {
+class ButtonController;
+class TextController;
+}  // namespace app
+
+namespace metagame {
+
+class BuyButtonController;
+
+enum class CardColour { Gray, Blue, Green, Red, Purple };
+
+struct LevelTypeVisual {
+  LocalizedString title;
+  LocalizedString description;
+  CardColour cardColour = CardColour::Gray;
+
+  FIELDS(title, description, cardColour)
+};
+
+class LevelTypeVisualConfig final : public Asset {
+ public:
+  std::map<std::string, LevelTypeVisual> levelTypeVisuals;  ///< By the name of a LevelType.
+
+  FIELDS(levelTypeVisuals)
+};
+
+/// A card that tells a level's kind and up to two rewards.
+class EventLevelCardControllerBase : public Component {
+ public:
+  /// Builds the card's celebration tweens afresh, and appends them in their order.
+  void AppendAllTweenAnimations(Sequence sequence) const;
+
+ protected:
+  void InitBase(LevelType levelType, const std::vector<GainTileData>& tiles);
+
+ private:
+  std::map<std::string, Ref<GameObject>> decoration;  ///< By the name of a CardColour.
+  Ref<GameObject> animationContainer;
+  Ref<TextController> titleTextController;
+  Ref<TextController> detailTextController;
+  Ref<GameObject> rewardParent;
+  float rewardTileScale = 0.3f;
+  const LevelTypeVisualConfig* levelTypeVisualConfig = nullptr;
+
+  FIELDS(decoration, animationContainer, titleTextController, detailTextController, rewardParent, rewardTileScale,
+         levelTypeVisualConfig)
+};
+
+/// One of the day's levels: free to start until it has been tried, and for a price from then on.
+class EventLevelCardController final : public EventLevelCardControllerBase {
+ public:
+  void Init(int selectionIndex);
+
+ private:
+  void InitStartControls();
+  void StartLevel();
+
+  Ref<ButtonController> startButtonController;
+  Ref<BuyButtonController> payForStartController;
+  float startIngameDelay = 0.f;
+  Ref<GameObject> failedOverlay;
+  GameModeId gameModeId = GameModeId::Events;
+
+  int _selectionIndex = 0;
+
+  FIELDS_WITH(EventLevelCardControllerBase, startButtonController, payForStartController, startIngameDelay,
+              failedOverlay, gameModeId)
+};
+
+/// What the level just won has paid. Its own tweens take it away again.
+class LastPlayedLevelCard final : public EventLevelCardControllerBase {
+ public:
+  void Init(LevelType levelType);
+};
+
+}  // namespace metagame

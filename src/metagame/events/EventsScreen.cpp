@@ -1,0 +1,116 @@
+#include "app/level/LevelExtensions.h"
+#include "app/level/MultiProgressGameMode.h"
+#include "app/objectives/AppObjectiveService.h"
+#include "app/ui/TextController.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "metagame/events/EventLevelCards.h"
+#include "metagame/objectives/ObjectiveViews.h"
+#include "metagame/objectives/TimerTextController.h"
+#include "metagame/windows/BaseWindow.h"
+#include "sdk/events/EventListener.h"
+
+namespace metagame {
+
+/// Covers the cards, and says why, while there is nothing to play for.
+class BlockInputOverlay final : public Component {
+ public:
+  void Show(bool isUnlocked, bool noMoreRewards) {
+    textController->Show(isUnlocked ? noMoreRewardsMessage : notUnlockedMessage);
+    overlay->SetActive(!isUnlocked || noMoreRewards);
+  }
+
+ private:
+  Ref<GameObject> overlay;
+  LocalizedString notUnlockedMessage;
+  LocalizedString noMoreRewardsMessage;
+  Ref<TextController> textController;
+
+  FIELDS(overlay, notUnlockedMessage, noMoreRewardsMessage, textController)
+};
+
+/// The day's event levels under their chain of chests. After a win it opens with a short celebration.
+class EventsScreen final : public BaseWindow {
+  WindowID WindowId() const override { return WindowID::EventsScreen; }
+
+  void OnOpen(const IWindowData& windowData) override {
+    const auto* request = dynamic_cast<const EventWindowData*>(&windowData);
+    if (request && request->PlayWonAnimation) _win = Win{request->SelectedLevel, request->LevelType};
+    Refresh();
+    _newDay.Listen({this, &EventsScreen::Refresh});
+  }
+
+  void OnOpened() override {
+    if (_win && !_noMoreRewards) Celebrate(*std::exchange(_win, std::nullopt));
+  }
+
+  void OnClose() override {
+    _countdown.Deconstruct();
+    _win.reset();
+    _newDay.Stop();
+  }
+
+  struct Win {
+    int selectedLevel = 0;
+    LevelType levelType = LevelType::Normal;
+  };
+
+  void Refresh() {
+    auto* mode = LevelExtensions::TryGetGameMode<MultiProgressGameMode>(GameModeId::Events);
+    if (!mode) return;
+    const auto chain = ObjectiveExtensions::TryGetFirstObjectiveData(objectiveGroupId);
+    if (!chain) return;
+
+    _noMoreRewards = std::cmp_equal(chain->CurrentCount, chain->RequirementData.back().count);
+    mode->SetNotificationSeen();
+    objectiveChestController->Initialize(*chain, /*animateGain=*/_win.has_value() && !_noMoreRewards);
+    blockInputOverlay->Show(mode->IsUnlocked(), _noMoreRewards);
+    InitCards();
+    for (const auto& description : descriptions) description->SetActive(mode->IsUnlocked());
+    _countdown.Start(timerText, mode->GetExpiration());
+  }
+
+  void InitCards() {
+    for (int i = 0; i < std::ssize(cardControllers); ++i) cardControllers[i]->Init(i);
+
+    lastPlayedLevelCard->GetGameObject().SetActive(_win.has_value());
+    if (!_win) return;
+
+    lastPlayedLevelCard->Init(_win->levelType);
+    Transform& wonCard = lastPlayedLevelCard->GetTransform();
+    wonCard.SetParent(&cardControllers.at(_win->selectedLevel)->GetTransform(), /*keepWorldPlacement=*/false);
+    wonCard.SetLocalPosition(Vec2(0.f));
+    wonCard.SetLocalScale(1.f);
+  }
+
+  void Celebrate(Win win) {
+    _wonSequence.Kill();
+    _wonSequence =
+        Tweens::Sequence().AppendInterval(animationFillbarDelay).Append(objectiveChestController->AnimateGain());
+    lastPlayedLevelCard->AppendAllTweenAnimations(_wonSequence);
+    cardControllers.at(win.selectedLevel)->AppendAllTweenAnimations(_wonSequence);
+    _wonSequence.SetLink(this);
+  }
+
+  Ref<ObjectiveChestController> objectiveChestController;
+  Ref<Text> timerText;
+  std::vector<Ref<EventLevelCardController>> cardControllers;
+  Ref<BlockInputOverlay> blockInputOverlay;
+  std::vector<Ref<GameObject>> descriptions;
+  Ref<LastPlayedLevelCard> lastPlayedLevelCard;
+  std::string objectiveGroupId;
+  float animationFillbarDelay = 0.f;
+
+  TimerTextController _countdown;
+  EventListener<NewDayEvent> _newDay;
+  std::optional<Win> _win;
+  bool _noMoreRewards = false;
+  Sequence _wonSequence;
+
+  FIELDS_WITH(BaseWindow, objectiveChestController, timerText, cardControllers, blockInputOverlay, descriptions,
+              lastPlayedLevelCard, objectiveGroupId, animationFillbarDelay)
+};
+
+REGISTER_TYPE(BlockInputOverlay, EventsScreen);
+
+}  // namespace metagame

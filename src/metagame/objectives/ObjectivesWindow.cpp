@@ -1,0 +1,199 @@
+#include "app/notifications/NotificationVisualizer.h"
+#include "app/objectives/AppObjectiveService.h"
+#include "app/ui/ButtonController.h"
+#include "app/ui/TextController.h"
+#include "engine/text/Text.h"
+#include "metagame/objectives/ObjectiveViews.h"
+#include "metagame/objectives/TimerTextController.h"
+#include "metagame/windows/BaseWindow.h"
+#include "sdk/events/EventListener.h"
+#include "sdk/time/TimeService.h"
+
+namespace metagame {
+
+enum class ObjectiveTabType { Login, Timed, Achievements };
+
+struct ObjectiveTabData {
+  int Index = 0;
+  ObjectiveTabType TabType = ObjectiveTabType::Login;
+  std::string ObjectiveGroupId;
+  std::string RewardGroupId;
+  LocalizedString ObjectiveTitle;
+};
+
+/// The button of a tab. It names the two groups that the tab shows, and its badge watches both.
+class TabSelector final : public Component {
+ public:
+  void Initialize(bool isSelected, Callback<const ObjectiveTabData&> onSelect, int index) {
+    const ObjectiveTabData data{index, objectiveTabType, objectiveGroupId, rewardGroupId, tabTitle->Localized()};
+    ActivateObjects(isSelected);
+    buttonController->SetOnClick({this, [onSelect, data] { onSelect(data); }});
+    notificationVisualizer->SetIds({objectiveGroupId, rewardGroupId});
+    if (isSelected) onSelect(data);
+  }
+
+  void ActivateObjects(bool isSelected) {
+    selectedVisuals->SetActive(isSelected);
+    notSelectedVisuals->SetActive(!isSelected);
+  }
+
+ private:
+  Ref<Text> tabTitle;
+  Ref<GameObject> selectedVisuals;
+  Ref<GameObject> notSelectedVisuals;
+  Ref<GeneralNotificationVisualizer> notificationVisualizer;
+  Ref<ButtonController> buttonController;
+  ObjectiveTabType objectiveTabType = ObjectiveTabType::Login;
+  std::string rewardGroupId;
+  std::string objectiveGroupId;
+
+  FIELDS(tabTitle, selectedVisuals, notSelectedVisuals, notificationVisualizer, buttonController, objectiveTabType,
+         rewardGroupId, objectiveGroupId)
+};
+
+/// The view for one kind of tab. A section whose group is missing stays empty.
+class TabControllerBase : public Component {
+ public:
+  virtual ObjectiveTabType TabType() const = 0;
+  virtual void Open(const std::string& objectiveGroupId, const std::string& rewardGroupId) = 0;
+
+ protected:
+  template <class Group>
+  static const Group* FindGroup(const std::string& id) {
+    return AppServiceField<AppObjectiveService>()->GetObjectiveGroup<Group>(id);
+  }
+
+  static std::vector<ObjectiveData> ObjectivesOf(const IObjectiveGroup* group) {
+    return group ? group->GetObjectiveData() : std::vector<ObjectiveData>{};
+  }
+};
+
+/// A tab with a chain of chests and a countdown.
+class RewardChainTabController : public TabControllerBase {
+ protected:
+  void OnDisable() override { _countdown.Deconstruct(); }
+
+  void ShowRewards(const IObjectiveGroup* rewardGroup) {
+    const auto chain = ObjectiveExtensions::TryGetFirstObjectiveData(rewardGroup);
+    rewardChainController->GetGameObject().SetActive(chain.has_value());
+    if (chain) rewardChainController->Initialize(*chain, /*animateGain=*/false);
+  }
+
+  Ref<Text> timerText;
+  Ref<ObjectiveChestController> rewardChainController;
+
+  TimerTextController _countdown;
+
+  FIELDS(timerText, rewardChainController)
+};
+
+class LoginObjectiveTabController final : public RewardChainTabController {
+  static constexpr float RefreshInterval = 0.45f;
+
+  ObjectiveTabType TabType() const override { return ObjectiveTabType::Login; }
+
+  void Open(const std::string& objectiveGroupId, const std::string& rewardGroupId) override {
+    const DateTime tomorrow = TimeService::GetUtcTime().Date() + std::chrono::days(1);
+    _countdown.Start(timerText, tomorrow, "TimedObjective" + EnumName(TabType()), RefreshInterval);
+    ShowRewards(FindGroup<IObjectiveGroup>(rewardGroupId));
+
+    const auto days = ObjectivesOf(FindGroup<DelayedActivationObjectiveGroup>(objectiveGroupId));
+    for (std::size_t i = 0; i < loginObjectiveControllers.size(); ++i) {
+      loginObjectiveControllers[i]->GetGameObject().SetActive(i < days.size());
+      if (i < days.size()) loginObjectiveControllers[i]->Initialize(days[i], static_cast<int>(i) + 1);
+    }
+  }
+
+  std::vector<Ref<LoginObjectiveController>> loginObjectiveControllers;
+
+  FIELDS_WITH(RewardChainTabController, loginObjectiveControllers)
+};
+
+/// Serves the daily and the weekly selector in turn.
+class TimedObjectiveGroupTabController final : public RewardChainTabController {
+  ObjectiveTabType TabType() const override { return ObjectiveTabType::Timed; }
+
+  void Open(const std::string& objectiveGroupId, const std::string& rewardGroupId) override {
+    ShowRewards(FindGroup<TimedObjectiveGroup>(rewardGroupId));
+
+    const auto* group = FindGroup<TimedObjectiveGroup>(objectiveGroupId);
+    objectiveListController->Initialize(ObjectivesOf(group));
+    timerText->GetGameObject().SetActive(group != nullptr);
+    _countdown.Deconstruct();
+    if (group) _countdown.Start(timerText, group->ExpirationDate());
+  }
+
+  Ref<ObjectiveListController> objectiveListController;
+
+  FIELDS_WITH(RewardChainTabController, objectiveListController)
+};
+
+class AchievmentTabController final : public TabControllerBase {
+  ObjectiveTabType TabType() const override { return ObjectiveTabType::Achievements; }
+
+  void Open(const std::string& objectiveGroupId, const std::string&) override {
+    objectiveListController->Initialize(ObjectivesOf(FindGroup<ObjectiveGroup>(objectiveGroupId)));
+  }
+
+  Ref<ObjectiveListController> objectiveListController;
+
+  FIELDS(objectiveListController)
+};
+
+/// Where objectives are seen and claimed. It opens on its first tab, and returns there when the day changes.
+class ObjectivesWindow final : public BaseWindow {
+  static constexpr int NoTab = -1;
+
+  WindowID WindowId() const override { return WindowID::Objectives; }
+
+  void OnOpen(const IWindowData&) override {
+    InitializeTabs();
+    _newDay.Listen({this, &ObjectivesWindow::InitializeTabs});
+  }
+
+  void OnClose() override { _newDay.Stop(); }
+
+  void InitializeTabs() {
+    _currentTabIndex = NoTab;
+    for (int i = 0; i < std::ssize(tabSelectors); ++i) {
+      tabSelectors[i]->Initialize(/*isSelected=*/i == 0, {this, &ObjectivesWindow::OnSelect}, i);
+    }
+  }
+
+  void OnSelect(const ObjectiveTabData& data) {
+    if (data.Index == _currentTabIndex) return;
+
+    if (_currentTabIndex != NoTab) tabSelectors[_currentTabIndex]->ActivateObjects(false);
+    for (const auto& tab : tabControllers) {
+      const bool isChosen = tab->TabType() == data.TabType;
+      if (isChosen) tab->Open(data.ObjectiveGroupId, data.RewardGroupId);
+      tab->GetGameObject().SetActive(isChosen);
+    }
+    titleTextController->Show(data.ObjectiveTitle);
+    tabSelectors[data.Index]->ActivateObjects(true);
+    _currentTabIndex = data.Index;
+  }
+
+  std::vector<Ref<TabControllerBase>> tabControllers;
+  std::vector<Ref<TabSelector>> tabSelectors;
+  Ref<TextController> titleTextController;
+
+  int _currentTabIndex = NoTab;
+  EventListener<NewDayEvent> _newDay;
+
+  FIELDS_WITH(BaseWindow, tabControllers, tabSelectors, titleTextController)
+};
+
+class ObjectivesWindowButton final : public Component {
+  void OnStart() override { button->SetOnClick(&OpenWindow); }
+  static void OpenWindow() { WindowExtensions::Open(WindowData(WindowID::Objectives, RequestType::Push)); }
+
+  Ref<ButtonController> button;
+
+  FIELDS(button)
+};
+
+REGISTER_TYPE(TabSelector, LoginObjectiveTabController, TimedObjectiveGroupTabController, AchievmentTabController,
+              ObjectivesWindow, ObjectivesWindowButton);
+
+}  // namespace metagame

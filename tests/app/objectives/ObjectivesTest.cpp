@@ -1,0 +1,95 @@
+#include "app/gainables/Events.h"
+#include "app/items/Events.h"
+#include "app/objectives/AppObjectiveService.h"
+#include "app/objectives/Events.h"
+#include "app/services/ServiceField.h"
+#include "sdk/time/TimeService.h"
+#include "support/Harness.h"
+#include "support/LevelCommands.h"
+#include "support/Testing.h"
+
+namespace app {
+namespace {
+
+class Objectives : public testing::Test {
+ protected:
+  void SetUp() override {
+    Assets::MountDefault();
+    game.Boot({});
+    playtest::SkipFirstSession(game);
+  }
+
+  /// A running group of one chain.
+  static IObjectiveGroup& StartChain(const std::string& members) {
+    auto& group = test::MakeAsset<ObjectiveGroup>(
+        R"({"type": "ObjectiveGroup", "id": "Trial", "objectives": [{"type": "ChainedObjective", )" + members + "}]}");
+    group.Initialize();
+    return group;
+  }
+
+  static ObjectiveData First(const IObjectiveGroup& group) { return group.GetObjectiveData().front(); }
+
+  static ObjectiveData AfterRestart(IObjectiveGroup& group) {
+    group.Dispose();
+    group.Initialize();
+    return First(group);
+  }
+
+  playtest::Harness game;
+};
+
+TEST_F(Objectives, AChainKeepsWhatItsOwnRewardMadeItCount) {
+  auto& group = StartChain(R"("requirement": {"type": "GainObjectivePointsRequirement", "objectivePointsId": "Trial"},
+      "chain": [{"count": 10, "rewards": [{"type": "ObjectivePoints", "idName": "Trial", "amount": 5}]}, {"count": 50}])");
+  EventBus<GainObjectivePointsEvent>::Raise({"Other", 99});
+  EventBus<GainObjectivePointsEvent>::Raise({"Trial", 10});
+
+  First(group).ClaimRewards();
+  First(group).ClaimRewards();
+
+  const ObjectiveData data = AfterRestart(group);
+  EXPECT_EQ(data.CurrentCount, 15);
+  EXPECT_EQ(data.ClaimedRewards, 1);
+  EXPECT_EQ(data.State, ObjectiveState::Active);
+}
+
+TEST_F(Objectives, ALoopingChainPaysItsLastStepTwiceAndNeverStartsOver) {
+  auto& group = StartChain(R"("requirement": {"type": "GainObjectivePointsRequirement", "objectivePointsId": "Trial"},
+      "loopLastRequirement": true, "chain": [{"count": 1}, {"count": 10}])");
+  EventBus<GainObjectivePointsEvent>::Raise({"Trial", 3000});
+
+  for (int claim = 0; claim < 400; ++claim) First(group).ClaimRewards();
+
+  const ObjectiveData data = AfterRestart(group);
+  EXPECT_EQ(data.ClaimedRewards, 302);
+  EXPECT_EQ(data.CurrentRequirement, 3010);
+}
+
+TEST_F(Objectives, TheSignalOfAFusionIsNoItem) {
+  auto& group =
+      StartChain(R"("requirement": {"type": "GainItemRequirement", "rarityValue": 0}, "chain": [{"count": 5}])");
+
+  EventBus<GainedItemEvent>::Raise({});
+  EXPECT_EQ(First(group).CurrentCount, 0);
+
+  EventBus<GainItemEventRequest>::Raise({{"Hunter_Bow", 0, 3}});
+  EXPECT_EQ(First(group).CurrentCount, 3);
+}
+
+TEST_F(Objectives, ALoginDayThatListensThroughSeveralMidnightsCountsOnce) {
+  auto& logins = *AppServiceField<AppObjectiveService>()->GetObjectiveGroup("Test Login");
+  First(logins).ClaimRewards();
+
+  for (int night = 0; night < 3; ++night) EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  EventBus<LogInEvent>::Raise();
+
+  const auto days = logins.GetObjectiveData();
+  EXPECT_EQ(days[0].State, ObjectiveState::Completed);
+  EXPECT_EQ(days[1].CurrentCount, 1);
+  EXPECT_EQ(days[2].State, ObjectiveState::Initialized);
+}
+
+TEST(ObjectiveData, AThresholdOfZeroIsFullProgress) { EXPECT_EQ(ObjectiveData{}.Progress(), 1.f); }
+
+}  // namespace
+}  // namespace app
