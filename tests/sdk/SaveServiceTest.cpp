@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/storage/Store.h"
 #include "sdk/id/HashedKey.h"
 #include "sdk/save/Crypto.h"
 #include "sdk/settings/Settings.h"
+#include "support/Testing.h"
 
 namespace sdk {
 namespace {
@@ -48,6 +50,32 @@ TEST(SaveService, DamagedRecordsCountAsAbsent) {
   DateTimeSaveData date;
   date.dateTimeString = "yesterday";
   EXPECT_EQ(date.ParsedDateTime(), DateTime());
+}
+
+TEST(SaveService, ADeletedRecordStaysAwayAfterAKill) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("save-test-{}", getpid());
+  const auto playAndDie = [&] {
+    const bool opened = Store::Open(folder).opened;
+    SaveService::Save("Wallet", "Coins", Purse{});
+    SaveService::Save("Wallet", "Diamonds", Purse{});
+    test::RunFrames(1);
+    SaveService::Delete("Wallet", "Coins");
+    test::RunFrames(1);
+    _exit(opened ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  ASSERT_EXIT(playAndDie(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+
+  ASSERT_TRUE(Store::Open(folder).opened);
+  EXPECT_THAT(Store::Keys(), testing::ElementsAre("PlayerPrefsKeys", "Wallet_Diamonds"));
+  Store::Close();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SaveService, ACipherSettingOfTheWrongLengthWritesNothing) {
+  Assets::Define("config/sdk/crypto-config",
+                 R"({"type": "CryptoConfig", "publicKey": "12345678", "secretKey": "123"})");
+  EXPECT_THROW(SaveService::Save("Wallet", "Coins", Purse{}), ContentError);
+  EXPECT_FALSE(SaveService::DoesKeyExist("Wallet", "Coins"));
 }
 
 TEST(Settings, ASliderAppliesEachValueAndSavesTheLast) {

@@ -23,6 +23,13 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+std::filesystem::path UseTemporaryDataFolder() {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("analytics-test-{}", getpid());
+  std::filesystem::create_directories(folder);
+  Application::GetSettings().dataFolder = folder;
+  return folder;
+}
+
 /// The SDK alone. A test finds its start-up begun, with no service started yet.
 class SdkServices : public testing::Test {
  protected:
@@ -131,9 +138,7 @@ TEST_F(SdkServices, FailedLoadsAreRetriedInRealTimeUntilDisposal) {
 }
 
 TEST_F(SdkServices, AnalyticsNeedConsentAndKeepWhatWasQueued) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("analytics-test-{}", getpid());
-  std::filesystem::create_directories(folder);
-  Application::GetSettings().dataFolder = folder;
+  const auto folder = UseTemporaryDataFolder();
   ParamDictionary parameters = TrackingService::GetParameterDictionary();
   parameters.Add("flag", true);
   parameters.Add("count", 3);
@@ -148,6 +153,28 @@ TEST_F(SdkServices, AnalyticsNeedConsentAndKeepWhatWasQueued) {
   std::filesystem::remove_all(folder);
   EXPECT_THAT(written, HasSubstr(R"("event":"early","parameters":{"flag":"True","count":3,"sessionDuration":0)"));
   EXPECT_EQ(std::ranges::count(written, '\n'), 1);
+}
+
+TEST_F(SdkServices, TheAnalyticsFilesStayWithinTheirBound) {
+  constexpr std::uintmax_t MaxFileBytes = 1 << 20;
+  const auto folder = UseTemporaryDataFolder();
+  playtest::TestVideos().hasConsent = true;
+  FinishStartUp();
+  for (int i = 0; i < 40; ++i) TrackingService::LogError(std::string(MaxFileBytes / 10, 'x'));
+
+  std::vector<std::uintmax_t> sizes;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) sizes.push_back(file.file_size());
+  std::filesystem::remove_all(folder);
+  EXPECT_THAT(sizes, ElementsAre(testing::Le(MaxFileBytes), testing::Le(MaxFileBytes)));
+}
+
+TEST_F(SdkServices, AConfirmedOrderOfUnknownProductsLiftsTheBusyWindow) {
+  FinishStartUp();
+  IapService::TryPurchase("diamonds");
+  game.Until("Busy Window");
+  playtest::TestStore().purchaseConfirmed(Order{.productIds = {"unknown"}});
+  game.UntilGone("Busy Window");
+  EXPECT_THAT(game.Events(), ElementsAre());
 }
 
 class SdkStore : public SdkServices, public testing::WithParamInterface<LocalStore::Outage> {};

@@ -5,6 +5,7 @@
 #include "app/services/ServiceProvider.h"
 #include "app/tracking/TrackingContexts.h"
 #include "engine/render/Camera.h"
+#include "sdk/core/Core.h"
 #include "sdk/core/Events.h"
 #include "sdk/scene/SceneService.h"
 #include "sdk/windows/LoadingScreen.h"
@@ -33,6 +34,16 @@ void AppManager::OnDisable() {
 
 void AppManager::OnSdkInitializationComplete() {
   EventBus<SdkInitializationComplete>::Deregister({this, &AppManager::OnSdkInitializationComplete});
+  try {
+    StartAppServices();
+  } catch (const std::exception& exception) {
+    // Before the hand-over, nothing would ever lift the loading screen.
+    if (_isAppSceneComplete) throw;
+    Core::AbortStartUp(exception.what());
+  }
+}
+
+void AppManager::StartAppServices() {
   ServiceProvider& provider = ServiceProvider::Instance();
   provider.Initialize();
   _totalAppServiceCount = provider.TotalServiceCount<IAppService>();

@@ -18,6 +18,7 @@ class AppManager final : public Component {
   void OnCreate() override;
   void OnDisable() override;
   void OnSdkInitializationComplete();
+  void StartAppServices();
   void HandleServiceInitialized();
   void OnAppSceneComplete();
 

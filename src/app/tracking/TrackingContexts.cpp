@@ -5,6 +5,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/wallet/WalletExtensions.h"
 #include "ingame/waves/WaveService.h"
+#include "ingame/wood/WoodService.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -25,6 +26,9 @@ void InGameTrackingContext::AddContextParameters(ParamDictionary& parameters) {
   parameters.Add(Parameter::LevelDuration, TimeService::LevelDuration());
   if (const InGameServiceField<ingame::WaveService> waves; waves.IsInitialized()) {
     parameters.Add(Parameter::WaveNumber, waves->CurrentWaveNr());
+  }
+  if (const InGameServiceField<ingame::WoodService> wood; wood.IsInitialized()) {
+    parameters.Add(Parameter::WoodAmount, wood->CurrentResourceAmount());
   }
   SdkTrackingContext::AddContextParameters(parameters);
 }

@@ -1,5 +1,6 @@
 #include "sdk/core/Core.h"
 
+#include "engine/platform/Desktop.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/console/QuenloSDKCheats.h"
 #include "sdk/core/CoreConfig.h"
@@ -103,6 +104,11 @@ void Core::Dispose() {
   coreConfig = nullptr;
   isInitialized = false;
   Logger::SetPrinting(false);
+}
+
+void Core::AbortStartUp(std::string_view reason) {
+  Desktop::ShowMessage(fmt::format("The game could not start: {}", reason));
+  Application::Quit(EXIT_FAILURE);
 }
 
 bool Core::Initialized() { return isInitialized; }

@@ -13,6 +13,9 @@ namespace Core {
 Task<> InitializeSdk(Callback<float> onProgressChanged, CancellationToken token);
 void Dispose();
 
+/// Tells the player why, past the logger, which may be silent, and ends the program with a failure.
+void AbortStartUp(std::string_view reason);
+
 bool Initialized();
 
 /// False until the SDK is initialised, whatever the configuration says.

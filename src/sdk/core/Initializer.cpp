@@ -1,4 +1,3 @@
-#include "engine/platform/Desktop.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/Events.h"
 #include "sdk/windows/LoadingScreen.h"
@@ -22,9 +21,7 @@ class Initializer final : public Component {
     } catch (const TaskCancelled&) {
       Log::Info("Initialization cancelled");
     } catch (const std::exception& exception) {
-      // The SDK's logger is silent this early, and without its services there is no game to go on with.
-      Desktop::ShowMessage(fmt::format("The game could not start: {}", exception.what()));
-      Application::Quit(EXIT_FAILURE);
+      Core::AbortStartUp(exception.what());
     }
   }
 
