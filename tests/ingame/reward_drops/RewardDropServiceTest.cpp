@@ -21,11 +21,8 @@ class RewardDropTest : public LevelTest {
 
 TEST_F(RewardDropTest, TheSeedDecidesWhatDrops) {
   Start(GameModeId::Main, 2);
-  // Which upgrade currency comes also depends on a pool that earlier draws have thinned.
   const auto generate = [&](int seed) {
-    RewardDrops result = drops->GenerateDrops(seed, levels->LastStartedLevel()->itemDropInstructions, 5);
-    std::erase_if(result, [](const RewardDropData& drop) { return drop.kind == RewardDropData::Kind::RandomCurrency; });
-    return result;
+    return drops->GenerateDrops(seed, levels->LastStartedLevel()->itemDropInstructions, 5);
   };
 
   int differing = 0;
