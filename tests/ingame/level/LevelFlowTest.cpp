@@ -1,4 +1,6 @@
+#include "app/level/LevelConfig.h"
 #include "app/level/LevelTesting.h"
+#include "app/wallet/WalletExtensions.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/level/LevelDataManager.h"
 #include "ingame/revive/ReviveService.h"
@@ -6,13 +8,14 @@
 #include "ingame/ui/InGameUiService.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
+#include "ingame/wood/WoodService.h"
 #include "sdk/time/TimeService.h"
 #include "support/Inspection.h"
 
 namespace ingame {
 namespace {
 
-/// On one of the game's own levels.
+/// On one of the game's own levels, which has a cart and a reward stand.
 class LevelFlowTest : public LevelTest {
  protected:
   static constexpr int LevelIndex = 4;
@@ -32,6 +35,9 @@ class LevelFlowTest : public LevelTest {
     return lines;
   }
 
+  void PutHeroAt(Vec2 position) { units->TryGetHero()->GetTransform().SetPosition(position); }
+
+  InGameServiceField<WoodService> wood;
   InGameServiceField<InGameUiService> ui;
   InGameServiceField<ReviveService> revive;
 };
@@ -85,6 +91,37 @@ TEST_F(LevelFlowTest, APopupThatClosesUnderAModalWindowLeavesTheHudAway) {
   game.Tap("Resume");
   game.Until("HUD");
   EXPECT_FALSE(TimeService::IsGamePaused());
+}
+
+TEST_F(LevelFlowTest, TheCartGivesItsWoodForAVideoAndIsGone) {
+  const int before = wood->CurrentResourceAmount();
+  PutHeroAt(LevelExtensions::LastStartedLevelConfig()->offersInLevel.at(0).spawnPosition);
+  game.Shot("/tmp/r6s1.png");
+  game.Tap("Panel/Accept", 5.f);
+  EXPECT_TRUE(game.WaitFor([&] { return wood->CurrentResourceAmount() == before + 30; }));
+  EXPECT_FALSE(playtest::FindVisible("Cart"));
+}
+
+TEST_F(LevelFlowTest, TheStandSellsARewardThatCanBeRerolledAndLeavesTheWaveAlone) {
+  const InGameServiceField<WaveRewardService> rewards;
+  const int price = rewards->BuyOfferSettings().buyOfferPriceList.at(0);
+  wood->SetResourceAmount(price);
+  WalletExtensions::GainCurrencyRequest("Diamonds", 100);
+  PutHeroAt(Vec2(2.5f, 11.f));
+  game.Until("Reward Window");
+  EXPECT_EQ(wood->CurrentResourceAmount(), 0);
+
+  const WaveRewards first = rewards->OffersToShow();
+  const int diamonds = WalletExtensions::GetCurrencyAmount("Diamonds");
+  game.Tap("Reroll", 2.f);
+  game.Wait(1.f);
+  EXPECT_NE(rewards->OffersToShow(), first);
+  EXPECT_LT(WalletExtensions::GetCurrencyAmount("Diamonds"), diamonds);
+
+  game.Tap("reward-card");
+  game.UntilGone("Reward Window");
+  EXPECT_EQ(rewards->PickedWaveRewardList().size(), 1u);
+  EXPECT_EQ(waves->CurrentWaveNr(), 1);
 }
 
 }  // namespace
