@@ -7,6 +7,8 @@
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/combat/DamageData.h"
 #include "ingame/hero/HeroController.h"
+#include "ingame/orbs/OrbRotationController.h"
+#include "ingame/runes/RuneCarryController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
 #include "support/Command.h"
@@ -83,6 +85,20 @@ PLAY_COMMAND("add-companion UNIT", "gives the hero the pet or the second attack 
   const app::UnitConfig& config = UnitConfigOf(arguments.Word());
   if (const auto* pet = dynamic_cast<const app::BasePetConfig*>(&config)) return Units().SpawnPet(*pet);
   Units().SpawnHingedCombatUnit(dynamic_cast<const app::HingedCombatUnitConfig&>(config), Hero());
+}
+
+PLAY_COMMAND("take-every-reward", "picks each of the game's wave rewards once") {
+  for (const WaveRewardConfig* reward : app::InGameServiceField<WaveRewardService>()->AllWaveRewards()) {
+    reward->Pick(true);
+  }
+}
+
+PLAY_COMMAND("expect-plain-hero", "fails if the hero has a ring, a rune, a second attack or a pet") {
+  const HeroController& hero = Hero();
+  if (hero.GetComponentInChildren<OrbRotationController>()) throw Failure("The hero has a ring");
+  if (hero.RuneCarryController()->CarriedRune()) throw Failure("The hero carries a rune");
+  if (!hero.AttachedHingedCombatUnits().empty()) throw Failure("The hero has a second attack");
+  if (Units().TryGetAnyUnitByCategoryId("Pet")) throw Failure("The hero has a pet");
 }
 
 PLAY_COMMAND("until-unit UNIT [SECONDS]", "waits until a unit of this id is in play") {

@@ -66,10 +66,8 @@ void OrbRotationController::StartRotatingAround(UnitController& unit, const Rota
   _config = &config;
   _isShrinking = false;
   if (config.hasDuration) {
-    _durationTimer =
-        CountdownTimer::Create(config.Name() + " spell duration", config.duration)->OnComplete({this, [this] {
-                                                                                                  StopRotating(false);
-                                                                                                }});
+    _durationTimer = CountdownTimer::Create(config.Name() + " spell duration", config.duration);
+    _durationTimer->OnComplete({this, [this] { StopRotating(false); }});
     _durationTimer->Start();
   }
 
@@ -80,6 +78,7 @@ void OrbRotationController::StartRotatingAround(UnitController& unit, const Rota
     if (!orb) break;
     orb->Activate(unit, config);
     orb->GetTransform().SetParent(orbsParent, false);
+    orb->GetTransform().SetLocalPosition(Vec2(0.f));
     _activeOrbs.emplace_back(orb);
   }
   orbsParent->SetActive(true);
