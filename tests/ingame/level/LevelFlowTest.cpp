@@ -96,7 +96,6 @@ TEST_F(LevelFlowTest, APopupThatClosesUnderAModalWindowLeavesTheHudAway) {
 TEST_F(LevelFlowTest, TheCartGivesItsWoodForAVideoAndIsGone) {
   const int before = wood->CurrentResourceAmount();
   PutHeroAt(LevelExtensions::LastStartedLevelConfig()->offersInLevel.at(0).spawnPosition);
-  game.Shot("/tmp/r6s1.png");
   game.Tap("Panel/Accept", 5.f);
   EXPECT_TRUE(game.WaitFor([&] { return wood->CurrentResourceAmount() == before + 30; }));
   EXPECT_FALSE(playtest::FindVisible("Cart"));
