@@ -3,6 +3,7 @@
 #include "ingame/combat/UnitCombatBehaviour.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/units/UnitController.h"
+#include "sdk/logger/Logger.h"
 
 namespace ingame {
 
@@ -14,7 +15,9 @@ class MeleeAttack final : public UnitCombatBehaviour {
   void Unpatch(const CombatBehaviourConfigPatch&) override {}
 
   void Execute(const AttackRequest& attack) override {
-    if (attack.target && CombatExtensions::IsInAttackRangeOf(*attack.target, *attack.attacker)) {
+    if (!attack.target) {
+      Logger::LogError(this, attack.attacker->BaseConfig().UnitId() + " has no target for its melee attack.");
+    } else if (CombatExtensions::IsInAttackRangeOf(*attack.target, *attack.attacker)) {
       DealDamage(*attack.attacker, *attack.target);
     }
     attack.onComplete();

@@ -173,6 +173,12 @@ class RicochetDecorationConfig final : public BaseProjectileDecorationConfig {
 
     bool IsCustomHitLogicSuccess(UnitController& target, ProjectileController& projectile) override {
       if (IsComplete()) return false;
+      if (Contains(_hitTargetList, &target)) {
+        // It only lies on the way to the next one.
+        if (_nextTarget) projectile.RicochetToTarget(*_nextTarget);
+        return false;
+      }
+
       const DamageData roll = Roll(projectile);
       const int damage = roll.damage + ShareOf(roll.damage, _config.damageMultiplier, _currentBounceCount);
       if (damage <= 0) {
@@ -182,8 +188,9 @@ class RicochetDecorationConfig final : public BaseProjectileDecorationConfig {
       _hitTargetList.emplace_back(&target);
       target.TakeDamage({damage, roll.isCrit, roll.attackerUnit});
 
-      if (UnitController* next = NextTarget(target, projectile)) {
-        projectile.RicochetToTarget(*next);
+      _nextTarget = NextTarget(target, projectile);
+      if (_nextTarget) {
+        projectile.RicochetToTarget(*_nextTarget);
         ++_currentBounceCount;
       } else {
         Complete();
@@ -203,6 +210,7 @@ class RicochetDecorationConfig final : public BaseProjectileDecorationConfig {
     void Complete() { _currentBounceCount = _config.bounceCount + 1; }
 
     std::vector<Ref<UnitController>> _hitTargetList;
+    Ref<UnitController> _nextTarget;
     int _currentBounceCount = 0;
   };
 

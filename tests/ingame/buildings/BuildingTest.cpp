@@ -2,6 +2,8 @@
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/UnitInteractionController.h"
+#include "ingame/orbs/OrbRotationController.h"
+#include "ingame/orbs/RotatingOrbConfig.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/wood/WoodService.h"
@@ -80,6 +82,20 @@ TEST_F(Building, ARuneSurvivesAnUpgradeButNotDestruction) {
   EXPECT_EQ(first.UnitRuneSlot()->EquipedRune(), nullptr);
   Kill(second);
   EXPECT_EQ(second.UnitRuneSlot()->EquipedRune(), nullptr);
+}
+
+TEST_F(Building, AnUpgradedBuildingLetsGoOfItsOrbsAndItsTargets) {
+  const auto build = [&](float x) {
+    return units->BuildBuilding(ConfigOf("Varnel Tower 1"), hero->Position() + Vec2(x, -3.f), nullptr);
+  };
+  BuildingController* tower = build(0.f);
+  tower->AddOrbsToUnit(std::array{Assets::LoadAll<RotatingOrbConfig>("config/arsenal/rings").front()});
+  ASSERT_TRUE(Scenes::FindComponent<OrbRotationController>());
+  units->UpgradeBuilding(*tower);
+
+  // Listening for deaths a second time would log an error.
+  ASSERT_EQ(build(2.f), tower);
+  EXPECT_FALSE(Scenes::FindComponent<OrbRotationController>());
 }
 
 TEST_F(Building, AChainThatTheMapNeverOfferedCanBeRebuilt) {

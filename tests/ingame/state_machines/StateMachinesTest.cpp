@@ -4,6 +4,7 @@
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/touch_stick/TouchStickController.h"
+#include "support/Testing.h"
 
 namespace ingame {
 namespace {
@@ -68,6 +69,13 @@ TEST_F(Machines, AJumperKilledInFlightStartsItsNextLifeIdle) {
   EXPECT_TRUE(Reaches(jumper, "IdleState"));
 }
 
+TEST_F(Machines, AJumperThatLandsInCooldownGoesIdle) {
+  UnitController& jumper = SpawnNearHero("Spider Jumper small", {0.f, 3.f});
+  ASSERT_TRUE(game.WaitFor([&] { return !jumper.IsVulnerable(); }));
+  jumper.CombatController().ResetCooldown();
+  EXPECT_TRUE(Reaches(jumper, "IdleState"));
+}
+
 TEST_F(Machines, TheLaserGoesOutWithItsOwnerOrItsTarget) {
   for (const bool killsHero : {false, true}) {
     UnitController& monster = SpawnNearHero("Laser Skelet", {0.f, 3.f});
@@ -89,6 +97,15 @@ TEST_F(Machines, APetFollowsTheHeroUntilItDies) {
   EXPECT_FALSE(game.WaitFor([&] { return !StateOf(pet).empty(); }, 8.f));
 }
 
+TEST_F(Machines, APetWithoutAHeroIdles) {
+  hero->SetActive(false);
+  DestroyNow(&hero->GetGameObject());
+  UnitController& pet = units->SpawnUnpooled(playtest::UnitConfigOf("Wolf Pet loyal"), Vec2(0.f));
+  ASSERT_TRUE(Reaches(pet, "IdleState"));
+  EXPECT_FALSE(game.WaitFor([&] { return StateOf(pet) != "IdleState"; }, 8.f));
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+}
+
 using Steering = BattleTest;
 
 TEST_F(Steering, TheStickHasADeadZoneAndLetsGoWithItsLevel) {
@@ -105,6 +122,13 @@ TEST_F(Steering, TheStickHasADeadZoneAndLetsGoWithItsLevel) {
   EXPECT_GT(TouchStickController::GetInput().x, 0.f);
 
   game.Until("Touch Stick").SetActive(false);
+  EXPECT_EQ(TouchStickController::GetInput(), Vec2(0.f));
+}
+
+TEST_F(Steering, AStickWithoutARadiusGivesNoInput) {
+  game.Until("Touch Stick").GetTransform().Find("Stopper")->SetLocalPosition(Vec2(0.f));
+  game.Press({270.f, 300.f});
+  game.MoveTo({370.f, 300.f});
   EXPECT_EQ(TouchStickController::GetInput(), Vec2(0.f));
 }
 

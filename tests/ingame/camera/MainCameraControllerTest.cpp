@@ -1,0 +1,33 @@
+#include "engine/render/Camera.h"
+#include "ingame/BattleTesting.h"
+#include "ingame/camera/MainCameraController.h"
+#include "support/Testing.h"
+
+namespace ingame {
+namespace {
+
+using LevelCamera = BattleTest;
+
+TEST_F(LevelCamera, ASecondShakeReplacesTheFirstAndTheVignetteFades) {
+  MainCameraController& controller = *Scenes::FindComponent<MainCameraController>();
+  const Camera& camera = controller.GetCamera();
+  controller.Vignette().Show({.intensity = 0.5f, .showDuration = 0.1f, .hideDuration = 0.1f, .idleDuration = 0.7f});
+  controller.ShakeCamera({.duration = 0.5f, .intensity = 1.f});
+  game.Wait(0.3f);
+  controller.ShakeCamera({.duration = 0.5f, .intensity = 2.f});
+  game.Wait(0.4f);
+  EXPECT_EQ(camera.ShakeAmplitude(), 2.f);
+  EXPECT_FLOAT_EQ(camera.VignetteIntensity(), 0.5f);
+
+  game.Wait(0.4f);
+  EXPECT_EQ(camera.ShakeAmplitude(), 0.f);
+  EXPECT_EQ(camera.VignetteIntensity(), 0.f);
+}
+
+TEST(VignetteHandlerTest, AMissingVignetteIsLogged) {
+  test::Spawn(R"({"VignetteHandler": {}})").GetComponent<VignetteHandler>()->Show({});
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ingame
