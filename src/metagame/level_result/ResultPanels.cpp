@@ -100,6 +100,8 @@ Sequence WaveRewardCoinPanelController::AnimateInSq() {
 void RewardDropsPanelController::Init(const std::vector<GainTileData>& rewardsToShow) {
   gainedTilesPanel->DestroyAllTiles();
   gainedTilesPanel->ShowAllTiles(rewardsToShow);
+  const float height = std::min(grid->Measure(Axis::Vertical).preferred, maxHeight);
+  layoutElement->SetPreferredSize({layoutElement->PreferredWidth(), height});
 }
 
 Sequence RewardDropsPanelController::AnimateInSq() {

@@ -4,6 +4,7 @@
 #include "app/ui/ButtonController.h"
 #include "app/ui/FillbarController.h"
 #include "app/ui/TextController.h"
+#include "engine/ui/Layout.h"
 
 namespace sdk {
 struct AdLoadedEvent;
@@ -79,7 +80,7 @@ class WaveRewardCoinPanelController final : public ResultScreenPanelController {
   FIELDS(waveCountText, coinResultController)
 };
 
-/// Everything else that the level dropped.
+/// Everything else that the level dropped. It grows with its tiles up to `maxHeight`, and from there on they scroll.
 class RewardDropsPanelController final : public ResultScreenPanelController {
  public:
   void Init(const std::vector<GainTileData>& rewardsToShow);
@@ -88,8 +89,11 @@ class RewardDropsPanelController final : public ResultScreenPanelController {
 
  private:
   Ref<GainedTilesPanel> gainedTilesPanel;
+  Ref<GridLayout> grid;
+  Ref<LayoutElement> layoutElement;
+  float maxHeight = Infinity;
 
-  FIELDS(gainedTilesPanel)
+  FIELDS(gainedTilesPanel, grid, layoutElement, maxHeight)
 };
 
 /// Coins for the health that the town house has left.

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "app/energy/EnergyService.h"
 #include "app/gain_tiles/GainedTileController.h"
+#include "app/heroes/HeroSelectionService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/Events.h"
+#include "engine/render/Puppet.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
+#include "metagame/buy_buttons/BuyButtons.h"
+#include "metagame/level_result/ResultPanels.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "metagame/world_map/WorldMapController.h"
@@ -69,6 +75,28 @@ TEST_F(MetaGame, AWindowPushedDuringAChangeIsNotLeftOpen) {
   EXPECT_EQ(windows->ActiveWindowId(), WindowID::EquipHeroScreen);
 }
 
+TEST_F(MetaGame, AWindowThatGoesWithTheSceneReleasesItsHandlersWithoutAnEvent) {
+  Signal<>& countdown = AppServiceField<EnergyService>()->OnEnergyGenerateSecond();
+  countdown.Clear();  // The service listens to it too.
+  Push(WindowID::GetMoreEnergy);
+  EXPECT_FALSE(countdown.IsEmpty());
+
+  playtest::StartLevel(game, GameModeId::Main, 0);
+  EXPECT_TRUE(countdown.IsEmpty());
+  EXPECT_EQ(TakeSteps(), (Steps{"+GetMoreEnergy"}));
+}
+
+TEST_F(MetaGame, TheSelectedHeroStandsOnTheMapAndInTheWindows) {
+  HeroSelectionExtension::TryUnlockHero("Fayla");
+  ASSERT_TRUE(HeroSelectionExtension::TrySelectHero("Fayla"));
+  Push(WindowID::LevelResult);
+  Push(WindowID::ResumeGameWindow);
+  game.Wait(0.1f);
+
+  const Sprite* art = HeroSelectionExtension::GetCurrentHeroSelection()->CardImage();
+  EXPECT_EQ(std::ranges::count(Scenes::FindComponents<Puppet>(), art, &Puppet::Art), 3);
+}
+
 TEST_F(MetaGame, GainsShareAWindowAndNeitherLoseNorKeepTiles) {
   Gain(100);
   Gain(200);
@@ -85,6 +113,35 @@ TEST_F(MetaGame, GainsShareAWindowAndNeitherLoseNorKeepTiles) {
   EXPECT_EQ(TileCount(), 0u);
   Collect();
   EXPECT_EQ(windows->ActiveWindowId(), WindowID::EquipHeroScreen);
+}
+
+TEST_F(MetaGame, AResultWithManyDropsScrollsThemAndStaysOnTheScreen) {
+  Push(WindowID::LevelResult);
+  GameObject& result = windows->GetOrInstantiateWindow(WindowID::LevelResult)->GetGameObject();
+  auto& drops = *result.GetComponentInChildren<RewardDropsPanelController>(true);
+  drops.Init(std::vector<GainTileData>(30, {GainedWindowElementType::BaseCurrency, "Diamonds", 5}));
+  drops.SetActive(true);
+  game.Wait(3.f);
+
+  EXPECT_GT(result.GetComponentInChildren<ScrollView>()->MaxOffset(), 0.f);
+  game.Tap("level-result/Continue");
+  EXPECT_EQ(windows->ActiveWindowId(), WindowID::Map);
+}
+
+TEST_F(MetaGame, APurchaseWithSeveralCostsPaysNoneWhenOneFails) {
+  Push(WindowID::GetMoreEnergy);
+  auto& button = *Scenes::FindComponent<BuyCurrencyButton>();
+  WalletExtensions::GainCurrencyRequest("Coins", 100);
+  const int coins = WalletExtensions::GetCurrencyAmount("Coins");
+
+  // Each cost is affordable on its own.
+  int successes = 0;
+  button.Initialize({{"Coins", coins}, {"Coins", 1}}, {{"Energy", 1}}, "Coins", {this, [&] { ++successes; }});
+  button.GetComponent<Button>()->OnClick()();
+  EXPECT_EQ(WalletExtensions::GetCurrencyAmount("Coins"), coins);
+  EXPECT_EQ(successes, 0);
+  EXPECT_FALSE(test::TakeErrors().empty());
+  EXPECT_EQ(windows->ActiveWindowId(), WindowID::GetMoreEnergy);
 }
 
 TEST_F(MetaGame, TheMapHasADotForEveryLevelAndNumbersThemAcrossIslands) {
