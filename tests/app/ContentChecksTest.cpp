@@ -5,12 +5,15 @@
 
 namespace {
 
-TEST(ContentChecks, RefuseSeparatorsInIdsAndItemsWithoutAllRarities) {
+TEST(ContentChecks, RefuseBadIdsAndItemsWithoutAllRarities) {
   const std::map<std::string, std::string> faults = {
       {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
       {R"({"type": "WalletService", "allCurrencies": [{"type": "ChestKeyCurrency", "currencyTitle": "a,b"}]})",
        "must hold no"},
+      {R"({"type": "ItemService",
+           "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
+       "both an item class and a building"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        "rarity 1"}};
 

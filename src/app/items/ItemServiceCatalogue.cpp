@@ -1,5 +1,7 @@
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
+#include "app/units/BuildingConfigs.h"
+#include "app/units/UnitConfigService.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
@@ -20,6 +22,14 @@ void ItemService::Check() const {
   for (const ItemTypeConfig* type : allItems) {
     if (!TryGetItemClassConfig(type->ItemClassId()) || !TryGetElementConfig(type->ElementId())) {
       throw ContentError(fmt::format("{} names an unknown class or element", type->Path()));
+    }
+  }
+
+  // Classes and buildings both name their upgrade currencies by their ids.
+  const auto& units = Assets::Load<UnitConfigService>("config/services/app/unit-config");
+  for (const BuildingConfig* building : units.GetAllUnitConfigsOfType<BuildingConfig>()) {
+    if (TryGetItemClassConfig(building->UnitId())) {
+      throw ContentError(fmt::format("\"{}\" names both an item class and a building", building->UnitId()));
     }
   }
 }

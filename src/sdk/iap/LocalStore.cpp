@@ -39,8 +39,8 @@ void CheckEveryProductHasAPrice() {
 class PurchaseSheet final : public Component {
  public:
   /// True for "buy".
-  Task<bool> Ask(const Product& product) {
-    productText->SetText(product.definition.id);
+  Task<bool> Ask(const std::string& title, const Product& product) {
+    productText->SetText(title);
     priceText->SetText(product.localizedPrice + " " + product.isoCurrencyCode);
     buyButton->OnClick().Add({this, [this] { _answer.Complete(true); }});
     cancelButton->OnClick().Add({this, [this] { _answer.Complete(false); }});
@@ -114,9 +114,12 @@ Task<LocalStore::Answer> LocalStore::AskPlayer(Product product) {
     co_return answer;
   }
 
+  const auto titled = titles.find(product.definition.id);
+  const std::string title = titled != titles.end() ? titled->second.Resolve() : product.definition.id;
+
   GameObject& shown = Instantiate(sheet->GetGameObject());
   Scenes::KeepAcrossScenes(shown);
-  const bool buys = co_await shown.GetComponent<PurchaseSheet>()->Ask(product);
+  const bool buys = co_await shown.GetComponent<PurchaseSheet>()->Ask(title, product);
   DestroyNow(&shown);
   co_return buys ? Answer::Confirm : Answer::Cancel;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Localization.h"
 #include "sdk/iap/IStoreController.h"
 
 namespace sdk {
@@ -33,6 +34,8 @@ class LocalStore final : public IStoreController {
   Task<Answer> AskPlayer(Product product);
   bool IsKeptOnceBought(const std::string& productId) const;
 
+  /// What the sheet calls a product, by its id. One without a title goes by that id.
+  std::map<std::string, LocalizedString> titles;
   std::string currencyCode = "USD";
   Ref<PurchaseSheet> sheet;
 
@@ -41,7 +44,7 @@ class LocalStore final : public IStoreController {
   std::vector<Product> _products;
   bool _isSelling = false;
 
-  FIELDS(prices, answer, outage, currencyCode, sheet, processingSeconds)
+  FIELDS(prices, answer, outage, titles, currencyCode, sheet, processingSeconds)
 };
 
 }  // namespace sdk

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/asset_board/AssetBoard.h"
 #include "app/gainables/Gainables.h"
 #include "app/heroes/HeroGainable.h"
+#include "app/level/LevelService.h"
 #include "app/shop/GeneratedPurchaseCategory.h"
 #include "app/shop/IdPools.h"
 #include "app/shop/ShopExtensions.h"
@@ -82,6 +85,33 @@ TEST_F(Shop, NothingIsSpentOnAChestOnceTheMetaGameIsGone) {
   EXPECT_EQ(GetCurrencyAmount("Diamonds"), diamonds);
 }
 
+TEST_F(Shop, LeavingTheMetaGameInMidPaymentPaysForWhatIsReceived) {
+  const int coins = GetCurrencyAmount("Coins");
+  const int diamonds = GetCurrencyAmount("Diamonds");
+  ShopExtensions::PurchaseRequest(Request("Coins", "coin-sack"));
+  playtest::StartLevel(game, GameModeId::Main, 0);
+  game.Wait(1.f);
+
+  EXPECT_EQ(GetCurrencyAmount("Diamonds") < diamonds, GetCurrencyAmount("Coins") > coins);
+  EXPECT_EQ(ShopExtensions::Shop().ShopState(), ShopState::Idle);
+}
+
+TEST_F(Shop, DailyOffersAreDrawnAnewOnlyWhenTheDayChanges) {
+  const auto drawnAfterRefresh = [] {
+    ShopExtensions::Shop().CheckDayAndInitialize();
+    return ShopExtensions::TryGetGainableKeysForOffer({"Daily", "daily-blueprints"}).at(0);
+  };
+
+  std::set<HashedKey> drawn;
+  for (int day = 0; day < 20; ++day) {
+    SaveService::Save("Shop", "refresh", ShopSaveData{.isUnlocked = true});
+    const HashedKey today = drawnAfterRefresh();
+    EXPECT_EQ(drawnAfterRefresh(), today);
+    drawn.insert(today);
+  }
+  EXPECT_GT(drawn.size(), 1u);
+}
+
 TEST_F(Shop, ABonusComesWithItsOwnPurchaseOnly) {
   std::vector<int> gains;
   for (int purchase = 0; purchase < 4; ++purchase) {
@@ -115,6 +145,22 @@ TEST_F(Shop, APoolRepeatsNoIdUntilItIsUsedUp) {
   for (std::string& id : drawn) id = pools.GetRandom<IdPools::BuildingUpgradeCurrency>().value();
   EXPECT_TRUE(IsAllUnique(drawn));
   EXPECT_TRUE(Contains(drawn, pools.GetRandom<IdPools::BuildingUpgradeCurrency>().value()));
+}
+
+TEST(SpecialOffer, ASpentOneThatIsNotBuiltAtTheStartDoesNotReturn) {
+  playtest::Harness game;
+  game.Boot();
+  SaveService::Save("SPECIAL_OFFER", "FOREST-GIFT", SpecialOfferSaveData{.hasPurchased = true});
+
+  // Far enough for two offers, and the shop is still locked as the game starts.
+  playtest::StartLevel(game, GameModeId::Main, 5);
+  AppServiceField<LevelService>()->ExitLevel();
+  playtest::AwaitMetaGame(game);
+  game.Wait(3.f);
+
+  const auto& active = ShopExtensions::Shop().SpecialOffers().ActiveSpecialOffers();
+  ASSERT_EQ(active.size(), 1u);
+  EXPECT_EQ(active.front()->SpecialOfferCategory->Id(), "winter-kit");
 }
 
 TEST(ShopPools, OneThatStaysEmptyGivesNothing) {
