@@ -1,6 +1,9 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -19,6 +22,14 @@ constexpr float SpeedFollowRate = 20.f;
 constexpr float ApproachRate = 14.f;
 
 float ShareAfter(float rate, float seconds) { return 1.f - std::exp(-rate * seconds); }
+
+/// Whether a finger came down in the view in this frame, even if a button or an inner view took the press.
+bool WasTouched(const Transform& view) {
+  return std::ranges::any_of(Input::PointerInputs(), [&](const PointerInput& input) {
+    const GameObject* hit = input.kind == PointerInput::Kind::Down ? Pointer::HitTest(input.position) : nullptr;
+    return hit && hit->GetTransform().IsWithin(view);
+  });
+}
 
 }  // namespace
 
@@ -124,6 +135,8 @@ void ScrollView::OnLateUpdate() {
     MoveTo(arrives ? goal : Lerp(Offset(), goal, ShareAfter(ApproachRate, seconds)));
     if (arrives) _target.reset();
   } else {
+    if (_velocity != 0.f && WasTouched(GetTransform())) _velocity = 0.f;
+
     // Also brings back content that has shrunk.
     const float next = Offset() + _velocity * seconds;
     MoveTo(next);

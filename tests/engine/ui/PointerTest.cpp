@@ -135,6 +135,20 @@ TEST_F(PointerTest, AListGlidesWheelsAndStaysWithinItsEndsEvenInAPause) {
   EXPECT_NEAR(list.Offset(), 0.f, 0.1f);
 }
 
+TEST_F(PointerTest, AFingerStopsAGlideAlsoWhenItLandsOnAButton) {
+  Show(R"("List": {"size": 600, "ScrollView": {}, "children": {
+            "Card": {"anchor": "top", "size": [600, 9000], "Button": {}}}})");
+  const auto& list = Get<ScrollView>("List");
+  Drag("List", {0, 200}, 4);
+  test::RunFrames(2);
+  const float caughtAt = list.Offset();
+  ASSERT_GT(caughtAt, 220.f);
+
+  Input::FeedPointerDown(Middle);
+  test::RunSeconds(0.5f);
+  EXPECT_NEAR(list.Offset(), caughtAt, 0.1f);
+}
+
 TEST_F(PointerTest, SlidersAndTogglesFollowTheFinger) {
   Show(R"("Volume": {"size": [400, 48], "Slider": {"knob": "Knob"}, "children": {"Knob": {}}},
           "Switch": {"anchor": "top", "Toggle": {"onObject": "On"}, "children": {"On": {}}})");
