@@ -156,6 +156,8 @@ PLAY_COMMAND("expect-error TEXT", "from here on errors with this text are allowe
   expectedErrors.push_back({arguments.Word()});
 }
 
+PLAY_COMMAND("allow-errors", "like expect-error, for any error or none") { expectedErrors.push_back({"", true}); }
+
 PLAY_COMMAND("restart [DURATION]", "quits, and starts the game again on the same data that much later") {
   AskForAnotherRun(arguments);
 }

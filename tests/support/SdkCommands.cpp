@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "engine/storage/Store.h"
 #include "sdk/ads/AdMediationAdapter.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/iap/IapConfig.h"
 #include "sdk/iap/IapService.h"
+#include "sdk/save/Crypto.h"
 #include "sdk/time/TimeConfig.h"
 #include "sdk/time/TimeService.h"
 #include "support/Command.h"
@@ -91,6 +94,26 @@ PLAY_COMMAND("damage-saves", "cuts every saved record in half; follow it with ki
     const std::string text = *Store::Get(key);
     Store::Set(key, text.substr(0, text.size() / 2));
   }
+  Store::Flush();
+  game.Step();
+}
+
+PLAY_COMMAND("damage-record KEY empty|half|garbage|huge|negative", "spoils one saved record; follow it with kill") {
+  const std::string key = arguments.Word();
+  const std::string how = arguments.Word();
+  const std::string text = Store::Get(key).value_or("");
+  const auto withNumbers = [&](const std::string& number) {
+    const std::optional<std::string> plain = Crypto::TryDecrypt(text);
+    const std::string changed = std::regex_replace(plain.value_or(text), std::regex(R"(":-?[0-9.]+)"), "\":" + number);
+    return plain ? Crypto::Encrypt(changed) : changed;
+  };
+  const std::map<std::string, std::string> results{{"empty", ""},
+                                                   {"half", text.substr(0, text.size() / 2)},
+                                                   {"garbage", "[{\x7f%s"},
+                                                   {"huge", withNumbers("2147483647")},
+                                                   {"negative", withNumbers("-2147483648")}};
+  if (!results.contains(how)) throw Failure("there is no damage \"{}\"", how);
+  Store::Set(key, results.at(how));
   Store::Flush();
   game.Step();
 }

@@ -106,7 +106,10 @@ void ItemService::RemoveItemFromInventory(const std::string& guid, const std::st
 }
 
 std::optional<ItemSaveData> ItemService::TryLoadItemData(std::string_view guid) const {
-  return SaveService::TryLoad<ItemSaveData>(UnsafeSaveDataContext::PlayerItems, guid);
+  constexpr int HighestCredibleLevel = 999;  // Every level is a patch, so a damaged one could fill the memory.
+  std::optional<ItemSaveData> data = SaveService::TryLoad<ItemSaveData>(UnsafeSaveDataContext::PlayerItems, guid);
+  if (data) data->level = std::clamp(data->level, 1, HighestCredibleLevel);
+  return data;
 }
 
 void ItemService::SaveUniqueItem(std::string_view guid, const ItemSaveData& data) {

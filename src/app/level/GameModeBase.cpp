@@ -23,7 +23,10 @@ GameModeSaveData& GameModeBase::SaveDataBuffer() const {
 
 GameModeSaveData GameModeBase::LoadOrCreateSaveData() const {
   const std::string key = EnumName(gameModeId);
-  if (auto stored = SaveService::TryLoad<GameModeSaveData>(SafeSaveDataContext::GameMode, key)) return *stored;
+  if (auto stored = SaveService::TryLoad<GameModeSaveData>(SafeSaveDataContext::GameMode, key)) {
+    stored->progress = std::max(stored->progress, 0);
+    return *stored;
+  }
 
   const GameModeSaveData created = CreateSaveData();
   SaveService::Save(SafeSaveDataContext::GameMode, key, created);

@@ -55,7 +55,10 @@ std::vector<std::string> UnitConfigService::TryGetUnlockedBuildingId() const {
 }
 
 std::optional<UnitSaveData> UnitConfigService::TryLoadUnitData(const std::string& unitId) const {
-  return SaveService::TryLoad<UnitSaveData>(SafeSaveDataContext::UpgradableUnits, unitId);
+  constexpr int HighestCredibleLevel = 999;  // Every level is a patch, so a damaged one could fill the memory.
+  std::optional<UnitSaveData> data = SaveService::TryLoad<UnitSaveData>(SafeSaveDataContext::UpgradableUnits, unitId);
+  if (data) data->level = std::clamp(data->level, 1, HighestCredibleLevel);
+  return data;
 }
 
 UnitSaveData UnitConfigService::LoadOrCreateUnitData(const std::string& unitId) {
