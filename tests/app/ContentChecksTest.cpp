@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(ContentChecks, RefuseBadIdsAndItemsWithoutAllRarities) {
+TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
   const std::map<std::string, std::string> faults = {
       {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
@@ -14,6 +14,9 @@ TEST(ContentChecks, RefuseBadIdsAndItemsWithoutAllRarities) {
       {R"({"type": "ItemService",
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
        "both an item class and a building"},
+      {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
+       "twice"},
+      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        "rarity 1"}};
 

@@ -19,6 +19,7 @@
 #include "sdk/iap/Events.h"
 #include "sdk/iap/IapService.h"
 #include "support/LevelCommands.h"
+#include "support/Testing.h"
 
 namespace app {
 namespace {
@@ -62,6 +63,20 @@ TEST_F(Shop, PaymentsThatCannotStartFailAndLeaveItIdle) {
     EXPECT_FALSE(Buy(request)) << request.PriceKey.StringValue();
     EXPECT_TRUE(Contains(game.Events(), "ShopPaymenFailedEvent")) << request.PriceKey.StringValue();
   }
+}
+
+TEST_F(Shop, AnUnknownProductOrAnOfferThatIsGoneFailsWithoutCost) {
+  const auto& unknown = test::MakeAsset<ShopOfferInstruction>(R"({"type": "ShopOfferInstruction", "prices": [
+    {"type": "IAPPrice", "iapId": "unknown"}, {"type": "WalletPrice", "walletId": "Coins", "amount": 5}]})");
+  const int coins = GetCurrencyAmount("Coins");
+
+  for (const auto& price : unknown.Terms().prices) {
+    game.ForgetEvents();
+    price->TryPayPrice({{"Coins", "gone"}, price->Key()});
+    game.Wait(1.f);
+    EXPECT_TRUE(Contains(game.Events(), "ShopPaymenFailedEvent")) << price->KeyName();
+  }
+  EXPECT_EQ(GetCurrencyAmount("Coins"), coins);
 }
 
 TEST_F(Shop, ARefreshDuringAPaymentDoesNotLetALimitedOfferBeBoughtTwice) {
