@@ -4,6 +4,7 @@
 #include "app/objectives/Events.h"
 #include "app/services/ServiceField.h"
 #include "sdk/time/TimeService.h"
+#include "support/Battlefield.h"
 #include "support/Harness.h"
 #include "support/LevelCommands.h"
 #include "support/Testing.h"
@@ -87,6 +88,27 @@ TEST_F(Objectives, ALoginDayThatListensThroughSeveralMidnightsCountsOnce) {
   EXPECT_EQ(days[0].State, ObjectiveState::Completed);
   EXPECT_EQ(days[1].CurrentCount, 1);
   EXPECT_EQ(days[2].State, ObjectiveState::Initialized);
+}
+
+TEST_F(Objectives, EveryMonsterKilledCountsOnceAndNoOtherDeathDoes) {
+  playtest::StartLevel(game, GameModeId::Main, 0);
+  const auto& goblin = playtest::UnitConfigOf("Goblin Melee");
+  for (const int crowd : {3, 2}) {
+    for (int i = 0; i < crowd; ++i) playtest::SpawnMonster(goblin, {static_cast<float>(i), 8.f});
+    ASSERT_EQ(playtest::KillAll("Monster"), crowd);
+    game.Wait(2.f);
+  }
+  ASSERT_EQ(playtest::KillAll("Hero"), 1);
+  game.Wait(2.f);
+
+  for (const char* id : {"Test Daily", "Test Weekly", "Achievments"}) {
+    auto& group = *AppServiceField<AppObjectiveService>()->GetObjectiveGroup(id);
+    AfterRestart(group);
+    const auto objectives = group.GetObjectiveData();
+    const auto kills = std::ranges::find(objectives, "KillEnemies", &ObjectiveData::RequirementName);
+    ASSERT_NE(kills, objectives.end()) << id;
+    EXPECT_EQ(kills->CurrentCount, 5) << id;
+  }
 }
 
 TEST(ObjectiveData, AThresholdOfZeroIsFullProgress) { EXPECT_EQ(ObjectiveData{}.Progress(), 1.f); }

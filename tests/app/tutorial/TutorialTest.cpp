@@ -120,6 +120,13 @@ TEST_F(TutorialTest, AHandWithoutATargetGivesUpOnceAndForGood) {
   EXPECT_TRUE(_log.empty());
 }
 
+TEST_F(TutorialTest, WithoutATemplateThereIsNoHand) {
+  const HashedKey button("Invetory");
+  auto& handless = test::MakeAsset<metagame::TutorialService>(R"({"type": "metagame::TutorialService"})");
+  EXPECT_TRUE(_service->ShowHand(metagame::HandDirection::LeftUp, button, Vec2(0.f)));
+  EXPECT_FALSE(handless.ShowHand(metagame::HandDirection::LeftUp, button, Vec2(0.f)));
+}
+
 TEST(TutorialConfigTest, RefusesTheOtherContextsParts) {
   const char* json =
       R"({"type": "metagame::TutorialConfig", "steps": [{"completeConditions": [{"type": "MonstersLeft"}]}]})";
