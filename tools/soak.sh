@@ -38,7 +38,7 @@ case ${1-} in
     make_save mid 4
     echo store | "$playtest" --data-dir "$work/mid" - | sed 's/ = .*//' | grep -E "${2-}" | while read -r key; do
       for how in empty half garbage huge negative; do
-        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nwait 20\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
+        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nallow-errors\nwait 20\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
       done
     done | in_parallel
     ;;

@@ -48,10 +48,12 @@ void BroadPhase::Sweep(int band) {
   std::ranges::sort(boxes, {}, [](const Box& box) { return box.bounds.min.x; });
   for (auto left = boxes.begin(); left != boxes.end(); ++left) {
     for (auto right = left + 1; right != boxes.end() && right->bounds.min.x <= left->bounds.max.x; ++right) {
+      // Asked first: in a crowd nearly every neighbour is of a kind that this box does not meet.
+      if (!left->filter.Accepts(right->filter)) continue;
       const bool overlaps =
           std::max(left->bounds.min.y, right->bounds.min.y) <= std::min(left->bounds.max.y, right->bounds.max.y);
       const bool isFirstSharedBand = std::max(left->firstBand, right->firstBand) == band;
-      if (overlaps && isFirstSharedBand && left->filter.Accepts(right->filter)) {
+      if (overlaps && isFirstSharedBand) {
         _pairs.push_back({std::min(left->index, right->index), std::max(left->index, right->index)});
       }
     }
