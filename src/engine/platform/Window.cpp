@@ -33,6 +33,27 @@ Vec2i SizeThatFitsDesktop() {
 /// From fractions of the window, measured from its upper left corner.
 Vec2 WindowFractionToScreen(float x, float y) { return Vec2(x, 1 - y) * Screen::WindowSize() - Screen::Viewport().min; }
 
+/// Whether SDL made the event up from one of the other kind. A finger reaches the game as a finger only, and the
+/// mouse as the mouse, whatever the hints in the environment say.
+bool IsEcho(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL: return event.wheel.which == SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+    default: return false;
+  }
+}
+
+/// A touchpad moves the mouse already; only a finger on the screen itself is a touch.
+bool IsOnTheScreen(const SDL_TouchFingerEvent& finger) {
+  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(finger.touchId);
+  return type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE && type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& finger) {
   const Vec2 position = WindowFractionToScreen(finger.x, finger.y);
   const int pointer = 1 + static_cast<int>(finger.fingerId & 0xffffff);
@@ -67,6 +88,8 @@ Window* Window::Current() { return current; }
 void Window::Open(const Options& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through GLX, a system without a working driver ends the process in the X library before SDL can report it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -137,6 +160,7 @@ void Window::PumpEvents() {
 }
 
 void Window::HandleEvent(const SDL_Event& event) {
+  if (IsEcho(event)) return;
   switch (event.type) {
     case SDL_QUIT: Application::Quit(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
@@ -158,7 +182,7 @@ void Window::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+      if (IsOnTheScreen(event.tfinger)) {
         FeedFinger(event.tfinger);
       }
       break;
