@@ -137,5 +137,15 @@ TEST(Assets, FaultsNameTheFileAndTheField) {
   }
 }
 
+TEST(Assets, AFileThatCannotBeParsedHidesNoOtherAssetOfItsFolder) {
+  Assets::Define("config/listed/broken", R"({"type": "ProbeConfig",)");
+  Assets::Define("config/listed/bundle", R"({"assets": {"a": {"type": "ProbeConfig"}}})");
+  Assets::Define("config/listed/sound", R"({"type": "ProbeConfig"})");
+  EXPECT_THAT(Assets::List("config/listed"),
+              ElementsAre("config/listed/broken", "config/listed/bundle/a", "config/listed/sound"));
+  EXPECT_THAT([] { Assets::LoadAny("config/listed/broken"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("config/listed/broken.json: parse error")));
+}
+
 }  // namespace
 }  // namespace engine

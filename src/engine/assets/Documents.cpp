@@ -209,14 +209,24 @@ std::vector<std::string> Assets::ListFiles(std::string_view folder) {
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {
+  // A file that cannot be parsed counts as one asset, so that loading it names the fault and the rest still load.
+  const auto bundleAt = [](std::string_view path) -> const Json* {
+    try {
+      const Json* parsed = FindParsed(path);
+      return parsed ? parsed->Find("assets") : nullptr;
+    } catch (const ContentError&) {
+      return nullptr;
+    }
+  };
+
   std::vector<std::string> files = ListFiles(folder);
-  if (const Json* own = FindParsed(folder); own && own->Find("assets")) files.push_back(std::string(folder) + ".json");
+  if (bundleAt(folder)) files.push_back(std::string(folder) + ".json");
 
   std::vector<std::string> paths;
   for (const std::string& file : files) {
     if (!file.ends_with(".json")) continue;
     const std::string path = file.substr(0, file.rfind('.'));
-    if (const Json* bundle = FindParsed(path)->Find("assets")) {
+    if (const Json* bundle = bundleAt(path)) {
       for (const auto& [name, entry] : bundle->AsObject()) paths.push_back(path + '/' + name);
     } else {
       paths.push_back(path);
