@@ -64,5 +64,53 @@ TEST(EventBus, ARaiseKeepsToTheHandlersItBeganWithExceptDestroyedOnes) {
   EXPECT_EQ(Raise(), "AX");
 }
 
+TEST(EventBus, EachRegistrationIsOneCallAndEachDeregistrationTakesBackOne) {
+  Listener a('A'), b('B');
+  a.Join();
+  a.Join();
+  EXPECT_EQ(Raise(), "AA");
+  a.Leave();
+  a.Leave();
+  b.Join();
+  b.Leave();
+  EXPECT_EQ(Raise(), "A");
+  EXPECT_TRUE(test::TakeErrors().empty());
+
+  a.Leave();
+  EXPECT_EQ(Raise(), "");
+  b.Join();
+  a.Join();
+  EXPECT_EQ(Raise(), "BA");
+  a.Leave();
+  b.Leave();
+
+  int calls = 0;
+  const auto count = EventBus<Ping>::Handler::Unowned([&calls] { ++calls; });
+  EventBus<Ping>::Register(count);
+  EventBus<Ping>::Deregister(EventBus<Ping>::Handler::Unowned([&calls] { ++calls; }));
+  EXPECT_EQ(Raise(), "");
+  EXPECT_EQ(calls, 1);
+  EventBus<Ping>::Deregister(count);
+  Raise();
+  EXPECT_EQ(calls, 1);
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("it was not registered!")));
+}
+
+TEST(EventBus, AHandlerOfADestroyedObjectIsNeitherCalledNorEqualToOneOfItsSuccessor) {
+  std::optional<Listener> listener(std::in_place, 'A');
+  listener->Join();
+  const Listener* address = &*listener;
+  listener.reset();
+  listener.emplace('B');
+  ASSERT_EQ(&*listener, address);
+  EXPECT_EQ(Raise(), "");
+
+  listener->Leave();
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("it was not registered!")));
+  listener->Join();
+  EXPECT_EQ(Raise(), "B");
+  listener->Leave();
+}
+
 }  // namespace
 }  // namespace sdk
