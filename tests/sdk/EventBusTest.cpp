@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sdk/events/EventBus.h"
+#include "sdk/events/EventBusUtil.h"
 #include "support/Testing.h"
 
 namespace sdk {
@@ -110,6 +111,22 @@ TEST(EventBus, AHandlerOfADestroyedObjectIsNeitherCalledNorEqualToOneOfItsSucces
   listener->Join();
   EXPECT_EQ(Raise(), "B");
   listener->Leave();
+}
+
+TEST(EventBusUtil, ListsNoEventTypeAndAResetLeavesEveryBusAsItWas) {
+  EXPECT_TRUE(EventBusUtil::EventTypes().empty());
+  EXPECT_TRUE(EventBusUtil::EventBusTypes().empty());
+
+  std::vector<std::string> lines;
+  Listener a('A');
+  Log::Written().Add({&a, [&lines](LogLevel level, const std::string& text) {
+                        lines.push_back(level == LogLevel::Info ? text : "not information: " + text);
+                      }});
+  a.Join();
+  EventBusUtil::ClearAllBuses();
+  EXPECT_EQ(Raise(), "A");
+  a.Leave();
+  EXPECT_THAT(lines, testing::ElementsAre("Clearing all buses..."));
 }
 
 }  // namespace
