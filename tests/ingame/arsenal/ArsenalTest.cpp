@@ -13,7 +13,9 @@
 #include "ingame/spells/Spell.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/debuffs/UnitDebuffController.h"
+#include "ingame/wave_rewards/WaveRewardConfig.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
+#include "ingame/waves/Events.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/WoodService.h"
 #include "support/Testing.h"
@@ -306,6 +308,30 @@ TEST_F(Arsenal, WoodForWavesIsPaidOnlyInTheLevelThatEarnedIt) {
 
   StartAnotherLevel();
   EXPECT_EQ(incomeOfAWave(), 0);
+}
+
+TEST_F(Arsenal, ConditionalRewardsFollowTheHerosHealthAndShieldTheTownHouseOnceAWave) {
+  Assets::Load<WaveRewardConfig>("config/wave-rewards/hero/last-stand").Pick(true);
+  const int healthy = hero->Config().CurrentDamage();
+  hero->HealthController().SetHealthPercent(0.3f);
+  EXPECT_GT(hero->Config().CurrentDamage(), healthy);
+  hero->HealthController().HealToMax();
+  EXPECT_EQ(hero->Config().CurrentDamage(), healthy);
+
+  TownHouseController& house = *units->TryGetTownHouse();
+  const auto strike = [&] {
+    game.Wait(1.f);
+    house.TakeDamage({10, false, nullptr});
+    return house.HealthController().LastDamageTaken();
+  };
+  Assets::Load<WaveRewardConfig>("config/wave-rewards/towers/warding").Pick(true);
+  EXPECT_GT(strike(), 0) << "the shield comes with the next wave";
+  const Wave wave;
+  for (int round = 0; round < 2; ++round) {
+    EventBus<WaveStartedEvent>::Raise({&wave});
+    EXPECT_EQ(strike(), 0) << round;
+    EXPECT_GT(strike(), 0) << round;
+  }
 }
 
 TEST_F(Arsenal, OpeningRewardScreensWithNothingToOfferSkipNoWave) {
