@@ -1,6 +1,7 @@
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/PetConfigs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -13,6 +14,7 @@
 #include "ingame/spells/Spell.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/debuffs/UnitDebuffController.h"
+#include "ingame/units/view/BaseUnitView.h"
 #include "ingame/wave_rewards/WaveRewardConfig.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
 #include "ingame/waves/Events.h"
@@ -331,6 +333,16 @@ TEST_F(Arsenal, ConditionalRewardsFollowTheHerosHealthAndShieldTheTownHouseOnceA
     EventBus<WaveStartedEvent>::Raise({&wave});
     EXPECT_EQ(strike(), 0) << round;
     EXPECT_GT(strike(), 0) << round;
+  }
+}
+
+TEST_F(Arsenal, EveryRewardSparklesAnew) {
+  const ParticleSystem& sparks = *hero->GetTransform().Find("Upgraded")->GetComponent<ParticleSystem>();
+  for (int reward = 0; reward < 2; ++reward) {
+    hero->UnitView().PlayUpgradeEffect();
+    EXPECT_TRUE(sparks.IsPlaying()) << reward;
+    game.Wait(2.f);
+    EXPECT_FALSE(sparks.IsPlaying()) << reward;
   }
 }
 
