@@ -92,8 +92,9 @@ void BuildingLevelStarGroupController::Show() {
 
   _showSequence.Kill(true);
   _showSequence = Tweens::Sequence();
+  // A join starts where the last interval does, so each star begins as the one before it ends.
   for (BuildingLevelStarController* star : ShownStars()) {
-    _showSequence.Append(star->PlayShowAnimation()).AppendInterval(showAnimationInterval);
+    _showSequence.Join(star->PlayShowAnimation()).AppendInterval(showAnimationInterval);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/PetConfigs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -13,7 +14,10 @@
 #include "ingame/spells/Spell.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/debuffs/UnitDebuffController.h"
+#include "ingame/units/view/BaseUnitView.h"
+#include "ingame/wave_rewards/WaveRewardConfig.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
+#include "ingame/waves/Events.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/WoodService.h"
 #include "support/Testing.h"
@@ -306,6 +310,40 @@ TEST_F(Arsenal, WoodForWavesIsPaidOnlyInTheLevelThatEarnedIt) {
 
   StartAnotherLevel();
   EXPECT_EQ(incomeOfAWave(), 0);
+}
+
+TEST_F(Arsenal, ConditionalRewardsFollowTheHerosHealthAndShieldTheTownHouseOnceAWave) {
+  Assets::Load<WaveRewardConfig>("config/wave-rewards/hero/last-stand").Pick(true);
+  const int healthy = hero->Config().CurrentDamage();
+  hero->HealthController().SetHealthPercent(0.3f);
+  EXPECT_GT(hero->Config().CurrentDamage(), healthy);
+  hero->HealthController().HealToMax();
+  EXPECT_EQ(hero->Config().CurrentDamage(), healthy);
+
+  TownHouseController& house = *units->TryGetTownHouse();
+  const auto strike = [&] {
+    game.Wait(1.f);
+    house.TakeDamage({10, false, nullptr});
+    return house.HealthController().LastDamageTaken();
+  };
+  Assets::Load<WaveRewardConfig>("config/wave-rewards/towers/warding").Pick(true);
+  EXPECT_GT(strike(), 0) << "the shield comes with the next wave";
+  const Wave wave;
+  for (int round = 0; round < 2; ++round) {
+    EventBus<WaveStartedEvent>::Raise({&wave});
+    EXPECT_EQ(strike(), 0) << round;
+    EXPECT_GT(strike(), 0) << round;
+  }
+}
+
+TEST_F(Arsenal, EveryRewardSparklesAnew) {
+  const ParticleSystem& sparks = *hero->GetTransform().Find("Upgraded")->GetComponent<ParticleSystem>();
+  for (int reward = 0; reward < 2; ++reward) {
+    hero->UnitView().PlayUpgradeEffect();
+    EXPECT_TRUE(sparks.IsPlaying()) << reward;
+    game.Wait(2.f);
+    EXPECT_FALSE(sparks.IsPlaying()) << reward;
+  }
 }
 
 TEST_F(Arsenal, OpeningRewardScreensWithNothingToOfferSkipNoWave) {

@@ -1,4 +1,8 @@
 #include "../BattleTesting.h"
+#include "app/units/BuildingConfigs.h"
+#include "engine/render/RingRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/UnitInteractionController.h"
@@ -7,6 +11,7 @@
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/wood/WoodService.h"
+#include "support/Testing.h"
 
 namespace ingame {
 namespace {
@@ -108,6 +113,30 @@ TEST_F(Building, AChainThatTheMapNeverOfferedCanBeRebuilt) {
   EXPECT_TRUE(game.WaitFor([&] { return Standing("Mega Tower"); }));
 }
 
+TEST_F(Building, OnATowerTheHeroSeesItsRangeAndTheNextLevelsWithWhatPatchesAdded) {
+  wood->SetResourceAmount(0);
+  const Vec2 place = hero->Position() + Vec2(0.f, -3.f);
+  BuildingController& tower = *units->BuildBuilding(ConfigOf("Varnel Tower 1"), place, nullptr);
+  const auto longer = MakeShared<AttackConfigPatch>();
+  longer->rangePercentageToAdd = 0.25f;
+  tower.Config().Patch(UnitAspectModification({longer}));
+  const UnitConfig& now = tower.Config();
+  ASSERT_GT(now.CurrentRange(), now.BaseRange());
+
+  const Transform& circle = *tower.GetTransform().Find("Range");
+  const RingRenderer& inner = *circle.Find("Now")->GetComponent<RingRenderer>();
+  const RingRenderer& outer = *circle.Find("Next")->GetComponent<RingRenderer>();
+  PutHeroAt(place);
+  game.Wait(0.3f);
+  EXPECT_TRUE(inner.IsEnabled() && outer.IsEnabled());
+  EXPECT_FLOAT_EQ(inner.Radius(), now.CurrentRange());
+  EXPECT_FLOAT_EQ(outer.Radius(), ConfigOf("Varnel Tower 2").BaseRange() + now.CurrentRange() - now.BaseRange());
+
+  PutHeroAt(place + Vec2(0.f, -6.f));
+  game.Wait(0.3f);
+  EXPECT_FALSE(inner.IsEnabled() || outer.IsEnabled());
+}
+
 TEST_F(Building, ATrapLetsFliersPassAndGoesOffOnce) {
   BuildingSpotController& spot = playtest::SpotOf("Trap Fire");
   const Vec2 place = spot.Position();
@@ -133,6 +162,24 @@ TEST_F(Building, TheMedalFollowsTheTownHousesHealth) {
     house.HealthController().SetHealthPercent(share);
     EXPECT_EQ(house.HpBonusResult().townHouseHpBonusState, medal) << share;
   }
+}
+
+TEST_F(Building, WithoutAMedalForFullHealthTheTownHouseShowsNoneUntilOneCovers) {
+  const auto& config = test::MakeAsset<TownHouseConfig>(R"({"extends": "config/units/buildings/town-house",
+    "hpBonusList": [{"townHouseHpBonusState": "Silver", "minPercent": 0, "maxPercent": 66, "sprite": "art/buildings/medal@silver"}]})");
+  auto& house = dynamic_cast<TownHouseController&>(units->SpawnUnpooled(config, hero->Position() + Vec2(4.f, 0.f)));
+  const std::vector<std::string> errors = test::TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Medal sprite for 100 percent"), std::string::npos) << errors[0];
+  const Image& medal = *house.GetTransform().Find("Overhead/Medal")->GetComponent<Image>();
+  EXPECT_FALSE(house.HpBonusResult().sprite);
+  EXPECT_FALSE(medal.IsEnabled());
+
+  house.HealthController().SetHealthPercent(0.5f);
+  game.Wait(1.f);
+  EXPECT_EQ(house.HpBonusResult().townHouseHpBonusState, TownHouseHpBonusStates::Silver);
+  EXPECT_EQ(medal.GetSprite(), &Assets::Load<Sprite>("art/buildings/medal@silver"));
+  EXPECT_TRUE(medal.IsEnabled());
 }
 
 }  // namespace

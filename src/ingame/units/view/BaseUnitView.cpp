@@ -38,7 +38,8 @@ void BaseUnitView::PlayScalePunchAnimation() {
 }
 
 void BaseUnitView::PlayUpgradeEffect() {
-  if (upgradeUnitParticle) upgradeUnitParticle->Play();
+  // A burst ends without telling its container, which would take a second upgrade for one still playing.
+  if (upgradeUnitParticle) upgradeUnitParticle->Play(true);
 }
 
 void BaseUnitView::SetConstantTint(Color color) { characterModel->SetColor(color); }
