@@ -25,18 +25,22 @@ bool Timeline::IsOrphan() const {
   return (property && !property->IsAlive()) || (extras && extras->link && !*extras->link);
 }
 
+void Timeline::ResolveSpeed() {
+  if (!property || !speedBased) return;
+  const glm::vec4 from = hasStartValue ? start : property->Get().parts;
+  const float distance = property->Distance(TweenValue(relative ? end : end - from));
+  // Without speed it never arrives.
+  duration = duration > 0.f ? distance / duration : std::numeric_limits<float>::max();
+  speedBased = false;
+}
+
 void Timeline::ResolveValues() {
   if (!property) return;
+  ResolveSpeed();
   if (!hasStartValue) start = property->Get().parts;
   if (relative) end += start;
-  if (speedBased) {
-    const float distance = property->Distance(TweenValue(end - start));
-    // Without speed it never arrives.
-    duration = duration > 0.f ? distance / duration : std::numeric_limits<float>::max();
-  }
   hasStartValue = true;
   relative = false;
-  speedBased = false;
 }
 
 [[gnu::always_inline]] inline void Timeline::Advance(float delta) {

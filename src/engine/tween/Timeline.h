@@ -50,6 +50,8 @@ struct Timeline {
   /// Whether its target or its link has been destroyed.
   bool IsOrphan() const;
 
+  /// Turns a speed into a duration, for the distance that the value has to go from where it stands now.
+  void ResolveSpeed();
   /// Reads the start value and settles what depends on it.
   void ResolveValues();
   void Seek(double to, Callbacks callbacks);

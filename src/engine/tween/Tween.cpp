@@ -31,7 +31,8 @@ void Place(Timeline& sequence, Timeline::Entry entry) {
     if (child->nested || child == &sequence) return;
     child->nested = true;
     child->loops = std::max(child->loops, 1);
-    if (child->speedBased && !child->IsOrphan()) child->ResolveValues();
+    // The sequence needs the length now, but the start is read when the child begins, like any other's.
+    if (!child->IsOrphan()) child->ResolveSpeed();
     length = child->delay + child->FullDuration();
   } else if (!entry.callback) {
     return;

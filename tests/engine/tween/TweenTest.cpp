@@ -87,6 +87,14 @@ TEST_F(TweenTest, LoopsSpeedAndFrom) {
   EXPECT_EQ(value, 5.f);
 }
 
+TEST_F(TweenTest, ATweenInASequenceReadsItsStartWhenItBeginsAlsoByItsSpeed) {
+  Tweens::Sequence().Append(Linear(5.f, 1.f)).Append(Linear(5.f, 5.f).Relative().SpeedBased());
+  Pass(1.5f);
+  EXPECT_FLOAT_EQ(value, 7.5f);
+  Pass(1.f);
+  EXPECT_EQ(value, 10.f);
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensRunInAPauseAndTheLaterOneWins) {
   Time::SetScale(0.f);
   Tweens::DelayedCall(0.1f, Note('s'));
