@@ -91,9 +91,16 @@ void Harness::Tap(std::string_view name, float patience) {
   if (WaitFor([&] { return FindPressable(name) != nullptr; }, patience)) {
     return TapAt(ScreenBounds(*FindPressable(name)).Center());
   }
-  const GameObject& object = GetVisible(name);
-  const GameObject* hit = Pointer::HitTest(ScreenBounds(object).Center());
-  throw Failure("{} doesn't take a press on its centre, which hits {}", object.Path(), hit ? hit->Path() : "nothing");
+  Tap(GetVisible(name));
+}
+
+void Harness::Tap(const GameObject& object, float patience) {
+  const Ref<const GameObject> target(&object);
+  const auto isPressable = [&] { return target && IsVisible(*target) && TakesPress(*target); };
+  if (WaitFor(isPressable, patience)) return TapAt(ScreenBounds(*target).Center());
+  if (!target) throw Failure("the object to tap is gone");
+  const GameObject* hit = Pointer::HitTest(ScreenBounds(*target).Center());
+  throw Failure("{} doesn't take a press on its centre, which hits {}", target->Path(), hit ? hit->Path() : "nothing");
 }
 
 void Harness::TapAt(Vec2 point) {
@@ -129,11 +136,15 @@ void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Harness::ScrollTo(std::string_view name) {
-  constexpr int MostStrokes = 200;
   const std::vector<GameObject*> found = FindAll(name);
   if (found.empty()) throw Failure("{}", ExplainAbsence(name));
+  ScrollTo(*found.front());
+}
 
-  const Ref<GameObject> object = found.front();
+void Harness::ScrollTo(const GameObject& target) {
+  constexpr int MostStrokes = 200;
+  const Ref<const GameObject> object(&target);
+  const std::string path = target.Path();
   for (int strokes = 0; object && strokes < MostStrokes; ++strokes) {
     const std::optional<Rect> view = ViewThatHides(*object);
     if (!view) return;
@@ -151,7 +162,7 @@ void Harness::ScrollTo(std::string_view name) {
     if (view->Contains(before)) return;
     break;
   }
-  throw Failure("dragging doesn't bring {} into view", name);
+  throw Failure("dragging doesn't bring {} into view", path);
 }
 
 void Harness::HoldKey(Key key, float seconds) {

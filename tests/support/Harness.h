@@ -57,6 +57,7 @@ class Harness final : public Object {
 
   /// Presses the object's centre, and fails if, after `patience` seconds, something else would still take the press.
   void Tap(std::string_view name, float patience = 0.f);
+  void Tap(const GameObject& object, float patience = 0.f);
   void TapAt(Vec2 point);
   void Press(Vec2 point);
   /// Moves the pointer evenly, over at least one frame.
@@ -65,6 +66,7 @@ class Harness final : public Object {
   void Drag(Vec2 from, Vec2 to, float seconds);
   /// Drags the lists round an object until it is in view.
   void ScrollTo(std::string_view name);
+  void ScrollTo(const GameObject& object);
   void HoldKey(Key key, float seconds = 0.f);
   void SetFocus(bool hasFocus);
 

@@ -1,11 +1,12 @@
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
 #include "metagame/resource_panel/CurrencyDisplayController.h"
-#include "metagame/windows/MetaGameWindowsService.h"
 #include "sdk/settings/Settings.h"
 #include "support/Command.h"
+#include "support/Navigation.h"
 
 using namespace metagame;
+using playtest::Navigation::CurrentWindow;
 
 namespace {
 
@@ -14,11 +15,6 @@ WindowID WindowNamed(const std::string& name) {
     if (EnumName(id) == name) return id;
   }
   throw playtest::Failure("No window is called {}", name);
-}
-
-WindowID CurrentWindow() {
-  const MetaGameServiceField<MetaGameWindowsService> windows;
-  return windows.IsInitialized() ? windows->ActiveWindowId() : WindowID::None;
 }
 
 }  // namespace
@@ -43,6 +39,14 @@ PLAY_COMMAND("until-window ID [SECONDS]", "waits for a window of the meta game t
     if (waited > patience) throw playtest::Failure("The current window is {}", EnumName(CurrentWindow()));
     game.Wait(0.1f);
   }
+}
+
+PLAY_COMMAND("go-to-window ID", "finds the way to a window of the meta game by taps, from wherever the game is") {
+  playtest::Navigation::GoTo(game, WindowNamed(arguments.Word()));
+}
+
+PLAY_COMMAND("leave-window", "taps the current window's way out: its close button, or the one button that it offers") {
+  playtest::Navigation::Leave(game);
 }
 
 PLAY_COMMAND("expect-volume Sfx|BackgroundMusic LEVEL", "checks a channel's saved level, from 0 to 1") {

@@ -33,6 +33,7 @@ class UnitCardConroller final : public Component {
   Sequence AnimateIn();
 
   int GetLevel() const { return _level; }
+  const std::string& UnitId() const { return _unitId; }
 
  private:
   void OnEnable() override;

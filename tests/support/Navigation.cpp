@@ -1,0 +1,146 @@
+#include "support/Navigation.h"
+
+#include "engine/ui/Canvas.h"
+#include "metagame/tutorial/TutorialService.h"
+#include "metagame/windows/BaseWindow.h"
+#include "metagame/windows/MetaGameWindowsService.h"
+#include "support/Inspection.h"
+
+namespace playtest::Navigation {
+namespace {
+
+using app::WindowID;
+
+/// How long a window may take to come in before its buttons take a press.
+constexpr float Patience = 5.f;
+constexpr int MostSteps = 40;
+constexpr std::string_view HandName = "Pointing Hand/Glove";
+
+/// A window that a button on another one opens. The tabs' windows are opened from the tab bar, which is no window.
+struct Way {
+  WindowID from;
+  std::string_view button;
+};
+
+const std::map<WindowID, Way>& Ways() {
+  static const std::map<WindowID, Way> ways{
+      {WindowID::Map, {WindowID::None, "Map Tab"}},
+      {WindowID::EquipHeroScreen, {WindowID::None, "Inventory Tab"}},
+      {WindowID::UpgradeUnitsScreen, {WindowID::None, "Upgrades Tab"}},
+      {WindowID::ShopWindow, {WindowID::None, "Shop Tab"}},
+      {WindowID::EventsScreen, {WindowID::None, "Events Tab"}},
+      {WindowID::DeckOverviewScreen, {WindowID::Map, "Next Level"}},
+      {WindowID::Settings, {WindowID::Map, "Settings Button"}},
+      {WindowID::Objectives, {WindowID::Map, "Quests"}},
+      {WindowID::GetMoreEnergy, {WindowID::Map, "Energy/More"}},
+      {WindowID::ItemFuseScreen, {WindowID::EquipHeroScreen, "Open Forge"}},
+      {WindowID::HeroSelectionScreen, {WindowID::EquipHeroScreen, "Open Heroes"}},
+  };
+  return ways;
+}
+
+bool IsTab(WindowID id) {
+  const auto way = Ways().find(id);
+  return way != Ways().end() && way->second.from == WindowID::None;
+}
+
+/// The windows without a close button, and what leads out of them.
+std::string_view OnlyWayOn(WindowID id) {
+  switch (id) {
+    case WindowID::GainedWindow: return "gained/Collect";
+    case WindowID::ResumeGameWindow: return "Decline";
+    default: return {};
+  }
+}
+
+/// The windows from the target back to its tab's, the target first.
+std::vector<WindowID> Route(WindowID target) {
+  std::vector<WindowID> route{target};
+  for (auto way = Ways().find(target); way != Ways().end() && way->second.from != WindowID::None;
+       way = Ways().find(way->second.from)) {
+    route.push_back(way->second.from);
+  }
+  return route;
+}
+
+/// A tutorial's hand locks every other button, so where one shows, the way goes where it points.
+bool TryFollowHand(Harness& game) {
+  const GameObject* glove = FindVisible(HandName);
+  if (!glove) return false;
+  game.TapAt(ScreenPosition(glove->GetTransform().Parent()->GetTransform()));
+  game.Wait(0.1f);
+  return true;
+}
+
+void AwaitChangeFrom(Harness& game, WindowID left) {
+  if (!game.WaitFor([left] { return CurrentWindow() != left; }, Patience)) {
+    throw Failure("the {} window stays the current one", EnumName(left));
+  }
+}
+
+}  // namespace
+
+WindowID CurrentWindow() {
+  const app::MetaGameServiceField<metagame::MetaGameWindowsService> windows;
+  return windows.IsInitialized() ? windows->ActiveWindowId() : WindowID::None;
+}
+
+metagame::BaseWindow* TryGetCurrentWindow() {
+  const WindowID current = CurrentWindow();
+  const app::MetaGameServiceField<metagame::MetaGameWindowsService> windows;
+  return current == WindowID::None ? nullptr : windows->GetOrInstantiateWindow(current);
+}
+
+void Leave(Harness& game) {
+  const WindowID current = CurrentWindow();
+  if (current == WindowID::None) throw Failure("no window of the meta game is open");
+  if (IsTab(current)) {
+    // A tab is left for another, and the map's for nothing.
+    if (current == WindowID::Map) throw Failure("the map is as far back as the meta game goes");
+    game.Tap("Map Tab", Patience);
+  } else if (const std::string_view button = OnlyWayOn(current); !button.empty()) {
+    game.Tap(button, Patience);
+  } else if (const app::CloseButtonController* close = TryGetCurrentWindow()->GetCloseButtonController()) {
+    game.Tap(close->GetGameObject(), Patience);
+  } else {
+    throw Failure("the {} window has no way out", EnumName(current));
+  }
+  AwaitChangeFrom(game, current);
+}
+
+void GoTo(Harness& game, WindowID target) {
+  if (!Ways().contains(target)) throw Failure("no button leads to the {} window", EnumName(target));
+  const std::vector<WindowID> route = Route(target);
+  for (int step = 0; step < MostSteps; ++step) {
+    if (!game.WaitFor([] { return CurrentWindow() != WindowID::None; }, Patience)) {
+      throw Failure("no window of the meta game is open");
+    }
+    if (TryFollowHand(game)) continue;
+    const WindowID current = CurrentWindow();
+    if (current == target) return;
+
+    const auto onRoute = std::ranges::find(route, current);
+    if (onRoute != route.begin() && onRoute != route.end()) {
+      game.Tap(Ways().at(*std::prev(onRoute)).button, Patience);
+    } else if (IsTab(current)) {
+      game.Tap(Ways().at(route.back()).button, Patience);
+    } else {
+      Leave(game);
+      continue;
+    }
+    AwaitChangeFrom(game, current);
+  }
+  throw Failure("taps don't lead to the {} window; the current one is {}", EnumName(target), EnumName(CurrentWindow()));
+}
+
+void FinishLesson(Harness& game) {
+  const app::MetaGameServiceField<metagame::TutorialService> tutorials;
+  const auto isHandUp = [&] { return !tutorials->HasActiveTutorial() || FindVisible(HandName); };
+  for (int step = 0; step < MostSteps && tutorials->HasActiveTutorial(); ++step) {
+    if (!game.WaitFor(isHandUp, Patience)) return;
+    TryFollowHand(game);
+  }
+  if (tutorials->HasActiveTutorial()) throw Failure("a tutorial goes on and on");
+}
+
+}  // namespace playtest::Navigation
