@@ -45,7 +45,7 @@ PLAY_COMMAND("go-to-window ID", "finds the way to a window of the meta game by t
   playtest::Navigation::GoTo(game, WindowNamed(arguments.Word()));
 }
 
-PLAY_COMMAND("leave-window", "taps the current window's way out: its close button, or the one button that it offers") {
+PLAY_COMMAND("leave-window", "taps the current window's way out: its close button, its one button on, or the Map tab") {
   playtest::Navigation::Leave(game);
 }
 
