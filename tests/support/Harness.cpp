@@ -1,5 +1,9 @@
 #include "support/Harness.h"
 
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
@@ -56,7 +60,9 @@ void Harness::Quit() {
 }
 
 void Harness::Step() {
+  const auto start = std::chrono::steady_clock::now();
   Loop::Step(test::FrameSeconds);
+  if (_frameObserver) _frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   if (const int code = Application::RequestedExitCode().value_or(0); code != 0) {
     throw Failure("the game gave up with exit code {}", code);
   }
@@ -184,12 +190,22 @@ void Harness::Resize(int width, int height) {
 }
 
 void Harness::Shot(const std::filesystem::path& file) {
+  Window& window = OpenWindow();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  window.SaveScreenshot(file);
+}
+
+void Harness::Draw() {
+  OpenWindow().Draw();
+  glFinish();
+}
+
+Window& Harness::OpenWindow() {
   if (!_window) {
     const glm::ivec2 size = Screen::WindowSize();
     _window = std::make_unique<Window>(Window::Options{.width = size.x, .height = size.y, .offscreen = true});
   }
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  _window->SaveScreenshot(file);
+  return *_window;
 }
 
 void Harness::UntilEvent(std::string_view name, float seconds) {

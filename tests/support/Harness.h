@@ -73,6 +73,11 @@ class Harness final : public Object {
   void Resize(int width, int height);
   /// Writes the screen as a PNG, making the folder if need be.
   void Shot(const std::filesystem::path& file);
+  /// Draws the frame to its end, in a window that needs no display.
+  void Draw();
+
+  /// Hears after every frame how many seconds of the clock its work took, drawing aside; an empty one stops.
+  void SetFrameObserver(std::function<void(double workSeconds)> observer) { _frameObserver = std::move(observer); }
 
   /// The names of the events raised since the boot or the last ForgetEvents, oldest first.
   const std::vector<std::string>& Events() const { return _events; }
@@ -88,8 +93,10 @@ class Harness final : public Object {
 
  private:
   void NoteEvent(const std::string& name);
+  Window& OpenWindow();
 
   std::unique_ptr<Window> _window;
+  std::function<void(double)> _frameObserver;
   std::unique_ptr<Session> _session;
   std::vector<std::string> _events;
   std::vector<std::string> _openedUrls;
