@@ -66,6 +66,8 @@ class Transform : public Component {
  protected:
   template <class T>
   void Change(T& field, T value) {
+    // Animations and views set the same values frame after frame; only a real change reaches the children.
+    if (field == value) return;
     field = value;
     if (!_isStale) MarkStale();
   }
