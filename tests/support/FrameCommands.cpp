@@ -21,6 +21,7 @@ constexpr std::size_t ShownLongest = 5;
 
 struct Frame {
   double work = 0.;
+  double threadWork = 0.;  ///< What the main thread ran of it.
   double drawing = 0.;
   int drawCalls = 0;
   double cover = 0.;  ///< How many times over the quads would paint the screen.
@@ -76,8 +77,8 @@ double Cover(const DrawList& list) {
 
 void Record(Harness& game, bool draws) {
   recorded.clear();
-  game.SetFrameObserver([&game, draws](double workSeconds) {
-    Frame& frame = recorded.emplace_back(Frame{.work = workSeconds});
+  game.SetFrameObserver([&game, draws](Harness::FrameCost cost) {
+    Frame& frame = recorded.emplace_back(Frame{.work = cost.seconds, .threadWork = cost.threadSeconds});
     NoteLevel(frame);
     if (!draws) return;
     const auto start = std::chrono::steady_clock::now();
@@ -88,12 +89,21 @@ void Record(Harness& game, bool draws) {
   });
 }
 
-void Report() {
-  const double median = Median(Each(&Frame::work));
+/// The frames whose work took longer than thrice the median, and at least 4 ms.
+template <class Member>
+void ReportSpikes(std::string_view what, Member member) {
+  const double median = Median(Each(member));
   const double limit = std::max(SpikeFactor * median, LeastSpikeSeconds);
-  const auto over = std::ranges::count_if(recorded, [&](const Frame& frame) { return frame.work > limit; });
-  fmt::print("frames {}: work median {:.2f} ms, limit {:.2f} ms, {} over it\n", recorded.size(), Milliseconds(median),
-             Milliseconds(limit), over);
+  const auto over = std::ranges::count_if(recorded, [&](const Frame& frame) { return frame.*member > limit; });
+  fmt::print("{}: median {:.2f} ms, longest {:.2f} ms, {} over {:.2f} ms\n", what, Milliseconds(median),
+             Milliseconds(std::ranges::max(Each(member))), over, Milliseconds(limit));
+}
+
+void Report() {
+  if (recorded.empty()) throw Failure("no frame was recorded");
+  fmt::print("frames {}\n", recorded.size());
+  ReportSpikes("work", &Frame::work);
+  ReportSpikes("work on the main thread", &Frame::threadWork);
 
   std::vector<std::size_t> longest(recorded.size());
   std::iota(longest.begin(), longest.end(), std::size_t{0});
@@ -104,8 +114,8 @@ void Report() {
   std::ranges::partial_sort(longest, longest.begin() + static_cast<std::ptrdiff_t>(shown), byWork);
   for (const std::size_t index : std::span(longest).first(shown)) {
     const Frame& frame = recorded[index];
-    fmt::print("  frame {}: {:.2f} ms, wave {}, {} monsters\n", index, Milliseconds(frame.work), frame.wave,
-               frame.monsters);
+    fmt::print("  frame {}: {:.2f} ms, {:.2f} ms on the main thread, wave {}, {} monsters\n", index,
+               Milliseconds(frame.work), Milliseconds(frame.threadWork), frame.wave, frame.monsters);
   }
 
   if (const auto most = std::ranges::max_element(recorded, {}, &Frame::monsters); most != recorded.end()) {
@@ -133,6 +143,7 @@ PLAY_COMMAND("frames on|draw|off",
   } else if (mode == "off") {
     game.SetFrameObserver({});
     Report();
+    recorded.clear();
   } else {
     throw Failure("frames takes on, draw or off, not \"{}\"", mode);
   }

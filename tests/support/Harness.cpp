@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Session.h"
@@ -15,6 +16,12 @@
 
 namespace playtest {
 namespace {
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 int FramesIn(float seconds) { return RoundToInt(seconds / test::FrameSeconds); }
 
@@ -61,8 +68,12 @@ void Harness::Quit() {
 
 void Harness::Step() {
   const auto start = std::chrono::steady_clock::now();
+  const double threadStart = ThreadSeconds();
   Loop::Step(test::FrameSeconds);
-  if (_frameObserver) _frameObserver(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  if (_frameObserver) {
+    _frameObserver({std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    ThreadSeconds() - threadStart});
+  }
   if (const int code = Application::RequestedExitCode().value_or(0); code != 0) {
     throw Failure("the game gave up with exit code {}", code);
   }

@@ -76,8 +76,15 @@ class Harness final : public Object {
   /// Draws the frame to its end, in a window that needs no display.
   void Draw();
 
-  /// Hears after every frame how many seconds of the clock its work took, drawing aside; an empty one stops.
-  void SetFrameObserver(std::function<void(double workSeconds)> observer) { _frameObserver = std::move(observer); }
+  /// What a frame's work took, drawing aside: seconds on the clock, and seconds that the main thread ran, which a busy
+  /// machine leaves alone.
+  struct FrameCost {
+    double seconds = 0.;
+    double threadSeconds = 0.;
+  };
+
+  /// Hears after every frame what its work took; an empty one stops.
+  void SetFrameObserver(std::function<void(FrameCost)> observer) { _frameObserver = std::move(observer); }
 
   /// The names of the events raised since the boot or the last ForgetEvents, oldest first.
   const std::vector<std::string>& Events() const { return _events; }
@@ -96,7 +103,7 @@ class Harness final : public Object {
   Window& OpenWindow();
 
   std::unique_ptr<Window> _window;
-  std::function<void(double)> _frameObserver;
+  std::function<void(FrameCost)> _frameObserver;
   std::unique_ptr<Session> _session;
   std::vector<std::string> _events;
   std::vector<std::string> _openedUrls;
