@@ -125,10 +125,12 @@ void Report() {
   if (std::ranges::any_of(recorded, [](const Frame& frame) { return frame.drawCalls > 0; })) {
     const auto slow =
         std::ranges::count_if(recorded, [](const Frame& frame) { return frame.work + frame.drawing > DisplaySeconds; });
+    const auto slowest = std::ranges::max_element(recorded, {}, &Frame::drawing);
     fmt::print(
-        "drawing median {:.2f} ms, longest {:.2f} ms, draw calls at most {}, screens covered at most {:.1f}; "
+        "drawing median {:.2f} ms, longest {:.2f} ms in frame {}, draw calls at most {}, screens covered at most "
+        "{:.1f}; "
         "{} frames miss 60 a second\n",
-        Milliseconds(Median(Each(&Frame::drawing))), Milliseconds(std::ranges::max(Each(&Frame::drawing))),
+        Milliseconds(Median(Each(&Frame::drawing))), Milliseconds(slowest->drawing), slowest - recorded.begin(),
         std::ranges::max(Each(&Frame::drawCalls)), std::ranges::max(Each(&Frame::cover)), slow);
   }
 }
