@@ -17,6 +17,7 @@ void BaseNpc::OnDisable() { _npcService->DeregisterNpc(*this); }
 
 void BaseNpc::StartInteraction(UnitController& interactor, ResultCallback onSuccess, ResultCallback onFail) {
   InteractableComponent::StartInteraction(interactor, std::move(onSuccess), std::move(onFail));
+  _hasBeenInteractedWith = true;
   EventBus<NpcInteractedEvent>::Raise({&Config()});
 }
 

@@ -36,6 +36,7 @@ class BaseNpc : public InteractableComponent, public ITarget {
   void TakeDamage(const DamageData&) final {}
 
   void StartInteraction(UnitController& interactor, ResultCallback onSuccess, ResultCallback onFail) override;
+  bool HasBeenInteractedWith() const { return _hasBeenInteractedWith; }
 
  private:
   void OnEnable() final;
@@ -43,6 +44,7 @@ class BaseNpc : public InteractableComponent, public ITarget {
 
   Ref<ingame::UnitHitBox> hitBox;
   InGameServiceField<NpcService> _npcService;
+  bool _hasBeenInteractedWith = false;
 
   FIELDS_WITH(InteractableComponent, hitBox)
 };

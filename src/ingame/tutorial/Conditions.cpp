@@ -224,7 +224,24 @@ class UnitExists final : public BaseSkipCondition, public IInGameContext {
 
 namespace SkipCondition {
 
-class NpcInteraction final : public NpcCondition<BaseSkipCondition> {
+/// Also looks as its step starts: a hero who met the NPC during an earlier step, while a dialogue ran, can't meet him
+/// again, and is not to be sent to him.
+class NpcInteraction final : public BaseSkipCondition, public IInGameContext {
+  void StartChecking() override {
+    const BaseNpc* npc = npcConfig ? InGameServiceField<NpcService>()->TryFindNpc(*npcConfig) : nullptr;
+    if (npc && npc->HasBeenInteractedWith()) return ConditionMet();
+    _interactions.Listen({this, &NpcInteraction::HandleInteraction});
+  }
+
+  void Dispose() override { _interactions.Stop(); }
+
+  void HandleInteraction(const NpcInteractedEvent& event) {
+    if (npcConfig && event.NpcConfig->ID() == npcConfig->ID()) ConditionMet();
+  }
+
+  const NpcConfig* npcConfig = nullptr;
+  EventListener<NpcInteractedEvent> _interactions;
+
   FIELDS_WITH(BaseSkipCondition, npcConfig)
 };
 
