@@ -40,6 +40,10 @@ void GetMoreEnergyScreen::OnClose() {
 }
 
 void GetMoreEnergyScreen::UpdateCountdown() {
+  if (_energyService->EnergyCount() >= _energyService->MaxEnergyCap()) {
+    timeLeftText->SetText(fullLocalizedString);
+    return;
+  }
   const int seconds = _energyService->NextEnergyGenerateSeconds();
   const std::string time = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
   timeLeftText->SetText(timeLeftLocalizedString.With(time, Localization::Get("UI", "TIME_SUFFIX_MIN")));

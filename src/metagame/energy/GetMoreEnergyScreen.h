@@ -28,6 +28,8 @@ class GetMoreEnergyScreen final : public BaseWindow {
 
   /// Takes the time and the minute suffix.
   LocalizedString timeLeftLocalizedString;
+  /// Stands in for the countdown while no point is on its way.
+  LocalizedString fullLocalizedString;
   Ref<BuyCurrencyButton> buyCurrencyButton;
   Ref<Text> rewardEnergyText;
   Ref<ButtonController> watchAddButton;
@@ -37,8 +39,8 @@ class GetMoreEnergyScreen final : public BaseWindow {
   std::vector<Tween> _showAnimationTweens;
   AppServiceField<EnergyService> _energyService;
 
-  FIELDS_WITH(BaseWindow, timeLeftText, timeLeftLocalizedString, buyCurrencyButton, rewardEnergyText, watchAddButton,
-              watchAddRewardCountText, energyIconTransforms)
+  FIELDS_WITH(BaseWindow, timeLeftText, timeLeftLocalizedString, fullLocalizedString, buyCurrencyButton,
+              rewardEnergyText, watchAddButton, watchAddRewardCountText, energyIconTransforms)
 };
 
 }  // namespace metagame
