@@ -5,6 +5,7 @@
 #include "ingame/units/view/CharacterModel.h"
 #include "metagame/upgrades/StatPanels.h"
 #include "metagame/windows/BaseWindow.h"
+#include "sdk/logger/Logger.h"
 
 namespace metagame {
 
@@ -34,7 +35,10 @@ REGISTER_TYPE(UnlockBuildingWindow);
 void UnlockBuildingWindow::OnOpen(const IWindowData& windowData) {
   const auto* request = windowData.As<UnlockBuildingWindowData>();
   const auto* building = request ? _upgradeService->TryGetUpgradeable(request->BuildingId) : nullptr;
-  if (!building) return;
+  if (!building) {
+    Logger::LogError(this, "No building to present: " + (request ? request->BuildingId : std::string("no request")));
+    return;
+  }
 
   if (const UnitConfig* unit = _unitConfigService->TryGetUnitConfigById(building->UnitId())) ShowModel(*unit);
   towerPreview->Show(building->Image());
