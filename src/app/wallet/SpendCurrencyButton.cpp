@@ -2,6 +2,7 @@
 
 #include "app/ui/ButtonController.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 
 namespace app {
@@ -9,7 +10,13 @@ namespace app {
 REGISTER_TYPE(SpendCurrencyButton);
 
 void SpendCurrencyButton::OnCreate() {
-  textMeshField->SetText(fmt::format("x{} {}", amount, WalletExtensions::Wallet().GetCurrencySymbol(walletId)));
+  // Worded like the shop's buy buttons: the currency's icon, then the amount.
+  if (const auto wording = Localization::Globals().Find<LocalizedVariable>("shop.buybtn.default")) {
+    LocalizedString price = wording->Value();
+    price.SetValue("amount", amount);
+    price.SetValue("icon", WalletExtensions::Wallet().GetCurrencySymbol(walletId));
+    textMeshField->SetText(std::move(price));
+  }
   button->SetOnClick({this, &SpendCurrencyButton::TrySpend});
   ResetUseCountLimit();
 }
