@@ -18,6 +18,17 @@ namespace ingame {
 class PauseWindowSection : public Component {
  public:
   virtual void Show() = 0;
+
+ protected:
+  void ShowEmptyHint(bool isEmpty) {
+    if (emptyHint) emptyHint->SetActive(isEmpty);
+  }
+
+ private:
+  /// Optional. Stands in for a list that has nothing in it yet.
+  Ref<GameObject> emptyHint;
+
+  FIELDS(emptyHint)
 };
 
 class BaseGainedRewardSlot : public Component {
@@ -79,16 +90,20 @@ class TowerCurrencyRewardSlot final : public BaseGainedRewardSlot {
 class GainedRewards final : public PauseWindowSection {
   void Show() override {
     DestroyChildren(*slotParent);
+    bool isEmpty = true;
     for (const RewardDropData& reward : InGameServiceField<RewardDropService>()->GainedRewards()) {
       const auto slotTemplate = templateContainers.find(reward.Tag);
-      if (slotTemplate != templateContainers.end()) Instantiate(*slotTemplate->second, slotParent).Show(reward);
+      if (slotTemplate == templateContainers.end()) continue;
+      Instantiate(*slotTemplate->second, slotParent).Show(reward);
+      isEmpty = false;
     }
+    ShowEmptyHint(isEmpty);
   }
 
   std::map<std::string, Ref<BaseGainedRewardSlot>> templateContainers;  ///< By tag.
   Ref<Transform> slotParent;
 
-  FIELDS(templateContainers, slotParent)
+  FIELDS_WITH(PauseWindowSection, templateContainers, slotParent)
 };
 
 class PickedWaveRewardSlot final : public Component {
@@ -112,15 +127,17 @@ class PickedWaveRewardSlot final : public Component {
 class PickedWaveRewards final : public PauseWindowSection {
   void Show() override {
     DestroyChildren(*pickedWaveRewardSlotParent);
-    for (const WaveRewardConfig* reward : InGameServiceField<WaveRewardService>()->PickedWaveRewardList()) {
+    const auto& picked = InGameServiceField<WaveRewardService>()->PickedWaveRewardList();
+    for (const WaveRewardConfig* reward : picked) {
       Instantiate(*pickedWaveRewardSlotTemplate, pickedWaveRewardSlotParent).SetWaveRewardConfig(*reward);
     }
+    ShowEmptyHint(picked.empty());
   }
 
   Ref<Transform> pickedWaveRewardSlotParent;
   Ref<PickedWaveRewardSlot> pickedWaveRewardSlotTemplate;
 
-  FIELDS(pickedWaveRewardSlotParent, pickedWaveRewardSlotTemplate)
+  FIELDS_WITH(PauseWindowSection, pickedWaveRewardSlotParent, pickedWaveRewardSlotTemplate)
 };
 
 /// One of the hero's numbers; zero while he is dead.
