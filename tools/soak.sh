@@ -1,55 +1,135 @@
 #!/usr/bin/env bash
 # Tries to break the game, for longer than the tests can. It prints what failed, and nothing when all is well.
-#   tools/soak.sh monkey [SEEDS [SECONDS]]   random taps from a new, a mid-game and a late save
-#   tools/soak.sh saves [KEY_PATTERN]        each saved record spoilt in five ways: the game must boot and play a level
-#   tools/soak.sh kills [COUNT]              kills at random moments: every restart must boot
-# PLAYTEST=build/sanitize/playtest runs them under the sanitizers; PATIENCE is the seconds after which one has hung.
+#   tools/soak.sh monkey [SEEDS [SECONDS]]  random taps from a new, a mid-game and a late save; also fails on a screen
+#                                           that can't be left
+#   tools/soak.sh kills [COUNT]             real kills at random moments of play, purchases, fusing and claims: every
+#                                           restart boots and finds the save just as the killed run last committed it
+#   tools/soak.sh saves [KEY_PATTERN|ends]  each saved record spoilt five ways (ends: the first and the last): the game
+#                                           boots and plays a level, and every other record is as it was
+#   tools/soak.sh disk                      a full disk and a read-only data folder, each a file system of its own
+#   tools/soak.sh levels [COUNT]            the bot plays that many levels in one process: what they leave must not grow
+#   tools/soak.sh fixtures                  makes tests/fixtures/saves again, by the bot's play through 4 and 19 levels
+# The full forms, which CI runs only briefly:
+#   PLAYTEST=build/sanitize/playtest tools/soak.sh monkey 20 1800
+#   tools/soak.sh kills 200; tools/soak.sh saves; tools/soak.sh disk; tools/soak.sh levels 50
+# PLAYTEST=build/sanitize/playtest runs them under the sanitizers; PATIENCE is the seconds after which one has hung;
+# JOBS is how many games run at once.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+fixtures=tests/fixtures/saves
 
-make_save() { # NAME LEVELS
-  printf 'skip-first-session\ncampaign %s 9 on\n' "$2" | "$playtest" --data-dir "$work/$1" - >/dev/null
+make_save() { # NAME: a new save, or one of the fixtures
+  mkdir -p "$work/$1"
+  if [[ $1 != new ]]; then
+    printf 'load-store %s\nkill\n' "$fixtures/$1.store" | "$playtest" --data-dir "$work/$1" - >/dev/null
+  fi
+}
+
+play_in() { # FOLDER SEED SCRIPT
+  local output
+  output=$(printf "$3\n" | timeout "${PATIENCE:-3600}" "$playtest" --data-dir "$1" --seed "$2" --date 2026-01-06T12:00:00Z - 2>&1) && return
+  printf '%s, seed %s: %s\n%s\n' "$(basename "$1")" "$2" "$3" "$(tail -n 12 <<<"$output")"
+  return 1
 }
 
 play() { # SAVE SEED SCRIPT, on a copy of the save
-  local copy output
-  copy=$(mktemp -d -p "$work")
+  local copy
+  copy=$(mktemp -d -p "$work" "$1-XXXX")
   cp -rT "$work/$1" "$copy"
-  output=$(printf "$3\n" | timeout "${PATIENCE:-1800}" "$playtest" --data-dir "$copy" --seed "$2" --date 2026-01-06T12:00:00Z - 2>&1) && return
-  printf '%s save, seed %s: %s\n%s\n' "$1" "$2" "$3" "$(tail -n 12 <<<"$output")"
-  return 1
+  play_in "$copy" "$2" "$3"
 }
-export -f play
+export -f play play_in
 
 in_parallel() { tr '\t' '\n' | xargs -d '\n' -n 3 -P "${JOBS:-$(nproc)}" bash -c 'play "$@"' _; }
 
+# A tmpfs of that many KB at the folder, holding a copy of the save.
+small_disk() { # FOLDER KB SAVE
+  mkdir -p "$1"
+  mount -t tmpfs -o "size=$2k" tmpfs "$1"
+  cp -rT "$work/$3" "$1"
+}
+
+fill_up() { # FOLDER BYTES_TO_LEAVE
+  local free
+  free=$(df --output=avail -B1 "$1" | tail -n 1)
+  head -c "$((free > $2 ? free - $2 : 0))" /dev/zero >"$1/filler" 2>/dev/null || true
+}
+
+# The game must refuse the folder with its reason, and without a crash.
+expect_refusal() { # FOLDER
+  local output status=0
+  output=$(echo 'wait 1' | "$playtest" --data-dir "$1" - 2>&1) || status=$?
+  if [[ $status != 1 || $output != *"Cannot keep saved games in $1: "* ]]; then
+    printf 'on %s, the game ended with %s:\n%s\n' "$1" "$status" "$output"
+    return 1
+  fi
+}
+
 case ${1-} in
   monkey)
-    mkdir "$work/new"
-    make_save mid 4
-    make_save late 19
+    for save in new mid late; do make_save $save; done
     for seed in $(seq "${2:-20}"); do
       printf "%s\t$seed\tmonkey ${3:-1800}\n" new mid late
     done | in_parallel
     ;;
-  saves)
-    make_save mid 4
-    echo store | "$playtest" --data-dir "$work/mid" - | sed 's/ = .*//' | grep -E "${2-}" | while read -r key; do
-      for how in empty half garbage huge negative; do
-        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nallow-errors\nwait 20\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
-      done
-    done | in_parallel
-    ;;
   kills)
-    make_save mid 4
-    script=
-    for _ in $(seq "${2:-200}"); do script+="monkey $((5 + RANDOM % 40)).$((RANDOM % 100))\nkill $((RANDOM % 90))m\n"; done
+    make_save mid
+    # Money to spend, and a store that sells at once; every block is cut short by its kill.
+    script='set-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
+    for _ in $(seq "${2:-200}"); do
+      script+='purchases Confirm\nkill-within 2\nspend-earnings\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 400\n'
+    done
     play mid 1 "${script}wait 6"
     ;;
+  saves)
+    make_save mid
+    keys=$(grep -o '^.* = ' "$fixtures/mid.store" | sed 's/ = $//')
+    case ${2-} in
+      ends) keys=$(sed -n '1p;$p' <<<"$keys") ;;
+      *) keys=$(grep -E "${2-}" <<<"$keys") ;;
+    esac
+    # What the other records must be after the kill: those of a run that spoils nothing.
+    play mid 1 "wait 4\ndamage-record \"$(head -n 1 <<<"$keys")\" none\nkill\nwait 20\nstore" | grep ' = ' >"$work/intact"
+    export intact=$work/intact
+    while read -r key; do
+      for how in empty half garbage huge negative; do
+        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nallow-errors\nwait 20\nexpect-store \"$intact\" \"$key\"\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
+      done
+    done <<<"$keys" | in_parallel
+    ;;
+  disk)
+    if [[ -z ${SOAK_OWN_MOUNTS-} ]]; then
+      # File systems of its own, which can be made small and read-only.
+      unshare --user --map-root-user --mount true 2>/dev/null || { echo "skipped: no mount namespace" >&2; exit 77; }
+      exec env SOAK_OWN_MOUNTS=1 unshare --user --map-root-user --mount "$0" "$@"
+    fi
+    make_save mid
+    # The disk fills during play: saving fails and says so, and succeeds once there is room again.
+    small_disk "$work/full" 4096 mid
+    fill_up "$work/full" 48000
+    gains=$(printf 'give Coins 1\\nwait 0.2\\n%.0s' {1..60})
+    play_in "$work/full" 1 "expect-error \"Saving failed\"\n${gains}delete-file \"$work/full/filler\"\nwait 1\nset-balance Coins 12345\nwait 1\nkill\nexpect-balance Coins 12345\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
+    # A disk full from the start, and a data folder that can't be written: the game says why, and stops.
+    fill_up "$work/full" 0
+    expect_refusal "$work/full"
+    small_disk "$work/read-only" 4096 mid
+    mount -o remount,ro "$work/read-only"
+    expect_refusal "$work/read-only"
+    ;;
+  levels)
+    make_save new
+    play new 1 "levels ${2:-50} 5"
+    ;;
+  fixtures)
+    for spec in "mid 4" "late 19"; do
+      read -r name levels <<<"$spec"
+      printf 'skip-first-session\ncampaign %s 9 on\nstore\n' "$levels" | "$playtest" - | grep ' = ' >"$fixtures/$name.store"
+    done
+    ;;
   *)
-    sed -n '2,6s/^# //p' "$0" >&2
+    sed -n '2,17s/^# //p' "$0" >&2
     exit 2
     ;;
 esac

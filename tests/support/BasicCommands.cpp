@@ -1,5 +1,7 @@
 // The commands that know no feature of the game.
 
+#include <fstream>
+
 #include "engine/render/Camera.h"
 #include "engine/storage/Store.h"
 #include "support/Command.h"
@@ -33,6 +35,18 @@ void Show(const std::string& path) {
   if (!Camera::Main()) shown->AddComponent<Camera>().SetOrthographicSize(5.f);
   if (!isRect) shown->GetTransform().SetPosition(Camera::Main()->WorldRect().Center());
   Instantiate(original, &shown->GetTransform()).SetActive(true);
+}
+
+/// Reads what `store` prints.
+std::map<std::string, std::string> ReadStoreDump(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw Failure("can't read {}", path);
+  std::map<std::string, std::string> records;
+  for (std::string line; std::getline(file, line);) {
+    const std::size_t separator = line.find(" = ");
+    if (separator != std::string::npos) records[line.substr(0, separator)] = line.substr(separator + 3);
+  }
+  return records;
 }
 
 }  // namespace
@@ -86,6 +100,34 @@ PLAY_COMMAND("store [PREFIX]", "prints the saved keys and values") {
   for (const std::string& key : Store::Keys()) {
     if (key.starts_with(prefix)) fmt::print("{} = {}\n", key, *Store::Get(key));
   }
+}
+
+PLAY_COMMAND("load-store FILE", "replaces every saved record with those that `store` printed; follow it with kill") {
+  const std::map<std::string, std::string> records = ReadStoreDump(arguments.Word());
+  Store::DeleteAll();
+  for (const auto& [key, value] : records) Store::Set(key, value);
+  Store::Flush();
+  game.Step();
+}
+
+PLAY_COMMAND("expect-store FILE [KEY]",
+             "fails unless the saved records are as `store` printed them, but for this one") {
+  const std::map<std::string, std::string> expected = ReadStoreDump(arguments.Word());
+  const std::string exception = arguments.HasMore() ? arguments.Word() : "";
+  std::vector<std::string> differing;
+  for (const auto& [key, value] : expected) {
+    if (key != exception && Store::Get(key) != value) differing.push_back(key);
+  }
+  for (const std::string& key : Store::Keys()) {
+    if (key != exception && !expected.contains(key)) differing.push_back(key);
+  }
+  if (!differing.empty()) throw Failure("these records differ: {}", fmt::join(differing, ", "));
+}
+
+PLAY_COMMAND("delete-file PATH", "removes a file, as a player who makes room on the disk") {
+  const std::string path = arguments.Word();
+  std::error_code error;
+  if (!std::filesystem::remove(path, error)) throw Failure("can't remove {}: {}", path, error.message());
 }
 
 // Events

@@ -116,6 +116,10 @@ void PayAndStartNextLevel(Harness& game) {
 
 }  // namespace
 
+PLAY_COMMAND("spend-earnings", "fuses, equips the rarest and upgrades, through the screens' requests") {
+  SpendEarnings();
+}
+
 PLAY_COMMAND("campaign LEVELS TRIES on|off", "the bot plays on through Main, with or without upgrades between levels") {
   const int levelCount = RoundToInt(arguments.Number());
   const int mostTries = RoundToInt(arguments.Number());

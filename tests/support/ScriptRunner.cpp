@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include "engine/render/Screen.h"
 #include "support/Command.h"
+#include "support/CommitLedger.h"
 #include "support/Testing.h"
 
 namespace playtest {
@@ -22,6 +25,10 @@ struct Progress {
   Stage stage = Stage::Starting;
   std::size_t line = 0;
   bool wantsAnotherRun = false;
+  /// Set by the thread that kills the game at a moment of its choosing.
+  std::atomic<bool> isKilledOnPurpose = false;
+  /// Each run checks, before it boots, that the save holds what the one before committed.
+  bool auditsCommits = false;
   DateTime date;
   glm::ivec2 windowSize;
 };
@@ -113,8 +120,10 @@ int PlayOneRun(const Script& script, const Harness::Options& options) {
     }
 
     progress->stage = Progress::Stage::Starting;
+    if (progress->auditsCommits) CommitLedger::Check(options.dataFolder);
     Assets::MountDefault();
     game.Boot(options);
+    if (progress->auditsCommits) CommitLedger::Start(options.dataFolder);
     CheckLoggedErrors();
 
     for (; line < script.lines.size(); ++line) {
@@ -145,7 +154,7 @@ bool PlayInChild(const Script& script, const Harness::Options& options) {
   int status = -1;
   waitpid(child, &status, 0);
   if (!WIFSIGNALED(status)) return status == 0;
-  if (WTERMSIG(status) == SIGKILL && progress->wantsAnotherRun) return true;
+  if (WTERMSIG(status) == SIGKILL && (progress->wantsAnotherRun || progress->isKilledOnPurpose)) return true;
   Report(script, fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
   return false;
 }
@@ -168,6 +177,25 @@ PLAY_COMMAND("kill [DURATION]", "the same, but the game is killed and has no cha
   std::raise(SIGKILL);
 }
 
+PLAY_COMMAND("kill-within SECONDS",
+             "the game is killed at a random moment that many real seconds from now, and goes on") {
+  const auto delay = std::chrono::duration<double>(game.Whim().Range(0.f, arguments.Number()));
+  progress->windowSize = Screen::WindowSize();
+  // The next run goes on at the simulated time of the kill.
+  Loop::Add(Phase::FrameEnd, [] { progress->date = Clock::UtcNow(); });
+  std::thread([delay] {
+    std::this_thread::sleep_for(delay);
+    progress->isKilledOnPurpose = true;
+    std::raise(SIGKILL);
+  }).detach();
+}
+
+PLAY_COMMAND("audit-commits",
+             "from now on each run checks, before it boots, that the save is what was committed last") {
+  progress->auditsCommits = true;
+  CommitLedger::Start(Application::GetSettings().dataFolder);
+}
+
 int RunScript(const Script& script, Harness::Options options) {
   for (const ScriptLine& line : script.lines) {
     if (!Commands::Find(line.words.front())) throw Failure("{}: unknown command {}", line.place, line.words.front());
@@ -182,13 +210,16 @@ int RunScript(const Script& script, Harness::Options options) {
   progress = new (shared) Progress;
 
   while (PlayInChild(script, options)) {
-    if (!progress->wantsAnotherRun) return EXIT_SUCCESS;
+    if (!progress->wantsAnotherRun && !progress->isKilledOnPurpose) return EXIT_SUCCESS;
     options.date = progress->date;
     options.width = progress->windowSize.x;
     options.height = progress->windowSize.y;
     // With the same numbers again, a run would make the same GUIDs as the one before.
     options.seed = RandomSource(options.seed).Next();
-    *progress = {.line = progress->line + 1};
+    const std::size_t next = progress->line + 1;
+    const bool auditsCommits = progress->auditsCommits;
+    progress->~Progress();
+    new (progress) Progress{.line = next, .auditsCommits = auditsCommits};
   }
   return EXIT_FAILURE;
 }

@@ -98,7 +98,8 @@ PLAY_COMMAND("damage-saves", "cuts every saved record in half; follow it with ki
   game.Step();
 }
 
-PLAY_COMMAND("damage-record KEY empty|half|garbage|huge|negative", "spoils one saved record; follow it with kill") {
+PLAY_COMMAND("damage-record KEY none|empty|half|garbage|huge|negative",
+             "spoils one saved record; follow it with kill") {
   const std::string key = arguments.Word();
   const std::string how = arguments.Word();
   const std::string text = Store::Get(key).value_or("");
@@ -107,7 +108,8 @@ PLAY_COMMAND("damage-record KEY empty|half|garbage|huge|negative", "spoils one s
     const std::string changed = std::regex_replace(plain.value_or(text), std::regex(R"(":-?[0-9.]+)"), "\":" + number);
     return plain ? Crypto::Encrypt(changed) : changed;
   };
-  const std::map<std::string, std::string> results{{"empty", ""},
+  const std::map<std::string, std::string> results{{"none", text},
+                                                   {"empty", ""},
                                                    {"half", text.substr(0, text.size() / 2)},
                                                    {"garbage", "[{\x7f%s"},
                                                    {"huge", withNumbers("2147483647")},
