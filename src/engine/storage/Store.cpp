@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/scene/Loop.h"
 #include "engine/storage/Database.h"
 
@@ -172,13 +173,16 @@ bool Commit() {
     }
   } catch (const DatabaseError& error) {
     if (!std::exchange(state.failing, true)) {
-      Log::Error("Saving failed and will be tried again: {}.", error.what());
+      Log::WriteQuietly(LogLevel::Error, fmt::format("Saving failed and will be tried again: {}.", error.what()));
+      Desktop::ShowMessage(fmt::format("Your progress cannot be saved ({}). The game keeps trying.", error.what()));
     }
     return false;
   }
+  if (std::exchange(state.failing, false)) {
+    Log::Info("Saving works again.");
+  }
   state.unwritten.clear();
   state.flushed = false;
-  state.failing = false;
   return true;
 }
 
