@@ -77,9 +77,9 @@ case ${1-} in
   kills)
     make_save mid
     # Money to spend, and a store that sells at once; every block is cut short by its kill.
-    script='set-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
+    script='wait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
     for _ in $(seq "${2:-200}"); do
-      script+='purchases Confirm\nkill-within 2\nspend-earnings\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 400\n'
+      script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
     done
     play mid 1 "${script}wait 6"
     ;;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/storage/Database.h"
 #include "support/Command.h"
 #include "support/Inspection.h"
 #include "support/ScriptRunner.h"
@@ -19,6 +20,11 @@ PLAY_COMMAND("crash", "ends the process with a signal") { std::abort(); }
 
 PLAY_COMMAND("expect-day DATE", "checks the clock") {
   if (Clock::UtcNow().Date() != ParseDate(arguments.Word())) throw Failure("it is {}", Clock::UtcNow().ToString());
+}
+
+PLAY_COMMAND("write-behind KEY VALUE", "changes the saved database behind the store's back") {
+  const std::string key = arguments.Word();
+  Database(Application::GetSettings().dataFolder / "save.db").Write({{key, arguments.Word()}});
 }
 
 Harness::Options Showcase() { return {.scene = "scenes/showcase", .content = {"tests/fixtures/showcase"}}; }
@@ -75,6 +81,16 @@ TEST(Playtest, EventsMustComeInTheirOrder) {
 
 TEST(Playtest, TheClockGoesOnAcrossRuns) {
   EXPECT_EQ(Play("advance-clock 1d\nrestart 24h\nkill\nexpect-day 2026-01-07"), "");
+}
+
+TEST(Playtest, AKillAtARandomMomentGoesOnAtTheNextAndFindsTheSaveAsCommitted) {
+  EXPECT_EQ(Play("audit-commits\nkill-within 0\nwait 1000\nlog-error Unkilled\nkill-within 0\nwait 1"), "");
+  EXPECT_THAT(Play("audit-commits\nwrite-behind Coins 5\nkill\nwait 1"),
+              testing::AllOf(HasSubstr("while the game started"), HasSubstr("these records differ: Coins")));
+}
+
+TEST(Playtest, TheMonkeyFailsOnAScreenThatNeverChanges) {
+  EXPECT_THAT(Play("monkey 400"), HasSubstr("a dead end: for 300 s the screen stayed Kept Across Scenes, Showcase,"));
 }
 
 TEST(Playtest, ACoveredButtonIsVisibleButCannotBeTapped) {

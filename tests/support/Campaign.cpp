@@ -1,3 +1,4 @@
+#include "app/ids/IdContainer.h"
 #include "app/items/ItemService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/upgrades/UpgradeService.h"
@@ -116,8 +117,9 @@ void PayAndStartNextLevel(Harness& game) {
 
 }  // namespace
 
-PLAY_COMMAND("spend-earnings", "fuses, equips the rarest and upgrades, through the screens' requests") {
-  SpendEarnings();
+PLAY_COMMAND("spend-earnings", "in the meta game, fuses, equips the rarest and upgrades on the screens' buttons") {
+  const bool isInMetaGame = Scenes::Find(IdContainer::SceneNames::MetagameScene) && !levels->IsChangingScene();
+  if (isInMetaGame && items.IsInitialized() && upgrades.IsInitialized()) SpendEarnings(game);
 }
 
 PLAY_COMMAND("campaign LEVELS TRIES on|off", "the bot plays on through Main, with or without upgrades between levels") {

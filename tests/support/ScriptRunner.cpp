@@ -159,6 +159,13 @@ bool PlayInChild(const Script& script, const Harness::Options& options) {
   return false;
 }
 
+/// After a kill at a random moment, the game goes on with the next such kill, or after the last one.
+std::size_t NextKill(const Script& script, std::size_t line) {
+  std::size_t next = line + 1;
+  while (next < script.lines.size() && script.lines[next].words.front() != "kill-within") ++next;
+  return next < script.lines.size() ? next : line + 1;
+}
+
 }  // namespace
 
 PLAY_COMMAND("expect-error TEXT", "from here on errors with this text are allowed, and this run must log one") {
@@ -216,7 +223,7 @@ int RunScript(const Script& script, Harness::Options options) {
     options.height = progress->windowSize.y;
     // With the same numbers again, a run would make the same GUIDs as the one before.
     options.seed = RandomSource(options.seed).Next();
-    const std::size_t next = progress->line + 1;
+    const std::size_t next = progress->isKilledOnPurpose ? NextKill(script, progress->line) : progress->line + 1;
     const bool auditsCommits = progress->auditsCommits;
     progress->~Progress();
     new (progress) Progress{.line = next, .auditsCommits = auditsCommits};
