@@ -22,3 +22,12 @@ foreach(scenario ${scenarios})
     set_tests_properties(scenario.${name} PROPERTIES LABELS long COST 1000)
   endif()
 endforeach()
+
+# Short forms of tools/soak.sh; its header gives the long ones.
+foreach(soak "monkey 1 60" "kills 5" "saves ends" "disk" "levels 15")
+  string(REGEX REPLACE " .*" "" name "${soak}")
+  separate_arguments(arguments UNIX_COMMAND "${soak}")
+  add_test(NAME soak.${name} COMMAND env PLAYTEST=$<TARGET_FILE:playtest> JOBS=3 tools/soak.sh ${arguments}
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(soak.${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+endforeach()

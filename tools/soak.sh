@@ -30,7 +30,7 @@ make_save() { # NAME: a new save, or one of the fixtures
 play_in() { # FOLDER SEED SCRIPT
   local output
   output=$(printf "$3\n" | timeout "${PATIENCE:-3600}" "$playtest" --data-dir "$1" --seed "$2" --date 2026-01-06T12:00:00Z - 2>&1) && return
-  printf '%s, seed %s: %s\n%s\n' "$(basename "$1")" "$2" "$3" "$(tail -n 12 <<<"$output")"
+  printf '%s, seed %s: %.300s\n%s\n' "$(basename "$1")" "$2" "$3" "$(tail -n 12 <<<"$output")"
   return 1
 }
 
@@ -79,7 +79,7 @@ case ${1-} in
     # Money to spend, and a store that sells at once; every block is cut short by its kill.
     script='wait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
     for _ in $(seq "${2:-200}"); do
-      script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
+      script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\npurchase diamonds_80\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
     done
     play mid 1 "${script}wait 6"
     ;;
@@ -91,7 +91,9 @@ case ${1-} in
       *) keys=$(grep -E "${2-}" <<<"$keys") ;;
     esac
     # What the other records must be after the kill: those of a run that spoils nothing.
-    play mid 1 "wait 4\ndamage-record \"$(head -n 1 <<<"$keys")\" none\nkill\nwait 20\nstore" | grep ' = ' >"$work/intact"
+    cp -r "$work/mid" "$work/control"
+    printf 'wait 4\ndamage-record "%s" none\nkill\nwait 20\nstore\n' "$(head -n 1 <<<"$keys")" |
+      "$playtest" --data-dir "$work/control" --seed 1 --date 2026-01-06T12:00:00Z - | grep ' = ' >"$work/intact"
     export intact=$work/intact
     while read -r key; do
       for how in empty half garbage huge negative; do
@@ -105,12 +107,13 @@ case ${1-} in
       unshare --user --map-root-user --mount true 2>/dev/null || { echo "skipped: no mount namespace" >&2; exit 77; }
       exec env SOAK_OWN_MOUNTS=1 unshare --user --map-root-user --mount "$0" "$@"
     fi
+    trap 'umount "$work/full" "$work/read-only" 2>/dev/null; rm -rf "$work"' EXIT
     make_save mid
     # The disk fills during play: saving fails and says so, and succeeds once there is room again.
     small_disk "$work/full" 4096 mid
     fill_up "$work/full" 48000
     gains=$(printf 'give Coins 1\\nwait 0.2\\n%.0s' {1..60})
-    play_in "$work/full" 1 "expect-error \"Saving failed\"\n${gains}delete-file \"$work/full/filler\"\nwait 1\nset-balance Coins 12345\nwait 1\nkill\nexpect-balance Coins 12345\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
+    play_in "$work/full" 1 "expect-error \"Saving failed\"\nuntil-window Map 30\n${gains}delete-file \"$work/full/filler\"\nwait 1\nset-balance Coins 12345\nwait 1\nkill\nuntil-window Map 30\nexpect-balance Coins 12345\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
     # A disk full from the start, and a data folder that can't be written: the game says why, and stops.
     fill_up "$work/full" 0
     expect_refusal "$work/full"

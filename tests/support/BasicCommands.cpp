@@ -1,6 +1,7 @@
 // The commands that know no feature of the game.
 
 #include <fstream>
+#include <regex>
 
 #include "engine/render/Camera.h"
 #include "engine/storage/Store.h"
@@ -110,16 +111,16 @@ PLAY_COMMAND("load-store FILE", "replaces every saved record with those that `st
   game.Step();
 }
 
-PLAY_COMMAND("expect-store FILE [KEY]",
-             "fails unless the saved records are as `store` printed them, but for this one") {
+PLAY_COMMAND("expect-store FILE [PATTERN]",
+             "fails unless the saved records are as `store` printed them, but for those whose keys match") {
   const std::map<std::string, std::string> expected = ReadStoreDump(arguments.Word());
-  const std::string exception = arguments.HasMore() ? arguments.Word() : "";
+  const std::regex exempt(arguments.HasMore() ? arguments.Word() : "$^");
   std::vector<std::string> differing;
   for (const auto& [key, value] : expected) {
-    if (key != exception && Store::Get(key) != value) differing.push_back(key);
+    if (!std::regex_match(key, exempt) && Store::Get(key) != value) differing.push_back(key);
   }
   for (const std::string& key : Store::Keys()) {
-    if (key != exception && !expected.contains(key)) differing.push_back(key);
+    if (!std::regex_match(key, exempt) && !expected.contains(key)) differing.push_back(key);
   }
   if (!differing.empty()) throw Failure("these records differ: {}", fmt::join(differing, ", "));
 }
