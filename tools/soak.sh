@@ -67,6 +67,16 @@ expect_refusal() { # FOLDER
   fi
 }
 
+regex_quote() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
+
+# What a spoilt record makes the game change elsewhere, as it must: a spoilt campaign starts again with the tutorial
+# (and huge numbers in it unlock the offers of its end), a spoilt login is a new first one, and spoilt energy refills.
+declare -A derived=(
+  [GameMode_Main]='GameMode_Tutorial|Objective_.*PlayLevel.*|SPECIAL_OFFER_.*|Shop_Count_.*'
+  [LoginSaveData_LoginSaveData]='Objective_.*LogIn.*'
+  [Wallet_Energy]='Energy_GenerationStartTime'
+)
+
 case ${1-} in
   monkey)
     for save in new mid late; do make_save $save; done
@@ -81,7 +91,7 @@ case ${1-} in
     for _ in $(seq "${2:-200}"); do
       script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\npurchase diamonds_80\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
     done
-    play mid 1 "${script}wait 6"
+    play mid 1 "$script"
     ;;
   saves)
     make_save mid
@@ -94,10 +104,14 @@ case ${1-} in
     cp -r "$work/mid" "$work/control"
     printf 'wait 4\ndamage-record "%s" none\nkill\nwait 20\nstore\n' "$(head -n 1 <<<"$keys")" |
       "$playtest" --data-dir "$work/control" --seed 1 --date 2026-01-06T12:00:00Z - | grep ' = ' >"$work/intact"
-    export intact=$work/intact
+    all_keys=$(sed 's/ = .*//' "$work/intact")
     while read -r key; do
+      # The records that rightly follow the spoilt one: its own family, the index of keys, and what it drives.
+      exempt="PlayerPrefsKeys|$(regex_quote "$key").*"
+      while read -r other; do [[ $key == "$other"* ]] && exempt+="|$(regex_quote "$other")"; done <<<"$all_keys"
+      [[ -v "derived[$key]" ]] && exempt+="|${derived[$key]}"
       for how in empty half garbage huge negative; do
-        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nallow-errors\nwait 20\nexpect-store \"$intact\" \"$key\"\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
+        printf 'mid\t1\t%s\n' "allow-errors\nwait 4\ndamage-record \"$key\" $how\nkill\nallow-errors\nwait 20\nexpect-store \"$work/intact\" \"$exempt\"\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
       done
     done <<<"$keys" | in_parallel
     ;;

@@ -159,11 +159,11 @@ bool PlayInChild(const Script& script, const Harness::Options& options) {
   return false;
 }
 
-/// After a kill at a random moment, the game goes on with the next such kill, or after the last one.
+/// After a kill at a random moment, the game goes on with the next such kill. After the last it only boots once more.
 std::size_t NextKill(const Script& script, std::size_t line) {
   std::size_t next = line + 1;
   while (next < script.lines.size() && script.lines[next].words.front() != "kill-within") ++next;
-  return next < script.lines.size() ? next : line + 1;
+  return next;
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ PLAY_COMMAND("kill [DURATION]", "the same, but the game is killed and has no cha
 }
 
 PLAY_COMMAND("kill-within SECONDS",
-             "the game is killed at a random moment that many real seconds from now, and goes on") {
+             "kills the game at a random moment within that many real seconds; it goes on at the next kill-within") {
   const auto delay = std::chrono::duration<double>(game.Whim().Range(0.f, arguments.Number()));
   progress->windowSize = Screen::WindowSize();
   // The next run goes on at the simulated time of the kill.
