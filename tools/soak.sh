@@ -5,9 +5,11 @@
 #   tools/soak.sh kills [COUNT]             real kills at random moments of play, purchases, fusing and claims: every
 #                                           restart boots and finds the save just as the killed run last committed it
 #   tools/soak.sh saves [KEY_PATTERN|ends]  each saved record spoilt five ways (ends: the first and the last): the game
-#                                           boots and plays a level, and every other record is as it was
+#                                           boots and plays a level, and the other records are as they were, but for
+#                                           those that the spoilt one rightly changes
 #   tools/soak.sh disk                      a full disk and a read-only data folder, each a file system of its own
-#   tools/soak.sh levels [COUNT]            the bot plays that many levels in one process: what they leave must not grow
+#   tools/soak.sh levels [COUNT [DIFFERENT]] the bot plays that many levels in one process, going round the first few
+#                                           of the campaign: what they leave must not grow
 #   tools/soak.sh fixtures                  makes tests/fixtures/saves again, by the bot's play through 4 and 19 levels
 # The full forms, which CI runs only briefly:
 #   PLAYTEST=build/sanitize/playtest tools/soak.sh monkey 20 1800
@@ -137,7 +139,7 @@ case ${1-} in
     ;;
   levels)
     make_save new
-    play new 1 "levels ${2:-50} 5"
+    play new 1 "levels ${2:-50} ${3:-5}"
     ;;
   fixtures)
     for spec in "mid 4" "late 19"; do
@@ -146,7 +148,7 @@ case ${1-} in
     done
     ;;
   *)
-    sed -n '2,17s/^# //p' "$0" >&2
+    sed -n '2,18s/^# //p' "$0" >&2
     exit 2
     ;;
 esac
