@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ std::filesystem::path UserDataFolder(std::string_view name) {
 }
 
 void ShowMessage(const std::string& message) {
-  fmt::print(stderr, "{}\n", message);
+  // Unlike fmt's, this print can't throw: standard error may be a file on the disk that has just filled up.
+  std::fprintf(stderr, "%s\n", message.c_str());
   const Window* window = Window::Current();
   if (window && !window->IsOffscreen()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window->Handle()), message.c_str(),

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -122,7 +123,7 @@ TEST_F(StoreTest, EachDamagedSaveIsSetAsideUntouched) {
   }
 }
 
-TEST_F(StoreTest, AFailedCommitIsReportedOnceAndRetried) {
+TEST_F(StoreTest, AFailedCommitIsReportedOnceToThePlayerAndRetried) {
   ASSERT_TRUE(Succeeded(StartProcess([&] {
     Reopen();
     std::signal(SIGXFSZ, SIG_IGN);
@@ -130,13 +131,22 @@ TEST_F(StoreTest, AFailedCommitIsReportedOnceAndRetried) {
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{0, roomy.rlim_max};
 
+    // What the player is told goes to standard error, which here is a pipe: the file size limit spares it.
+    int told[2];
+    if (pipe(told) != 0 || dup2(told[1], STDERR_FILENO) < 0) return false;
     setrlimit(RLIMIT_FSIZE, &full);
     Store::Set("gems", "50");
     Store::Flush();
     test::RunFrames(5);
     setrlimit(RLIMIT_FSIZE, &roomy);
     test::RunFrames(1);
-    return test::TakeErrors().size() == 1;
+
+    std::string text(1 << 16, '\0');
+    fcntl(told[0], F_SETFL, O_NONBLOCK);
+    text.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(told[0], text.data(), text.size()))));
+    const std::size_t first = text.find("progress cannot be saved");
+    return test::TakeErrors().size() == 1 && first != std::string::npos &&
+           first == text.rfind("progress cannot be saved") && text.find("Saving works again") != std::string::npos;
   })));
   Reopen();
   EXPECT_EQ(Store::Get("gems"), "50");
