@@ -9,7 +9,7 @@
 #                                           those that the spoilt one rightly changes
 #   tools/soak.sh disk                      a full disk and a read-only data folder, each a file system of its own
 #   tools/soak.sh levels [COUNT [DIFFERENT]] the bot plays that many levels in one process, going round the first few
-#                                           of the campaign: what they leave must not grow
+#                                           of the campaign, and prints what each leaves: it must not grow
 #   tools/soak.sh fixtures                  makes tests/fixtures/saves again, by the bot's play through 4 and 19 levels
 # The full forms, which CI runs only briefly:
 #   PLAYTEST=build/sanitize/playtest tools/soak.sh monkey 20 1800
@@ -138,8 +138,8 @@ case ${1-} in
     expect_refusal "$work/read-only"
     ;;
   levels)
-    make_save new
-    play new 1 "levels ${2:-50} ${3:-5}"
+    # It prints what each level leaves behind.
+    printf 'levels %s %s\n' "${2:-50}" "${3:-5}" | timeout "${PATIENCE:-3600}" "$playtest" -
     ;;
   fixtures)
     for spec in "mid 4" "late 19"; do
