@@ -94,12 +94,26 @@ void Window::Open(const Options& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool waylandReachable = SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+  if (!driverChosen && !waylandReachable) {
+    // Asking for Wayland then only prints an error of its own before the player's line.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (!driverChosen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  if (initialised != 0) {
+    if (!driverChosen) {
+      throw std::runtime_error("There is no display to open a window on");
+    }
     Fail("There is no display to open a window on");
   }
   // SDL falls back on these when it finds no display, and the game would run unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+  if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
     throw std::runtime_error("There is no display to open a window on");
   }
 
