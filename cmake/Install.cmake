@@ -13,5 +13,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-league-spartan, libegl1, libgles2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-league-spartan, libegl1")
+# Drawing without a display, or on a plain desktop, goes through Mesa.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl-mesa0, libgl1-mesa-dri")
 include(CPack)
