@@ -127,9 +127,10 @@ Gainables ItemManager::GetRefundAndDestroyFuseSacrifices(const ItemGuids& sacrif
 }
 
 void ItemManager::IncreaseRarity(const std::string& guid) {
-  ItemSaveData data = _itemService->TryLoadItemData(guid).value();
-  ++data.rarityValue;
-  _itemService->SaveUniqueItem(guid, data);
+  if (std::optional<ItemSaveData> data = _itemService->TryLoadItemData(guid)) {
+    ++data->rarityValue;
+    _itemService->SaveUniqueItem(guid, *data);
+  }
 }
 
 }  // namespace app

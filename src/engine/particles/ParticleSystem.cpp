@@ -133,8 +133,10 @@ void ParticleSystem::SetWorldPosition(Particle& particle, Vec2 position) const {
 
 void ParticleSystem::Advance(float delta, float unscaledDelta) {
   if (!_playing) return;
-  if (std::exchange(_wantsPrewarm, false))
-    for (float time = 0.f; time < lifetime.max; time += PrewarmStep) Simulate(PrewarmStep);
+  if (std::exchange(_wantsPrewarm, false)) {
+    const int steps = static_cast<int>(std::ceil(lifetime.max / PrewarmStep));
+    for (int step = 0; step < steps; ++step) Simulate(PrewarmStep);
+  }
   Simulate(unscaled ? unscaledDelta : delta);
 
   if (_emitting || !_particles.empty() || ChildrenAreFinishing()) return;

@@ -81,10 +81,12 @@ bool IsSameColor(std::string_view a, std::string_view b) {
 }
 
 Bitmap Premultiplied(const SDL_Surface& surface, int width, int height) {
-  Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+  Bitmap bitmap{
+      width, height,
+      std::vector<std::uint8_t>(std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
   for (int y = 0; y < std::min(height, surface.h); ++y) {
-    const std::uint8_t* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    std::uint8_t* to = bitmap.pixels.data() + y * width * 4;
+    const std::uint8_t* from = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    std::uint8_t* to = bitmap.pixels.data() + std::ptrdiff_t{y} * width * 4;
     for (int x = 0; x < std::min(width, surface.w); ++x, from += 4, to += 4) {
       for (int channel = 0; channel < 3; ++channel) {
         to[channel] = static_cast<std::uint8_t>((from[channel] * from[3] + 127) / 255);

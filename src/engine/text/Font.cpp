@@ -46,7 +46,7 @@ GlyphBitmap ToBitmap(FT_Glyph glyph) {
     result.left = rendered->left;
     result.top = rendered->top;
     for (int y = 0; y < result.height; ++y) {
-      const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+      const unsigned char* row = bitmap.buffer + std::ptrdiff_t{y} * bitmap.pitch;
       result.coverage.insert(result.coverage.end(), row, row + result.width);
     }
   }
@@ -72,7 +72,7 @@ GlyphBitmap BlankAround(const GlyphBitmap& first, const GlyphBitmap& second, int
   blank.top = std::max(first.top, second.top);
   blank.width = std::max(first.left + first.width, second.left + second.width) - blank.left;
   blank.height = blank.top - std::min(first.top - first.height, second.top - second.height) + extraRows;
-  blank.coverage.resize(static_cast<std::size_t>(blank.width * blank.height));
+  blank.coverage.resize(static_cast<std::size_t>(blank.width) * static_cast<std::size_t>(blank.height));
   return blank;
 }
 

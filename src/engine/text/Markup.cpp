@@ -59,10 +59,16 @@ class MarkupParser {
     _symbols.push_back({character, icon, _colors.back(), _scales.back()});
   }
 
-  template <class T>
-  static bool Open(std::vector<T>& stack, const auto& value) {
-    if (value) stack.push_back(*value);
-    return value.has_value();
+  /// A stack of optionals takes the value as it is.
+  template <class T, class V>
+  static bool Open(std::vector<T>& stack, const std::optional<V>& value) {
+    if (!value) return false;
+    if constexpr (std::is_same_v<T, V>) {
+      stack.push_back(*value);
+    } else {
+      stack.push_back(value);
+    }
+    return true;
   }
 
   template <class T>

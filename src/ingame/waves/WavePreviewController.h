@@ -44,7 +44,8 @@ class WavePreviewController final : public Component {
 
   /// In world units.
   Vec2 SizeDelta() const { return _sizeDelta; }
-  const WavePreviewMovementHandler& MovementHandler() const { return _movementHandler.value(); }
+  /// Null until the marker is initialised.
+  const WavePreviewMovementHandler* MovementHandler() const { return _movementHandler ? &*_movementHandler : nullptr; }
 
  private:
   void OnEnable() override;

@@ -47,9 +47,10 @@ void WavePreviewMovementHandler::MoveTo(Vec2 position, float duration) {
 
 bool WavePreviewMovementHandler::IsOverlapping(Vec2 target) const {
   for (const WavePreviewController* marker : _wavePreviewService->AllPreviewControllers()) {
-    if (!marker || &marker->MovementHandler() == this) continue;
+    const WavePreviewMovementHandler* other = marker ? marker->MovementHandler() : nullptr;
+    if (!other || other == this) continue;
 
-    const Vec2 distance = glm::abs(marker->MovementHandler().OccupiedPosition() - target);
+    const Vec2 distance = glm::abs(other->OccupiedPosition() - target);
     const Vec2 reach = (_size + marker->SizeDelta()) * 0.5f;
     if (distance.x < reach.x && distance.y < reach.y) {
       Trace("Overlap", target);

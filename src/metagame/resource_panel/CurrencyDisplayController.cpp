@@ -19,7 +19,8 @@ constexpr int MinimumParticles = 100;
 void CurrencyDisplayController::Init(std::string currencyId) {
   _currencyID = std::move(currencyId);
   ShowCurrencyAmount();
-  if (buyButton) buyButton->SetOnClick({this, [this] { Logger::Log(this, "Buy " + _currencyID); }});
+  if (buyButton)
+    buyButton->SetOnClick({this, [this, currency = _currencyID] { Logger::Log(this, "Buy " + currency); }});
 }
 
 int CurrencyDisplayController::BalanceToShow() const {

@@ -21,6 +21,10 @@ class SingletonComponent : public Base {
   }
 
  private:
+  // Only T can derive from it, so that the instance is always a T.
+  SingletonComponent() = default;
+  friend T;
+
   static inline Ref<T> _instance;
 };
 
