@@ -31,11 +31,13 @@ int generation = 0;
 /// Repeats the outermost pixels once, so that filtering at an edge never reads a neighbour and tiles show no seams.
 Bitmap WithBorder(const Bitmap& bitmap) {
   Bitmap result{bitmap.width + 2, bitmap.height + 2, {}};
-  result.pixels.resize(static_cast<std::size_t>(result.width * result.height * 4));
+  result.pixels.resize(std::size_t{4} * static_cast<std::size_t>(result.width) *
+                       static_cast<std::size_t>(result.height));
   const int rowBytes = bitmap.width * 4;
   for (int y = 0; y < result.height; ++y) {
-    const std::uint8_t* from = bitmap.pixels.data() + std::clamp(y - 1, 0, bitmap.height - 1) * rowBytes;
-    std::uint8_t* to = result.pixels.data() + y * result.width * 4;
+    const std::uint8_t* from =
+        bitmap.pixels.data() + std::ptrdiff_t{std::clamp(y - 1, 0, bitmap.height - 1)} * rowBytes;
+    std::uint8_t* to = result.pixels.data() + std::ptrdiff_t{y} * result.width * 4;
     std::copy_n(from, 4, to);
     std::copy_n(from, rowBytes, to + 4);
     std::copy_n(from + rowBytes - 4, 4, to + 4 + rowBytes);

@@ -15,6 +15,7 @@ void ThrowableController::Initialize(const ThrowAttackBehaviour& behaviour) {
 }
 
 void ThrowableController::Launch(UnitController& attacker, Vec2 targetPosition) {
+  if (!_trajectoryLauncher) throw std::logic_error(GetGameObject().Path() + " is launched before it is initialised");
   const Vec2 landing = RandomPointInCircle(targetPosition, _attackBehaviour->RandomOffset());
   if (_attackBehaviour->HasTargetIndicator()) {
     _targetIndicatorService->ShowIndicator(

@@ -53,7 +53,12 @@ void WoodService::Dispose() {
   _droppedWoodValuePerWave = _woodDropLimit = 0;
   _isAutoCollectActive = false;
   _defaultDropList->clear();
-  _pool->Clear();
+  if (_pool) _pool->Clear();
+}
+
+ComponentPool<InGameResourceController>& WoodService::Pool() {
+  if (!_pool) throw std::logic_error("The wood service is not initialised");
+  return *_pool;
 }
 
 void WoodService::SetResourceAmount(int value) {
@@ -97,7 +102,7 @@ Sequence WoodService::Drop(int valueToDrop, Vec2 origin, const DropList& dropped
 }
 
 InGameResourceController* WoodService::DropOneWoodAtPosition(Vec2 position, DropList dropList) {
-  InGameResourceController* piece = _pool->GetItem();
+  InGameResourceController* piece = Pool().GetItem();
   if (!piece) return nullptr;
   piece->Drop(position);
   if (!dropList) dropList = _defaultDropList;
@@ -136,7 +141,7 @@ void WoodService::CollectResource(FlyingCollectibleController& piece) {
 }
 
 void WoodService::ReturnToPool(FlyingCollectibleController& piece) {
-  _pool->ReturnItemToPool(static_cast<InGameResourceController&>(piece));
+  Pool().ReturnItemToPool(static_cast<InGameResourceController&>(piece));
 }
 
 Sequence WoodService::FlyResourceToTarget(Transform& toTransform, int count) {
@@ -149,7 +154,7 @@ Sequence WoodService::FlyResourceToTarget(Transform& toTransform, int count) {
 
 void WoodService::FlySingleResourceToTarget(Transform& toTransform) {
   const Transform* icon = CounterIcon();
-  InGameResourceController* piece = icon ? _pool->GetItem() : nullptr;
+  InGameResourceController* piece = icon ? Pool().GetItem() : nullptr;
   if (!piece) return;
   piece->GetTransform().SetLocalScale(SpendStartScale);
   piece->Spend(icon->Position(), toTransform, {this, &WoodService::ReturnToPool});

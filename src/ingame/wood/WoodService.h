@@ -75,6 +75,7 @@ class WoodService final : public BaseService, public IInGameService {
   void ReturnToPool(FlyingCollectibleController& piece);
   void FlySingleResourceToTarget(Transform& toTransform);
   Transform* CounterIcon();
+  ComponentPool<InGameResourceController>& Pool();
 
   const InGameResourceConfig* config = nullptr;
 
