@@ -114,7 +114,7 @@ void PathAgent::Move(const GridGraph* graph, float seconds) {
   const Vec2 position = Position();
   const Vec2 ahead = SteeringTarget() - position;
   const float distance = glm::length(ahead);
-  if (_isStopped || maxSpeed <= 0.f || distance < ArrivalDistance) {
+  if (!_leg || _isStopped || maxSpeed <= 0.f || distance < ArrivalDistance) {
     _velocity = Vec2(0.f);
     return;
   }

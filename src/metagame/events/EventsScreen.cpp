@@ -41,7 +41,10 @@ class EventsScreen final : public BaseWindow {
   }
 
   void OnOpened() override {
-    if (_win && !_noMoreRewards) Celebrate(*std::exchange(_win, std::nullopt));
+    if (!_win || _noMoreRewards) return;
+    const Win win = *_win;
+    _win.reset();
+    Celebrate(win);
   }
 
   void OnClose() override {

@@ -23,14 +23,16 @@ Task<> SecondsUnscaled(float seconds) {
 
 Task<> WaitForStateFinishedAsync(Ref<Animator> animator, std::string stateName, float timeout) {
   bool wasEntered = false;
-  for (; timeout > 0.f; timeout -= Time::Delta()) {
+  float waited = 0.f;
+  while (waited < timeout) {
     if (!animator) co_return;
     const bool isInState = animator->StateName() == stateName;
     if (isInState ? animator->NormalizedTime() >= 1.f : wasEntered) co_return;
     wasEntered |= isInState;
     co_await Tasks::NextFrame();
+    waited += Time::Delta();
   }
-  Log::Error("WaitForStateFinishedAsync({}, {}, {}) timed out!", stateName, 0, timeout);
+  Log::Error("WaitForStateFinishedAsync({}, {}) timed out!", stateName, timeout);
 }
 
 void Flip(Transform& transform) { transform.SetLocalScale(transform.LocalScale() * Vec2(-1.f, 1.f)); }

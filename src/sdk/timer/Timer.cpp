@@ -152,7 +152,9 @@ void CountdownTimer::Tick() {
 }
 
 void CountdownTimer::OnTimeout() {
-  if (_remainingLoopCount != Forever && _remainingLoopCount-- == 1) {
+  const bool isLastLoop = _remainingLoopCount == 1;
+  if (_remainingLoopCount != Forever) --_remainingLoopCount;
+  if (isLastLoop) {
     Stop();
     OnCountdownComplete();
     OnLoopComplete();
