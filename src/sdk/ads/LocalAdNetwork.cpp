@@ -13,7 +13,7 @@ class VideoPlacard final : public Component {
   Task<bool> Play(float seconds) {
     _length = seconds;
     closeButton->OnClick().Add({this, [this] { _watched.Complete(false); }});
-    ShowProgress();
+    ShowProgress(seconds);
     return _watched.GetTask();
   }
 
@@ -21,13 +21,13 @@ class VideoPlacard final : public Component {
   void OnUpdate() override {
     if (!_length) return;
     _elapsed += Time::UnscaledDelta();
-    ShowProgress();
+    ShowProgress(*_length);
     if (_elapsed >= *_length) _watched.Complete(true);
   }
 
-  void ShowProgress() {
-    countdownText->SetText(countdown.With(CeilToInt(*_length - _elapsed)));
-    progressBar->SetFillAmount(InverseLerp(0.f, *_length, _elapsed));
+  void ShowProgress(float length) {
+    countdownText->SetText(countdown.With(CeilToInt(length - _elapsed)));
+    progressBar->SetFillAmount(InverseLerp(0.f, length, _elapsed));
   }
 
   Ref<Text> countdownText;

@@ -31,16 +31,17 @@ void TimeServiceManager::OnDisable() {
 }
 
 void TimeServiceManager::OnFocusChanged(bool hasFocus) {
-  if (!TimeService::NetworkTimeStopWatch()) return;
+  const std::optional<TimeSpan> stopWatch = TimeService::NetworkTimeStopWatch();
+  if (!stopWatch) return;
   if (hasFocus) {
-    OnFocusGained();
+    OnFocusGained(*stopWatch);
   } else {
-    OnFocusLost();
+    OnFocusLost(*stopWatch);
   }
 }
 
-void TimeServiceManager::OnFocusLost() {
-  _focusLossStopWatchDuration = *TimeService::NetworkTimeStopWatch();
+void TimeServiceManager::OnFocusLost(TimeSpan stopWatch) {
+  _focusLossStopWatchDuration = stopWatch;
   _focusLossDateTime = Clock::UtcNow();
   if (!std::exchange(_hasFocusCache, false)) return;
 
@@ -48,21 +49,21 @@ void TimeServiceManager::OnFocusLost() {
   PauseAllActiveTweens(_isPerformingTimeSync ? _syncTweens : _gameTweens);
 }
 
-void TimeServiceManager::OnFocusGained() {
+void TimeServiceManager::OnFocusGained(TimeSpan stopWatch) {
   if (std::exchange(_hasFocusCache, true)) return;
 
   ResumePlayingTweens(_syncTweens);
   if (_isPerformingTimeSync) return;
-  if (TimeSyncIsRequired()) {
+  if (TimeSyncIsRequired(stopWatch)) {
     PerformTimeSyncAndResume();
   } else {
     Unfreeze();
   }
 }
 
-bool TimeServiceManager::TimeSyncIsRequired() const {
+bool TimeServiceManager::TimeSyncIsRequired(TimeSpan stopWatch) const {
   const TimeSpan byWallClock = Clock::UtcNow() - _focusLossDateTime;
-  const TimeSpan byStopWatch = *TimeService::NetworkTimeStopWatch() - _focusLossStopWatchDuration;
+  const TimeSpan byStopWatch = stopWatch - _focusLossStopWatchDuration;
   return std::abs(TotalSeconds(byWallClock - byStopWatch)) > ToleratedDriftSeconds;
 }
 

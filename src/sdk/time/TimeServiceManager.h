@@ -13,9 +13,9 @@ class TimeServiceManager final : public Component {
   void OnDisable() override;
 
   void OnFocusChanged(bool hasFocus);
-  void OnFocusLost();
-  void OnFocusGained();
-  bool TimeSyncIsRequired() const;
+  void OnFocusLost(TimeSpan stopWatch);
+  void OnFocusGained(TimeSpan stopWatch);
+  bool TimeSyncIsRequired(TimeSpan stopWatch) const;
   Task<> PerformTimeSyncAndResume();
 
   void Freeze();
