@@ -27,6 +27,8 @@ Rect PieceOf(const Rect& rect, const Rect& fraction) {
 }
 
 std::uint32_t Pack(float r, float g, float b, float a) {
+  // Never negative, so adding a half rounds it.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   const auto byte = [](float value) { return static_cast<std::uint32_t>(Clamp01(value) * 255 + 0.5f); };
   return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
@@ -220,7 +222,9 @@ void DrawList::AddSweep(const Sprite& sprite, const Rect& rect, float turns, con
   // A fan of triangles round the middle of what the sprite shows, an eighth of a turn each.
   constexpr float Step = 1.f / 8;
   const Rect area = PieceOf(rect, raster.covers);
-  for (float start = 0; start < std::abs(turns); start += Step) {
+  const int pieces = static_cast<int>(std::ceil(std::abs(turns) / Step));
+  for (int piece = 0; piece < pieces; ++piece) {
+    const float start = static_cast<float>(piece) * Step;
     const Vec2 from = PointOnSquare(std::copysign(start, turns));
     const Vec2 to = PointOnSquare(std::copysign(std::min(start + Step, std::abs(turns)), turns));
     Corners<Vec2> corners{Vec2(0.5f), from, to, to};

@@ -85,7 +85,7 @@ void MetaGameWindowsService::Dispose() {
 
   // The open windows release their handlers and timers, but nobody is told of a close.
   for (const auto& [id, window] : std::exchange(_instantiatedWindows, {})) {
-    if (window && window->IsOpen()) Log::Guard("a window's close", [&] { window->Close(); });
+    if (window && window->IsOpen()) Log::Guard("a window's close", [target = window] { target->Close(); });
   }
 }
 
@@ -99,6 +99,7 @@ void MetaGameWindowsService::PushWindow(WindowRequestStackElement element) {
 }
 
 void MetaGameWindowsService::MoveCurrentWindowBack() {
+  if (!_currentWindowStackElement) return;
   BaseWindow& window = *_currentWindowStackElement->Window;
   Trace("MoveCurrentWindowBack", window);
   _windowStack.push_back(*_currentWindowStackElement);
