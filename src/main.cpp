@@ -24,12 +24,12 @@ int Play(Window& window, Session::Options options) try {
 
   Loop::Add(Phase::Draw, DrawWindow);
   FramePacer pacer;
-  while (!Application::RequestedExitCode()) {
+  for (;;) {
+    if (const std::optional<int> exitCode = Application::RequestedExitCode()) return *exitCode;
     const float seconds = pacer.WaitForNextFrame(window);
     window.PumpEvents();
     Loop::Step(seconds);
   }
-  return *Application::RequestedExitCode();
 } catch (const std::exception& error) {
   Desktop::ShowMessage(error.what());
   return EXIT_FAILURE;

@@ -182,10 +182,14 @@ void Animator::RaiseEvents(double from, double to) {
 
   // A listener may change the state or pool the object; the rest of the old clip's events are then void.
   const int entry = _entryCount;
-  const double lastLoop = clip.loop ? std::floor(to) : 0.0;
-  for (double loop = std::max(std::ceil(from) - 1.0, 0.0); loop <= lastLoop; ++loop)
-    for (const float moment : clip.events)
-      if (loop + moment >= from && loop + moment < to && entry == _entryCount) Event();
+  const auto firstLoop = static_cast<std::int64_t>(std::max(std::ceil(from) - 1.0, 0.0));
+  const auto lastLoop = clip.loop ? static_cast<std::int64_t>(std::floor(to)) : std::int64_t{0};
+  for (std::int64_t loop = firstLoop; loop <= lastLoop; ++loop) {
+    for (const float moment : clip.events) {
+      const double at = static_cast<double>(loop) + moment;
+      if (at >= from && at < to && entry == _entryCount) Event();
+    }
+  }
 }
 
 }  // namespace engine

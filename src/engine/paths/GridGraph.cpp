@@ -93,7 +93,9 @@ bool GridGraph::IsWalkable(Vec2 point) const {
 }
 
 bool GridGraph::IsReachable(Vec2 from, Vec2 to) const {
-  return IsWalkable(from) && IsWalkable(to) && _regions[*NodeAt(from)] == _regions[*NodeAt(to)];
+  const std::optional<Node> start = NodeAt(from);
+  const std::optional<Node> end = NodeAt(to);
+  return start && end && Weight(*start) > 0.f && Weight(*end) > 0.f && _regions[*start] == _regions[*end];
 }
 
 std::optional<GridGraph::Node> GridGraph::NearestNode(Vec2 point, std::optional<Node> reachableFrom) const {

@@ -155,7 +155,7 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
 
 Bitmap GlPainter::ReadPixels() const {
   const Vec2i size(Screen::WindowSize());
-  const int rowBytes = size.x * 4;
+  const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * 4;
   Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(rowBytes * size.y))};
   std::uint8_t* pixels = bitmap.pixels.data();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

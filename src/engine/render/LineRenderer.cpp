@@ -74,13 +74,17 @@ void LineRenderer::DrawDots(DrawList& list, const Paint& paint) const {
     return;
   }
   const float spacing = length / std::max(std::round(length / dotSpacing), 1.f);
+  if (!(spacing > 0.f)) {
+    return;  // a spacing too fine for a float would never move on
+  }
   const Vec2 dotSize = sprite->Size() * (width / sprite->Size().y);
   float along = spacing * glm::fract(0.5f + dotSpeed * static_cast<float>(Time::Now()));
   for (std::size_t index = 1; index < points.size(); ++index) {
     const Vec2 step = points[index] - points[index - 1];
     const float stepLength = glm::length(step);
-    for (; along < stepLength; along += spacing) {
+    while (along < stepLength) {
       list.AddSprite(*sprite, points[index - 1] + step * (along / stepLength), dotSize, AngleOf(step), paint);
+      along += spacing;
     }
     along -= stepLength;
   }

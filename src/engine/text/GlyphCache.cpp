@@ -22,10 +22,11 @@ constexpr int Border = 1;
 GlyphPicture Pack(const GlyphBitmap& glyph, int rasterSize) {
   if (glyph.coverage.empty()) return {};
   Bitmap bitmap{glyph.width + 2 * Border, glyph.height + 2 * Border};
-  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width * bitmap.height * 4));
+  bitmap.pixels.resize(std::size_t{4} * static_cast<std::size_t>(bitmap.width) *
+                       static_cast<std::size_t>(bitmap.height));
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
-      const auto pixel = bitmap.pixels.begin() + ((y + Border) * bitmap.width + x + Border) * 4;
+      const auto pixel = bitmap.pixels.begin() + std::ptrdiff_t{(y + Border) * bitmap.width + x + Border} * 4;
       std::fill_n(pixel, 4, glyph.coverage[y * glyph.width + x]);
     }
   }

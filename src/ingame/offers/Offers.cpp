@@ -114,8 +114,9 @@ class OfferInteractableController final : public InteractableComponent {
 /// Places the level's offers when it starts.
 class OfferService final : public BaseService, public IInGameService {
  public:
+  /// After the level's end the pools are gone, and with them the offer.
   void Despawn(OfferInteractableController& offer) {
-    _offerInteractableDictionary->ReturnItemBackToPool(offer.Config(), offer);
+    if (_offerInteractableDictionary) _offerInteractableDictionary->ReturnItemBackToPool(offer.Config(), offer);
   }
 
  private:

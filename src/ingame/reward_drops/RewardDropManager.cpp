@@ -97,7 +97,7 @@ class RewardDropManager final : public Component {
   }
 
   void Drop(const RewardDropData& drop, Vec2 position) {
-    MetaGameResourceController* collectible = _metaGameResourcePool->GetItem();
+    MetaGameResourceController* collectible = _metaGameResourcePool ? _metaGameResourcePool->GetItem() : nullptr;
     if (!collectible) return;
 
     // The last monster's drop falls after the wave has ended.
@@ -123,7 +123,7 @@ class RewardDropManager final : public Component {
   void OnRewardCollected(FlyingCollectibleController& collectible) {
     auto& reward = static_cast<MetaGameResourceController&>(collectible);
     std::erase(_droppedRewards, &reward);
-    _metaGameResourcePool->ReturnItemToPool(reward);
+    if (_metaGameResourcePool) _metaGameResourcePool->ReturnItemToPool(reward);
   }
 
   void OnLevelStateChanged(const LevelStateChangedEvent& event) {

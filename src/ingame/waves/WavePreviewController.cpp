@@ -69,18 +69,17 @@ void WavePreviewController::Hide() {
 }
 
 void WavePreviewController::OnFixedUpdate() {
-  if (!_isActive) return;
+  if (!_isActive || !_movementHandler) return;
 
   const Vec2 inset = -2.f * _sizeDelta;
   _movementHandler->FollowCameraRect(
       _cameraService->GetInGameCameraRect(0.f, 0.f, inset.x, inset.y, _wavePreviewService->topMargin));
-  HandleTargetPointer();
+  HandleTargetPointer(*_movementHandler);
   if (_leftTimeTimer) leftTimeFillImage->SetFillAmount(_leftTimeTimer->CountdownPercent());
 }
 
-void WavePreviewController::HandleTargetPointer() {
-  const bool isAtOrigin =
-      SqrLength(GetTransform().Position() - _movementHandler->OriginPosition()) < AtOriginSqrDistance;
+void WavePreviewController::HandleTargetPointer(const WavePreviewMovementHandler& movement) {
+  const bool isAtOrigin = SqrLength(GetTransform().Position() - movement.OriginPosition()) < AtOriginSqrDistance;
   directionPointer->SetRotation(isAtOrigin ? PointingDown : AngleOf(_spawnerPosition - directionPointer->Position()));
 }
 

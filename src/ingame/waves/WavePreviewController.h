@@ -53,7 +53,7 @@ class WavePreviewController final : public Component {
   void OnFixedUpdate() override;
   void HandleWaveCountDownStart(const WaveCountDownStartedEvent& event) { _leftTimeTimer = event.CountdownTimer; }
   void HandleWaveCountDownEnd() { _leftTimeTimer.reset(); }
-  void HandleTargetPointer();
+  void HandleTargetPointer(const WavePreviewMovementHandler& movement);
 
   Ref<Image> iconImage;
   Ref<RectTransform> iconCanvasTransform;

@@ -47,7 +47,7 @@ class NtpSocket {
     if (!address) address = addresses.get();
 
     _descriptor.value = Checked(socket(address->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    const timeval timeout{timeoutMs / 1000, timeoutMs % 1000 * 1000};
+    const timeval timeout{timeoutMs / 1000, static_cast<suseconds_t>(timeoutMs % 1000) * 1000};
     Checked(setsockopt(_descriptor.value, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout));
     Checked(setsockopt(_descriptor.value, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout));
     Checked(connect(_descriptor.value, address->ai_addr, address->ai_addrlen));
