@@ -6,7 +6,9 @@ namespace app {
 
 std::vector<std::string> FuseSelection::Items() const {
   std::vector<std::string> items;
-  for (const auto& slot : WhereNotNull(_slots)) items.push_back(*slot);
+  for (const auto& slot : _slots) {
+    if (slot) items.push_back(*slot);
+  }
   return items;
 }
 

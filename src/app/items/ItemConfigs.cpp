@@ -41,10 +41,10 @@ void ItemTypeConfig::Check() const {
 }
 
 int RarityItemConfig::RarityValue() const {
-  const std::string_view digits = std::string_view(rarityId).substr(0, rarityId.find('_'));
-  const char* end = digits.data() + digits.size();
+  const char* begin = rarityId.c_str();
+  const char* end = begin + std::min(rarityId.find('_'), rarityId.size());
   int value = 0;
-  return std::from_chars(digits.data(), end, value).ptr == end ? value : 0;
+  return std::from_chars(begin, end, value).ptr == end ? value : 0;
 }
 
 std::string RarityItemConfig::RarityItemId() const { return ItemIdHelper::GetRarityItemId(itemTypeId, RarityValue()); }

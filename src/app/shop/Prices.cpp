@@ -103,7 +103,7 @@ std::optional<PriceLabelArguments> PriceExtensions::PriceLabel(const IPrice& pri
 
 std::optional<PriceLabelArguments> PriceExtensions::PriceLabel(const IPrice& price, float multiplier) {
   auto label = PriceLabel(price);
-  if (price.PriceType() == PriceType::IAP) label->amount = MultiplyStorePrice(label->amount, multiplier);
+  if (label && price.PriceType() == PriceType::IAP) label->amount = MultiplyStorePrice(label->amount, multiplier);
   return label;
 }
 

@@ -22,7 +22,10 @@ Timeline::Extras& Timeline::Extra() {
 double Timeline::FullDuration() const { return loops < 0 ? End : static_cast<double>(duration) * loops; }
 
 bool Timeline::IsOrphan() const {
-  return (property && !property->IsAlive()) || (extras && extras->link && !*extras->link);
+  if (property && !property->IsAlive()) return true;
+  if (!extras) return false;
+  const auto& link = extras->link;
+  return link && !*link;
 }
 
 void Timeline::ResolveSpeed() {
@@ -106,8 +109,8 @@ void Timeline::Seek(double to, Callbacks callbacks) {
 
 [[gnu::always_inline]] inline void Timeline::ShowValue(Phase phase) {
   float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
-  if (extras && extras->punch)
-    progress = extras->punch->Evaluate(progress);
+  if (const auto* punch = extras && extras->punch ? &*extras->punch : nullptr)
+    progress = punch->Evaluate(progress);
   else if (loopType == LoopType::Incremental)
     progress += static_cast<float>(phase.loop);
   property->Set(TweenValue(progress == 1.f ? end : start + (end - start) * progress));

@@ -74,7 +74,7 @@ void OrbRotationController::StartRotatingAround(UnitController& unit, const Rota
   GetTransform().SetParent(&unit.GetTransform(), false);
   GetTransform().SetLocalPosition(Vec2(0.f));
   for (int i = 0; i < config.orbCount; ++i) {
-    OrbController* orb = _orbPool->GetItem();
+    OrbController* orb = _orbPool ? _orbPool->GetItem() : nullptr;
     if (!orb) break;
     orb->Activate(unit, config);
     orb->GetTransform().SetParent(orbsParent, false);
@@ -113,7 +113,7 @@ void OrbRotationController::Reset() {
   _radiusTween.Kill();
   for (OrbController* orb : std::exchange(_activeOrbs, {})) {
     orb->Deactivate();
-    _orbPool->ReturnItemToPool(*orb);
+    if (_orbPool) _orbPool->ReturnItemToPool(*orb);
   }
   orbsParent->SetLocalRotation(0.f);
   std::exchange(_onStop, {})();

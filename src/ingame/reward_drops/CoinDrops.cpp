@@ -59,7 +59,9 @@ class CoinDropManager final : public Component {
   void DropCoins(Vec2 position) {
     const int amount = InGameServiceField<RewardDropService>()->GetCoinRewardAmount(_waveService->CurrentWaveNr());
     _droppedCoinAmount += std::max(amount, 0);
-    if (CoinDropController* coins = _coinDropPool->GetItem()) coins->Drop(position, _droppedCoinAmount);
+    if (CoinDropController* coins = _coinDropPool ? _coinDropPool->GetItem() : nullptr) {
+      coins->Drop(position, _droppedCoinAmount);
+    }
   }
 
   Ref<CoinDropController> coinDropTemplate;

@@ -117,11 +117,13 @@ void WaveService::OnWaveCountDownSecond() {
 }
 
 void WaveService::ShortcutWaveCountDown() {
-  if (_currentWaveState == WaveState::BuildTime) _buildTimeTimer->SetDuration(ShortcutSeconds);
+  if (_currentWaveState == WaveState::BuildTime && _buildTimeTimer) _buildTimeTimer->SetDuration(ShortcutSeconds);
 }
 
 void WaveService::AddCountDownDuration(float amount) {
-  if (_currentWaveState == WaveState::BuildTime) _buildTimeTimer->SetDuration(CountDownSeconds() + amount);
+  if (_currentWaveState == WaveState::BuildTime && _buildTimeTimer) {
+    _buildTimeTimer->SetDuration(CountDownSeconds() + amount);
+  }
 }
 
 void WaveService::HandleResourceAmountChange(ChangeType changeType) {

@@ -57,7 +57,7 @@ bool OfferController::Active() const {
 }
 
 void OfferController::InitPrices() {
-  if (!_offerInstance) return;
+  if (!_offerInstance || !_offer) return;
 
   const int limit = _offerInstance->IsOfferAvailable() ? simultaneousPriceControllers : 0;
   int shown = 0;
@@ -85,6 +85,7 @@ void OfferController::InitOfferTitle() {
 }
 
 void OfferController::RequestBuyOfferWindow() const {
+  if (!_offer) return;
   WindowExtensions::Open(BuyOfferWindowData(WindowID::BuyOfferPopup, RequestType::Push, *_offer));
 }
 
