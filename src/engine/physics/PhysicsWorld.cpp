@@ -154,10 +154,12 @@ void PhysicsWorld::FindContacts() {
 std::optional<float> PhysicsWorld::FirstTouch(const Entry& first, const Entry& second) {
   const Vec2 move = first.move - second.move;
   const float stride = std::max(HalfThickness(first.shape), MinSweepStride);
-  const float samples = std::clamp(std::ceil(glm::length(move) / stride), 1.f, MaxSweepSamples);
+  const float length = glm::length(move);
+  if (std::isnan(length)) return std::nullopt;
+  const int samples = static_cast<int>(std::clamp(std::ceil(length / stride), 1.f, MaxSweepSamples));
   Shape shape = first.shape;
-  for (float sample = 1.f; sample <= samples; ++sample) {
-    const float time = sample / samples;
+  for (int sample = 1; sample <= samples; ++sample) {
+    const float time = static_cast<float>(sample) / static_cast<float>(samples);
     shape.center = first.shape.center - move * (1.f - time);
     if (second.hasPieces ? second.collider->Overlaps(shape) : second.shape.Overlaps(shape)) {
       return time;

@@ -34,8 +34,8 @@ Rect VisiblePixels(const Bitmap& bitmap) {
 Bitmap Crop(const Bitmap& bitmap, Vec2i corner, Vec2i size) {
   Bitmap result{size.x, size.y};
   for (int y = corner.y; y < corner.y + size.y; ++y) {
-    const auto row = bitmap.pixels.begin() + (y * bitmap.width + corner.x) * 4;
-    result.pixels.insert(result.pixels.end(), row, row + size.x * 4);
+    const auto row = bitmap.pixels.begin() + std::ptrdiff_t{y * bitmap.width + corner.x} * 4;
+    result.pixels.insert(result.pixels.end(), row, row + std::ptrdiff_t{size.x} * 4);
   }
   return result;
 }

@@ -110,9 +110,9 @@ std::vector<Vec2> Tile::FlowPoints(const TileMap& map, Vec2i cell) const {
       continue;
     }
     const Vec2 next = SmoothedCentre(map, cell + step);
-    const float gaps = std::ceil(glm::distance(centre, next) / LongestGap);
-    for (float gap = 1; gap < gaps; ++gap) {
-      points.push_back(glm::mix(centre, next, gap / gaps));
+    const int gaps = static_cast<int>(std::ceil(glm::distance(centre, next) / LongestGap));
+    for (int gap = 1; gap < gaps; ++gap) {
+      points.push_back(glm::mix(centre, next, static_cast<float>(gap) / static_cast<float>(gaps)));
     }
   }
   return points;

@@ -151,6 +151,7 @@ std::optional<FormatValue> LocalizedString::LookUp(std::string_view name) const 
 
   std::size_t position = _arguments.size();
   const char* end = name.data() + name.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it is given the end, and reads no further
   if (std::from_chars(name.data(), end, position).ptr == end && position < _arguments.size())
     return _arguments[position];
 
