@@ -184,9 +184,10 @@ void TreeLoader::AddChildren(GameObject& object, const Json& children) {
   for (const auto* entry : entries) {
     _reader.path.push_back(entry->first);
     // The child belongs to its parent's transform from its construction on, which the analyzer does not follow.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     Build(WithoutLabel(entry->first), entry->second, &object.GetTransform());
     _reader.path.pop_back();
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
   }
 }
 

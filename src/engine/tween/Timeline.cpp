@@ -11,6 +11,7 @@ namespace {
 
 /// Frame times are floats, so ten steps of 0.1 must count as a whole second.
 constexpr double Tolerance = 1e-5;
+const std::optional<Curve> NoPunch;
 
 }  // namespace
 
@@ -109,7 +110,7 @@ void Timeline::Seek(double to, Callbacks callbacks) {
 
 [[gnu::always_inline]] inline void Timeline::ShowValue(Phase phase) {
   float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
-  if (const auto* punch = extras && extras->punch ? &*extras->punch : nullptr)
+  if (const std::optional<Curve>& punch = extras ? extras->punch : NoPunch)
     progress = punch->Evaluate(progress);
   else if (loopType == LoopType::Incremental)
     progress += static_cast<float>(phase.loop);

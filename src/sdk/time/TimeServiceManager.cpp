@@ -92,7 +92,9 @@ void TimeServiceManager::Freeze() {
 
 void TimeServiceManager::Unfreeze() {
   if (!_timeScale) return;
-  Time::SetScale(*std::exchange(_timeScale, std::nullopt));
+  const float scale = *_timeScale;
+  _timeScale.reset();
+  Time::SetScale(scale);
   ResumePlayingTweens(_gameTweens);
   EventBus<PauseStateChangedEvent>::Deregister({this, &TimeServiceManager::HandlePauseStatusChangeRequest});
 }
