@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr float MaxDots = 10000.f;
+
 /// A rectangle whose long sides fade out over one pixel, so that it shows no steps when it is turned.
 void AddSmoothBar(DrawList& list, const Rect& rect, const Paint& paint) {
   const float pixel = 1 / list.PixelsPerUnit();
@@ -73,9 +75,11 @@ void LineRenderer::DrawDots(DrawList& list, const Paint& paint) const {
   if (length <= 0 || !std::isfinite(length)) {
     return;
   }
-  const float spacing = length / std::max(std::round(length / dotSpacing), 1.f);
-  if (!(spacing > 0.f)) {
-    return;  // a spacing too fine for a float would never move on
+  // So many dots could not be told apart, and a spacing too fine for a float would never move on.
+  const float count = std::max(std::round(length / dotSpacing), 1.f);
+  const float spacing = length / count;
+  if (!(count <= MaxDots && spacing > 0.f)) {
+    return;
   }
   const Vec2 dotSize = sprite->Size() * (width / sprite->Size().y);
   float along = spacing * glm::fract(0.5f + dotSpeed * static_cast<float>(Time::Now()));

@@ -69,6 +69,20 @@ TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
   expectPixel(10, 5, {23, 14, 28});
 }
 
+TEST(Drawing, DotsSpreadEvenlyAndTooFineASpacingDrawsNone) {
+  const struct {
+    float spacing;
+    std::size_t dots;
+  } cases[] = {{0.5f, 6}, {0.7f, 4}, {1e-30f, 0}, {1e-44f, 0}};
+  test::Spawn(R"({"Camera": {}})");
+  for (const auto& [spacing, dots] : cases) {
+    GameObject& line = test::Spawn(fmt::format(
+        R"({{"LineRenderer": {{"points": [[0, 0], [3, 0]], "sprite": "art/fx/disc", "dotSpacing": {}}}}})", spacing));
+    EXPECT_EQ(Graphics::BuildFrame().Vertices().size() / 4, dots) << spacing;
+    DestroyNow(&line);
+  }
+}
+
 TEST(Sprite, IsRasterisedAsFinelyAsItIsDrawnButNotForEverySize) {
   const Sprite& sprite = Assets::Load<Sprite>("art/fx/disc");
   for (float density = 0.1f; density < 1.7f; density += 0.01f) {
