@@ -50,6 +50,13 @@ PLAY_COMMAND("expect-balance WALLET AMOUNT", "fails unless the wallet holds exac
   Expect(walletId, WalletExtensions::GetCurrencyAmount(walletId), WholeNumber(arguments));
 }
 
+PLAY_COMMAND("balances", "prints every balance that is not zero, and the number of items owned") {
+  for (const std::string& walletId : WalletExtensions::Wallet().WalletIds()) {
+    if (const int amount = WalletExtensions::GetCurrencyAmount(walletId)) fmt::print("{} {}, ", walletId, amount);
+  }
+  fmt::print("items {}\n", items->GetAllItemGuids().size());
+}
+
 PLAY_COMMAND("give-item TYPE RARITY [COUNT]", "adds items such as Ember_Bow, without any window") {
   const ItemAmount amount{arguments.Word(), WholeNumber(arguments), RoundToInt(arguments.NumberOr(1))};
   if (!items->TryGetItemConfigById(amount.itemId)) throw Failure("there is no item type {}", amount.itemId);
