@@ -178,5 +178,31 @@ TEST(BroadPhase, FindsEachOverlapOnce) {
   EXPECT_EQ(found, expected);
 }
 
+/// A packed crowd of small boxes on three layers, edges on quarter units so that many only touch, with a few wide
+/// boxes among them; each pair is found once, and only where both layers meet.
+TEST(BroadPhase, FindsEachOverlapOnceInACrowd) {
+  BroadPhase broadPhase;
+  std::vector<std::pair<Rect, LayerFilter>> boxes;
+  std::vector<std::pair<int, int>> expected;
+  for (int index = 0; index < 1500; ++index) {
+    const float size = index % 50 == 0 ? 9.f : 0.25f * static_cast<float>(1 + index % 3);
+    const Vec2 corner{0.25f * static_cast<float>(index * 7 % 41), 0.25f * static_cast<float>(index * 13 % 37) - 4.f};
+    const Rect box{corner, corner + Vec2(size, index % 11 == 0 ? 0.f : size)};
+    const LayerFilter filter{.layer = static_cast<uint16_t>(1u << (index % 3)),
+                             .meets = static_cast<uint16_t>(index % 4 == 0 ? 0b001 : 0b111)};
+    for (int earlier = 0; earlier < index; ++earlier) {
+      const auto& [other, otherFilter] = boxes[earlier];
+      if (other.Overlaps(box) && otherFilter.Accepts(filter)) expected.emplace_back(earlier, index);
+    }
+    boxes.emplace_back(box, filter);
+    broadPhase.Add(box, filter);
+  }
+  std::vector<std::pair<int, int>> found;
+  for (const auto [first, second] : broadPhase.FindPairs()) found.emplace_back(first, second);
+  std::ranges::sort(found);
+  std::ranges::sort(expected);
+  EXPECT_EQ(found, expected);
+}
+
 }  // namespace
 }  // namespace engine
