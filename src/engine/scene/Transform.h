@@ -99,14 +99,15 @@ class Transform : public Component {
   void Link(Transform* parent);
   void TellParentChanged();
 
+  // Beside the local placement, so that setting it, which tweens do thousands of times a frame, touches one line.
+  mutable bool _isStale = true;
+  bool _isSceneRoot = false;
   Vec2 _localPosition{0.f};
   Vec2 _localScale{1.f};
   float _localRotation = 0.f;
   float _localDepth = 0.f;
   Vec2 _localDrawOffset{0.f};
   mutable WorldCache _world;
-  mutable bool _isStale = true;
-  bool _isSceneRoot = false;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
 };

@@ -24,7 +24,7 @@ class Curve {
     std::optional<Ease> ease = {};
   };
 
-  Curve(Ease ease = Ease::Linear) : _ease(ease) {}
+  Curve(Ease ease = Ease::Linear) : _shape(ShapeOf(ease)) {}
 
   /// Takes at least one key, in order of time. Two keys at one time make a jump.
   explicit Curve(std::span<const Key> keys);
@@ -35,7 +35,11 @@ class Curve {
   /// Swings out to 1, then to and fro ever less, and ends on 0. Elasticity is how far it swings back past 0.
   static Curve Punch(int swings, float elasticity);
 
-  float Evaluate(float time) const { return _knots ? EvaluateKeys(time) : engine::Evaluate(_ease, time); }
+  /// For an ease, the same as `engine::Evaluate`.
+  float Evaluate(float time) const {
+    if (_knots) return EvaluateKeys(time);
+    return time <= 0.f ? 0.f : time >= 1.f ? 1.f : _shape(time);
+  }
 
  private:
   struct Knot : Key {
@@ -45,7 +49,7 @@ class Curve {
   float EvaluateKeys(float time) const;
 
   std::shared_ptr<const std::vector<Knot>> _knots;
-  Ease _ease = Ease::Linear;
+  EaseShape _shape;
 };
 
 template <>

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using Shape = float (*)(float);
+using Shape = EaseShape;
 
 // Each family is written in its In form; Out and InOut mirror that.
 float Linear(float t) { return t; }
@@ -63,10 +63,13 @@ static_assert(std::size(Shapes) == static_cast<std::size_t>(Ease::InOutBounce) +
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+// Aligned, so that a tight loop over it costs the same wherever the linker happens to put it.
+[[gnu::aligned(64)]] float Evaluate(Ease ease, float t) {
   if (t <= 0.f) return 0.f;
   if (t >= 1.f) return 1.f;
-  return Shapes[static_cast<std::size_t>(ease)](t);
+  return ShapeOf(ease)(t);
 }
+
+EaseShape ShapeOf(Ease ease) { return Shapes[static_cast<std::size_t>(ease)]; }
 
 }  // namespace engine

@@ -42,4 +42,8 @@ enum class Ease : std::uint8_t {
 /// The progress at time `t`: exactly 0 up to 0 and exactly 1 from 1 on. Back and Elastic overshoot in between.
 float Evaluate(Ease ease, float t);
 
+/// What `Evaluate` does between 0 and 1, for whoever evaluates one ease often enough to keep it at hand.
+using EaseShape = float (*)(float t);
+EaseShape ShapeOf(Ease ease);
+
 }  // namespace engine

@@ -57,9 +57,9 @@ void Timeline::ResolveValues() {
 
   // Most tweens in most frames are under way and have nobody to tell, so only their value changes.
   const double elapsed = now + delta - delay;
-  if (started && !extras && property && elapsed + Tolerance < FullDuration() && property->IsAlive()) {
+  if (started && !extras && property && elapsed + Tolerance < FullDuration() &&
+      property->SetIfAlive(Interpolate(EasedProgress(PhaseAt(elapsed, false))))) {
     time = now + delta;
-    ShowValue(PhaseAt(elapsed, false));
   } else {
     Seek(now + delta, Callbacks::Fire);
   }
@@ -92,7 +92,7 @@ void Timeline::Seek(double to, Callbacks callbacks) {
   completed = false;
   const Phase phase = PhaseAt(to - delay, atEnd);
   if (property)
-    ShowValue(phase);
+    property->Set(ValueAt(phase));
   else if (isSequence)
     ShowEntries(phase, callbacks);
 
@@ -108,13 +108,21 @@ void Timeline::Seek(double to, Callbacks callbacks) {
   return {loop, static_cast<float>(played - loop)};
 }
 
-[[gnu::always_inline]] inline void Timeline::ShowValue(Phase phase) {
-  float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
-  if (const std::optional<Curve>& punch = extras ? extras->punch : NoPunch)
-    progress = punch->Evaluate(progress);
-  else if (loopType == LoopType::Incremental)
-    progress += static_cast<float>(phase.loop);
-  property->Set(TweenValue(progress == 1.f ? end : start + (end - start) * progress));
+[[gnu::always_inline]] inline float Timeline::EasedProgress(Phase phase) const {
+  const float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
+  return loopType == LoopType::Incremental ? progress + static_cast<float>(phase.loop) : progress;
+}
+
+[[gnu::always_inline]] inline TweenValue Timeline::Interpolate(float progress) const {
+  return TweenValue(progress == 1.f ? end : start + (end - start) * progress);
+}
+
+TweenValue Timeline::ValueAt(Phase phase) const {
+  if (const std::optional<Curve>& punch = extras ? extras->punch : NoPunch) {
+    const float progress = ease.Evaluate(IsReversed(phase.loop) ? 1.f - phase.fraction : phase.fraction);
+    return Interpolate(punch->Evaluate(progress));
+  }
+  return Interpolate(EasedProgress(phase));
 }
 
 void Timeline::ShowEntries(Phase phase, Callbacks callbacks) {
@@ -217,6 +225,7 @@ void TweenPool::Update(float delta, float unscaledDelta) {
   bool anyDead = false;
   // Tweens that callbacks make wait for the next update.
   for (std::size_t i = 0, count = _byAge.size(); i < count; ++i) {
+    Prefetch(i, count);
     Timeline& timeline = *_byAge[i];
     if (timeline.alive && !timeline.nested) {
       try {
@@ -233,6 +242,22 @@ void TweenPool::Update(float delta, float unscaledDelta) {
     anyDead |= !timeline.alive;
   }
   if (anyDead) Sweep();
+}
+
+void TweenPool::Prefetch(std::size_t index, std::size_t count) const {
+  // Thousands of timelines, their properties and targets lie all over the heap, and waiting for each in turn is most
+  // of an update: the timeline is fetched two steps ahead of its property, and the property ahead of its use.
+  constexpr std::size_t Ahead = 8;
+  if (index + 2 * Ahead < count) {
+    const auto* bytes = reinterpret_cast<const char*>(_byAge[index + 2 * Ahead]);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + sizeof(Timeline) - 1);
+  }
+  if (index + Ahead < count) {
+    const Timeline& timeline = *_byAge[index + Ahead];
+    __builtin_prefetch(timeline.property.get());
+    __builtin_prefetch(timeline.target);
+  }
 }
 
 std::vector<Tween> TweenPool::Roots() const {

@@ -59,6 +59,7 @@ struct Timeline {
 
   Tween handle;
   std::unique_ptr<TweenProperty> property;
+  const void* target = nullptr;  ///< Only ever prefetched, since it may be gone.
   std::unique_ptr<Extras> extras;
   Curve ease;
   glm::vec4 start{};
@@ -95,7 +96,9 @@ struct Timeline {
   Phase PhaseAt(double elapsed, bool atEnd) const;
   bool IsReversed(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
   bool StandsAt(double expected) const { return alive && time == expected; }
-  void ShowValue(Phase phase);
+  float EasedProgress(Phase phase) const;
+  TweenValue Interpolate(float progress) const;
+  TweenValue ValueAt(Phase phase) const;
   void ShowEntries(Phase phase, Callbacks callbacks);
   void MoveCursor(double to, Callbacks callbacks);
   void Finish();
@@ -120,6 +123,7 @@ class TweenPool {
 
  private:
   void Sweep();
+  void Prefetch(std::size_t index, std::size_t count) const;
 
   std::deque<Timeline> _slots;
   std::vector<std::uint32_t> _freeSlots;

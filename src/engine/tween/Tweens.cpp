@@ -115,6 +115,7 @@ namespace Tweens {
 
 Tween Create(std::unique_ptr<TweenProperty> property, TweenValue end, float duration) {
   Timeline& timeline = NewTimeline(duration);
+  timeline.target = property->Target();
   timeline.property = std::move(property);
   timeline.end = end.parts;
   timeline.ease = Ease::OutQuad;

@@ -20,6 +20,14 @@ class TweenProperty {
   virtual bool IsAlive() const = 0;
   virtual TweenValue Get() const = 0;
   virtual void Set(TweenValue value) = 0;
+  /// Sets the value unless the target is gone, and says which: what a running tween does every frame, in one call.
+  virtual bool SetIfAlive(TweenValue value) {
+    if (!IsAlive()) return false;
+    Set(value);
+    return true;
+  }
+  /// Where the value lives, so that an update can fetch it ahead of time; null where that is not known.
+  virtual const void* Target() const { return nullptr; }
   /// The length of a change of this value, which a speed is measured in.
   virtual float Distance(TweenValue change) const { return std::abs(change.parts.x); }
 };
@@ -39,8 +47,14 @@ Tween To(T& target, Getter get, Setter set, TweenValue end, float duration) {
   struct Accessors final : TweenProperty {
     Accessors(T& target, Getter get, Setter set) : target(&target), get(std::move(get)), set(std::move(set)) {}
     bool IsAlive() const override { return target != nullptr; }
+    const void* Target() const override { return target.Get(); }
     TweenValue Get() const override { return std::invoke(get, *target); }
     void Set(TweenValue value) override { std::invoke(set, *target, value.As<Value>()); }
+    bool SetIfAlive(TweenValue value) override {
+      T* object = target.Get();
+      if (object) std::invoke(set, *object, value.As<Value>());
+      return object != nullptr;
+    }
     float Distance(TweenValue change) const override {
       return std::same_as<Value, Vec2> ? Length(change.As<Vec2>()) : TweenProperty::Distance(change);
     }

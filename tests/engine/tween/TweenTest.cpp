@@ -34,6 +34,7 @@ TEST(CurveTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     const auto ease = static_cast<Ease>(index);
     for (float t = -0.01f; t < 1.01f; t += 0.001f) {
       ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 0.001f), 0.05f) << index << " at " << t;
+      ASSERT_EQ(Curve(ease).Evaluate(t), Evaluate(ease, t)) << index << " at " << t;
     }
   }
 }
@@ -162,6 +163,21 @@ TEST_F(TweenTest, AWaiterLearnsTheOutcomeAndADeadTargetEndsItsTweenSilently) {
   test::RunSeconds(2.f);
   Tweens::KillAll();
   EXPECT_EQ(notes, "nyn");
+}
+
+TEST_F(TweenTest, ATargetThatDiesMidwayIsLeftAloneAndTheOthersRunOn) {
+  GameObject& doomed = GameObject::Create("Doomed");
+  GameObject& survivor = GameObject::Create("Survivor");
+  Tweens::MoveX(doomed.GetTransform(), 1.f, 1.f).SetEase(Ease::Linear);
+  Tweens::MoveX(survivor.GetTransform(), 1.f, 1.f).SetEase(Ease::Linear);
+  test::RunSeconds(0.25f);
+  DestroyNow(&doomed);
+  // By now its memory is gone, so a tween that still wrote to it would be caught by the sanitizers.
+  test::RunSeconds(0.5f);
+  EXPECT_EQ(Tweens::Playing().size(), 1u);
+  EXPECT_NEAR(survivor.GetTransform().Position().x, 0.75f, 0.05f);
+  DestroyNow(&survivor);
+  Tweens::KillAll();
 }
 
 TEST_F(TweenTest, AThrowingCallbackEndsOnlyItsOwnTween) {
