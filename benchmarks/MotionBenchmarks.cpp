@@ -16,8 +16,11 @@ constexpr float FrameSeconds = 1.f / 60.f;
 Vec2 GoalOf(int index) { return {static_cast<float>(index % 100), static_cast<float>(index / 100)}; }
 float DurationOf(int index) { return 1.f + static_cast<float>(index % 7); }
 
+// The twins are aligned, as the ease they share is, so that where the linker happens to put them, which shifts
+// whenever the engine changes, doesn't change what their tight loops cost.
+
 /// One frame of 10,000 looping position tweens on scene objects.
-void RunTweens(benchmark::State& state) {
+[[gnu::aligned(64)]] void RunTweens(benchmark::State& state) {
   GameObject& root = GameObject::Create("Tweens");
   for (int i = 0; i < TweenCount; ++i) {
     Transform& transform = GameObject::Create("Mover", &root.GetTransform()).GetTransform();
@@ -31,7 +34,7 @@ void RunTweens(benchmark::State& state) {
 }
 
 /// The same easing over a plain array.
-void RunBareTweens(benchmark::State& state) {
+[[gnu::aligned(64)]] void RunBareTweens(benchmark::State& state) {
   struct Mover {
     Vec2 start, end, position;
     float time, duration;
