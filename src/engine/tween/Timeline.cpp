@@ -178,6 +178,7 @@ void Timeline::Finish() {
 void Timeline::Kill(bool silently) {
   if (!alive) return;
   alive = false;
+  TweenPool::Instance().NoteDeath();
   if (!extras) return;
 
   for (const Entry& entry : extras->entries)
@@ -222,7 +223,6 @@ Timeline* TweenPool::Find(Tween tween) {
 }
 
 void TweenPool::Update(float delta, float unscaledDelta) {
-  bool anyDead = false;
   // Tweens that callbacks make wait for the next update.
   for (std::size_t i = 0, count = _byAge.size(); i < count; ++i) {
     Prefetch(i, count);
@@ -239,9 +239,8 @@ void TweenPool::Update(float delta, float unscaledDelta) {
         timeline.Kill(true);
       }
     }
-    anyDead |= !timeline.alive;
   }
-  if (anyDead) Sweep();
+  if (std::exchange(_hasDead, false)) Sweep();
 }
 
 void TweenPool::Prefetch(std::size_t index, std::size_t count) const {

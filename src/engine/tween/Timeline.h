@@ -121,6 +121,9 @@ class TweenPool {
   /// The timelines that no sequence holds, oldest first.
   std::vector<Tween> Roots() const;
 
+  /// Has the next update free the timelines that were killed.
+  void NoteDeath() { _hasDead = true; }
+
  private:
   void Sweep();
   void Prefetch(std::size_t index, std::size_t count) const;
@@ -129,6 +132,7 @@ class TweenPool {
   std::vector<std::uint32_t> _freeSlots;
   std::vector<Timeline*> _byAge;
   std::uint32_t _lastGeneration = 0;
+  bool _hasDead = false;
 };
 
 }  // namespace engine
