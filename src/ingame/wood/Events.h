@@ -15,4 +15,10 @@ struct ResourceAmountChangedEvent {
   InGameResourceType ResourceType = InGameResourceType::Wood;
 };
 
+/// Asks for wood to be dropped at a place. Nothing raises it yet: monsters drop theirs through `WoodService`.
+struct RequestWoodDropEvent {
+  int Amount = 0;
+  Vec2 Position{0.f};
+};
+
 }  // namespace ingame
