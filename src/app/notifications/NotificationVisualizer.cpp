@@ -31,9 +31,38 @@ void NotificationVisualizer::SetIds(std::vector<std::string> newIds) {
   EvaluateAndShow();
 }
 
-const Notifications& NotificationVisualizer::ActiveNotifications() const {
+namespace {
+
+const Notifications& ActiveNotificationsOf(const AppServiceField<NotificationService>& service) {
   static const Notifications none;
-  return _notificationService.IsInitialized() ? _notificationService->ActiveNotifications() : none;
+  return service.IsInitialized() ? service->ActiveNotifications() : none;
+}
+
+}  // namespace
+
+const Notifications& NotificationVisualizer::ActiveNotifications() const {
+  return ActiveNotificationsOf(_notificationService);
+}
+
+void ObjectiveNotificationVisualizer::OnEnable() {
+  EventBus<ShowNotificationEvent>::Register({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
+  EventBus<HideNotificationEvent>::Register({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
+  EvaluateAndShow();
+}
+
+void ObjectiveNotificationVisualizer::OnDisable() {
+  EventBus<ShowNotificationEvent>::Deregister({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
+  EventBus<HideNotificationEvent>::Deregister({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
+}
+
+void ObjectiveNotificationVisualizer::SetId(std::string id) {
+  Hide();
+  _id = std::move(id);
+  EvaluateAndShow();
+}
+
+const Notifications& ObjectiveNotificationVisualizer::ActiveNotifications() const {
+  return ActiveNotificationsOf(_notificationService);
 }
 
 void GeneralNotificationVisualizer::Show() {

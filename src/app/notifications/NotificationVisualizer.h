@@ -7,11 +7,18 @@ namespace app {
 
 class NotificationService;
 
+/// What an owner view needs of its badge: the id of the thing that the view stands for.
+class INotificationVisualizer {
+ public:
+  virtual ~INotificationVisualizer() = default;
+  virtual void SetId(std::string id) = 0;
+};
+
 /// A badge on a view. While enabled it follows the active notifications, for the ids that its owner gives it.
-class NotificationVisualizer : public Component {
+class NotificationVisualizer : public Component, public INotificationVisualizer {
  public:
   /// Replaces the first id only.
-  void SetId(std::string id);
+  void SetId(std::string id) override;
   void SetIds(std::vector<std::string> newIds);
   void Init() { EvaluateAndShow(); }
 
@@ -33,6 +40,29 @@ class NotificationVisualizer : public Component {
   AppServiceField<NotificationService> _notificationService;
 
   FIELDS(ids)
+};
+
+/// A badge for one objective, which its owner names by a single id. While enabled it follows the active
+/// notifications; a kind decides what it shows for that id.
+class ObjectiveNotificationVisualizer : public Component, public INotificationVisualizer {
+ public:
+  void SetId(std::string id) override;
+
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void EvaluateAndShow() = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const std::string& Id() const { return _id; }
+  /// None while the service is not running.
+  const Notifications& ActiveNotifications() const;
+
+ private:
+  std::string _id;
+  AppServiceField<NotificationService> _notificationService;
 };
 
 /// Shows one marker. The badge of a single thing asks Exact for one flag; that of a tab asks Any, which ignores ids.
