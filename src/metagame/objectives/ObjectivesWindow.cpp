@@ -36,6 +36,8 @@ class TabSelector final : public Component {
     selectedVisuals->SetActive(isSelected);
     notSelectedVisuals->SetActive(!isSelected);
   }
+  void Select() { ActivateObjects(true); }
+  void Deselect() { ActivateObjects(false); }
 
  private:
   Ref<Text> tabTitle;
@@ -151,7 +153,12 @@ class ObjectivesWindow final : public BaseWindow {
     _newDay.Listen({this, &ObjectivesWindow::InitializeTabs});
   }
 
-  void OnClose() override { _newDay.Stop(); }
+  void OnClose() override {
+    if (_currentTabIndex != NoTab) tabSelectors[_currentTabIndex]->Deselect();
+    _newDay.Stop();
+  }
+
+  void SetTabTitle(const LocalizedString& title) { titleTextController->Show(title); }
 
   void InitializeTabs() {
     _currentTabIndex = NoTab;
@@ -163,14 +170,14 @@ class ObjectivesWindow final : public BaseWindow {
   void OnSelect(const ObjectiveTabData& data) {
     if (data.Index == _currentTabIndex) return;
 
-    if (_currentTabIndex != NoTab) tabSelectors[_currentTabIndex]->ActivateObjects(false);
+    if (_currentTabIndex != NoTab) tabSelectors[_currentTabIndex]->Deselect();
     for (const auto& tab : tabControllers) {
       const bool isChosen = tab->TabType() == data.TabType;
       if (isChosen) tab->Open(data.ObjectiveGroupId, data.RewardGroupId);
       tab->GetGameObject().SetActive(isChosen);
     }
-    titleTextController->Show(data.ObjectiveTitle);
-    tabSelectors[data.Index]->ActivateObjects(true);
+    SetTabTitle(data.ObjectiveTitle);
+    tabSelectors[data.Index]->Select();
     _currentTabIndex = data.Index;
   }
 
