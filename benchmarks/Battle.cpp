@@ -95,7 +95,7 @@ void RunKills(benchmark::State& state, bool areObjectivesListening) {
   state.counters["kills"] = benchmark::Counter(kills, benchmark::Counter::kAvgIterations);
 
   if (!areObjectivesListening) {
-    for (IObjectiveGroup* group : groups) group->Initialize();
+    for (IObjectiveGroup* group : groups) group->Initialize(nullptr, nullptr);
   }
   playtest::SkipFirstSession(game);
 }

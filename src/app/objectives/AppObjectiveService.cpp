@@ -9,12 +9,20 @@ REGISTER_TYPE(AppObjectiveService);
 
 void AppObjectiveService::Initialize() {
   UpdateIdContext();
+  _objectiveGroupDict.clear();
+  InitializeObjectives();
+}
+
+void AppObjectiveService::InitializeObjectives() {
   for (IObjectiveGroup* group : objectiveGroupConfigs) {
-    group->Initialize();
-    _objectiveGroupDict[group->Id()] = group;
+    group->Initialize({this, [this, group] { RegisterInitializedGroup(*group); }}, nullptr);
   }
 }
 
+// A timed group that starts over registers itself again, through the callback that it keeps.
+void AppObjectiveService::RegisterInitializedGroup(IObjectiveGroup& group) { _objectiveGroupDict[group.Id()] = &group; }
+
+// Every configured group, also one that another of its id has replaced, so that none goes on listening.
 void AppObjectiveService::Dispose() {
   for (IObjectiveGroup* group : objectiveGroupConfigs) group->Dispose();
   _objectiveGroupDict.clear();

@@ -35,6 +35,8 @@ class AppObjectiveService final : public BaseService, public IAppService {
   void Initialize() override;
   void Dispose() override;
   void UpdateIdContext() const;
+  void InitializeObjectives();
+  void RegisterInitializedGroup(IObjectiveGroup& group);
   IObjectiveGroup* FindGroup(const std::string& id) const;
 
   std::vector<BaseObjectiveGroupConfig*> objectiveGroupConfigs;

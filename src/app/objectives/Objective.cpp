@@ -30,10 +30,13 @@ bool BaseObjective::HasSaveData() const {
   return SaveService::DoesKeyExist(SafeSaveDataContext::Objective, _saveDataKey);
 }
 
-void BaseObjective::Initialize(std::string_view idPrefix, std::string_view idSuffix, bool isActive,
-                               Milestones milestones) {
-  _saveDataKey = KeyFor(idPrefix, idSuffix);
-  _milestones = std::move(milestones);
+void BaseObjective::Initialize(Callback<> onInitialized, std::string idPrefix, std::string idSuffix,
+                               Callback<> onFulfilledRequirement, Callback<> onCompleted, bool isActive) {
+  _idPrefix = std::move(idPrefix);
+  _idSuffix = std::move(idSuffix);
+  _saveDataKey = KeyFor(_idPrefix, _idSuffix);
+  _onFulfilledRequirement = std::move(onFulfilledRequirement);
+  _onCompleted = std::move(onCompleted);
   _state = ObjectiveState::None;
   _isInitialized = true;
 
@@ -41,13 +44,21 @@ void BaseObjective::Initialize(std::string_view idPrefix, std::string_view idSuf
   _record.active = isActive;
   SaveAndSetObjectiveState();
   if (ShouldInitializeRequirements(_state)) requirement->Initialize({this, &BaseObjective::SetSaveDataCount});
+  onInitialized();
 }
 
 void BaseObjective::Dispose() {
   requirement->Dispose();
-  _milestones = {};
+  _onFulfilledRequirement = nullptr;
+  _onCompleted = nullptr;
   _state = ObjectiveState::None;
   _isInitialized = false;
+}
+
+void BaseObjective::SetIdPrefix(std::string idPrefix) {
+  _idPrefix = std::move(idPrefix);
+  _saveDataKey = KeyFor(_idPrefix, _idSuffix);
+  if (_isInitialized) _record = GetOrCreateSaveData(_saveDataKey);
 }
 
 void BaseObjective::DeleteSaveData(std::string_view prefix, std::string_view suffix) {
@@ -118,8 +129,8 @@ void BaseObjective::SaveAndSetObjectiveState() {
 void BaseObjective::SetState(ObjectiveState state) {
   if (!ShouldInitializeRequirements(state)) requirement->Dispose();
   if (_state != ObjectiveState::None) {
-    if (state == ObjectiveState::Completed) std::exchange(_milestones.onCompleted, nullptr)();
-    if (state == ObjectiveState::CanCollectRewards) std::exchange(_milestones.onFulfilledRequirement, nullptr)();
+    if (state == ObjectiveState::Completed) std::exchange(_onCompleted, nullptr)();
+    if (state == ObjectiveState::CanCollectRewards) std::exchange(_onFulfilledRequirement, nullptr)();
   }
   _state = state;
   EventBus<ObjectiveUpdatedEvent>::Raise({this, state});

@@ -45,20 +45,20 @@ struct ObjectiveData {
 /// counting in the middle of a fight deciphers nothing.
 class BaseObjective : public Object {
  public:
-  /// Each of these runs at most once, and never for a state that was merely loaded.
-  struct Milestones {
-    Callback<> onFulfilledRequirement = nullptr;
-    Callback<> onCompleted = nullptr;
-  };
-
   std::string Id() const { return requirement->Id(); }
   const IRequirement* Requirement() const { return requirement.get(); }
   const std::string& SaveDataKey() const { return _saveDataKey; }
   bool HasSaveData() const;
   ObjectiveState State() const { return _state; }
 
-  void Initialize(std::string_view idPrefix, std::string_view idSuffix, bool isActive, Milestones milestones);
+  /// Loads the record under prefix, id and suffix, and starts counting if the state asks for it. The two milestones
+  /// run at most once each, and never for a state that was merely loaded; `onInitialized` runs last.
+  void Initialize(Callback<> onInitialized, std::string idPrefix, std::string idSuffix,
+                  Callback<> onFulfilledRequirement, Callback<> onCompleted, bool isActive);
   void Dispose();
+
+  /// Moves the objective to the record under another prefix. The state follows at the next change.
+  void SetIdPrefix(std::string idPrefix);
 
   /// Disposes the objective and zeroes its record.
   void DeleteSaveData(std::string_view prefix, std::string_view suffix);
@@ -88,11 +88,14 @@ class BaseObjective : public Object {
 
   std::shared_ptr<IRequirement> requirement;
 
+  std::string _idPrefix;
+  std::string _idSuffix;
   std::string _saveDataKey;
   ObjectiveSaveData _record;
   bool _isInitialized = false;
   ObjectiveState _state = ObjectiveState::None;
-  Milestones _milestones;
+  Callback<> _onFulfilledRequirement;
+  Callback<> _onCompleted;
 
   FIELDS(requirement)
 };

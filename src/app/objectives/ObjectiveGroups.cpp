@@ -63,35 +63,58 @@ void BaseObjectiveGroupConfig::Check() const {
   }
 }
 
-void BaseObjectiveGroupConfig::InitializeObjectives(std::size_t lastActive,
-                                                    const BaseObjective::Milestones& milestones) {
+void BaseObjectiveGroupConfig::Initialize(Callback<> onInitialized, Callback<> /*onFail*/) {
+  _initializedObjectives.clear();
+  InitializeObjectives();
+  onInitialized();
+}
+
+void BaseObjectiveGroupConfig::Dispose() {
+  DisposeObjectives();
+  _initializedObjectives.clear();
+}
+
+void BaseObjectiveGroupConfig::InitializeEach(std::size_t lastActive, const Callback<>& onCompleted) {
   for (std::size_t i = 0; i < objectives.size(); ++i) {
-    objectives[i]->Initialize(id, std::to_string(i), /*isActive=*/i <= lastActive, milestones);
+    const std::shared_ptr<IObjective>& objective = objectives[i];
+    const Callback<> onInitialized{this, [this, objective] { RegisterInitializedObjectives(*objective); }};
+    objective->Initialize(onInitialized, id, std::to_string(i), nullptr, onCompleted, /*isActive=*/i <= lastActive);
   }
 }
 
+// Every objective, not only the registered ones: two of the same id would leave one of them listening.
 void BaseObjectiveGroupConfig::DisposeObjectives() {
   for (const auto& objective : objectives) objective->Dispose();
 }
 
 void BaseObjectiveGroupConfig::DisposeObjectivesAndSaveData() {
   for (std::size_t i = 0; i < objectives.size(); ++i) objectives[i]->DeleteSaveData(id, std::to_string(i));
+  _initializedObjectives.clear();
 }
 
-void TimedObjectiveGroup::Initialize() {
+void ObjectiveGroup::GainReward(std::string_view objectiveId) {
+  const auto found = InitializedObjectives().find(objectiveId);
+  if (found != InitializedObjectives().end()) found->second->GainReward();
+}
+
+void TimedObjectiveGroup::Initialize(Callback<> onInitialized, Callback<> onFail) {
+  _onInitialized = std::move(onInitialized);
+  _onFail = std::move(onFail);
   EventBus<NewDayEvent>::Register({this, &TimedObjectiveGroup::OnDateChanged});
   CheckExpiration(UtcToday());
-  InitializeObjectives();
+  BaseObjectiveGroupConfig::Initialize(_onInitialized, _onFail);
 }
 
 void TimedObjectiveGroup::Dispose() {
+  _onInitialized = nullptr;
+  _onFail = nullptr;
   _expirationDate = {};
   EventBus<NewDayEvent>::Deregister({this, &TimedObjectiveGroup::OnDateChanged});
-  DisposeObjectives();
+  BaseObjectiveGroupConfig::Dispose();
 }
 
 void TimedObjectiveGroup::OnDateChanged(const NewDayEvent& event) {
-  if (CheckExpiration(event.Today)) InitializeObjectives();
+  if (CheckExpiration(event.Today)) BaseObjectiveGroupConfig::Initialize(_onInitialized, _onFail);
 }
 
 bool TimedObjectiveGroup::CheckExpiration(DateTime today) {
@@ -115,17 +138,17 @@ void TimedObjectiveGroup::StartPeriod() {
                     TimedObjectiveGroupSaveData{{}, DateTimeSaveData(start), DateTimeSaveData(_expirationDate)});
 }
 
-void DelayedActivationObjectiveGroup::Initialize() {
-  EventBus<NewDayEvent>::Register({this, &DelayedActivationObjectiveGroup::StartDay});
-  StartDay();
+void DelayedActivationObjectiveGroup::Initialize(Callback<> onInitialized, Callback<> onFail) {
+  EventBus<NewDayEvent>::Register({this, &DelayedActivationObjectiveGroup::InitializeObjectives});
+  BaseObjectiveGroupConfig::Initialize(std::move(onInitialized), std::move(onFail));
 }
 
 void DelayedActivationObjectiveGroup::Dispose() {
-  DisposeObjectives();
-  EventBus<NewDayEvent>::Deregister({this, &DelayedActivationObjectiveGroup::StartDay});
+  BaseObjectiveGroupConfig::Dispose();
+  EventBus<NewDayEvent>::Deregister({this, &DelayedActivationObjectiveGroup::InitializeObjectives});
 }
 
-void DelayedActivationObjectiveGroup::StartDay() {
+void DelayedActivationObjectiveGroup::InitializeObjectives() {
   if (Objectives().empty()) return;
 
   const DelayedObjectiveSaveData chain = GetOrCreateChain(Id());
@@ -133,10 +156,10 @@ void DelayedActivationObjectiveGroup::StartDay() {
     SaveChain(Id(), 0, UtcToday());
     DisposeObjectivesAndSaveData();
   } else {
-    DisposeObjectives();
+    BaseObjectiveGroupConfig::Dispose();
   }
-  InitializeObjectives(static_cast<std::size_t>(chain.count) % Objectives().size(),
-                       {.onCompleted = {this, &DelayedActivationObjectiveGroup::ActivateNextObjective}});
+  InitializeEach(static_cast<std::size_t>(chain.count) % Objectives().size(),
+                 {this, &DelayedActivationObjectiveGroup::ActivateNextObjective});
 }
 
 void DelayedActivationObjectiveGroup::ActivateNextObjective() {

@@ -11,9 +11,14 @@ class BaseObjectiveGroupConfig : public Asset {
  public:
   const std::string& Id() const { return id; }
   const std::vector<std::shared_ptr<IObjective>>& Objectives() const { return objectives; }
+  /// The objectives that have finished initializing, by id.
+  const std::map<std::string, IObjective*, std::less<>>& InitializedObjectives() const {
+    return _initializedObjectives;
+  }
 
-  virtual void Initialize() { InitializeObjectives(); }
-  virtual void Dispose() { DisposeObjectives(); }
+  /// Starts the objectives afresh, then runs `onInitialized`. No kind of group fails, so `onFail` never runs.
+  virtual void Initialize(Callback<> onInitialized, Callback<> onFail);
+  virtual void Dispose();
 
   std::vector<ObjectiveData> GetObjectiveData() const;
   bool CanCollectRewards() const;
@@ -21,8 +26,10 @@ class BaseObjectiveGroupConfig : public Asset {
   void Check() const override;
 
  protected:
-  /// Activates the objectives up to that index.
-  void InitializeObjectives(std::size_t lastActive = SIZE_MAX, const BaseObjective::Milestones& milestones = {});
+  virtual void InitializeObjectives() = 0;
+  /// Initializes every objective, activating those up to that index, and registers each.
+  void InitializeEach(std::size_t lastActive = SIZE_MAX, const Callback<>& onCompleted = nullptr);
+  void RegisterInitializedObjectives(IObjective& objective) { _initializedObjectives[objective.Id()] = &objective; }
   void DisposeObjectives();
   void DisposeObjectivesAndSaveData();
 
@@ -30,25 +37,36 @@ class BaseObjectiveGroupConfig : public Asset {
   std::vector<std::shared_ptr<IObjective>> objectives;
   std::string id;
 
+  std::map<std::string, IObjective*, std::less<>> _initializedObjectives;
+
   FIELDS(objectives, id)
 };
 
 using IObjectiveGroup = BaseObjectiveGroupConfig;
 
 /// Always active and never reset.
-class ObjectiveGroup final : public BaseObjectiveGroupConfig {};
+class ObjectiveGroup final : public BaseObjectiveGroupConfig {
+ public:
+  /// Claims the initialized objective of that id, if it can be claimed.
+  void GainReward(std::string_view objectiveId);
+  void GainReward(const IObjective& objective) { GainReward(objective.Id()); }
+
+ private:
+  void InitializeObjectives() override { InitializeEach(); }
+};
 
 /// Starts over every so many UTC days or weeks. Rewards not claimed by then are lost.
 class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
  public:
   enum class Day { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-  void Initialize() override;
+  void Initialize(Callback<> onInitialized, Callback<> onFail) override;
   void Dispose() override;
 
   DateTime ExpirationDate() const { return _expirationDate; }
 
  private:
+  void InitializeObjectives() override { InitializeEach(); }
   void OnDateChanged(const NewDayEvent& event);
 
   /// True when the period had run out, and a new one has begun.
@@ -59,6 +77,8 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   bool isWeekly = false;
   Day startDay = Day::Sunday;
 
+  Callback<> _onFail;
+  Callback<> _onInitialized;
   DateTime _expirationDate;
 
   FIELDS_WITH(BaseObjectiveGroupConfig, retention, isWeekly, startDay)
@@ -68,11 +88,11 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
 /// starts over on the day after the seventh claim.
 class DelayedActivationObjectiveGroup final : public BaseObjectiveGroupConfig {
  public:
-  void Initialize() override;
+  void Initialize(Callback<> onInitialized, Callback<> onFail) override;
   void Dispose() override;
 
  private:
-  void StartDay();
+  void InitializeObjectives() override;
   void ActivateNextObjective();
 };
 

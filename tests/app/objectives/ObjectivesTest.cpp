@@ -24,7 +24,7 @@ class Objectives : public testing::Test {
   static IObjectiveGroup& StartChain(const std::string& members) {
     auto& group = test::MakeAsset<ObjectiveGroup>(
         R"({"type": "ObjectiveGroup", "id": "Trial", "objectives": [{"type": "ChainedObjective", )" + members + "}]}");
-    group.Initialize();
+    group.Initialize(nullptr, nullptr);
     return group;
   }
 
@@ -32,7 +32,7 @@ class Objectives : public testing::Test {
 
   static ObjectiveData AfterRestart(IObjectiveGroup& group) {
     group.Dispose();
-    group.Initialize();
+    group.Initialize(nullptr, nullptr);
     return First(group);
   }
 
@@ -109,6 +109,47 @@ TEST_F(Objectives, EveryMonsterKilledCountsOnceAndNoOtherDeathDoes) {
     ASSERT_NE(kills, objectives.end()) << id;
     EXPECT_EQ(kills->CurrentCount, 5) << id;
   }
+}
+
+TEST_F(Objectives, AGroupClaimsByIdOnlyWhatItHasInitialized) {
+  auto& group = test::MakeAsset<ObjectiveGroup>(R"({"type": "ObjectiveGroup", "id": "Trial", "objectives": [
+      {"type": "Objective", "requirement": {"type": "GainObjectivePointsRequirement", "objectivePointsId": "Trial"},
+       "currentRequirementData": {"count": 5}}]})");
+  const std::string id = group.Objectives().front()->Id();
+  int initializations = 0;
+  const auto onInitialized = Callback<>::Unowned([&initializations] { ++initializations; });
+
+  group.Initialize(onInitialized, nullptr);
+  EventBus<GainObjectivePointsEvent>::Raise({"Trial", 5});
+  group.Dispose();
+  group.GainReward(id);
+  EXPECT_EQ(First(group).ClaimedRewards, 0);
+
+  group.Initialize(onInitialized, nullptr);
+  group.GainReward("WInLevel");
+  EXPECT_EQ(First(group).State, ObjectiveState::CanCollectRewards);
+  group.GainReward(*group.Objectives().front());
+  EXPECT_EQ(First(group).State, ObjectiveState::Completed);
+  EXPECT_EQ(initializations, 2);
+}
+
+TEST_F(Objectives, ATimedGroupThatStartsOverIsFoundAgain) {
+  auto& group = test::MakeAsset<TimedObjectiveGroup>(R"({"type": "TimedObjectiveGroup", "id": "Trial",
+      "retention": 0, "objectives": [{"type": "Objective", "currentRequirementData": {"count": 5},
+      "requirement": {"type": "GainObjectivePointsRequirement", "objectivePointsId": "Trial"}}]})");
+  int initializations = 0;
+  group.Initialize(Callback<>::Unowned([&initializations] { ++initializations; }), nullptr);
+  EventBus<GainObjectivePointsEvent>::Raise({"Trial", 3});
+
+  EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  EXPECT_EQ(initializations, 2);
+  EXPECT_EQ(group.InitializedObjectives().size(), 1u);
+  EXPECT_EQ(First(group).CurrentCount, 0);
+
+  group.Dispose();
+  EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  EXPECT_EQ(initializations, 2);
+  EXPECT_TRUE(group.InitializedObjectives().empty());
 }
 
 TEST(ObjectiveData, AThresholdOfZeroIsFullProgress) { EXPECT_EQ(ObjectiveData{}.Progress(), 1.f); }
