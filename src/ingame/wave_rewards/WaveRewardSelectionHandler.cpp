@@ -1,5 +1,7 @@
 #include "ingame/wave_rewards/WaveRewardSelectionHandler.h"
 
+#include "app/level/GameModeBase.h"
+#include "app/level/LevelExtensions.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
@@ -61,6 +63,29 @@ void WaveRewardSelectionHandler::SelectOffersToShow(const WaveRewardConfig* forc
   for (const WaveRewardConfig* offer : _offersToShow) {
     if (!offer->hasUseCount || offer->useCount <= 1) LoadOfferedConfig(*offer);
   }
+}
+
+void WaveRewardSelectionHandler::Select(const WaveRewardConfig& reward) {
+  if (!Contains(_offersToShow, &reward)) {
+    return Logger::LogWarning(this, reward.Name(), " is not on offer and cannot be selected");
+  }
+  OnWaveRewardSelected(reward);
+  SelectOffersToShow(nullptr, false);
+}
+
+void WaveRewardSelectionHandler::SelectRandomOffer() {
+  if (_offersToShow.empty()) return Logger::LogWarning(this, "No wave reward is on offer to select");
+  Select(*SelectRandom(_offersToShow));
+}
+
+void WaveRewardSelectionHandler::ResetTest() {
+  _pickedWaveRewardList.clear();
+  _offeredConfigs.clear();
+  SelectOffersToShow(nullptr, false);
+}
+
+int WaveRewardSelectionHandler::CalculateLevelTryCount() {
+  return LevelExtensions::LastStartedGameMode()->GetLastStartedLevelAttempts();
 }
 
 }  // namespace ingame

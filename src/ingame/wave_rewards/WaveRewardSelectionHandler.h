@@ -14,6 +14,14 @@ class WaveRewardSelectionHandler {
   void OnWaveRewardSelected(const WaveRewardConfig& reward) { _pickedWaveRewardList.push_back(&reward); }
   void LoadOfferedConfig(const WaveRewardConfig& reward);
 
+  /// For tests and tuning: records a pick of one of the current offers, as the window would, and offers anew.
+  void Select(const WaveRewardConfig& reward);
+  void SelectRandomOffer();
+  /// For tests and tuning: forgets the picks and what was shown, and offers anew.
+  void ResetTest();
+  /// The game mode's attempts at the level that was started last.
+  static int CalculateLevelTryCount();
+
   const WaveRewards& OffersToShow() const { return _offersToShow; }
   const WaveRewards& PickedWaveRewardList() const { return _pickedWaveRewardList; }
   const WaveRewards& OfferedConfigs() const { return _offeredConfigs; }

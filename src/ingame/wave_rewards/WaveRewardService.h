@@ -37,6 +37,7 @@ class WaveRewardService final : public BaseService, public IInGameService {
   void PickUnfinishedLevelWaveRewards(const LevelDataContainer& container);
   const WaveRewardConfig* TryGetWaveRewardConfig(std::string_view name) const;
 
+  WaveRewardSelectionHandler& SelectionHandler() { return waveRewardSelectionHandler; }
   const WaveRewards& AllWaveRewards() const { return allWaveRewards; }
   const WaveRewards& OffersToShow() const { return waveRewardSelectionHandler.OffersToShow(); }
   const WaveRewards& PickedWaveRewardList() const { return waveRewardSelectionHandler.PickedWaveRewardList(); }

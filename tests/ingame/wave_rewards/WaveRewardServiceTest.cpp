@@ -61,6 +61,36 @@ TEST_F(WaveRewardTest, AScreenAskedForDuringAnotherFollowsItAndTheGameThenGoesOn
   EXPECT_FALSE(TimeService::IsGamePaused());
 }
 
+TEST_F(WaveRewardTest, TheTuningHelpersPickOnlyWhatIsOfferedAndCountTheAttempts) {
+  WaveRewardSelectionHandler& handler = rewards->SelectionHandler();
+  handler.ResetTest();
+  const WaveRewards first = rewards->OffersToShow();
+  const auto notOffered = std::ranges::find_if(rewards->AllWaveRewards(), [&](auto* r) { return !Contains(first, r); });
+  ASSERT_NE(notOffered, rewards->AllWaveRewards().end());
+
+  handler.Select(**notOffered);
+  EXPECT_TRUE(rewards->PickedWaveRewardList().empty());
+  EXPECT_EQ(rewards->OffersToShow(), first);
+
+  handler.Select(*first.front());
+  const WaveRewards second = rewards->OffersToShow();
+  handler.SelectRandomOffer();
+  ASSERT_EQ(rewards->PickedWaveRewardList().size(), 2u);
+  EXPECT_EQ(rewards->PickedWaveRewardList().front(), first.front());
+  EXPECT_TRUE(Contains(second, rewards->PickedWaveRewardList().back()));
+
+  handler.ResetTest();
+  EXPECT_TRUE(rewards->PickedWaveRewardList().empty());
+  for (const WaveRewardConfig* shown : rewards->OfferedConfigs()) {
+    EXPECT_TRUE(Contains(rewards->OffersToShow(), shown)) << shown->Name();
+  }
+
+  EXPECT_EQ(WaveRewardSelectionHandler::CalculateLevelTryCount(), 0);
+  LevelExtensions::LastStartedGameMode()->LevelFail("HeroDied");
+  Start(GameModeId::Main, 4);
+  EXPECT_EQ(WaveRewardSelectionHandler::CalculateLevelTryCount(), 1);
+}
+
 TEST_F(WaveRewardTest, APickLastsForItsLevelOnly) {
   const int damage = units->TryGetHero()->Config().CurrentDamage();
   rewards->OnPlayerSelectedOffer(*rewards->TryGetWaveRewardConfig("sharp-arrows-1"));
