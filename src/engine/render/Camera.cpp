@@ -90,9 +90,39 @@ void Camera::OnLateUpdate() {
   if (followTarget) {
     Follow(Time::Delta());
   }
+  RunExtensions(CameraStage::Body);
   _shakeTime = _shakeAmplitude != 0 ? _shakeTime + Time::Delta() * shakeFrequency : 0;
   const Vec2 noise{glm::perlin(Vec2(_shakeTime, 0.37f)), glm::perlin(Vec2(7.61f, _shakeTime))};
   _shakeOffset = noise * 2.f * shakeDistance * _shakeAmplitude;
+  RunExtensions(CameraStage::Noise);
+}
+
+void Camera::RunExtensions(CameraStage stage) {
+  // By index and a copy, since an extension may take itself off meanwhile.
+  for (std::size_t i = 0; i < _extensions.size(); ++i) {
+    const Ref<CameraExtension> extension = _extensions[i];
+    if (extension) {
+      extension->PostPipelineStageCallback(*this, stage);
+    }
+  }
+}
+
+void Camera::RemoveExtension(const CameraExtension& extension) {
+  std::erase_if(_extensions, [&](const Ref<CameraExtension>& added) { return !added || added.Get() == &extension; });
+}
+
+void CameraExtension::OnEnable() {
+  _camera = GetComponent<Camera>();
+  if (_camera) {
+    _camera->AddExtension(*this);
+  }
+}
+
+void CameraExtension::OnDisable() {
+  if (_camera) {
+    _camera->RemoveExtension(*this);
+  }
+  _camera = nullptr;
 }
 
 void Camera::Follow(float deltaTime) {

@@ -7,7 +7,11 @@
 
 namespace engine {
 
+class CameraExtension;
 class DrawList;
+
+/// The stages of a camera's late update: the body places it on its target, the noise shakes it.
+enum class CameraStage { Body, Noise };
 
 /// An orthographic view of the world, centred on its object. It can trail a target within bounds, shake, and darken or
 /// colour the edges of the picture. Screen points are pixels from the lower left; viewport points run from 0 to 1.
@@ -50,11 +54,16 @@ class Camera final : public Component {
   /// Paints the resting shade and the vignette over the world.
   void DrawVignette(DrawList& list) const;
 
+  /// Extensions run after each stage, in the order they were added.
+  void AddExtension(CameraExtension& extension) { _extensions.emplace_back(&extension); }
+  void RemoveExtension(const CameraExtension& extension);
+
  private:
   void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
   void Follow(float deltaTime);
+  void RunExtensions(CameraStage stage);
   Vec2 HalfExtent() const;
   Vec2 Confined(Vec2 position) const;
 
@@ -75,9 +84,24 @@ class Camera final : public Component {
   float _shakeAmplitude = 0;
   float _shakeTime = 0;
   Vec2 _shakeOffset{0};
+  std::vector<Ref<CameraExtension>> _extensions;
 
   FIELDS(orthographicSize, minimumWidth, backgroundColor, followTarget, followOffset, followDamping, bounds,
          shakeDistance, shakeFrequency, edgeShade, vignetteColor, vignetteIntensity)
+};
+
+/// Adjusts the camera beside it after the stages of its late update, while both are enabled. Without a camera beside
+/// it, it does nothing.
+class CameraExtension : public Component {
+ public:
+  virtual void PostPipelineStageCallback(Camera& camera, CameraStage stage) = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Ref<Camera> _camera;
 };
 
 }  // namespace engine
