@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "ingame/BattleTesting.h"
+#include "ingame/camera/LockCameraZ.h"
 #include "ingame/camera/MainCameraController.h"
 #include "support/Testing.h"
 
@@ -22,6 +23,17 @@ TEST_F(LevelCamera, ASecondShakeReplacesTheFirstAndTheVignetteFades) {
   game.Wait(0.4f);
   EXPECT_EQ(camera.ShakeAmplitude(), 0.f);
   EXPECT_EQ(camera.VignetteIntensity(), 0.f);
+}
+
+TEST_F(LevelCamera, FollowingTheHeroKeepsItsDepthPinnedWhileTheLockIsOn) {
+  Camera& camera = Scenes::FindComponent<MainCameraController>()->GetCamera();
+  LockCameraZ& lock = *camera.GetComponent<LockCameraZ>();
+  for (const bool isLocked : {true, false}) {
+    lock.SetEnabled(isLocked);
+    camera.GetTransform().SetDepth(3.f);
+    game.Wait(0.1f);
+    EXPECT_EQ(camera.GetTransform().Depth(), isLocked ? -100.f : 3.f) << isLocked;
+  }
 }
 
 TEST(VignetteHandlerTest, AMissingVignetteIsLogged) {
