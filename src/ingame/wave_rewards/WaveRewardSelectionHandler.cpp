@@ -85,7 +85,8 @@ void WaveRewardSelectionHandler::ResetTest() {
 }
 
 int WaveRewardSelectionHandler::CalculateLevelTryCount() {
-  return LevelExtensions::LastStartedGameMode()->GetLastStartedLevelAttempts();
+  const IGameMode* mode = LevelExtensions::LastStartedGameMode();
+  return mode ? mode->GetLastStartedLevelAttempts() : 0;
 }
 
 }  // namespace ingame

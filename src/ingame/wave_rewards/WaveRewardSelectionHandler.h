@@ -19,7 +19,7 @@ class WaveRewardSelectionHandler {
   void SelectRandomOffer();
   /// For tests and tuning: forgets the picks and what was shown, and offers anew.
   void ResetTest();
-  /// The game mode's attempts at the level that was started last.
+  /// The game mode's attempts at the level that was started last; 0 before any level was started.
   static int CalculateLevelTryCount();
 
   const WaveRewards& OffersToShow() const { return _offersToShow; }

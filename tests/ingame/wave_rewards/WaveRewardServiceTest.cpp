@@ -101,5 +101,9 @@ TEST_F(WaveRewardTest, APickLastsForItsLevelOnly) {
   EXPECT_EQ(units->TryGetHero()->Config().CurrentDamage(), damage);
 }
 
+TEST(WaveRewardSelectionHandler, CountsNoAttemptsBeforeAnyLevelWasStarted) {
+  EXPECT_EQ(WaveRewardSelectionHandler::CalculateLevelTryCount(), 0);
+}
+
 }  // namespace
 }  // namespace ingame
