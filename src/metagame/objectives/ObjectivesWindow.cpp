@@ -150,7 +150,7 @@ class ObjectivesWindow final : public BaseWindow {
 
   void OnOpen(const IWindowData&) override {
     InitializeTabs();
-    _newDay.Listen({this, &ObjectivesWindow::InitializeTabs});
+    _newDay.Listen({this, &ObjectivesWindow::Refresh});
   }
 
   void OnClose() override {
@@ -159,6 +159,12 @@ class ObjectivesWindow final : public BaseWindow {
   }
 
   void SetTabTitle(const LocalizedString& title) { titleTextController->Show(title); }
+
+  /// A new day rebuilds every tab from the first, whichever was open.
+  void Refresh() {
+    for (const auto& tab : tabControllers) tab->GetGameObject().SetActive(false);
+    InitializeTabs();
+  }
 
   void InitializeTabs() {
     _currentTabIndex = NoTab;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "sdk/events/EventBus.h"
 #include "sdk/time/Events.h"
 #include "sdk/time/TimeService.h"
@@ -21,16 +23,23 @@ TEST(ObjectiveCountdowns, NoneIsLeftRunningByATabSwitchOrANewDay) {
       game.Tap(name, 3.f);
       game.Wait(0.5f);
     }
-    return std::ranges::count_if(TimerService::AllTimers(),
-                                 [](const auto& timer) { return timer->Id().starts_with("TimedObjective"); });
+    std::vector<std::string> running;
+    for (const auto& timer : TimerService::AllTimers()) {
+      if (timer->Id().starts_with("TimedObjective")) running.push_back(timer->Id());
+    }
+    return running;
   };
 
-  EXPECT_EQ(runningAfterTapping({"Quests", "Daily", "Weekly", "Daily"}), 1);
-  EXPECT_EQ(runningAfterTapping({"objectives/Close"}), 0);
-
-  EXPECT_EQ(runningAfterTapping({"Events Tab"}), 1);
+  EXPECT_EQ(runningAfterTapping({"Quests", "Daily", "Weekly", "Daily"}).size(), 1u);
+  // A new day while the window is open goes back to the first tab, the login chain.
   EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
-  EXPECT_EQ(runningAfterTapping({"Map Tab"}), 0);
+  game.Wait(0.5f);
+  EXPECT_THAT(runningAfterTapping({}), testing::ElementsAre("TimedObjectiveLogin"));
+  EXPECT_THAT(runningAfterTapping({"objectives/Close"}), testing::IsEmpty());
+
+  EXPECT_EQ(runningAfterTapping({"Events Tab"}).size(), 1u);
+  EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  EXPECT_THAT(runningAfterTapping({"Map Tab"}), testing::IsEmpty());
 }
 
 }  // namespace
