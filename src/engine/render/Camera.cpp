@@ -98,12 +98,14 @@ void Camera::OnLateUpdate() {
 }
 
 void Camera::RunExtensions(CameraStage stage) {
-  // By index and a copy, since an extension may take itself off meanwhile.
-  for (std::size_t i = 0; i < _extensions.size(); ++i) {
+  // By index and a copy, since an extension may add or take off extensions meanwhile: the index moves on only while
+  // the one just called is still in its place, so that none after it is skipped.
+  for (std::size_t i = 0; i < _extensions.size();) {
     const Ref<CameraExtension> extension = _extensions[i];
     if (extension) {
       extension->PostPipelineStageCallback(*this, stage);
     }
+    if (i < _extensions.size() && _extensions[i] == extension) ++i;
   }
 }
 

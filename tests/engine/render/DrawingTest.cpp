@@ -149,5 +149,27 @@ TEST(Camera, JumpsToANewTargetThenTrailsItWithinBounds) {
   EXPECT_NEAR(camera.WorldRect().max.y, 20, 0.01f);
 }
 
+/// Writes down the stages it is called after, and may switch itself off at the first.
+struct StageWitness final : CameraExtension {
+  void PostPipelineStageCallback(Camera&, CameraStage stage) override {
+    stages.push_back(stage);
+    if (leaves) SetEnabled(false);
+  }
+
+  std::vector<CameraStage> stages;
+  bool leaves = false;
+};
+
+TEST(Camera, RunsEveryExtensionAfterEachStageAlsoWhenOneLeavesMeanwhile) {
+  GameObject& object = test::Spawn(R"({"Camera": {}})");
+  StageWitness& leaving = object.AddComponent<StageWitness>();
+  StageWitness& staying = object.AddComponent<StageWitness>();
+  leaving.leaves = true;
+  test::RunFrames(2);
+  EXPECT_EQ(leaving.stages, std::vector{CameraStage::Body});
+  EXPECT_EQ(staying.stages,
+            (std::vector{CameraStage::Body, CameraStage::Noise, CameraStage::Body, CameraStage::Noise}));
+}
+
 }  // namespace
 }  // namespace engine
