@@ -14,6 +14,11 @@ class BaseMonsterConfig : public UnitConfig {
   /// The wood that drops where it dies.
   int Income() const { return income; }
 
+  /// One that ends a level: it resists what only bosses resist.
+  bool IsBoss() const {
+    return std::ranges::find(ResistanceCategories(), ResistanceCategory::Boss) != ResistanceCategories().end();
+  }
+
  private:
   int income = 0;
 

@@ -1,5 +1,7 @@
+#include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
 #include "app/ui/ButtonController.h"
+#include "app/units/MonsterConfigs.h"
 #include "engine/text/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -110,9 +112,12 @@ class NextWaveButton final : public Component {
          hiddenXPos)
 };
 
-/// Shows during a wave, and fills as its monsters die.
+/// Shows during a wave, and fills as its monsters die. Its icon is the wave's boss, if it has one.
 class WaveProgressBarController final : public Component {
-  void OnCreate() override { canvasGroup->SetAlpha(0.f); }
+  void OnCreate() override {
+    canvasGroup->SetAlpha(0.f);
+    if (monsterIcon) _monsterSprite = monsterIcon->GetSprite();
+  }
 
   void OnEnable() override {
     EventBus<WaveCountDownEndedEvent>::Register({this, &WaveProgressBarController::HandleWaveCountDownEnded});
@@ -130,11 +135,24 @@ class WaveProgressBarController final : public Component {
 
   void HandleWaveCountDownEnded() {
     if (waveText) waveText->SetText(_waveService->GetWaveText(false));
+    if (monsterIcon) monsterIcon->SetSprite(WaveIcon());
     fillImage->SetFillAmount(0.f);
     Fade(1.f, 0.f);
   }
 
   void HandleWaveEnd() { Fade(0.f, fadeOutDelay); }
+
+  const Sprite* WaveIcon() const {
+    const LevelConfig* level = LevelExtensions::LastStartedLevelConfig();
+    const Wave* wave = _waveService->CurrentWave();
+    if (!level || !wave) return _monsterSprite;
+    for (const WaveLane* lane : level->RunningLanes(*wave)) {
+      for (const BaseMonsterConfig* monster : lane->Monsters()) {
+        if (monster->IsBoss() && monster->Icon()) return monster->Icon();
+      }
+    }
+    return _monsterSprite;
+  }
 
   void HandleUnitDied(const UnitDiedEvent& event) {
     const auto total = static_cast<float>(_waveService->TotalMonsterCountInWave());
@@ -152,6 +170,7 @@ class WaveProgressBarController final : public Component {
   Ref<CanvasGroup> canvasGroup;
   Ref<Image> fillImage;
   Ref<Text> waveText;
+  Ref<Image> monsterIcon;
   float fadeDuration = 0.3f;
   Ease fadeEase = Ease::Linear;
   float fadeOutDelay = 1.f;
@@ -160,9 +179,10 @@ class WaveProgressBarController final : public Component {
 
   Tween _fadeAnimationTween;
   Tween _fillAnimationTween;
+  const Sprite* _monsterSprite = nullptr;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(canvasGroup, fillImage, waveText, fadeDuration, fadeEase, fadeOutDelay, fillDuration, fillEase)
+  FIELDS(canvasGroup, fillImage, waveText, monsterIcon, fadeDuration, fadeEase, fadeOutDelay, fillDuration, fillEase)
 };
 
 /// Announces the end of each wave. Its text reads the variables of the group "level".

@@ -20,6 +20,8 @@ class WaveService final : public BaseService, public IInGameService {
   int CurrentWaveNr() const { return _currentWaveNr; }
   int CompletedWaveCount() const { return _completedWaveCount; }
   int MaxWaveCount() const;
+  /// The wave that is counting down or running; none before the first.
+  const Wave* CurrentWave() const { return _currentWave; }
   bool IsLastWave() const { return _currentWave && _currentWave->waveNr == MaxWaveCount(); }
 
   /// "Wave 3/10", or the text for the last wave.

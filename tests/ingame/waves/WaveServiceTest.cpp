@@ -1,8 +1,11 @@
 #include "../../app/level/LevelTesting.h"
+#include "app/units/MonsterConfigs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "ingame/waves/WavePreviewController.h"
 #include "ingame/waves/WavePreviewService.h"
 #include "ingame/wood/WoodService.h"
+#include "support/Inspection.h"
 
 namespace ingame {
 namespace {
@@ -58,6 +61,31 @@ TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
   EXPECT_GT(waves->CountDownSeconds(), 20.f);
   wood->SetResourceAmount(0);
   EXPECT_EQ(waves->CountDownSeconds(), 5.f);
+}
+
+/// On the game's own level 6, whose last wave brings its boss.
+class WaveBarTest : public LevelTest {
+ protected:
+  void SetUp() override { game.Boot(); }
+};
+
+TEST_F(WaveBarTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
+  Start(GameModeId::Main, 5);
+  const Image& icon = *playtest::FindAll("Wave Bar/Monster").at(0)->GetComponent<Image>();
+  std::vector<const Sprite*> shown{icon.GetSprite()};
+  ASSERT_TRUE(game.WaitFor(
+      [&] {
+        kills += KillAll("Monster");
+        playtest::TakeOfferedReward(game);
+        if (waves->CountDownSeconds() > 5.f) waves->ShortcutWaveCountDown();
+        if (waves->CurrentWaveState() == WaveState::Started && shown.size() <= std::size_t(waves->CurrentWaveNr()))
+          shown.push_back(icon.GetSprite());
+        return IsWon();
+      },
+      600.f));
+  const Sprite* monster = shown.front();
+  const Sprite* boss = Assets::Load<BaseMonsterConfig>("config/units/monsters/bosses/treant").Icon();
+  EXPECT_EQ(shown, (std::vector{monster, monster, monster, monster, monster, boss}));
 }
 
 TEST_F(WaveServiceTest, MarkersOfSpawnPointsOutOfViewStandSideBySideAtItsEdge) {
