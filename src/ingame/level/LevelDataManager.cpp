@@ -4,6 +4,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/units/BuildingConfigs.h"
 #include "ingame/buildings/BuildingSpots.h"
+#include "ingame/revive/ReviveService.h"
 #include "ingame/reward_drops/RewardDropService.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
@@ -32,6 +33,8 @@ void LevelDataManager::OnDisable() {
 
 void LevelDataManager::HandleWaveStarted() {
   if (InGameServiceField<TutorialService>()->HasActiveTutorial()) return;
+  // A hero or town house that waits for its revive would be saved dead; the save of the wave before stands.
+  if (InGameServiceField<ReviveService>()->IsPending()) return;
   if (LevelExtensions::LastStartedLevelState() == LevelState::Playing) _levelDataService->Save(GenerateLevelData());
 }
 

@@ -79,6 +79,23 @@ TEST_F(LevelFlowTest, ASecondDeathDuringTheReviveDelayLosesTheLevelAndCancelsThe
   EXPECT_EQ(CountOf("GainedIngameRewardsEvent"), 1);
 }
 
+TEST_F(LevelFlowTest, AWaveThatStartsDuringTheReviveDelayIsNotSavedWithoutTheHero) {
+  const std::string hero = units->TryGetHero()->BaseConfig().UnitId();
+  ASSERT_TRUE(FightUntil([&] { return CountOf("WaveStartedEvent") == 1; }));
+  ASSERT_TRUE(FightUntil([&] { return waves->IsCountDownActive(); }));
+  waves->ShortcutWaveCountDown();
+  ASSERT_TRUE(game.WaitFor([&] { return waves->CountDownSeconds() < 0.5f; }));
+  KillAll("Hero");
+  ASSERT_TRUE(game.WaitFor([&] { return CountOf("WaveStartedEvent") == 2; }));
+  ASSERT_TRUE(revive->IsPending());
+
+  // The save of the wave before stands, with the hero alive.
+  const LevelDataContainer saved = AppServiceField<LevelDataService>()->TryLoadLevelData().value();
+  EXPECT_EQ(saved.waveNumber, 1);
+  EXPECT_TRUE(
+      std::ranges::any_of(saved.units.list, [&](const auto& unit) { return unit.unitId == hero && unit.health > 0; }));
+}
+
 TEST_F(LevelFlowTest, APopupThatClosesUnderAModalWindowLeavesTheHudAway) {
   const auto isPopupOpen = [&] { return ui->IsPopupWindowActive(IngameWindowId::BuildTimeWindow); };
   ASSERT_TRUE(game.WaitFor(isPopupOpen));
