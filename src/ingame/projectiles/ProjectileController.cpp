@@ -82,9 +82,14 @@ void ProjectileController::OnTriggerEnter(Collider& other) {
 }
 
 void ProjectileController::OnTriggerStay(Collider& other) {
-  if (!_isShooting || other.GetGameObject().Tag() != "TileMap") return;
+  if (!_isShooting || other.GetGameObject().Tag() != "TileMap" || IsHomingAtFlier()) return;
   const VarnelRuleTile* tile = _tileMapService->GetTileWithCollision(Position());
   if (tile && tile->IsBorderTile()) OnShotMissed();
+}
+
+bool ProjectileController::IsHomingAtFlier() const {
+  const auto* unit = _isHoming ? dynamic_cast<const UnitController*>(_currentTarget.Get()) : nullptr;
+  return unit && unit->IsAlive() && unit->BaseConfig().IsFlying();
 }
 
 UnitController* ProjectileController::TryGetTarget(const Collider& other) const {

@@ -53,7 +53,8 @@ class ProjectileViewController final : public Component {
 };
 
 /// A pooled shot. It flies straight or homes, passes through buildings, and ends when its decorations are used up,
-/// at the map's border, or when the service takes it back.
+/// at the map's border, or when the service takes it back. One that homes in on a flier crosses the border's trees and
+/// cliffs to it, for a flier may hover over them.
 class ProjectileController final : public Component {
  public:
   void Shoot(const ProjectileShootData& shootData, const PatternData& patternData);
@@ -72,6 +73,7 @@ class ProjectileController final : public Component {
   void OnTriggerStay(Collider& other) override;
 
   void Face(Vec2 direction);
+  bool IsHomingAtFlier() const;
   UnitController* TryGetTarget(const Collider& other) const;
   void HitTarget(UnitController& unit);
   void OnShotMissed();

@@ -123,6 +123,15 @@ TEST_F(Attacks, AHitDoesNotEndTheNextFlightOfItsProjectile) {
   EXPECT_EQ(projectiles->ActiveProjectiles().size(), 1u);
 }
 
+TEST_F(Attacks, TheHeroHitsAFlierOverTheTreesBeyondTheMapsEdge) {
+  // The hero stands by the map's left edge, where the trees begin that end other shots.
+  const auto& flier = test::MakeAsset<BaseMonsterConfig>(R"({
+    "extends": "config/units/monsters/melee/flying-goblin", "baseStateMachine": {"type": "EmptyStateMachine"},
+    "health": {"maxHealth": 500}})");
+  const UnitController& target = playtest::SpawnMonster(flier, hero->Position() + Vec2(-3.f, 0.f));
+  EXPECT_TRUE(game.WaitFor([&] { return target.HealthController().CurrentHealth() < 500; }, 3.f));
+}
+
 TEST_F(Attacks, ABurstWithoutAnIntervalFiresAndEnds) {
   AttackRequest attack = AlongTheRow();
   attack.isFriendlyFire = false;
