@@ -45,6 +45,7 @@ void GainedWindow::OnOpen(const IWindowData& windowData) {
   _inSequence.SetId(SequenceId);
   getButton->SetOnClick({this, &GainedWindow::GetThenClose});
   backGround->SetOnClick({this, &GainedWindow::GetThenClose});
+  if (tiles) tiles->SetOnClick({this, &GainedWindow::GetThenClose});
 
   const auto* request = windowData.As<GainedWindowData>();
   const bool hasTiles = request && !request->GainTileData.empty();

@@ -47,8 +47,8 @@ class FlourishPanelController final : public Component {
   FIELDS(flourishConfigs)
 };
 
-/// Shows what the player has just received; gains that arrive while it is open join those that it shows. Collecting
-/// closes it, and the tiles fly off to their tabs and counters.
+/// Shows what the player has just received; gains that arrive while it is open join those that it shows, and many of
+/// them scroll. Collecting closes it, and the tiles fly off to their tabs and counters.
 class GainedWindow final : public BaseWindow {
  public:
   WindowID WindowId() const override { return WindowID::GainedWindow; }
@@ -65,11 +65,12 @@ class GainedWindow final : public BaseWindow {
   Ref<FlourishPanelController> flourishController;
   Ref<ButtonController> getButton;
   Ref<ButtonController> backGround;
+  Ref<ButtonController> tiles;
 
   Sequence _inSequence;
   Sequence _outSequence;
 
-  FIELDS_WITH(BaseWindow, gainedTilesPanel, flourishController, getButton, backGround)
+  FIELDS_WITH(BaseWindow, gainedTilesPanel, flourishController, getButton, backGround, tiles)
 };
 
 }  // namespace metagame

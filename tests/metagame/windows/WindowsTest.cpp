@@ -14,6 +14,7 @@
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "metagame/world_map/WorldMapController.h"
+#include "support/Inspection.h"
 #include "support/LevelCommands.h"
 #include "support/Testing.h"
 
@@ -113,6 +114,25 @@ TEST_F(MetaGame, GainsShareAWindowAndNeitherLoseNorKeepTiles) {
   EXPECT_EQ(TileCount(), 0u);
   Collect();
   EXPECT_EQ(windows->ActiveWindowId(), WindowID::EquipHeroScreen);
+}
+
+TEST_F(MetaGame, ManyGainsScrollAboveTheButtonAndATapAmongThemCollects) {
+  std::vector<GainTileData> tiles(24, {GainedWindowElementType::BaseCurrency, "Coins", 5});
+  WindowExtensions::Open(GainedWindowData(WindowID::GainedWindow, RequestType::Push, tiles));
+  game.Wait(15.f);
+  const ScrollView& list = *Gained().GetComponentInChildren<ScrollView>();
+  const Rect shown = playtest::ScreenBounds(list.GetGameObject());
+  EXPECT_FALSE(shown.Overlaps(playtest::ScreenBounds(game.Until("Collect"))));
+
+  // Three rows show; the other two are a drag away.
+  game.Drag(shown.Center(), shown.Center() + Vec2(0.f, shown.Height()), 0.5f);
+  game.Wait(1.f);
+  EXPECT_GT(list.Offset(), 0.f);
+  EXPECT_EQ(list.Offset(), list.MaxOffset());
+  EXPECT_EQ(windows->ActiveWindowId(), WindowID::GainedWindow);
+  game.TapAt(shown.Center());
+  game.Wait(2.f);
+  EXPECT_NE(windows->ActiveWindowId(), WindowID::GainedWindow);
 }
 
 TEST_F(MetaGame, AResultWithManyDropsScrollsThemAndStaysOnTheScreen) {
