@@ -2,7 +2,6 @@
 
 #include "app/ui/ButtonController.h"
 #include "app/wallet/WalletExtensions.h"
-#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 
 namespace app {
@@ -10,13 +9,7 @@ namespace app {
 REGISTER_TYPE(SpendCurrencyButton);
 
 void SpendCurrencyButton::OnCreate() {
-  // Worded like the shop's buy buttons: the currency's icon, then the amount.
-  if (const auto wording = Localization::Globals().Find<LocalizedVariable>("shop.buybtn.default")) {
-    LocalizedString price = wording->Value();
-    price.SetValue("amount", amount);
-    price.SetValue("icon", WalletExtensions::Wallet().GetCurrencySymbol(walletId));
-    textMeshField->SetText(std::move(price));
-  }
+  textMeshField->SetText(fmt::format("x{} {}", amount, WalletExtensions::Wallet().GetCurrencySymbol(walletId)));
   button->SetOnClick({this, &SpendCurrencyButton::TrySpend});
   ResetUseCountLimit();
 }
