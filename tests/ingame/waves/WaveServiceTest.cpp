@@ -1,6 +1,8 @@
 #include "../../app/level/LevelTesting.h"
+#include "app/level/GameModeBase.h"
 #include "app/units/MonsterConfigs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "ingame/waves/WavePreviewController.h"
 #include "ingame/waves/WavePreviewService.h"
@@ -63,14 +65,14 @@ TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
   EXPECT_EQ(waves->CountDownSeconds(), 5.f);
 }
 
-/// On the game's own level 6, whose last wave brings its boss.
-class WaveBarTest : public LevelTest {
+/// On the game's own levels.
+class OwnLevelTest : public LevelTest {
  protected:
   void SetUp() override { game.Boot(); }
 };
 
-TEST_F(WaveBarTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
-  Start(GameModeId::Main, 5);
+TEST_F(OwnLevelTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
+  Start(GameModeId::Main, 5);  // Its last wave brings the treant.
   const Image& icon = *playtest::FindAll("Wave Bar/Monster").at(0)->GetComponent<Image>();
   std::vector<const Sprite*> shown{icon.GetSprite()};
   ASSERT_TRUE(game.WaitFor(
@@ -86,6 +88,29 @@ TEST_F(WaveBarTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
   const Sprite* monster = shown.front();
   const Sprite* boss = Assets::Load<BaseMonsterConfig>("config/units/monsters/bosses/treant").Icon();
   EXPECT_EQ(shown, (std::vector{monster, monster, monster, monster, monster, boss}));
+}
+
+TEST_F(OwnLevelTest, TheBuildTimeBannerLeavesEveryPortalAndItsPreviewInView) {
+  for (const GameModeId mode : {GameModeId::Main, GameModeId::Events}) {
+    const int count = static_cast<int>(Start(mode, 0).Levels().size());
+    for (int index = 0; index < count; ++index) {
+      SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), index));
+      Start(mode, index);
+      if (!game.WaitFor([] { return playtest::FindVisible("Build Time Window/Banner"); }, 20.f)) continue;
+      game.Wait(0.5f);
+      const Rect banner = playtest::ScreenBounds(playtest::GetVisible("Build Time Window/Banner"));
+      // A portal stands about two tiles high and wide on its foot.
+      const float tile = Screen::Height() / Camera::Main()->WorldRect().Height();
+      for (const GameObject* object : playtest::VisibleObjects()) {
+        Rect shown = playtest::ScreenBounds(*object);
+        if (object->Name() == "Portal")
+          shown = {shown.min - Vec2(tile, 0.f), shown.max + Vec2(tile, 2.f * tile)};
+        else if (object->Name() != "Marker")
+          continue;
+        EXPECT_FALSE(banner.Overlaps(shown)) << object->Path();
+      }
+    }
+  }
 }
 
 TEST_F(WaveServiceTest, MarkersOfSpawnPointsOutOfViewStandSideBySideAtItsEdge) {
