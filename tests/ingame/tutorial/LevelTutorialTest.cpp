@@ -5,6 +5,8 @@
 #include "ingame/tutorial/Events.h"
 #include "ingame/tutorial/TutorialService.h"
 #include "ingame/wave_rewards/WaveRewardConfig.h"
+#include "ingame/waves/WaveService.h"
+#include "support/Battlefield.h"
 #include "support/Inspection.h"
 #include "support/LevelCommands.h"
 #include "support/Testing.h"
@@ -81,6 +83,25 @@ TEST_F(LevelTutorialTest, AnObjectiveStopsListeningWhenItsLevelEnds) {
   EXPECT_FALSE(second.isListening);
   playtest::SkipFirstSession(_game);
   EXPECT_FALSE(first.isListening);
+}
+
+TEST_F(LevelTutorialTest, TheWaveClearedBannerLeavesTheObjectiveInView) {
+  struct Task final : IObjective {
+    std::string ObjectiveUiText() const override { return "Hold on"; }
+    void Initialize(Callback<IObjective&>) override {}
+    void Dispose() override {}
+  } task;
+  InGameServiceField<ObjectiveService>()->RequestObjectiveStart(task);
+  InGameServiceField<WaveService>()->ShortcutWaveCountDown();
+  ASSERT_TRUE(_game.WaitFor(
+      [&] {
+        playtest::KillAll("Monster");
+        return Count("WaveEndedEvent") > 0;
+      },
+      30.f));
+  _game.Wait(0.5f);
+  EXPECT_FALSE(playtest::ScreenBounds(playtest::GetVisible("Objective Banner"))
+                   .Overlaps(playtest::ScreenBounds(playtest::GetVisible("Wave Complete"))));
 }
 
 }  // namespace
