@@ -2,8 +2,9 @@
 # Tries to break the game, for longer than the tests can. It prints what failed, and nothing when all is well.
 #   tools/soak.sh monkey [SEEDS [SECONDS]]  random taps from a new, a mid-game and a late save; also fails on a screen
 #                                           that can't be left
-#   tools/soak.sh kills [COUNT]             real kills at random moments of play, purchases, fusing and claims: every
-#                                           restart boots and finds the save just as the killed run last committed it
+#   tools/soak.sh kills [COUNT]             real kills at random moments of play, purchases, fusing and claims, and as
+#                                           many during the boot of a new and a mid-game save: every restart boots
+#                                           and finds the save just as the killed run last committed it
 #   tools/soak.sh saves [KEY_PATTERN|ends]  each saved record spoilt five ways (ends: the first and the last): the game
 #                                           boots and plays a level, and the other records are as they were, but for
 #                                           those that the spoilt one rightly changes
@@ -90,10 +91,20 @@ case ${1-} in
     make_save mid
     # Money to spend, and a store that sells at once; every block is cut short by its kill.
     script='wait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
-    for _ in $(seq "${2:-200}"); do
+    # Then as many kills of the boot, from a new and from a mid-game save. The boot takes 3 to 10 ms, a frame about 4,
+    # and a mid-game save's first commits come 0.3 to 0.5 s in: the kills land within the boot, its first frames or
+    # its first commits. One that lands in the boot sends the restart into the next one.
+    windows=(0.005 0.01 0.05 0.6)
+    new_script='audit-commits\n'
+    mid_script='audit-commits\nkill-within 0.8 boot\nwait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\n'
+    for kill in $(seq "${2:-200}"); do
       script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\npurchase diamonds_80\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
+      boot_kill="kill-within ${windows[kill % 4]} boot"
+      new_script+="$boot_kill\nmonkey 1200\n"
+      mid_script+="$boot_kill\nwait 3\npurchases Confirm\npurchase diamonds_80\nfuse\nmonkey 1200\n"
     done
-    play mid 1 "$script"
+    make_save new
+    printf 'mid\t1\t%s\tnew\t2\t%s\tmid\t3\t%s\n' "$script" "$new_script" "$mid_script" | in_parallel
     ;;
   saves)
     make_save mid
@@ -148,7 +159,7 @@ case ${1-} in
     done
     ;;
   *)
-    sed -n '2,18s/^# //p' "$0" >&2
+    sed -n '2,19s/^# //p' "$0" >&2
     exit 2
     ;;
 esac

@@ -61,6 +61,7 @@ TEST(Playtest, WhatGoesWrongFailsTheRunAndNamesItsLine) {
       {"wait 0 0", "too many arguments"},
       {"log-error Oops", "logged an error: Oops"},
       {"crash", "the game crashed"},
+      {"kill-within 1 soon", "only the word boot"},
       {"include nowhere.play", "can't read"},
   };
   for (const auto& [line, complaint] : cases) {
@@ -85,6 +86,10 @@ TEST(Playtest, TheClockGoesOnAcrossRuns) {
 
 TEST(Playtest, AKillAtARandomMomentGoesOnAtTheNextAndFindsTheSaveAsCommitted) {
   EXPECT_EQ(Play("audit-commits\nkill-within 0\nwait 1000\nlog-error Unkilled\nkill-within 0\nwait 1"), "");
+  // Armed before the boot: from a folder with no save yet, and from each restart.
+  EXPECT_EQ(Play("audit-commits\nkill-within 0 boot\nwait 1000\nlog-error Unkilled\nkill-within 0 boot\nwait 1000\n"
+                 "log-error Unkilled\nkill-within 0\nwait 1"),
+            "");
   EXPECT_THAT(Play("audit-commits\nwrite-behind Coins 5\nkill\nwait 1"),
               testing::AllOf(HasSubstr("while the game started"), HasSubstr("these records differ: Coins")));
 }

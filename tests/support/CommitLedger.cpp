@@ -40,6 +40,15 @@ State StoreState() {
   return state;
 }
 
+/// What the disk holds. A game killed before it made its save has saved nothing.
+State SavedState(const std::filesystem::path& dataFolder) {
+  State state;
+  const std::filesystem::path file = dataFolder / "save.db";
+  if (!std::filesystem::exists(file)) return state;
+  for (const auto& [key, value] : Database(file).ReadAll()) AddEntry(state, key, value);
+  return state;
+}
+
 /// Runs just before the store's commit: one write, so that a kill leaves a whole state or none.
 void NoteState() {
   State state = StoreState();
@@ -75,7 +84,7 @@ void Start(const std::filesystem::path& dataFolder) {
   if (ledger >= 0) return;
   ledger = open(LedgerFile(dataFolder).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
   if (ledger < 0) throw Failure("can't write {}", LedgerFile(dataFolder).string());
-  lastNoted = StoreState();
+  lastNoted = SavedState(dataFolder);
   const std::string record = lastNoted + "\n";
   if (write(ledger, record.data(), record.size()) != static_cast<ssize_t>(record.size())) {
     throw Failure("can't write the ledger of commits");
@@ -98,8 +107,7 @@ void Check(const std::filesystem::path& dataFolder) {
   }
   if (noted.empty()) throw Failure("the ledger of commits is empty");
 
-  State saved;
-  for (const auto& [key, value] : Database(dataFolder / "save.db").ReadAll()) AddEntry(saved, key, value);
+  const State saved = SavedState(dataFolder);
   const bool isLast = saved == noted.back();
   const bool isBeingCommitted = noted.size() > 1 && saved == noted[noted.size() - 2];
   if (!isLast && !isBeingCommitted) {

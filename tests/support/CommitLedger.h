@@ -6,7 +6,8 @@
 /// check that the disk holds what the killed one committed last or was committing: not a purchase less, not one more.
 namespace playtest::CommitLedger {
 
-/// From the next frame's end on, for as long as this process lives.
+/// Notes the saved state, and each one after it from the next frame's end on, for as long as this process lives. It may
+/// come before the boot.
 void Start(const std::filesystem::path& dataFolder);
 
 /// Before the game opens the store: throws `Failure`, naming the records that differ, unless the saved database matches

@@ -47,6 +47,7 @@ class Harness final : public Object {
   void Boot() { Boot(Options{}); }
   /// Ends the game as closing its window does. The destructor does it too.
   void Quit();
+  bool IsBooted() const { return _session != nullptr; }
 
   void Step();
   void Wait(float seconds);

@@ -5,10 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstring>
-#include <thread>
+#include <ctime>
 
 #include "engine/render/Screen.h"
 #include "support/Command.h"
@@ -25,8 +24,8 @@ struct Progress {
   Stage stage = Stage::Starting;
   std::size_t line = 0;
   bool wantsAnotherRun = false;
-  /// Set by the thread that kills the game at a moment of its choosing.
-  std::atomic<bool> isKilledOnPurpose = false;
+  /// A timer is set to kill the game at a moment of its choosing.
+  bool isKillArmed = false;
   /// Each run checks, before it boots, that the save holds what the one before committed.
   bool auditsCommits = false;
   DateTime date;
@@ -108,6 +107,34 @@ void Execute(const ScriptLine& line, Harness& game) {
   std::fflush(stdout);
 }
 
+/// Kills the game after that long. The next run goes on at the simulated time of the kill. The system's timer sends the
+/// signal itself, as a thread woken for it on a busy machine might come only after a boot of a few milliseconds.
+void KillAfter(std::chrono::duration<double> delay) {
+  Loop::Add(Phase::FrameEnd, [] { progress->date = Clock::UtcNow(); });
+  sigevent kill{};
+  kill.sigev_notify = SIGEV_SIGNAL;
+  kill.sigev_signo = SIGKILL;
+  timer_t timer{};
+  if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0) throw Failure("can't set a timer: {}", std::strerror(errno));
+  // A time of zero would disarm it.
+  const auto nanoseconds =
+      std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::nanoseconds>(delay).count());
+  itimerspec when{};
+  when.it_value = {.tv_sec = nanoseconds / 1'000'000'000, .tv_nsec = nanoseconds % 1'000'000'000};
+  progress->isKillArmed = true;
+  if (timer_settime(timer, 0, &when, nullptr) != 0) throw Failure("can't set a timer: {}", std::strerror(errno));
+}
+
+/// The form of `kill-within` whose time counts from before the boot, when a run begins at it.
+bool IsBootKill(const ScriptLine& line) {
+  return line.words.front() == "kill-within" && line.words.size() == 3 && line.words[2] == "boot";
+}
+
+/// Commands that, at the top of a script or of a run, take effect before the game boots.
+bool IsForTheBoot(const ScriptLine& line) {
+  return line.words.front() == "expect-error" || line.words.front() == "audit-commits";
+}
+
 /// Plays from the present line to the script's end or the next restart.
 int PlayOneRun(const Script& script, const Harness::Options& options) {
   test::CollectErrors();
@@ -115,16 +142,26 @@ int PlayOneRun(const Script& script, const Harness::Options& options) {
   try {
     // Errors that are expected first of all may come from the start-up.
     std::size_t& line = progress->line;
-    for (; line < script.lines.size() && script.lines[line].words.front() == "expect-error"; ++line) {
+    const bool checksCommits = progress->auditsCommits;
+    for (; line < script.lines.size() && IsForTheBoot(script.lines[line]); ++line) {
       Execute(script.lines[line], game);
     }
 
     progress->stage = Progress::Stage::Starting;
-    if (progress->auditsCommits) CommitLedger::Check(options.dataFolder);
+    // What the next run starts from, should this one be killed before its first frame.
+    progress->date = options.date;
+    progress->windowSize = {options.width, options.height};
+    if (checksCommits) CommitLedger::Check(options.dataFolder);
+    if (progress->auditsCommits) CommitLedger::Start(options.dataFolder);
+    const bool killsTheBoot = line < script.lines.size() && IsBootKill(script.lines[line]);
+    if (killsTheBoot) {
+      const float seconds = Arguments(std::span(script.lines[line].words).subspan(1, 1)).Number();
+      KillAfter(std::chrono::duration<double>(RandomSource(~options.seed).Range(0.f, seconds)));
+    }
     Assets::MountDefault();
     game.Boot(options);
-    if (progress->auditsCommits) CommitLedger::Start(options.dataFolder);
     CheckLoggedErrors();
+    if (killsTheBoot) ++line;
 
     for (; line < script.lines.size(); ++line) {
       Execute(script.lines[line], game);
@@ -153,8 +190,11 @@ bool PlayInChild(const Script& script, const Harness::Options& options) {
 
   int status = -1;
   waitpid(child, &status, 0);
-  if (!WIFSIGNALED(status)) return status == 0;
-  if (WTERMSIG(status) == SIGKILL && (progress->wantsAnotherRun || progress->isKilledOnPurpose)) return true;
+  if (!WIFSIGNALED(status)) {
+    progress->isKillArmed = false;  // The run ended before its kill came.
+    return status == 0;
+  }
+  if (WTERMSIG(status) == SIGKILL && (progress->wantsAnotherRun || progress->isKillArmed)) return true;
   Report(script, fmt::format("the game crashed: {}", strsignal(WTERMSIG(status))));
   return false;
 }
@@ -184,23 +224,20 @@ PLAY_COMMAND("kill [DURATION]", "the same, but the game is killed and has no cha
   std::raise(SIGKILL);
 }
 
-PLAY_COMMAND("kill-within SECONDS",
-             "kills the game at a random moment within that many real seconds; it goes on at the next kill-within") {
-  const auto delay = std::chrono::duration<double>(game.Whim().Range(0.f, arguments.Number()));
+PLAY_COMMAND("kill-within SECONDS [boot]",
+             "kills the game at a random moment within that many real seconds; it goes on at the next kill-within, "
+             "and with boot, a run that begins here counts them from before its boot") {
+  const float seconds = arguments.Number();
+  if (arguments.HasMore() && arguments.Word() != "boot") throw Failure("kill-within takes only the word boot");
   progress->windowSize = Screen::WindowSize();
-  // The next run goes on at the simulated time of the kill.
-  Loop::Add(Phase::FrameEnd, [] { progress->date = Clock::UtcNow(); });
-  std::thread([delay] {
-    std::this_thread::sleep_for(delay);
-    progress->isKilledOnPurpose = true;
-    std::raise(SIGKILL);
-  }).detach();
+  KillAfter(std::chrono::duration<double>(game.Whim().Range(0.f, seconds)));
 }
 
 PLAY_COMMAND("audit-commits",
-             "from now on each run checks, before it boots, that the save is what was committed last") {
+             "from now on (at the top, from the boot on) each run checks, before it boots, that the save is what was "
+             "committed last") {
   progress->auditsCommits = true;
-  CommitLedger::Start(Application::GetSettings().dataFolder);
+  if (game.IsBooted()) CommitLedger::Start(Application::GetSettings().dataFolder);
 }
 
 int RunScript(const Script& script, Harness::Options options) {
@@ -217,13 +254,13 @@ int RunScript(const Script& script, Harness::Options options) {
   progress = new (shared) Progress;
 
   while (PlayInChild(script, options)) {
-    if (!progress->wantsAnotherRun && !progress->isKilledOnPurpose) return EXIT_SUCCESS;
+    if (!progress->wantsAnotherRun && !progress->isKillArmed) return EXIT_SUCCESS;
     options.date = progress->date;
     options.width = progress->windowSize.x;
     options.height = progress->windowSize.y;
     // With the same numbers again, a run would make the same GUIDs as the one before.
     options.seed = RandomSource(options.seed).Next();
-    const std::size_t next = progress->isKilledOnPurpose ? NextKill(script, progress->line) : progress->line + 1;
+    const std::size_t next = progress->wantsAnotherRun ? progress->line + 1 : NextKill(script, progress->line);
     const bool auditsCommits = progress->auditsCommits;
     progress->~Progress();
     new (progress) Progress{.line = next, .auditsCommits = auditsCommits};
