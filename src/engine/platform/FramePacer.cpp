@@ -10,7 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int UnpacedFrameRate = 60;
-constexpr int BackgroundFrameRate = 30;
+/// Behind other windows the game still shows what goes on, at a sixth of the cost of drawing it: software rendering
+/// paints the idle map for a core's worth at 60 frames a second. The game's time is unchanged, since a frame counts up
+/// to a third of a second in full.
+constexpr int BackgroundFrameRate = 10;
 
 int FrameRateLimit(const Window& window) {
   // A display that paces frames is slightly slower than this limit, which only tells when it breaks its promise.
