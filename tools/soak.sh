@@ -91,7 +91,7 @@ case ${1-} in
     make_save mid
     # Money to spend, and a store that sells at once; every block is cut short by its kill.
     script='wait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\naudit-commits\n'
-    # Then as many kills of the boot, from a new and from a mid-game save. The boot takes 3 to 10 ms, a frame about 4,
+    # Then as many kills of the boot, from a new and from a mid-game save. The boot takes 2 to 11 ms, a frame about 4,
     # and a mid-game save's first commits come 0.3 to 0.5 s in: the kills land within the boot, its first frames or
     # its first commits. One that lands in the boot sends the restart into the next one.
     windows=(0.005 0.01 0.05 0.6)
