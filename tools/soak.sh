@@ -2,9 +2,9 @@
 # Tries to break the game, for longer than the tests can. It prints what failed, and nothing when all is well.
 #   tools/soak.sh monkey [SEEDS [SECONDS]]  random taps from a new, a mid-game and a late save; also fails on a screen
 #                                           that can't be left
-#   tools/soak.sh kills [COUNT]             real kills at random moments of play, purchases, fusing and claims, and as
-#                                           many during the boot of a new and a mid-game save: every restart boots
-#                                           and finds the save just as the killed run last committed it
+#   tools/soak.sh kills [COUNT [BOOTS]]     real kills at random moments of play, purchases, fusing and claims, and
+#                                           BOOTS (or COUNT) of the boot of a new and a mid-game save: every restart
+#                                           boots and finds the save just as the killed run last committed it
 #   tools/soak.sh saves [KEY_PATTERN|ends]  each saved record spoilt five ways (ends: the first and the last): the game
 #                                           boots and plays a level, and the other records are as they were, but for
 #                                           those that the spoilt one rightly changes
@@ -97,8 +97,10 @@ case ${1-} in
     windows=(0.005 0.01 0.05 0.6)
     new_script='audit-commits\n'
     mid_script='audit-commits\nkill-within 0.8 boot\nwait 3\nset-balance Coins 500000\nset-balance Diamonds 5000\n'
-    for kill in $(seq "${2:-200}"); do
+    for _ in $(seq "${2:-200}"); do
       script+='kill-within 1\npurchases Confirm\nwait 3\nspend-earnings\npurchase diamonds_80\nmonkey 40\nfuse\nmonkey 40\nspend-earnings\nmonkey 1200\n'
+    done
+    for kill in $(seq "${3:-${2:-200}}"); do
       boot_kill="kill-within ${windows[kill % 4]} boot"
       new_script+="$boot_kill\nmonkey 1200\n"
       mid_script+="$boot_kill\nwait 3\npurchases Confirm\npurchase diamonds_80\nfuse\nmonkey 1200\n"
