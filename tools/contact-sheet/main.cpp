@@ -76,7 +76,7 @@ int main(int argc, char** argv) try {
 
   CLI::App options("Draws sprites and world templates into a PNG, and prints their names row by row");
   options.add_option("FILE", file, "The PNG to write")->required();
-  options.add_option("NAMES", names, "Sprites, templates or folders: art/monsters, templates/units/goblin")->required();
+  options.add_option("NAMES", names, "Sprites, templates or folders: art/monsters, templates/units/hero")->required();
   options.add_option("--width", width, "Of the picture, in pixels")->check(CLI::Range(64, 3000));
   options.add_option("--columns", sheet.columns, "How many in a row")->check(CLI::PositiveNumber);
   options.add_option("--scale", sheet.largestScale, "Pixels to a reference pixel, where there is room");
