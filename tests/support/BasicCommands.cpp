@@ -146,7 +146,7 @@ PLAY_COMMAND("until-event NAME [SECONDS]", "the same for one event, but waits fo
 
 PLAY_COMMAND("no-event NAME", "fails if it was raised after the last one expected") {
   const std::string name = arguments.Word();
-  if (std::ranges::count(game.Events(), name) > 0) throw Failure("{} was raised", name);
+  if (game.EventCount(name) > 0) throw Failure("{} was raised", name);
 }
 
 PLAY_COMMAND("forget-events", "leaves all events so far out of later checks") { game.ForgetEvents(); }

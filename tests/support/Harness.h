@@ -89,6 +89,7 @@ class Harness final : public Object {
 
   /// The names of the events raised since the boot or the last ForgetEvents, oldest first.
   const std::vector<std::string>& Events() const { return _events; }
+  long EventCount(std::string_view name) const { return std::ranges::count(_events, name); }
   void ForgetEvents() { _events.clear(); }
   /// Waits for an event that is not yet forgotten, then forgets it and all before it.
   void UntilEvent(std::string_view name, float seconds = DefaultPatience);

@@ -24,9 +24,9 @@ TEST_F(GameModeTest, OnlyTheFirstEndOfALevelCounts) {
 
   EXPECT_EQ(mode.LastStartedLevelState(), LevelState::LevelWon);
   EXPECT_EQ(mode.LastStartedLevelCompletedWaveCount(), 2);
-  EXPECT_EQ(CountOf("LevelStateChangedEvent"), 1);
-  EXPECT_EQ(CountOf("ProgressLevelEvent"), 1);
-  EXPECT_EQ(CountOf("InGameUiWindowRequestEvent"), 0);
+  EXPECT_EQ(game.EventCount("LevelStateChangedEvent"), 1);
+  EXPECT_EQ(game.EventCount("ProgressLevelEvent"), 1);
+  EXPECT_EQ(game.EventCount("InGameUiWindowRequestEvent"), 0);
 }
 
 TEST_F(GameModeTest, OnlyWinningTheNewestLevelOpensTheNext) {
@@ -58,7 +58,7 @@ TEST_F(GameModeTest, AStartIsPaidOnceAndARefusedOneNotAtAll) {
   }
   game.Wait(2.f);
   EXPECT_EQ(Diamonds(), before - 5);
-  EXPECT_EQ(CountOf("PlayLevelEvent"), 1);
+  EXPECT_EQ(game.EventCount("PlayLevelEvent"), 1);
 }
 
 TEST_F(GameModeTest, AFollowUpLevelStartsOnceTheFirstIsLeft) {
@@ -103,7 +103,7 @@ TEST_F(GameModeTest, AnUnfinishedLevelIsResumedByThatLevelAlone) {
   const auto townHouse = [&] { return units->TryGetAnyUnitByCategoryId("TownHouse"); };
   Start(GameModeId::Main, 1);
   townHouse()->TakeDamage({7, false, nullptr});
-  ASSERT_TRUE(FightUntil([&] { return CountOf("WaveStartedEvent") == 2; }));
+  ASSERT_TRUE(FightUntil([&] { return game.EventCount("WaveStartedEvent") == 2; }));
   const int health = townHouse()->HealthController().CurrentHealth();
 
   Start(GameModeId::Main, 0);

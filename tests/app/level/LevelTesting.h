@@ -37,8 +37,6 @@ class LevelTest : public testing::Test {
         30.f);
   }
 
-  long CountOf(const std::string& event) const { return std::ranges::count(game.Events(), event); }
-
   playtest::Harness game;
   int kills = 0;
   AppServiceField<LevelService> levels;

@@ -32,7 +32,6 @@ class DialogueTest : public testing::Test {
   }
 
   void Tap() { _game.TapAt({270.f, 480.f}); }
-  auto Count(std::string_view event) const { return std::ranges::count(_game.Events(), event); }
 
   playtest::Harness _game;
 };
@@ -41,9 +40,9 @@ TEST_F(DialogueTest, RunsByItselfThroughEqualLinesAndRefusesAnotherMeanwhile) {
   Request({"Left", "Left", "Right"});
   Request({"Right"});
   _game.Wait(12.f);
-  EXPECT_EQ(Count("DialogueStartedEvent"), 1);
-  EXPECT_EQ(Count("DialogueStepCompleteEvent"), 3);
-  EXPECT_EQ(Count("DialogueCompletedEvent"), 1);
+  EXPECT_EQ(_game.EventCount("DialogueStartedEvent"), 1);
+  EXPECT_EQ(_game.EventCount("DialogueStepCompleteEvent"), 3);
+  EXPECT_EQ(_game.EventCount("DialogueCompletedEvent"), 1);
 }
 
 TEST_F(DialogueTest, FastTapsNeitherLoseALineNorLeaveABoxUp) {
@@ -58,7 +57,7 @@ TEST_F(DialogueTest, FastTapsNeitherLoseALineNorLeaveABoxUp) {
   Tap();
   _game.Wait(0.15f);
   EXPECT_EQ(playtest::ShownText(playtest::GetVisible("Left Speech/Line")), Localization::Get("Tutorial", "WELCOME_2"));
-  EXPECT_EQ(Count("DialogueCompletedEvent"), 0);
+  EXPECT_EQ(_game.EventCount("DialogueCompletedEvent"), 0);
   Tap();
   _game.UntilGone("Speech Box");
 }
@@ -66,7 +65,7 @@ TEST_F(DialogueTest, FastTapsNeitherLoseALineNorLeaveABoxUp) {
 TEST_F(DialogueTest, AnEmptyOneIsOverAtOnce) {
   Request({});
   EXPECT_EQ(test::TakeErrors().size(), 1u);
-  EXPECT_EQ(Count("DialogueCompletedEvent"), 1);
+  EXPECT_EQ(_game.EventCount("DialogueCompletedEvent"), 1);
 }
 
 }  // namespace

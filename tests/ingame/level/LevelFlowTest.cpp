@@ -50,7 +50,7 @@ TEST_F(LevelFlowTest, EveryResumeBringsBackTheSameUnitsHealthWoodRewardsAndDrops
     rewards->OnPlayerSelectedOffer(*rewards->TryGetWaveRewardConfig(name));
   }
   units->TryGetHero()->HealthController().SetHealthPercent(0.9f);
-  for (const int wave : {1, 2}) ASSERT_TRUE(FightUntil([&] { return CountOf("WaveStartedEvent") == wave; }));
+  for (const int wave : {1, 2}) ASSERT_TRUE(FightUntil([&] { return game.EventCount("WaveStartedEvent") == wave; }));
   const LevelDataContainer saved = AppServiceField<LevelDataService>()->TryLoadLevelData().value();
   const RewardDrops generated = drops->GeneratedDrops();
   const RewardDrops gained = drops->GainedRewards();
@@ -76,17 +76,17 @@ TEST_F(LevelFlowTest, ASecondDeathDuringTheReviveDelayLosesTheLevelAndCancelsThe
   EXPECT_EQ(LevelExtensions::LastStartedGameMode()->LevelFailReason(), "TownHouseDied");
   EXPECT_FALSE(revive->IsPending());
   EXPECT_EQ(ui->ActiveModalUiWindowCount(), 1);
-  EXPECT_EQ(CountOf("GainedIngameRewardsEvent"), 1);
+  EXPECT_EQ(game.EventCount("GainedIngameRewardsEvent"), 1);
 }
 
 TEST_F(LevelFlowTest, AWaveThatStartsDuringTheReviveDelayIsNotSavedWithoutTheHero) {
   const std::string hero = units->TryGetHero()->BaseConfig().UnitId();
-  ASSERT_TRUE(FightUntil([&] { return CountOf("WaveStartedEvent") == 1; }));
+  ASSERT_TRUE(FightUntil([&] { return game.EventCount("WaveStartedEvent") == 1; }));
   ASSERT_TRUE(FightUntil([&] { return waves->IsCountDownActive(); }));
   waves->ShortcutWaveCountDown();
   ASSERT_TRUE(game.WaitFor([&] { return waves->CountDownSeconds() < 0.5f; }));
   KillAll("Hero");
-  ASSERT_TRUE(game.WaitFor([&] { return CountOf("WaveStartedEvent") == 2; }));
+  ASSERT_TRUE(game.WaitFor([&] { return game.EventCount("WaveStartedEvent") == 2; }));
   ASSERT_TRUE(revive->IsPending());
 
   // The save of the wave before stands, with the hero alive.

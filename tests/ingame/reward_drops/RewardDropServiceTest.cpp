@@ -41,7 +41,7 @@ TEST_F(RewardDropTest, ALostLevelPaysItsCompletedWavesOnce) {
   IGameMode& mode = Start(GameModeId::Main, 2);
   const int before = WalletExtensions::GetCurrencyAmount("Coins");
   const int earned = CoinsOfWaves(2);
-  for (const int wave : {1, 2, 3}) ASSERT_TRUE(FightUntil([&] { return CountOf("WaveStartedEvent") == wave; }));
+  for (const int wave : {1, 2, 3}) ASSERT_TRUE(FightUntil([&] { return game.EventCount("WaveStartedEvent") == wave; }));
   EXPECT_EQ(WalletExtensions::GetCurrencyAmount("Coins"), before);
 
   mode.LevelFail("HeroDied");

@@ -40,8 +40,6 @@ class LevelTutorialTest : public testing::Test {
     return playtest::GetVisible("Spotlight").GetTransform().Position().x;
   }
 
-  auto Count(std::string_view event) const { return std::ranges::count(_game.Events(), event); }
-
   playtest::Harness _game;
 };
 
@@ -65,7 +63,7 @@ TEST_F(LevelTutorialTest, ARewardFilterKnowsACopyOfItsReward) {
   for (const int picked : {0, 1}) {
     EventBus<WaveRewardSelectedEvent>::Raise({Clone(*rewards[picked]).get()});
     _game.Wait(0.1f);
-    EXPECT_EQ(Count("TutorialStepStartedEvent"), picked);
+    EXPECT_EQ(_game.EventCount("TutorialStepStartedEvent"), picked);
   }
 }
 
@@ -96,7 +94,7 @@ TEST_F(LevelTutorialTest, TheWaveClearedBannerLeavesTheObjectiveInView) {
   ASSERT_TRUE(_game.WaitFor(
       [&] {
         playtest::KillAll("Monster");
-        return Count("WaveEndedEvent") > 0;
+        return _game.EventCount("WaveEndedEvent") > 0;
       },
       30.f));
   _game.Wait(0.5f);

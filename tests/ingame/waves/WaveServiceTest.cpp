@@ -29,7 +29,7 @@ TEST_F(WaveServiceTest, MonstersComeOnTimeAndTheLastOneWinsTheLevel) {
   }
   ASSERT_TRUE(FightUntil(IsWon));
   EXPECT_EQ(kills, 6);
-  EXPECT_EQ(CountOf("WaveEndedEvent"), 2);
+  EXPECT_EQ(game.EventCount("WaveEndedEvent"), 2);
 }
 
 TEST_F(WaveServiceTest, AWaveEndsThoughItsMonstersDiedBeforeItStarted) {
@@ -51,7 +51,7 @@ TEST_F(WaveServiceTest, NothingSpawnsOnceTheLevelIsLost) {
   mode.LevelFail("HeroDied");
   game.ForgetEvents();
   game.Wait(6.f);
-  EXPECT_EQ(CountOf("UnitSpawnedEvent"), 0);
+  EXPECT_EQ(game.EventCount("UnitSpawnedEvent"), 0);
 }
 
 TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
