@@ -10,7 +10,6 @@
 #include "metagame/windows/BaseWindow.h"
 #include "support/Bot.h"
 #include "support/Command.h"
-#include "support/LevelCommands.h"
 #include "support/Navigation.h"
 
 namespace playtest {

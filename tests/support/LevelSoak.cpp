@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include "app/level/LevelExtensions.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/timer/TimerService.h"
 #include "support/Bot.h"

@@ -1,7 +1,6 @@
 #include "app/level/LevelMap.h"
 
 #include "app/level/Biome.h"
-#include "app/level/Waves.h"
 #include "app/units/BuildingConfigs.h"
 #include "engine/paths/GridGraph.h"
 

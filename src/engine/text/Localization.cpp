@@ -1,7 +1,6 @@
 #include "engine/text/Localization.h"
 
 #include <charconv>
-#include <filesystem>
 #include <map>
 #include <set>
 

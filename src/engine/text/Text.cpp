@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
 #include "engine/text/GlyphCache.h"
 
 namespace engine {

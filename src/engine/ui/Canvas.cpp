@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasItems.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/GameObject.h"
 
 namespace engine {
 

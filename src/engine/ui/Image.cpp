@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 REGISTER_TYPE(Image);

@@ -1,7 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 REGISTER_TYPE(CanvasGroup, RectClip, HitArea);

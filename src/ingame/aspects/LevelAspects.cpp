@@ -1,5 +1,4 @@
 #include "app/ids/IdContainer.h"
-#include "app/level/Events.h"
 #include "app/units/PetConfigs.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/orbs/RotatingOrbConfig.h"

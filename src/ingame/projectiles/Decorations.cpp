@@ -2,7 +2,6 @@
 
 #include "app/services/ServiceField.h"
 #include "ingame/effects/ParticleService.h"
-#include "ingame/effects/ProjectileHitParticle.h"
 #include "ingame/projectiles/ProjectileController.h"
 
 namespace ingame {

@@ -2,7 +2,6 @@
 #include "app/wallet/SpendCurrencyButton.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Widget.h"
 #include "ingame/revive/ReviveService.h"
 #include "ingame/ui/BaseInGameUiWindow.h"
 #include "sdk/ads/AdsService.h"

@@ -1,5 +1,4 @@
 #include "ingame/units/Events.h"
-#include "ingame/units/UnitController.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/Events.h"
 

@@ -4,7 +4,6 @@
 #include "app/level/LevelDataService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/services/ServiceField.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/waves/Events.h"
 #include "ingame/wood/InGameResourcePanelController.h"

@@ -2,7 +2,6 @@
 
 #include "app/energy/EnergyService.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Controls.h"
 #include "sdk/ads/AdsService.h"
 
 namespace metagame {

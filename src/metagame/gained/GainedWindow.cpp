@@ -3,7 +3,6 @@
 #include "app/sound/SoundService.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Controls.h"
 
 namespace metagame {
 

@@ -1,7 +1,6 @@
 #include "metagame/settings/SettingsWindow.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Controls.h"
 
 namespace metagame {
 

@@ -1,4 +1,3 @@
-#include "app/gain_tiles/GainedTileController.h"
 #include "app/shop/Events.h"
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopService.h"

@@ -2,11 +2,8 @@
 
 #include "app/ids/ValueContainers.h"
 #include "app/items/ItemService.h"
-#include "app/ui/ImageController.h"
-#include "app/ui/TextController.h"
 #include "app/upgrades/Events.h"
 #include "app/upgrades/UpgradeService.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Controls.h"
 #include "metagame/upgrades/SavedLevels.h"
 #include "sdk/events/EventBus.h"

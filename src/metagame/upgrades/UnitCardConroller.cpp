@@ -8,7 +8,6 @@
 #include "app/upgrades/Events.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/WindowExtensions.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "metagame/upgrades/BuyUpgradeButtons.h"
 #include "metagame/widgets/CurrencyFillbar.h"

@@ -4,7 +4,6 @@
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
 #include "app/windows/WindowExtensions.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"

@@ -12,7 +12,6 @@
 #include "app/shop/ShopService.h"
 #include "app/shop/ShopWindowVisualConfig.h"
 #include "app/wallet/WalletExtensions.h"
-#include "engine/scene/Scenes.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"

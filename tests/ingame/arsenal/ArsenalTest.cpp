@@ -5,7 +5,6 @@
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
-#include "ingame/debuffs/PoisonDebuff.h"
 #include "ingame/orbs/RotatingOrbConfig.h"
 #include "ingame/orbs/RotatingOrbsService.h"
 #include "ingame/runes/RuneConfig.h"

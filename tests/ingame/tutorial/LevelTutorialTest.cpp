@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/tutorial/Events.h"
 #include "ingame/objectives/ObjectiveService.h"
 #include "ingame/tutorial/Events.h"
 #include "ingame/tutorial/TutorialService.h"
