@@ -37,6 +37,7 @@ class LastingAspect : public ILevelAspect {
   bool IsConsumable() const final { return false; }
 };
 
+/// Raises what the level's drops pay in one currency.
 class AddCurrencyMultiplier final : public ConsumableAspect {
   void Execute(const std::string&) override {
     InGameServiceField<RewardDropService>()->AddCurrencyMultiplier(currencyMultiplier);
@@ -47,6 +48,7 @@ class AddCurrencyMultiplier final : public ConsumableAspect {
   FIELDS(currencyMultiplier)
 };
 
+/// Raises the chance that a drop is an item.
 class AddItemDropChance final : public ConsumableAspect {
   void Execute(const std::string&) override {
     InGameServiceField<RewardDropService>()->AddItemDropMultiplicator(addItemDropChance);
@@ -70,6 +72,7 @@ class AddRotatingOrbs final : public LastingAspect {
   FIELDS(rotatingOrbConfig)
 };
 
+/// Hands the hero a rune to carry to a tower.
 class AddRuneToCarryToHero final : public ConsumableAspect {
   void Execute(const std::string&) override {
     if (HeroController* hero = unitService->TryGetHero())
@@ -81,6 +84,7 @@ class AddRuneToCarryToHero final : public ConsumableAspect {
   FIELDS(runeConfig)
 };
 
+/// Gives wood at once.
 class GainWood final : public ConsumableAspect {
   void Execute(const std::string&) override { InGameServiceField<WoodService>()->AddResource(amount); }
 
@@ -117,6 +121,7 @@ class GainWoodOnWaveEnd final : public LastingAspect {
   FIELDS(gainOnEveryWave, waveNrList, amount)
 };
 
+/// Heals the units of the category by a share of their maximum.
 class Heal final : public ConsumableAspect {
   void Execute(const std::string& categoryId) override {
     for (const UnitController* unit : UnitsOf(categoryId)) unit->HealthController().HealWithPercent(percentToHeal);
@@ -138,6 +143,7 @@ class IncreaseReviveCount final : public LastingAspect {
   FIELDS(amountToAdd)
 };
 
+/// Hangs a combat unit on each unit of a category, the hero by default.
 class SpawnHingedCombatUnit final : public LastingAspect {
   void Execute(const std::string&) override {
     for (UnitController* unit : UnitsOf(categoryIdToHinge)) unitService->SpawnHingedCombatUnit(*unitConfig, *unit);
@@ -149,6 +155,7 @@ class SpawnHingedCombatUnit final : public LastingAspect {
   FIELDS(unitConfig, categoryIdToHinge)
 };
 
+/// Gives the hero a pet.
 class SpawnPet final : public LastingAspect {
   void Execute(const std::string&) override { unitService->SpawnPet(*petConfig); }
 
@@ -183,6 +190,7 @@ class StartUpWaveRewardSelectionPatch final : public LastingAspect {
   FIELDS(selectionCount)
 };
 
+/// Sets the level of a rune for the rest of the level.
 class UpgradeRunes final : public LastingAspect {
   void Execute(const std::string&) override { InGameServiceField<RuneService>()->SetRuneLevel(*runeConfig, level); }
 

@@ -61,6 +61,7 @@ class BuildingController : public UnitController {
   AppServiceField<SoundService> _soundService;
 };
 
+/// A tower, which rises with an animation and has a circle that can show its range.
 class TowerController final : public BuildingController {
  public:
   void Spawn(bool isRespawn) override;
@@ -71,6 +72,7 @@ class TowerController final : public BuildingController {
   FIELDS_WITH(BuildingController, towerRangeCircleController)
 };
 
+/// A barrier on a lane that monsters must break through.
 class RoadBlockerController final : public BuildingController {};
 
 }  // namespace ingame

@@ -48,6 +48,7 @@ class BuildingSpotHighlightHandler : public Component {
   FIELDS(highlightParticle)
 };
 
+/// The highlight of a tower's spot and of a tower.
 class TowerHighlightHandler final : public BuildingSpotHighlightHandler {};
 
 /// Dresses a spot for the building that it offers.

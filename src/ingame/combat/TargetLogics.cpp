@@ -46,6 +46,7 @@ class HeroFactionTargetingLogic : public BaseTargetSelectionLogic {
   UnitList _targetsBuffer;
 };
 
+/// The nearest monster in range.
 class ClosestEnemy final : public HeroFactionTargetingLogic {
   UnitController* Choose(const UnitConfig&, const UnitList& targets) const override { return targets.front(); }
 };
@@ -101,6 +102,7 @@ class ITargetPrioritizationLogic : public Object {
   virtual ITarget* TrySelectTarget(const UnitController& attacker, const std::vector<ITarget*>& targets) const = 0;
 };
 
+/// The nearest of the proposals.
 class AttackClosestTarget final : public ITargetPrioritizationLogic {
   ITarget* TrySelectTarget(const UnitController& attacker, const std::vector<ITarget*>& targets) const override {
     return Best(targets, [&](const ITarget& target) {
@@ -116,6 +118,7 @@ class AttackFirstFoundTarget final : public ITargetPrioritizationLogic {
   }
 };
 
+/// The monsters' side asks each of its targeting logics for a proposal, and lets its prioritisation pick one.
 class MonsterFactionTargetingLogic final : public BaseTargetSelectionLogic {
   ITarget* TrySelectTarget(UnitController& attacker) override {
     _targetBuffer.clear();

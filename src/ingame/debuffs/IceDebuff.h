@@ -30,6 +30,8 @@ class IceDebuffConfig final : public BaseDebuffConfig {
          projectileAttackBehaviour)
 };
 
+/// The frost on one unit: it holds the slowing patch on the unit's config, and ends after a duration that each hit
+/// lengthens.
 class IceDebuff final : public BaseUnitDebuff<IceDebuffConfig> {
  public:
   IceDebuff(const IceDebuffConfig& config, const DamageData& baseDamage, UnitController& targetUnit);

@@ -26,6 +26,7 @@ class PoisonDebuffConfig final : public BaseDebuffConfig {
          onUnitDiedSpreadRange, spreadConstantly, constantSpreadRange, constantSpreadInterval, spreadDamageMultiplier)
 };
 
+/// The poison on one unit: it deals its ticks until the duration runs out, and spreads as its config says.
 class PoisonDebuff final : public BaseUnitDebuff<PoisonDebuffConfig> {
  public:
   PoisonDebuff(const PoisonDebuffConfig& config, const DamageData& baseDamage, UnitController& targetUnit);

@@ -56,6 +56,7 @@ class DebugLeftCountDownView final : public DebugNumberView<WaveCountDownEvent> 
   int NumberIn(const WaveCountDownEvent& event) const override { return event.Second; }
 };
 
+/// Shows the build's version.
 class VersionDebugView final : public Component {
   void OnCreate() override {
     if (versionText) versionText->SetText(buildTool->buildVersion.ApplicationVersion());

@@ -105,6 +105,7 @@ class JumperWalkingMonsterController final : public WalkingMonsterController {
   InGameServiceField<UnitTargetIndicatorService> _targetIndicatorService;
 };
 
+/// A monster that flies straight over every obstacle.
 class FlyingMonsterController final : public BaseMonsterController {
  public:
   void Stop() override { _flight.Stop(); }

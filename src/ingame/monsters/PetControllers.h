@@ -47,6 +47,7 @@ class WalkingPetController final : public PetController {
   FIELDS_WITH(UnitController, pathAgent)
 };
 
+/// A pet that flies straight over every obstacle.
 class FlyingPetController final : public PetController {
  public:
   void MoveTo(Vec2 targetDestination) override { _flight.MoveTo(*this, targetDestination); }

@@ -33,6 +33,7 @@ BaseNpc* NpcService::TryFindNpc(const NpcConfig& npcConfig) const {
   return nullptr;
 }
 
+/// A character that can be talked to once.
 class SingleInteractionNpcConfig final : public NpcConfig {};
 
 /// Can be talked to once, and changes its animation then.

@@ -9,6 +9,7 @@ namespace ingame {
 
 class NpcService;
 
+/// Who a character is: its id, by which tutorials find it, and its side.
 class NpcConfig : public ConfigAssetInstance {
  public:
   const std::string& ID() const { return id; }

@@ -38,6 +38,7 @@ void ObjectiveService::DisposeActiveObjective() {
   if (IObjective* objective = std::exchange(_activeObjective, nullptr)) objective->Dispose();
 }
 
+/// An objective with a text, which tells its owner once when it is complete.
 class BaseObjective : public IObjective {
  public:
   std::string ObjectiveUiText() const override { return objectiveUiText.Resolve(); }

@@ -32,6 +32,7 @@ class BaseProjectileHitDecoration {
   const BaseProjectileDecorationConfig& _baseConfig;
 };
 
+/// What a projectile does when it hits, beside its damage; it makes a fresh decoration for each flight.
 class BaseProjectileDecorationConfig : public Asset {
  public:
   /// A fresh decoration for one flight.

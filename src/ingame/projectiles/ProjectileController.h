@@ -33,6 +33,7 @@ struct ProjectileShootData {
   bool IsFriendlyFire = false;
 };
 
+/// The look that a projectile takes while it carries that rune.
 struct ProjectileViewSetting {
   const RuneConfig* rune = nullptr;
   Ref<GameObject> viewObject;

@@ -14,6 +14,7 @@ using Kind = RewardDropData::Kind;
 AppServiceField<ItemService> itemService;
 InGameServiceField<RewardDropService> rewardDropService;
 
+/// An upgrade currency that a drop may be, with the tag of its panel.
 struct UpgradeCurrencyEntry {
   std::string walletId;
   const char* tag;
@@ -66,6 +67,7 @@ class GeneralRandomizeWave final : public RewardDropRule {
   }
 };
 
+/// Makes a random item uncommon by a chance, and common otherwise.
 class ItemCommonOrUncommonPercent final : public RewardDropRule {
   void ApplyRuleToDrop(const IRewardDropInstruction&, SubtractiveRandom& random, RewardDropData& drop) override {
     if (drop.kind == Kind::RandomItem) drop.RarityValue = random.NextDouble() <= uncommonChance ? 1 : 0;
@@ -76,6 +78,7 @@ class ItemCommonOrUncommonPercent final : public RewardDropRule {
   FIELDS(uncommonChance)
 };
 
+/// Decides whether a random item drops at all; less often in a replay.
 class ItemDropChance final : public RewardDropRule {
   void ApplyRuleToDrop(const IRewardDropInstruction&, SubtractiveRandom& random, RewardDropData& drop) override {
     if (drop.kind != Kind::RandomItem) return;
@@ -96,6 +99,7 @@ class ItemGainedPrevId final : public RewardDropRule {
   }
 };
 
+/// Draws any item type for a random item.
 class ItemRandomID final : public RewardDropRule {
   void ApplyRuleToDrop(const IRewardDropInstruction&, SubtractiveRandom& random, RewardDropData& drop) override {
     if (drop.IsItem()) DrawItem(itemService->ItemTypeIds(), random, drop);
@@ -157,6 +161,7 @@ class CurrencyPooledUsableUpgradeCurrency final : public RewardDropRule {
   CurrencyPool _idPool;
 };
 
+/// Draws a random currency among the upgrade currencies the player can use.
 class CurrencyRandomUsableUpgradeCurrency final : public RewardDropRule {
   void ApplyRuleToDrop(const IRewardDropInstruction&, SubtractiveRandom& random, RewardDropData& drop) override {
     if (drop.kind != Kind::RandomCurrency) return;

@@ -15,6 +15,7 @@ class RewardDropRule : public Asset {
                                RewardDropData& drop) = 0;
 };
 
+/// Adds to what the drops pay in one currency: 0.5 pays half as much again.
 struct CurrencyMultiplier {
   std::string walletId;
   float multiplierToAdd = 0.f;

@@ -80,6 +80,7 @@ class AreaSpell : public SpellView {
   InGameServiceField<UnitService> _unitService;
 };
 
+/// The numbers of a DebuffAreaSpell.
 class DebuffAreaSpellSettings final : public SpellBehaviourSettings {
  public:
   float totalDuration = 0.f;
@@ -110,6 +111,7 @@ class DebuffAreaSpell final : public AreaSpell {
   const BaseDebuffConfig* _debuffToApply = nullptr;
 };
 
+/// The numbers of a DotAreaSpell.
 class DotSpellSettings final : public SpellBehaviourSettings {
  public:
   float totalDuration = 0.f;

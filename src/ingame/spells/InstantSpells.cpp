@@ -8,6 +8,7 @@
 
 namespace ingame {
 
+/// The numbers of an ExplosionSpellView.
 class ExplosionSpellSettings final : public SpellBehaviourSettings {
  public:
   float damageMultiplier = 0.f;
@@ -39,6 +40,7 @@ class ExplosionSpellView final : public SpellView {
   FIELDS_WITH(SpellView, particleSizeHandler)
 };
 
+/// The numbers of a MovingLineSpell, and the spell that it casts at each step.
 class MovingLineSpellSettings final : public SpellBehaviourSettings {
  public:
   const SpellConfig* spellToCast = nullptr;

@@ -72,6 +72,7 @@ class SpellConfig final : public BaseSpellConfig {
   FIELDS_WITH(BaseSpellConfig, spellViewTemplate)
 };
 
+/// A spell made of several casts of another, spread over space or time.
 class IMultiCastSpellLogic : public Object {
  public:
   virtual void Cast(UnitController& attacker, Vec2 targetPosition, const SpellBehaviourSettings& settings,

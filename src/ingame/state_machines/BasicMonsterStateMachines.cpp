@@ -56,6 +56,7 @@ class BasicAttackState final : public MeleeAttackState {
 
 }  // namespace MonsterStates
 
+/// Idle, movement and an attack: the machine of every monster that does nothing more.
 template <class TUnit, class TMovementState, class TAttackState>
 class ThreeStateMonsterMachine : public StateMachine<TUnit, AttackingMonsterStateMachine> {
   void BuildStates(TUnit& unit) final {
@@ -68,9 +69,13 @@ class ThreeStateMonsterMachine : public StateMachine<TUnit, AttackingMonsterStat
 template <class TAttackState>
 using WalkerMachine = ThreeStateMonsterMachine<WalkingMonsterController, MonsterStates::WalkingState, TAttackState>;
 
+/// Walks, and idles at the moment of its hit.
 class BasicMonsterStateMachine final : public WalkerMachine<MonsterStates::BasicAttackState> {};
+/// Walks, and finishes its swing unless the target leaves its range.
 class MeleeBasicMonsterStateMachine final : public WalkerMachine<MonsterStates::MeleeAttackState> {};
+/// Walks, and shoots.
 class RangedBasicMonsterStateMachine final : public WalkerMachine<MonsterStates::RangedAttackState> {};
+/// Flies, and shoots.
 class FlyingMonsterStateMachine final
     : public ThreeStateMonsterMachine<FlyingMonsterController, MonsterStates::MovementState,
                                       MonsterStates::RangedAttackState> {};

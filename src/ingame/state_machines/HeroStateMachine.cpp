@@ -10,6 +10,7 @@
 
 namespace ingame {
 
+/// Walks while the stick is pushed, uses what it stands on, shoots at what is in range, and dies.
 class HeroStateMachine final : public StateMachine<HeroController> {
  public:
   /// A hero that shoots while walking attacks on this layer, beside whatever its body does.
@@ -39,6 +40,7 @@ REGISTER_TYPE(HeroStateMachine);
 
 namespace HeroState {
 
+/// What the hero's states share: the stick, the interactions and the attack.
 class HeroBaseState : public State<HeroController, HeroStateMachine> {
  public:
   using State::State;
@@ -55,6 +57,7 @@ class HeroBaseState : public State<HeroController, HeroStateMachine> {
   }
 };
 
+/// Stands still, turns to a target in range and shoots at it.
 class IdleState final : public HeroBaseState {
  public:
   using HeroBaseState::HeroBaseState;
@@ -77,6 +80,7 @@ class IdleState final : public HeroBaseState {
   }
 };
 
+/// Follows the stick.
 class MovementState final : public HeroBaseState {
  public:
   using HeroBaseState::HeroBaseState;
@@ -102,6 +106,7 @@ class MovementState final : public HeroBaseState {
   }
 };
 
+/// One shot, fired at the animation's event.
 class AttackState final : public HeroBaseState {
  public:
   using HeroBaseState::HeroBaseState;
@@ -147,6 +152,7 @@ class AttackState final : public HeroBaseState {
   }
 };
 
+/// Uses what the hero stands on, after a short delay.
 class InteractionState final : public HeroBaseState {
  public:
   InteractionState(HeroStateMachine& machine, HeroController& hero)
@@ -185,6 +191,7 @@ class InteractionState final : public HeroBaseState {
   std::string _playingAnimParam;
 };
 
+/// Plays the death.
 class DeathState final : public HeroBaseState {
  public:
   using HeroBaseState::HeroBaseState;

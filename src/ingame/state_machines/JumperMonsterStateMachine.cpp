@@ -53,6 +53,7 @@ class MovementState final : public MonsterStates::MovementState {
   WalkingMonsterController& _walker;
 };
 
+/// Leaps at the target at the animation's event, and lands when the jump is over.
 class JumpState final : public JumperState {
  public:
   using JumperState::JumperState;

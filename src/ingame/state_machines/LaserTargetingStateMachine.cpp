@@ -22,6 +22,7 @@ REGISTER_TYPE(LaserTargetingStateMachine);
 
 namespace MonsterStates::LaserTargeter {
 
+/// Walks, and halts as it leaves this state.
 class MovementState final : public WalkingState {
  public:
   using WalkingState::WalkingState;
@@ -32,6 +33,7 @@ class MovementState final : public WalkingState {
   }
 };
 
+/// What aiming and firing share: the laser's settings and the target.
 class LaserState : public State<LaserTargetingWalkingMonster, LaserTargetingStateMachine> {
  public:
   using State::State;
@@ -48,6 +50,7 @@ class LaserState : public State<LaserTargetingWalkingMonster, LaserTargetingStat
   }
 };
 
+/// Aims the laser at the target for the aim's duration, and gives up if the target dies.
 class TargetingState final : public LaserState {
  public:
   using LaserState::LaserState;
@@ -80,6 +83,7 @@ class TargetingState final : public LaserState {
   CountdownTimer::Ptr _targetingTimer = CountdownTimer::Create(_unit.Name() + "_Laser_Targeting_Timer", 0.f);
 };
 
+/// Fires at the target, or at where it stood when the aim locked.
 class AttackState final : public LaserState {
  public:
   using LaserState::LaserState;

@@ -28,6 +28,7 @@ namespace PetState {
 
 using PetBaseState = State<PetController, PetStateMachine>;
 
+/// Waits a while, then moves near the hero again; attacks what comes in range, and catches up when left behind.
 class IdleState final : public PetBaseState {
  public:
   using PetBaseState::PetBaseState;
@@ -98,6 +99,7 @@ class MovementToHeroState final : public PetBaseState {
   Vec2 _currentTargetPosition{0.f};
 };
 
+/// One attack, at the animation's event.
 class AttackState final : public PetBaseState {
  public:
   using PetBaseState::PetBaseState;

@@ -35,6 +35,7 @@ class TowerStateMachine final : public StateMachine<TowerController> {
 
 namespace TowerState {
 
+/// Glances around now and then, and turns to fire once a target is in range.
 class IdleState final : public State<TowerController, TowerStateMachine> {
  public:
   using State::State;
@@ -73,6 +74,7 @@ class IdleState final : public State<TowerController, TowerStateMachine> {
       _unit.Name() + " Random Look Around Timer", LookAroundInterval, CountdownTimer::Forever);
 };
 
+/// Fires at the animation's event, at another target if the first is gone.
 class AttackState final : public UnitState {
  public:
   using UnitState::UnitState;
@@ -102,6 +104,7 @@ void TowerStateMachine::BuildStates(TowerController& tower) {
 
 namespace TownHouseState {
 
+/// Fires whenever its combat controller can.
 class ActiveState final : public UnitState {
  public:
   using UnitState::UnitState;
@@ -112,6 +115,7 @@ class ActiveState final : public UnitState {
   }
 };
 
+/// Does nothing more.
 class DeathState final : public UnitState {
  public:
   using UnitState::UnitState;
@@ -136,6 +140,7 @@ class TownHouseStateMachine final : public StateMachine<TownHouseController> {
 
 namespace HingedCombatUnitState {
 
+/// Fires whenever it can.
 class AttackState final : public UnitState {
  public:
   using UnitState::UnitState;
@@ -156,6 +161,7 @@ class HingedCombatUnitStateMachine final : public StateMachine<HingedCombatUnitC
 
 namespace EmptyState {
 
+/// Does nothing.
 class IdleState final : public UnitState {
  public:
   using UnitState::UnitState;

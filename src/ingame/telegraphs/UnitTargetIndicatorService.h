@@ -30,10 +30,12 @@ struct IndicateInstruction {
   const Object* Reference = nullptr;
 };
 
+/// An indicator that stays on one point.
 struct IndicatePositionInstruction : IndicateInstruction {
   Vec2 Position{0.f};
 };
 
+/// An indicator that follows a transform.
 struct IndicateTransformInstruction : IndicateInstruction {
   Ref<Transform> LockTarget;
 };

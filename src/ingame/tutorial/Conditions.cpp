@@ -54,6 +54,7 @@ class FirstBuildTimeCondition : public TutorialStartCondition {
 
 // These start a tutorial.
 
+/// The build time before the first wave of one level.
 class LevelConfigStartCondition final : public FirstBuildTimeCondition {
   bool CanStart() const override { return LevelExtensions::LastStartedLevelConfig() == levelConfigToUse; }
 
@@ -177,6 +178,7 @@ class MonstersLeft final : public LevelCondition<BaseCompleteCondition, UnitDied
   FIELDS(countToWait)
 };
 
+/// The hero has talked to a character.
 class NpcInteraction final : public NpcCondition<BaseCompleteCondition> {
   FIELDS(npcConfig)
 };

@@ -31,6 +31,7 @@ class ShowDialogue final : public ILogic, public IInGameContext {
   FIELDS(dialogueConfig)
 };
 
+/// Puts the highlight on the object that carries the id.
 class HighlightScreenPosition final : public ILogic, public IInGameContext {
   void RunLogic() override { EventBus<StartHighlightRequest>::Raise({highlightTutorialId, followTarget}); }
   void StopLogic() override { EventBus<StopHighlightRequest>::Raise(); }
@@ -84,6 +85,7 @@ class DottedLineLogic : public ILogic, public IInGameContext {
   EventListener<UnitReturnedBackToPoolEvent> _returns;
 };
 
+/// A dotted line that starts at the hero.
 class ShowDottedLineFromHero : public DottedLineLogic {
   Transform* TryGetFromTransform() const final { return TransformOf(unitService->TryGetHero()); }
 };
@@ -106,6 +108,7 @@ class ShowDottedLineToOneOfMany : public ShowDottedLineFromHero {
   FIELDS(findClosestUnitToPoint, point)
 };
 
+/// To a spot where that building can be built.
 class ShowDottedLineToBuildingSpot final : public ShowDottedLineToOneOfMany {
   Transform* TryGetToTransform() const override {
     std::vector<BuildingSpotController*> spots;
@@ -118,6 +121,7 @@ class ShowDottedLineToBuildingSpot final : public ShowDottedLineToOneOfMany {
   FIELDS_WITH(ShowDottedLineToOneOfMany, buildingToBuildConfig)
 };
 
+/// To a unit of that id.
 class ShowDottedLineToUnitId final : public ShowDottedLineToOneOfMany {
   Transform* TryGetToTransform() const override { return Choose(unitService->GetActiveUnitsWithId(unitId)); }
 
@@ -126,6 +130,7 @@ class ShowDottedLineToUnitId final : public ShowDottedLineToOneOfMany {
   FIELDS_WITH(ShowDottedLineToOneOfMany, unitId)
 };
 
+/// From the hero to a character.
 class ShowDottedLineToNpc final : public ShowDottedLineFromHero {
   Transform* TryGetToTransform() const override {
     return npcConfig ? TransformOf(InGameServiceField<NpcService>()->TryFindNpc(*npcConfig)) : nullptr;
@@ -136,6 +141,7 @@ class ShowDottedLineToNpc final : public ShowDottedLineFromHero {
   FIELDS(npcConfig)
 };
 
+/// From the hero to a unit of that category.
 class ShowDottedLineToUnitCategory final : public ShowDottedLineFromHero {
   Transform* TryGetToTransform() const override {
     return TransformOf(unitService->TryGetAnyUnitByCategoryId(unitCategoryId));

@@ -20,9 +20,12 @@ class TutorialStep final : public TutorialStepBase {
   FIELDS_WITH(TutorialStepBase, objectivesToStart)
 };
 
+/// A level's tutorial.
 class TutorialConfig final : public TutorialConfigFor<IInGameContext, TutorialStep> {};
+/// What starts a level's tutorial.
 class TutorialStartCondition : public TutorialStartConditionBase, public IInGameContext {};
 
+/// Where the highlight goes, and how large it ends.
 struct ShowHighlightSettings {
   Ref<engine::Transform> Transform;
 

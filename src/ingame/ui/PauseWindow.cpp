@@ -31,6 +31,7 @@ class PauseWindowSection : public Component {
   FIELDS(emptyHint)
 };
 
+/// One reward that the level has given so far, with its amount; the kinds differ in their pictures.
 class BaseGainedRewardSlot : public Component {
  public:
   void Show(const RewardDropData& reward) {
@@ -46,6 +47,7 @@ class BaseGainedRewardSlot : public Component {
   FIELDS(amountTextMesh)
 };
 
+/// An item upgrade currency, on its own background.
 class ItemCurrencyRewardSlot final : public BaseGainedRewardSlot {
   void SetLook(const RewardDropData& reward) override {
     const auto* currency = WalletExtensions::TryGetCurrency<UpgradeCurrency>(reward.Id);
@@ -60,6 +62,7 @@ class ItemCurrencyRewardSlot final : public BaseGainedRewardSlot {
   FIELDS_WITH(BaseGainedRewardSlot, backgroundImage, iconImage)
 };
 
+/// An item, on the background of its rarity.
 class ItemGainedRewardSlot final : public BaseGainedRewardSlot {
   void SetLook(const RewardDropData& reward) override {
     const AppServiceField<ItemService> items;
@@ -75,6 +78,7 @@ class ItemGainedRewardSlot final : public BaseGainedRewardSlot {
   FIELDS_WITH(BaseGainedRewardSlot, itemImage, backgroundImage)
 };
 
+/// A tower's upgrade cards.
 class TowerCurrencyRewardSlot final : public BaseGainedRewardSlot {
   void SetLook(const RewardDropData& reward) override {
     const auto* currency = WalletExtensions::TryGetCurrency<UpgradeCurrency>(reward.Id);
@@ -106,6 +110,7 @@ class GainedRewards final : public PauseWindowSection {
   FIELDS_WITH(PauseWindowSection, templateContainers, slotParent)
 };
 
+/// One picked wave reward, with its stars if it is a step of a chain.
 class PickedWaveRewardSlot final : public Component {
  public:
   void SetWaveRewardConfig(const WaveRewardConfig& config) {
@@ -124,6 +129,7 @@ class PickedWaveRewardSlot final : public Component {
   FIELDS(frameImage, rewardImage, starsParent, goldStars)
 };
 
+/// The wave rewards picked so far.
 class PickedWaveRewards final : public PauseWindowSection {
   void Show() override {
     DestroyChildren(*pickedWaveRewardSlotParent);
@@ -150,12 +156,14 @@ class StatPanel : public PauseWindowSection {
   FIELDS(textMesh)
 };
 
+/// The hero's damage.
 class AttackDamagePanel final : public StatPanel {
   std::string Describe(const UnitController* hero) const override {
     return std::to_string(hero ? hero->Config().CurrentDamage() : 0);
   }
 };
 
+/// The hero's health and its maximum.
 class HealthStatPanel final : public StatPanel {
   std::string Describe(const UnitController* hero) const override {
     return hero ? fmt::format("{}/{}", hero->HealthController().CurrentHealth(), hero->Config().MaxHealth()) : "0/0";

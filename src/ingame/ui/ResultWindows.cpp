@@ -58,6 +58,7 @@ class LevelResultWindow : public BaseInGameUiWindow {
   FIELDS_WITH(BaseInGameUiWindow, continueButtonController, autoContinueDuration)
 };
 
+/// Celebrates a won level.
 class LevelWonWindow final : public LevelResultWindow {
  public:
   LevelWonWindow() : LevelResultWindow(3.f) {}
@@ -75,6 +76,7 @@ class LevelWonWindow final : public LevelResultWindow {
   FIELDS_WITH(LevelResultWindow, animator)
 };
 
+/// What the lost window says, and whether it shows the fallen hero, for one reason of failing.
 struct LevelFailedWindowVisualSettings {
   std::string levelFailReason;
   LocalizedString localizedString;

@@ -24,6 +24,7 @@ bool AnyEquipedItem(auto predicate) {
 
 }  // namespace
 
+/// Some tower has no rune yet.
 class AnyTowerHasEmptyRuneSlot final : public ICustomPrerequisite {
   bool CanOffer() const override {
     return AnyUnitOf(IdContainer::UnitCategory::Tower, [](const UnitController* tower) {
@@ -32,6 +33,7 @@ class AnyTowerHasEmptyRuneSlot final : public ICustomPrerequisite {
   }
 };
 
+/// No equipped item has one of these elements.
 class AvoidEquipedElement final : public ICustomPrerequisite {
   bool CanOffer() const override {
     return !AnyEquipedItem([this](const RarityItemConfig* item) {
@@ -44,6 +46,7 @@ class AvoidEquipedElement final : public ICustomPrerequisite {
   FIELDS(elementsToAvoid)
 };
 
+/// None of these items is equipped.
 class AvoidEquipedItem final : public ICustomPrerequisite {
   bool CanOffer() const override {
     return !AnyEquipedItem([this](const RarityItemConfig* item) { return Contains(itemsToAvoid, item); });
@@ -54,6 +57,7 @@ class AvoidEquipedItem final : public ICustomPrerequisite {
   FIELDS(itemsToAvoid)
 };
 
+/// The hero is none of these.
 class AvoidHero final : public ICustomPrerequisite {
   bool CanOffer() const override {
     return !Contains(heroesToAvoid, AppServiceField<UnitConfigService>()->HeroConfig());
@@ -64,6 +68,7 @@ class AvoidHero final : public ICustomPrerequisite {
   FIELDS(heroesToAvoid)
 };
 
+/// Some unit of the category is at or below that share of its health.
 class UnitCategoryHealthIsLow final : public ICustomPrerequisite {
   bool CanOffer() const override {
     return AnyUnitOf(categoryId, [this](const UnitController* unit) {

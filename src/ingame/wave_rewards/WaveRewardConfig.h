@@ -66,6 +66,7 @@ class WaveRewardConfig final : public Asset {
          hasUseCount, useCount, aspectContainer)
 };
 
+/// A named set of wave rewards that a level offers from.
 class WaveRewardSet final : public Asset {
  public:
   WaveRewards set;

@@ -35,6 +35,7 @@ class InGameResourcePanelController : public Component {
   FIELDS(animationParent, punchStrength, duration, resourceText, iconTransform)
 };
 
+/// The HUD's wood counter.
 class WoodPanelController final : public InGameResourcePanelController {
   InGameResourceType ResourceType() const override { return InGameResourceType::Wood; }
 };

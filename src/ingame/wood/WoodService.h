@@ -15,6 +15,7 @@ namespace ingame {
 class InGameResourcePanelController;
 struct WaveStartedEvent;
 
+/// How a level's resource looks, drops and flies.
 class InGameResourceConfig : public Asset {
  public:
   const Sprite* icon = nullptr;
@@ -27,6 +28,7 @@ class InGameResourceConfig : public Asset {
   FIELDS(icon, pieceTemplate, incomeAmountPerEntity, totalCollectAllResourcesDuration, totalDropDuration, spreadAmount)
 };
 
+/// Wood's look and flight.
 class WoodResourceConfig final : public InGameResourceConfig {};
 
 /// Wood, the level's own currency. Monsters drop it in pieces, within each wave's budget; the pieces fly to the
