@@ -52,6 +52,7 @@ struct AnyValue {
   FIELDS(spriteValue, localizationStringValue)
 };
 
+/// An authored entry of an asset board: a key and a sprite or a text.
 struct AssetBoardEntryData {
   AssetBoardEntryData() = default;
   AssetBoardEntryData(std::string key, const Sprite* sprite);

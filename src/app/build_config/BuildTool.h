@@ -4,6 +4,7 @@
 
 namespace app {
 
+/// The version that the game shows, and the name of its build.
 struct BuildVersion {
   /// "1.2.30"
   std::string ApplicationVersion() const;
@@ -23,6 +24,7 @@ struct BuildVersion {
 /// How the game is packaged. The running game reads none of it.
 struct BuildConfig : Asset {};
 
+/// The settings of a build for one platform.
 struct SingleBuildConfig : BuildConfig {
   bool showBuildFolder = false;
   bool developmentBuild = false;
@@ -41,14 +43,17 @@ struct AndroidBuildConfig final : SingleBuildConfig {
   FIELDS_WITH(SingleBuildConfig, googlePlayVersion, autoRun, storePath)
 };
 
+/// An iPhone build.
 struct IOSBuildConfig final : SingleBuildConfig {
   std::string appleTeamId;
 
   FIELDS_WITH(SingleBuildConfig, appleTeamId)
 };
 
+/// A Windows build.
 struct WindowsBuildConfig final : SingleBuildConfig {};
 
+/// Several builds made one after another.
 struct MultiBuildConfig final : BuildConfig {
   std::vector<SingleBuildConfig*> buildConfigs;
 

@@ -6,6 +6,7 @@
 
 namespace app {
 
+/// An item that a chest has drawn.
 struct GeneratedItem {
   std::string ItemTypeId;
   int Amount = 1;

@@ -12,6 +12,7 @@ class AmountMapper final : public IGainedDataToTileDataMapper {
   TileData Map(const GainTileData& data) const override { return {.Amount = data.Amount}; }
 };
 
+/// A currency shown by its card picture.
 class SingleImageCurrency final : public IGainedDataToTileDataMapper {
   TileData Map(const GainTileData& data) const override {
     const BaseCurrency* currency = WalletExtensions::TryGetCurrency(data.ID);
@@ -20,6 +21,7 @@ class SingleImageCurrency final : public IGainedDataToTileDataMapper {
   }
 };
 
+/// A currency shown by its icon over its background.
 class CompoundImageCurrency final : public IGainedDataToTileDataMapper {
   TileData Map(const GainTileData& data) const override {
     const BaseCurrency* currency = WalletExtensions::TryGetCurrency(data.ID);
@@ -32,12 +34,14 @@ static TileData ItemTile(const RarityItemConfig* item, int amount, std::string i
   return {item ? item->ForeGround() : nullptr, item ? item->Background() : nullptr, amount, std::move(id)};
 }
 
+/// An item type at a rarity, by its config's id.
 class ItemType final : public IGainedDataToTileDataMapper {
   TileData Map(const GainTileData& data) const override {
     return ItemTile(AppServiceField<ItemService>()->TryGetRarityItemConfig(data.ID), data.Amount, "");
   }
 };
 
+/// An owned item, by its GUID.
 class ItemInstance final : public IGainedDataToTileDataMapper {
   TileData Map(const GainTileData& data) const override {
     return ItemTile(AppServiceField<ItemService>()->TryGetRarityItemConfigByGuid(data.ID), data.Amount, data.ID);

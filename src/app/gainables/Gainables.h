@@ -38,6 +38,7 @@ class Item final : public CountedGainable {
   FIELDS_WITH(CountedGainable, itemTypeId, rarity)
 };
 
+/// An amount of one currency.
 class Currency final : public CountedGainable {
  public:
   Currency() = default;
@@ -65,6 +66,7 @@ class RandomUpgradeCurrency : public CountedGainable {
   virtual std::string GetRandomWalletId() const = 0;
 };
 
+/// Item upgrade currency of a class that the player can use.
 class RandomItemUpgradeCurrency final : public RandomUpgradeCurrency {
  public:
   using RandomUpgradeCurrency::RandomUpgradeCurrency;
@@ -72,6 +74,7 @@ class RandomItemUpgradeCurrency final : public RandomUpgradeCurrency {
   std::string GetRandomWalletId() const override;
 };
 
+/// Building upgrade cards of a building that the player can use.
 class RandomBuildingUpgradeCurrency final : public RandomUpgradeCurrency {
  public:
   using RandomUpgradeCurrency::RandomUpgradeCurrency;
@@ -96,6 +99,7 @@ class Chest final : public CountedGainable {
   FIELDS_WITH(CountedGainable, chestId)
 };
 
+/// Objective points, daily or weekly.
 class ObjectivePoints final : public CountedGainable {
  public:
   ObjectivePoints() = default;

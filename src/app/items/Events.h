@@ -6,6 +6,7 @@
 // A request is answered inside its Raise: the answer events and the callback have run when that returns.
 namespace app {
 
+/// An amount of one item type at one rarity.
 struct ItemAmount {
   std::string itemId;  ///< The item type's.
   int rarityValue = 0;
@@ -14,6 +15,7 @@ struct ItemAmount {
   FIELDS(itemId, rarityValue, amount)
 };
 
+/// Asks the item service for new items.
 struct GainItemEventRequest {
   ItemAmount itemAmount;
   Callback<const std::string&> onItemGained = nullptr;  ///< Told each new item's GUID.

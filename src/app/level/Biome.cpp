@@ -8,6 +8,7 @@
 namespace app {
 namespace {
 
+/// A palette as it is written, before its words are put into its tiles.
 struct AuthoredPalette {
   NamedList<std::string> words;
   Json tiles;

@@ -16,9 +16,13 @@ struct ILevelAction {
   virtual void Invoke(const Level& level) = 0;
 };
 
+/// Runs when a game mode is unlocked.
 struct IGameModeUnlockAction : virtual ILevelAction {};
+/// Runs when a level has been loaded.
 struct ILevelLoadedAction : virtual ILevelAction {};
+/// Runs when a level ends: won, lost or given up.
 struct ILevelResolvedAction : virtual ILevelAction {};
+/// Runs when a level is unlocked.
 struct ILevelUnlockedAction : virtual ILevelAction {};
 
 /// An entry in a game mode's list of levels.
@@ -37,11 +41,13 @@ class Level final : public Asset {
   FIELDS(levelConfig, itemDropInstructions, gameDesignNotes, levelResolvedActions, levelType)
 };
 
+/// Is told that the level is won.
 struct ILevelWonHandler {
   virtual ~ILevelWonHandler() = default;
   virtual void LevelWon() = 0;
 };
 
+/// Is told that the level is lost, and why.
 struct ILevelFailHandler {
   virtual ~ILevelFailHandler() = default;
   virtual void LevelFail(std::string_view reason) = 0;

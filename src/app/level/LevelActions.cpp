@@ -81,6 +81,7 @@ class OpenMetagameResultWindowAction : public WaitingAction<MetaGameStartedEvent
   virtual void OnNothingGained() {}
 };
 
+/// When the level paid nothing, goes to the events tab instead.
 class OpenMetagameResultWindowOrEventsAction final : public OpenMetagameResultWindowAction {
   void OnNothingGained() override {
     Tweens::DelayedCall(WindowDelay, [] {

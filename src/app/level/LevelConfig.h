@@ -12,6 +12,7 @@ class WaveRewardsSetContainer;
 
 namespace app {
 
+/// An offer that stands at a place in the level.
 struct LevelOfferConfig {
   const ingame::OfferConfig* offerConfig = nullptr;
   Vec2 spawnPosition{0.f};

@@ -15,6 +15,7 @@ struct TilemapData {
   FIELDS(tilePositions, tileNames)
 };
 
+/// A spawn point of the map, and the locator that it places.
 struct SpawnPointData {
   Vec2 position{0.f};
   const SpawnLocatorConfig* spawnLocatorConfig = nullptr;
@@ -22,6 +23,7 @@ struct SpawnPointData {
   FIELDS(position, spawnLocatorConfig)
 };
 
+/// A building spot of the map, and the building that it offers.
 struct BuildingSpotData {
   Vec2 position{0.f};
   const BuildingConfig* buildingConfig = nullptr;

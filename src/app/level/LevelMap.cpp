@@ -10,6 +10,7 @@ namespace {
 /// Enough cells round the map to fill the widest and the tallest screen.
 constexpr int SurroundingsDepth = 6;
 
+/// Turns a map's rows into the level's data: tiles, spawn points, spots, the hero and the town house.
 class MapBaker {
  public:
   MapBaker(const LevelMap& map, LevelData& data)

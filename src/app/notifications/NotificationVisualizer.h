@@ -80,6 +80,7 @@ class GeneralNotificationVisualizer final : public NotificationVisualizer {
   FIELDS_WITH(NotificationVisualizer, visual, notificationFlags, notificationLogic)
 };
 
+/// The badge for one flag, and how it ranks against the others.
 struct FlagAndPriority {
   NotificationFlags flag = NotificationFlags::None;
   int priority = 0;

@@ -34,6 +34,7 @@ struct GainedIngameRewardsEvent {
   RewardDrops Rewards;
 };
 
+/// Which drops a panel shows: by id, by tag, or both.
 struct RewardFilter {
   std::optional<std::string> id;
   std::optional<std::string> tag;

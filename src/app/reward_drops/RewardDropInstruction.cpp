@@ -22,16 +22,19 @@ class SingleRewardDropInstruction : public IRewardDropInstruction {
   FIELDS_WITH(IRewardDropInstruction, minWave)
 };
 
+/// Three of a currency, from the first wave on, unless it says otherwise.
 class CurrencyRewardDropInstruction : public SingleRewardDropInstruction {
  protected:
   CurrencyRewardDropInstruction() : SingleRewardDropInstruction(3, 1) {}
 };
 
+/// One item, from the start, unless it says otherwise.
 class ItemRewardDropInstruction : public SingleRewardDropInstruction {
  protected:
   ItemRewardDropInstruction() : SingleRewardDropInstruction(1, 0) {}
 };
 
+/// A given currency.
 class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstruction {
   RewardDrops CreateDrops(int) const override { return {{Kind::FixedCurrency, id, Amount(), MinWave(), GetTag()}}; }
   GainTileData ToGainTileData() const override {
@@ -48,6 +51,7 @@ class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstru
   FIELDS_WITH(CurrencyRewardDropInstruction, id)
 };
 
+/// A currency that the drop rules choose.
 class RandomCurrencyRewardDropInstruction final : public CurrencyRewardDropInstruction {
   int MaxWave() const override { return maxWave; }
   RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomCurrency, .Tag = RewardTag::Default}}; }
@@ -58,6 +62,7 @@ class RandomCurrencyRewardDropInstruction final : public CurrencyRewardDropInstr
   FIELDS_WITH(CurrencyRewardDropInstruction, maxWave)
 };
 
+/// A given item at a given rarity.
 class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
   RewardDrops CreateDrops(int) const override {
     return {{Kind::FixedItem, id, Amount(), MinWave(), RewardTag::Item, rarityValue}};
@@ -73,6 +78,7 @@ class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
   FIELDS_WITH(ItemRewardDropInstruction, rarityValue, id)
 };
 
+/// An item that the drop rules choose.
 class RandomItemRewardDropInstruction final : public ItemRewardDropInstruction {
   int MaxWave() const override { return maxWave; }
   RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomItem, .Tag = RewardTag::Item}}; }

@@ -12,6 +12,7 @@
 
 namespace app {
 
+/// A random item at a given rarity.
 class RandomItemInstruction final : public IGainableInstruction {
   std::optional<std::string> GenerateId(IdPoolsContainer& pools) const override {
     return pools.GetRandom<IdPools::ItemId>();
@@ -26,6 +27,7 @@ class RandomItemInstruction final : public IGainableInstruction {
   FIELDS_WITH(IGainableInstruction, rarityValue)
 };
 
+/// A random currency of one pool.
 template <class Pool>
 class RandomCurrencyInstruction : public IGainableInstruction {
   std::optional<std::string> GenerateId(IdPoolsContainer& pools) const override { return pools.GetRandom<Pool>(); }
@@ -35,6 +37,7 @@ class RandomCurrencyInstruction : public IGainableInstruction {
   }
 };
 
+/// A random item upgrade currency.
 class RandomItemUpgradeCurrencyInstruction final : public RandomCurrencyInstruction<IdPools::ItemUpgradeCurrency> {};
 
 class RandomBuildingUpgradeCurrencyInstruction final

@@ -18,6 +18,7 @@ class IGainableInstruction : public Object {
   FIELDS(amount)
 };
 
+/// How to make one of the day's offers: what it gives, what it costs and how often it may be bought.
 struct GenerateOfferInstruction {
   HashedKey OfferKey() const { return HashedKey(name); }
   /// A wallet price grows by the multiplier with each purchase; other prices stay.

@@ -6,6 +6,7 @@
 // How the game names an offer, a price or a gainable. The names outlast a refresh, which replaces the things named.
 namespace app {
 
+/// Names an offer of a category by their hashed keys.
 struct OfferRequestData {
   OfferRequestData() = default;
   OfferRequestData(HashedKey categoryKey, HashedKey offerKey)
@@ -19,6 +20,7 @@ struct OfferRequestData {
   HashedKey OfferKey;
 };
 
+/// Asks to pay one of an offer's prices.
 struct PurchaseRequestData {
   OfferRequestData Offer;
   HashedKey PriceKey;
@@ -26,6 +28,7 @@ struct PurchaseRequestData {
   bool operator==(const PurchaseRequestData&) const = default;
 };
 
+/// Names one gainable of an offer.
 struct GainableRequestData {
   OfferRequestData Offer;
   HashedKey GainableKey;

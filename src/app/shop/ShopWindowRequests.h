@@ -7,6 +7,7 @@ namespace app {
 
 struct ActiveOfferDto;
 
+/// Opens the window that sells one offer.
 struct BuyOfferWindowData final : IWindowData {
   BuyOfferWindowData(WindowID windowId, app::RequestType requestType, app::OfferRequestData offer)
       : IWindowData(windowId, requestType), OfferRequestData(std::move(offer)) {}
@@ -14,6 +15,7 @@ struct BuyOfferWindowData final : IWindowData {
   app::OfferRequestData OfferRequestData;
 };
 
+/// Opens the window of a running special offer.
 struct SpecialOfferWindowData final : IWindowData {
   SpecialOfferWindowData(WindowID windowId, app::RequestType requestType,
                          std::shared_ptr<const app::ActiveOfferDto> offer)

@@ -37,6 +37,7 @@ class LevelReached final : public BaseSpecialOfferActivationTrigger {
   FIELDS(levelIndex)
 };
 
+/// The texts of a special offer's window and badge.
 struct SpecialOfferLocaSettings {
   LocalizedString title;
   LocalizedString description;

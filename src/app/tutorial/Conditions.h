@@ -6,7 +6,9 @@ namespace app {
 
 /// Every condition and logic carries the marker of each context whose tutorials may use it.
 struct ITutorialContext {};
+/// Usable by the meta game's tutorials.
 struct IMetaGameContext : ITutorialContext {};
+/// Usable by a level's tutorials.
 struct IInGameContext : ITutorialContext {};
 
 enum class ConditionsMet { AllConditions, AnyCondition };
@@ -24,6 +26,7 @@ class IStepCondition {
 class IStartCondition : public virtual IStepCondition {};
 class ICompleteCondition : public virtual IStepCondition {};
 
+/// A condition that leaves its step: for another step, or for the end of the tutorial.
 class ISkipCondition : public virtual IStepCondition {
  public:
   virtual bool SkipWholeTutorial() const = 0;
@@ -46,7 +49,9 @@ class StepCondition : public Object, public virtual IStepCondition {
   Callback<IStepCondition&> _onComplete;
 };
 
+/// The base of the conditions that start a tutorial or a step.
 class BaseStartCondition : public StepCondition, public IStartCondition {};
+/// The base of the conditions that complete a step.
 class BaseCompleteCondition : public StepCondition, public ICompleteCondition {};
 
 /// Leaves the step for another one, or ends the tutorial.

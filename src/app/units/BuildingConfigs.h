@@ -57,8 +57,11 @@ class BuildingConfig : public UnitConfig {
               previousUpgrade, nextUpgrade, damageSoundId, destroyedSoundId)
 };
 
+/// A tower's config.
 class TowerConfig final : public BuildingConfig {};
+/// A wood mill's config.
 class WoodMillConfig final : public BuildingConfig {};
+/// A road blocker's config.
 class RoadBlockerConfig final : public BuildingConfig {};
 
 enum class TownHouseHpBonusStates { Bronze = 1, Silver, Gold };
@@ -73,6 +76,7 @@ struct TownHouseHpBonus {
   FIELDS(townHouseHpBonusState, maxPercent, minPercent, sprite)
 };
 
+/// The town house: the building that the level is lost with, and its health bonuses.
 class TownHouseConfig final : public BuildingConfig {
  public:
   const std::vector<TownHouseHpBonus>& HouseHpBonusList() const { return hpBonusList; }
@@ -85,6 +89,7 @@ class TownHouseConfig final : public BuildingConfig {
   FIELDS_WITH(BuildingConfig, hpBonusList, showVignetteSettings)
 };
 
+/// A trap on a lane, and what it does to the monsters that cross it.
 class TrapConfig final : public BuildingConfig {
  public:
   const std::shared_ptr<ingame::ITrapBehaviour>& TrapBehaviour() const { return trapBehaviour; }

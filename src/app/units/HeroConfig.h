@@ -19,6 +19,7 @@ struct InteractionConfig {
   FIELDS(startDelay, coolDown, unpauseDelay)
 };
 
+/// The hero: how it uses what it stands on and collects wood, how it sounds, and how the screen shows its wounds.
 class HeroConfig final : public UnitConfig {
  public:
   bool IsFlying() const override { return false; }

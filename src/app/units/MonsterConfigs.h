@@ -9,6 +9,7 @@ class UnitTargetIndicator;
 
 namespace app {
 
+/// What every monster has: the wood it drops.
 class BaseMonsterConfig : public UnitConfig {
  public:
   /// The wood that drops where it dies.
@@ -25,11 +26,13 @@ class BaseMonsterConfig : public UnitConfig {
   FIELDS_WITH(UnitConfig, income)
 };
 
+/// A monster that walks along the path graph.
 class WalkingMonsterConfig : public BaseMonsterConfig {
  public:
   bool IsFlying() const override { return false; }
 };
 
+/// A walker that leaps onto its target.
 class JumperWalkingMonsterConfig final : public WalkingMonsterConfig {
  public:
   const app::TrajectoryPreferences& TrajectoryPreferences() const { return trajectoryPreferences; }
@@ -44,6 +47,7 @@ class JumperWalkingMonsterConfig final : public WalkingMonsterConfig {
   FIELDS_WITH(WalkingMonsterConfig, trajectoryPreferences, indicatorTemplate)
 };
 
+/// A walker that aims a laser before it fires.
 class LaserTargetingWalkingMonsterConfig final : public WalkingMonsterConfig {
  public:
   const app::LaserTargetingSettings& LaserTargetingSettings() const { return laserTargetingSettings; }
@@ -54,6 +58,7 @@ class LaserTargetingWalkingMonsterConfig final : public WalkingMonsterConfig {
   FIELDS_WITH(WalkingMonsterConfig, laserTargetingSettings)
 };
 
+/// A monster that flies over every obstacle.
 class FlyingMonsterConfig final : public BaseMonsterConfig {
  public:
   bool IsFlying() const override { return true; }

@@ -14,6 +14,7 @@ namespace app {
 /// What an attacker counts as, for those who resist it.
 enum class ResistanceCategory { Melee, ProjectileShooter, Explosion, Boss, Orb, LaserAimer };
 
+/// How much of the damage of one kind of attacker a unit resists.
 struct ResistanceSetting {
   ResistanceCategory resistanceCategory = ResistanceCategory::Melee;
   float resistancePercent = 0.f;
@@ -39,6 +40,7 @@ class BaseConfigPatch : public IConfigPatch {
   std::string _sourceId;
 };
 
+/// Raises a unit's damage, range, rate of attack and critical hits, and may give it orbs.
 class AttackConfigPatch final : public BaseConfigPatch {
  public:
   void Patch(IPatchableUnit& unitConfig) const override;
@@ -57,6 +59,7 @@ class AttackConfigPatch final : public BaseConfigPatch {
          critChancePercentToAdd, critDamagePercentToAdd, rotatingOrbs)
 };
 
+/// Raises a unit's chances to dodge and block, and its resistances.
 class DefenceConfigPatch final : public BaseConfigPatch {
  public:
   void Patch(IPatchableUnit& unitConfig) const override;
@@ -73,6 +76,7 @@ class DefenceConfigPatch final : public BaseConfigPatch {
          timeToReceiveNextDamageToIncrease, resistanceSettingsToAdd)
 };
 
+/// Raises a unit's health and what it heals after each wave.
 class HealthConfigPatch final : public BaseConfigPatch {
  public:
   void Patch(IPatchableUnit& unitConfig) const override;
@@ -85,6 +89,7 @@ class HealthConfigPatch final : public BaseConfigPatch {
   FIELDS(baseHealthAmountToIncrease, baseHealthPercentageToIncrease, healAmountPerWaveToAdd)
 };
 
+/// Raises a unit's speed.
 class MovementConfigPatch final : public BaseConfigPatch {
  public:
   void Patch(IPatchableUnit& unitConfig) const override;
@@ -123,6 +128,7 @@ class IPatchableConfig {
   ~IPatchableConfig() = default;
 };
 
+/// The stat blocks of a unit's config, which patches change.
 class IPatchableUnit {
  public:
   virtual IPatchableConfig<AttackConfigPatch>& AttackConfig() = 0;

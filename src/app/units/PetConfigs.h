@@ -19,11 +19,13 @@ class BasePetConfig : public UnitConfig {
   FIELDS_WITH(UnitConfig, heroFollowRange, minIdleDuration, maxIdleDuration)
 };
 
+/// A pet that flies.
 class FlyingPetConfig final : public BasePetConfig {
  public:
   bool IsFlying() const override { return true; }
 };
 
+/// A pet that walks.
 class WalkingPetConfig final : public BasePetConfig {
  public:
   bool IsFlying() const override { return false; }

@@ -8,6 +8,7 @@
 
 namespace app {
 
+/// What the attack patches have added so far.
 struct AppliedAttackPatchValue {
   float damage = 0.f;
   float bonusDamagePercentage = 0.f;
@@ -17,6 +18,7 @@ struct AppliedAttackPatchValue {
   float criticalDamagePercent = 0.f;
 };
 
+/// Damage, range, cooldown and critical hits.
 class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
  public:
   void Initialize() override;
@@ -59,11 +61,13 @@ class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
          criticalChance, criticalDamagePercent, rotatingOrbs)
 };
 
+/// A resistance that a patch has added.
 struct AddedResistance {
   ResistanceCategory resistanceCategory = ResistanceCategory::Melee;
   float amount = 0.f;
 };
 
+/// What the defence patches have added so far.
 struct AppliedDefencePatchValue {
   float increasedDodgeChance = 0.f;
   float increasedBlockChance = 0.f;
@@ -73,6 +77,7 @@ struct AppliedDefencePatchValue {
   std::vector<AddedResistance> addedResistanceSettings;
 };
 
+/// Dodging, blocking, the cap on a hit's damage, the pause between hits taken, and resistances.
 class DefenceConfig final : public IPatchableConfig<DefenceConfigPatch> {
  public:
   void Initialize() override;
@@ -111,12 +116,14 @@ class DefenceConfig final : public IPatchableConfig<DefenceConfigPatch> {
          resistanceCategories)
 };
 
+/// What the health patches have added so far.
 struct AppliedHealthPatchValue {
   int health = 0;
   float healthPercentage = 0.f;
   float addedHealPerWavePercentage = 0.f;
 };
 
+/// Maximum health, and the share that is healed after each wave.
 class HealthConfig final : public IPatchableConfig<HealthConfigPatch> {
  public:
   void Initialize() override;
@@ -139,10 +146,12 @@ class HealthConfig final : public IPatchableConfig<HealthConfigPatch> {
   FIELDS(isInvincible, maxHealth, healPerWavePercentage)
 };
 
+/// What the movement patches have added so far.
 struct AppliedMovementPatchValue {
   float speed = 0.f;
 };
 
+/// Speed.
 class MovementConfig final : public IPatchableConfig<MovementConfigPatch> {
  public:
   void Initialize() override;

@@ -16,6 +16,7 @@ struct LevelConfigTransferData {
   FIELDS(levelConfigName, towerName, xPosition, yPosition)
 };
 
+/// The towers of all levels.
 struct LevelConfigTransferDataContainer {
   std::vector<LevelConfigTransferData> dataList;
 
@@ -57,6 +58,7 @@ struct UnitConfigPatchData {
          MovementConfigAdditivePatch, HealthConfigAdditivePatch)
 };
 
+/// The patches of all items.
 struct PatchDataContainer {
   std::vector<UnitConfigPatchData> dataList;
 

@@ -7,6 +7,7 @@
 
 namespace app {
 
+/// A shake of the camera.
 struct CameraShakeSettings {
   float duration = 0.f;
   float intensity = 0.f;
@@ -37,6 +38,7 @@ struct TrajectoryPreferences {
   FIELDS(speed, jumpAnimationCurve, moveAnimationCurve, maxScale, yOffset)
 };
 
+/// How long a laser aims, and whether it then fires at where the target stood.
 struct LaserTargetingSettings {
   float aimDuration = 0.f;
   bool lockAimBeforeShooting = false;

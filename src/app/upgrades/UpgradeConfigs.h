@@ -37,6 +37,7 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
          upgradeCurrencyWalletId, maxLevel)
 };
 
+/// What one level-up costs.
 struct UpgradeCostLevel {
   CurrencyAmounts costs;
 
@@ -65,6 +66,7 @@ class UpgradeCostConfig final : public Asset {
   FIELDS(upgradeCostsLevels, name)
 };
 
+/// What one level-up patches.
 struct UpgradePatchLevel {
   AspectContainer patches;
 

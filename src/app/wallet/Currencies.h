@@ -6,6 +6,7 @@
 
 namespace app {
 
+/// Something that the wallet counts.
 class ICurrency {
  public:
   virtual ~ICurrency() = default;
@@ -15,6 +16,7 @@ class ICurrency {
   virtual bool IsRandomGainable() const = 0;
 };
 
+/// A currency that the shop may sell.
 class IRedirectToShop {
  public:
   virtual ~IRedirectToShop() = default;
@@ -64,6 +66,7 @@ class ResourceBarCurrency final : public BaseCurrency {
   FIELDS_WITH(BaseCurrency, currencyType, startingAmount)
 };
 
+/// A key that opens one kind of chest.
 class ChestKeyCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override;
@@ -75,6 +78,7 @@ class ChestKeyCurrency final : public BaseCurrency {
   FIELDS_WITH(BaseCurrency, currencyTitle)
 };
 
+/// Cards that unlock and upgrade one hero.
 class HeroCardCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override;
@@ -103,6 +107,7 @@ class UpgradeCurrency : public BaseCurrency {
   FIELDS_WITH(BaseCurrency, isAlwaysUnlocked)
 };
 
+/// Pays for the level-ups of one class of items.
 class ItemUpgradeCurrency final : public UpgradeCurrency {
  public:
   std::string WalletID() const override { return CurrencyType() + " " + itemClassId; }

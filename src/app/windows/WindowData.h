@@ -31,6 +31,7 @@ struct WindowData final : IWindowData {
   using IWindowData::IWindowData;
 };
 
+/// Opens the deck overview on one level of a game mode.
 struct DeckOverviewWindowData final : IWindowData {
   DeckOverviewWindowData(WindowID windowId, app::RequestType requestType, app::GameModeId gameModeId, int levelIndex)
       : IWindowData(windowId, requestType), GameModeId(gameModeId), LevelIndex(levelIndex) {}
@@ -40,6 +41,7 @@ struct DeckOverviewWindowData final : IWindowData {
   int LevelIndex;  ///< A selection index.
 };
 
+/// Opens a window on one owned item.
 struct ItemGuidWindowData final : IWindowData {
   ItemGuidWindowData(WindowID windowId, app::RequestType requestType, std::string guid)
       : IWindowData(windowId, requestType), Guid(std::move(guid)) {}
@@ -48,6 +50,7 @@ struct ItemGuidWindowData final : IWindowData {
   std::string Guid;
 };
 
+/// Opens the details of one unit's upgrades.
 struct UpgradeDetailData final : IWindowData {
   UpgradeDetailData(WindowID windowId, app::RequestType requestType, std::string unitId)
       : IWindowData(windowId, requestType), UnitID(std::move(unitId)) {}
@@ -56,6 +59,7 @@ struct UpgradeDetailData final : IWindowData {
   std::string UnitID;
 };
 
+/// Opens the window that unlocks one building.
 struct UnlockBuildingWindowData final : IWindowData {
   UnlockBuildingWindowData(WindowID windowId, app::RequestType requestType, std::string buildingId)
       : IWindowData(windowId, requestType), BuildingId(std::move(buildingId)) {}
@@ -64,6 +68,7 @@ struct UnlockBuildingWindowData final : IWindowData {
   std::string BuildingId;
 };
 
+/// Opens the events screen on one level, after a win if it says so.
 struct EventWindowData final : IWindowData {
   EventWindowData(WindowID windowId, app::RequestType requestType, bool playWonAnimation, int selectedLevel,
                   app::LevelType levelType)
@@ -78,6 +83,7 @@ struct EventWindowData final : IWindowData {
   app::LevelType LevelType;
 };
 
+/// Opens the shop, at its bottom if it says so.
 struct ShopWindowData final : IWindowData {
   ShopWindowData(WindowID windowId, app::RequestType requestType, bool scrollToBottom)
       : IWindowData(windowId, requestType), ScrollToBottom(scrollToBottom) {}
@@ -86,6 +92,7 @@ struct ShopWindowData final : IWindowData {
   bool ScrollToBottom;
 };
 
+/// Opens the window of what was gained, with a flourish of a chest if one is named.
 struct GainedWindowData final : IWindowData {
   GainedWindowData(WindowID windowId, app::RequestType requestType, std::vector<app::GainTileData> tiles,
                    std::string flourishId = {})
