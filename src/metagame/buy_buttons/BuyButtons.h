@@ -12,6 +12,7 @@ namespace metagame {
 /// The player can pay; cannot; or is short only of what the shop sells.
 enum class BuyButtonState { Active, Inactive, GotoShop };
 
+/// A buy button's background in one state.
 struct BuyButtonBackGround {
   BuyButtonState buyButtonState = BuyButtonState::Active;
   const Sprite* buyButtonBackground = nullptr;

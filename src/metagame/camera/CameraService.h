@@ -19,6 +19,7 @@ struct CameraReferenceSettings {
   FIELDS(resolution, matchWidthOrHeight, orthographicSize)
 };
 
+/// Moves the map's camera to a height.
 struct MoveCameraYPosRequest {
   /// Makes the request and has the camera service carry it out.
   static MoveCameraYPosRequest Create(float yPos);

@@ -10,20 +10,24 @@
 
 namespace metagame {
 
+/// The items that are new.
 class NewItemPanelVisualization final : public IItemPanelVisualization {
   ItemGuids GetItemIds() const override { return AppServiceField<DiscoveredItemService>()->GetAllNewItemGuids(); }
 };
 
+/// The equipped items that can be upgraded.
 class ShowUpgradeableItems final : public IItemPanelVisualization {
   ItemGuids GetItemIds() const override { return AppServiceField<UpgradeService>()->GetUpgradeableEquippedItemGuids(); }
 };
 
+/// The items of the best fuse, once there are three of them; its button fuses them.
 class ShowFuseableItems final : public IItemPanelVisualization {
   ItemGuids GetItemIds() const override { return AppServiceField<ItemService>()->GetHighestViableFuse(); }
   bool CanShowThis() const override { return GetItemIds().size() > 2; }
   void ButtonAction() const override { EventBus<FuseItemsRequestEvent>::Raise({.useSelected = false}); }
 };
 
+/// Shown when there is nothing else to do.
 class NothingToDoItemPanel final : public IItemPanelVisualization {
   ItemGuids GetItemIds() const override { return {}; }
   bool CanShowThis() const override { return true; }

@@ -17,6 +17,7 @@ class BuyButtonController;
 
 enum class CardColour { Gray, Blue, Green, Red, Purple };
 
+/// The title, description and colour of the cards of one kind of level.
 struct LevelTypeVisual {
   LocalizedString title;
   LocalizedString description;
@@ -25,6 +26,7 @@ struct LevelTypeVisual {
   FIELDS(title, description, cardColour)
 };
 
+/// How each kind of level looks on the events screen.
 class LevelTypeVisualConfig final : public Asset {
  public:
   std::map<std::string, LevelTypeVisual> levelTypeVisuals;  ///< By the name of a LevelType.

@@ -12,6 +12,7 @@ REGISTER_TYPE(LevelResultScreen);
 
 namespace {
 
+/// What the last level paid: its waves, its coins, and the rest as tiles.
 struct LevelGains {
   int waveCount = 0;
   int coins = 0;

@@ -6,26 +6,32 @@
 /// Panels that list the last level's drops of one tag, and their slots. Only content names them.
 namespace metagame::RewardDropPanels {
 
+/// The wave coins.
 class CoinRewardDropPanel final : public RewardDropPanel {
   std::string RewardTag() const override { return app::RewardTag::WaveCoins; }
 };
 
+/// The item upgrade currencies.
 class ItemCurrencyPanel final : public RewardDropPanel {
   std::string RewardTag() const override { return app::RewardTag::ItemCurrency; }
 };
 
+/// The items.
 class ItemRewardDropPanel final : public RewardDropPanel {
   std::string RewardTag() const override { return app::RewardTag::Item; }
 };
 
+/// The tower cards.
 class TowerCardRewardDropPanel final : public RewardDropPanel {
   std::string RewardTag() const override { return app::RewardTag::TowerCurrency; }
 };
 
+/// Coins, whose template brings its own pictures.
 class CoinReward final : public RewardDropCurrencyEntityController<BaseCurrency> {
   void VisualizeSlot(const BaseCurrency&) override {}
 };
 
+/// An item upgrade currency, by its icon over its background.
 class ItemCurrencyReward final : public RewardDropCurrencyEntityController<ItemUpgradeCurrency> {
   void VisualizeSlot(const ItemUpgradeCurrency& currency) override {
     backgroundController->Show(currency.Background());
@@ -33,6 +39,7 @@ class ItemCurrencyReward final : public RewardDropCurrencyEntityController<ItemU
   }
 };
 
+/// A tower card, by its card picture.
 class TowerCard final : public RewardDropCurrencyEntityController<UnitCardCurrency> {
   void VisualizeSlot(const UnitCardCurrency& currency) override {
     backgroundController->Show(currency.CardImage());

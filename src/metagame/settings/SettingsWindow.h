@@ -12,6 +12,7 @@ class SettingsWindow final : public BaseWindow {
   WindowID WindowId() const override { return WindowID::Settings; }
 };
 
+/// Opens the settings window.
 class SettingsButtonController final : public Component {
   void OnCreate() override;
 

@@ -75,6 +75,7 @@ class CanFuseItems final : public TutorialStartCondition {
   EventListener<GainedItemEvent> _gains;
 };
 
+/// Enough items can be upgraded.
 class CanUpgradeItem final : public TutorialStartCondition {
   bool CanStart() const override {
     return std::ssize(upgradeService->GetUpgradeableItemGuids()) >= minNumberOfUpgradeableItems;
@@ -85,6 +86,7 @@ class CanUpgradeItem final : public TutorialStartCondition {
   FIELDS(minNumberOfUpgradeableItems)
 };
 
+/// Enough new items can be upgraded.
 class CanUpgradeNewItem final : public TutorialStartCondition {
   bool CanStart() const override { return std::ssize(UpgradeableNewItemGuids()) >= minUpgradeAbleNewItems; }
 
@@ -93,6 +95,7 @@ class CanUpgradeNewItem final : public TutorialStartCondition {
   FIELDS(minUpgradeAbleNewItems)
 };
 
+/// Enough unlocked buildings can be upgraded.
 class CanUpgradeTower final : public TutorialStartCondition {
   bool CanStart() const override {
     return std::ssize(upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds()) >= minNumberOfUpgradeable;
@@ -103,6 +106,7 @@ class CanUpgradeTower final : public TutorialStartCondition {
   FIELDS(minNumberOfUpgradeable)
 };
 
+/// Enough items are new.
 class GotNewItem final : public TutorialStartCondition {
   bool CanStart() const override {
     return std::ssize(AppServiceField<DiscoveredItemService>()->GetAllNewItemGuids()) >= minNumberOfNewItems;
@@ -176,9 +180,11 @@ class MetaGameWindowOpened final : public TutorialStartCondition {
 
 namespace Step {
 
+/// Its window has come on top.
 class MetaGameWindowOpened final : public WindowCondition<BaseCompleteCondition>, public IStartCondition {};
 
 namespace StartCondition {
+/// Its window has come on top.
 class MetaGameWindowOpened final : public WindowCondition<BaseStartCondition> {};
 }  // namespace StartCondition
 

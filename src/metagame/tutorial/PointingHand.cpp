@@ -76,6 +76,7 @@ class ShowClickButtonHand final : public ShowClickButtonHandBase {
   FIELDS_WITH(ShowClickButtonHandBase, clickButtonId)
 };
 
+/// Points at one of the items of the best fuse, counting round from the first.
 class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase {
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, itemService->GetHighestViableFuse(), index);
@@ -87,6 +88,7 @@ class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase {
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
 };
 
+/// Points at one of the items that can be upgraded, counting round from the first.
 class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBase {
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, upgradeService->GetUpgradeableItemGuids(), index);
@@ -98,6 +100,7 @@ class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBas
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
 };
 
+/// Points at one owned item of that type.
 class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase {
   ButtonId FindClickButtonId() const override {
     return Pick(buttonPrefix, itemService->TryGetGuidsByItemType(itemTypeId), index);
@@ -110,12 +113,14 @@ class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase {
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix, itemTypeId)
 };
 
+/// Points at the first building that can be upgraded.
 class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBase {
   ButtonId FindClickButtonId() const override {
     return Pick("", upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds(), 0);
   }
 };
 
+/// Points at the first new item that can be upgraded.
 class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandBase {
   ButtonId FindClickButtonId() const override { return Pick(buttonPrefix, UpgradeableNewItemGuids(), 0); }
 

@@ -12,6 +12,7 @@ namespace metagame {
 
 enum class HandDirection { LeftUp, LeftDown, RightUp, RightDown };
 
+/// The hand that points one way.
 struct Hand {
   HandDirection direction = HandDirection::LeftUp;
   Ref<GameObject> handTemplate;
@@ -19,8 +20,11 @@ struct Hand {
   FIELDS(direction, handTemplate)
 };
 
+/// A step of a meta-game tutorial.
 class TutorialStep final : public TutorialStepBase {};
+/// A meta-game tutorial.
 class TutorialConfig final : public TutorialConfigFor<IMetaGameContext, TutorialStep> {};
+/// What starts a meta-game tutorial.
 class TutorialStartCondition : public TutorialStartConditionBase, public IMetaGameContext {};
 
 /// Runs the meta game's tutorials, and makes the hand with which they point.
