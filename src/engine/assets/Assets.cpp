@@ -16,6 +16,7 @@ struct LocatedError : ContentError {
   using ContentError::ContentError;
 };
 
+/// The loaded assets by path, the paths that failed and why, and the state of the load that is under way.
 struct Database {
   std::map<std::string, Object*, std::less<>> byPath;
   std::map<std::string, std::string, std::less<>> failures;

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The content folders, the last mounted first; the files that code has defined; and the files parsed so far.
 struct Library {
   std::vector<fs::path> folders;
   std::map<std::string, std::string, std::less<>> definedFiles;

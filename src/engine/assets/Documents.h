@@ -8,6 +8,7 @@
 /// The JSON behind the assets: finding it in files and bundles, and applying "extends". Only the loader needs this.
 namespace engine::Documents {
 
+/// The JSON of one asset, and where it was written.
 struct Document {
   const Json* json = nullptr;
 

@@ -247,6 +247,7 @@ template <class T>
 using NamedList = std::vector<std::pair<std::string, T>>;
 
 namespace detail {
+/// Reads and writes a map or a NamedList as a JSON object, whose null members are passed over.
 template <class Table, class T>
 struct TableCodec {
   static void Read(Table& table, const Json& json, Reader& reader) {

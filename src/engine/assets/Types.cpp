@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+/// The registered types, by type and by name.
 struct Registry {
   std::unordered_map<std::type_index, TypeInfo> byType;
   std::multimap<std::string, const TypeInfo*, std::less<>> byName;

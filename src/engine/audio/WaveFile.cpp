@@ -14,6 +14,7 @@ static_assert(std::endian::native == std::endian::little, "WAV data is read as i
 
 constexpr std::uint16_t PcmEncoding = 1;
 
+/// The head of a chunk of a WAV file.
 struct ChunkHeader {
   char id[4];
   std::uint32_t size;
@@ -21,6 +22,7 @@ struct ChunkHeader {
   bool Is(std::string_view name) const { return std::string_view(id, sizeof id) == name; }
 };
 
+/// A WAV file's `fmt ` chunk.
 struct Format {
   std::uint16_t encoding;
   std::uint16_t channels;

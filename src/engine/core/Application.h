@@ -9,6 +9,7 @@
 /// The running program as the game sees it: its options, its focus and its end.
 namespace engine::Application {
 
+/// What the command line and the game set for the whole run.
 struct Settings {
   std::filesystem::path dataFolder;
   bool cheats = false;

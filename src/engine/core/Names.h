@@ -21,6 +21,7 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
+/// One named value of an enum.
 struct Enumerator {
   std::string name;
   std::int64_t value = 0;

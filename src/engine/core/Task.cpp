@@ -19,6 +19,7 @@ struct Wait {
   std::uint64_t frame;
 };
 
+/// The running coroutines by owner, and what they wait for.
 struct Scheduler {
   std::map<Handle, detail::Coroutine*> running;
   std::vector<Wait> waits;

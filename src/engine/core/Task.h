@@ -36,6 +36,7 @@ struct TaskState {
   bool isObserved = false;
 };
 
+/// A task's state and, once it is done, its result.
 template <class T>
 struct TaskResult : TaskState {
   std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
@@ -69,6 +70,7 @@ class Coroutine : public Object {
   bool _hasReturned = false;
 };
 
+/// The promise's part that keeps a returned value.
 template <class T>
 struct Returning : Coroutine {
   void return_value(T value) { static_cast<TaskResult<T>&>(*_state).value = std::move(value); }
@@ -173,6 +175,7 @@ class CancellationToken {
   std::shared_ptr<const bool> _isCancelled;
 };
 
+/// Cancels the tasks that were given its tokens.
 class CancellationSource {
  public:
   CancellationToken Token() const;

@@ -12,6 +12,7 @@ namespace {
 
 using Kind = PointerInput::Kind;
 
+/// A key that went down or up during the frame.
 struct KeyInput {
   Key key;
   bool down;

@@ -20,6 +20,7 @@ void Check(sqlite3* connection, int status) {
   }
 }
 
+/// A prepared SQL statement, finalised when it goes.
 class Statement {
  public:
   Statement(sqlite3* connection, const char* sql) : _connection(connection) {

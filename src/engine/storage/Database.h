@@ -11,6 +11,7 @@ struct sqlite3;
 
 namespace engine {
 
+/// A database that could not be opened, read or written.
 struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -38,6 +38,7 @@ class FolderLock {
   int _descriptor;
 };
 
+/// The open store: its lock, its database, the records in memory, and what is yet to be written.
 struct State {
   std::unique_ptr<FolderLock> lock;
   std::unique_ptr<Database> database;

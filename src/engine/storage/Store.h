@@ -12,6 +12,7 @@
 /// leaves the store as some frame left it. A store that was never opened works the same but keeps nothing.
 namespace engine::Store {
 
+/// What opening the store came to.
 struct OpenResult {
   /// False when the folder cannot be written or another copy of the game is using it.
   bool opened = false;

@@ -78,6 +78,7 @@ GlyphBitmap BlankAround(const GlyphBitmap& first, const GlyphBitmap& second, int
 
 }  // namespace
 
+/// The FreeType library and the font's face, with the outlines that it gives.
 struct Font::Face {
   ~Face() { FT_Done_FreeType(library); }
 

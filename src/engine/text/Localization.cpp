@@ -17,6 +17,7 @@ constexpr const char* VariablesFile = "text/variables.json";
 
 using StringTable = std::map<std::string, std::string, std::less<>>;
 
+/// A global variable whose value is written in the variables file.
 class ConstantVariable final : public Variable {
  public:
   explicit ConstantVariable(FormatValue value) : _value(std::move(value)) {}

@@ -40,6 +40,7 @@ const Sprite& LoadIcon(std::string_view name) {
   return Assets::Load<Sprite>((name.starts_with("art/") ? "" : "art/icons/") + std::string(name));
 }
 
+/// Turns a text with markup into symbols, each with the colour, size and icon that the tags around it give.
 class MarkupParser {
  public:
   std::vector<TextSymbol> Parse(std::string_view text) && {

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view PluralPrefix = "plural:";
 
+/// A placeholder's number format, such as `0.#`, `N0` or `0%`.
 struct NumberPattern {
   std::string_view prefix;
   std::string_view suffix;

@@ -8,12 +8,14 @@ namespace {
 /// Keeps a text on its line when its rectangle was sized from the text's own width.
 constexpr float WidthTolerance = 0.01f;
 
+/// The symbols of one line, and how wide they are.
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;
   float width = 0.f;
 };
 
+/// Breaks the symbols into lines that fit a width, where a break is allowed.
 class LineBreaker {
  public:
   LineBreaker(std::span<const TextSymbol> symbols, const TextMetrics& metrics, TextLayout& layout)

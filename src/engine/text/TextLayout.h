@@ -11,6 +11,7 @@ namespace engine {
 /// An inline icon stands in a square of this many ems.
 constexpr float IconEms = 1.1f;
 
+/// The font, size and spacing of a text.
 struct TextMetrics {
   FontWeight weight = FontWeight::Black;
   float fontSize = 48.f;

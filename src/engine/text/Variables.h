@@ -22,6 +22,7 @@ class Variable {
   static void NoteChange();
 };
 
+/// A variable that holds a value of its own, which code sets.
 template <class T>
 class ValueVariable final : public Variable {
  public:

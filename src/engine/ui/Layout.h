@@ -154,11 +154,13 @@ class LineLayout : public LayoutGroup {
   FIELDS_WITH(LayoutGroup, spacing)
 };
 
+/// Lays its children out left to right.
 class RowLayout final : public LineLayout {
  public:
   RowLayout() : LineLayout(Axis::Horizontal) {}
 };
 
+/// Lays its children out top to bottom.
 class ColumnLayout final : public LineLayout {
  public:
   ColumnLayout() : LineLayout(Axis::Vertical) {}
