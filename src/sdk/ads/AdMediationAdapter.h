@@ -5,6 +5,7 @@
 
 namespace sdk {
 
+/// The adapter's settings, and the ad network that it starts.
 class AdMediationAdapterConfig final : public Asset {
  public:
   void OnLoaded() override;

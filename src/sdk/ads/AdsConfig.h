@@ -27,6 +27,7 @@ class IAdMediation : public Object {
   virtual void RequestRewardedAd(RequestCallbacks callbacks) = 0;
 };
 
+/// The ads service's settings, the text shown when no video is there, and the mediation.
 class AdsConfig final : public BaseSdkConfig {
  public:
   bool isActive = false;

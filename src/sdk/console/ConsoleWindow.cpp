@@ -21,6 +21,7 @@ bool hasOverlay = false;
 /// Buttons that were pressed while drawing. They run at the start of the next frame, like any other input.
 std::vector<Callback<>> pressedButtons;
 
+/// Draws one option's control under its label, and notes a pressed button for after the frame.
 struct ControlPainter {
   void operator()(const Callback<>& action) const {
     if (ImGui::Button(label)) pressedButtons.push_back(action);
@@ -40,6 +41,7 @@ struct ControlPainter {
   const char* label;
 };
 
+/// The developer's console, drawn over the game and hearing its events first.
 class ConsoleOverlay final : public WindowOverlay {
  public:
   explicit ConsoleOverlay(const Window& window) {

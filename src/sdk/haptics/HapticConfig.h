@@ -30,6 +30,7 @@ class VibrationEnableSetting final : public BoolSetting {
   void OnValueChange(bool value) override { HapticService::EnableVibrations(value); }
 };
 
+/// The haptic service's settings: the platforms that vibrate, the device, and the player's switch.
 class HapticConfig final : public BaseSdkConfig {
  public:
   BoolSetting& VibrationSetting() { return _vibrationSetting; }

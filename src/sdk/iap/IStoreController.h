@@ -6,6 +6,7 @@ namespace sdk {
 
 enum class ProductType { Consumable, NonConsumable, Subscription };
 
+/// A product of the store's catalogue.
 struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
@@ -22,6 +23,7 @@ struct Product {
   std::string isoCurrencyCode;
 };
 
+/// A paid order: its transaction, and the products that it bought.
 struct Order {
   std::string transactionId;
   std::vector<std::string> productIds;

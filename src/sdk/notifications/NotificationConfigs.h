@@ -34,6 +34,7 @@ class INotificationPlatform : public Object {
   virtual void Dispose() = 0;
 };
 
+/// The local notifications that the game schedules, and the platform that shows them.
 class NotificationServiceConfig final : public BaseSdkConfig {
  public:
   std::vector<MobileNotificationConfig*> notificationConfigs;

@@ -5,6 +5,7 @@
 namespace sdk {
 namespace {
 
+/// A scene's pool container, with a child for each pool.
 struct ScenePools {
   Ref<Transform> container;
   std::unordered_map<Handle, Ref<Transform>> categories;

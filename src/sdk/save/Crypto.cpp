@@ -6,6 +6,7 @@
 namespace sdk {
 namespace {
 
+/// The two keys with which enciphered records are stored.
 class CryptoConfig final : public Asset {
  public:
   Cipher MakeCipher() const { return {publicKey, secretKey}; }

@@ -2,6 +2,7 @@
 
 namespace sdk {
 
+/// Whether timers start as soon as they are made.
 class GlobalTimerSettings final : public Asset {
  public:
   bool autoStartTimers = false;
@@ -11,6 +12,7 @@ class GlobalTimerSettings final : public Asset {
 
 REGISTER_TYPE(GlobalTimerSettings);
 
+/// Ticks every timer each frame.
 class TimerTicker final : public Component {
   void OnUpdate() override { TimerService::TickTimers(); }
 };

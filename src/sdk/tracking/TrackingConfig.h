@@ -13,6 +13,7 @@ class ITrackingInstance : public Object {
   virtual void LogEvent(std::string_view eventName, const ParamDictionary& parameters) = 0;
 };
 
+/// The tracking service's settings, and the instance that sends its events.
 class TrackingConfig final : public BaseSdkConfig {
  public:
   bool showDebugEventLogs = false;
