@@ -5,6 +5,7 @@
 #include "app/items/ItemService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
+#include "app/units/ComparisonType.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/Events.h"
 #include "metagame/tutorial/TutorialService.h"
@@ -117,18 +118,15 @@ class GotNewItem final : public TutorialStartCondition {
   FIELDS(minNumberOfNewItems)
 };
 
+/// Holds for a saved number, such as the level reached, that compares with `amount` as it says; Any always holds.
 struct SaveDataComparer {
+  /// The shared comparisons, in their order, after Any.
   enum class ComparisonType { Any, Less, LessAndEqual, Equal, GreaterAndEqual, Greater };
 
   bool Compare(int value) const {
-    switch (comparisonType) {
-      case ComparisonType::Any: return true;
-      case ComparisonType::Less: return value < amount;
-      case ComparisonType::LessAndEqual: return value <= amount;
-      case ComparisonType::Equal: return value == amount;
-      case ComparisonType::GreaterAndEqual: return value >= amount;
-      case ComparisonType::Greater: return value > amount;
-    }
+    if (comparisonType == ComparisonType::Any) return true;
+    const auto comparison = static_cast<app::ComparisonType>(static_cast<int>(comparisonType) - 1);
+    if (const std::optional<bool> holds = app::Compare(value, comparison, amount)) return *holds;
     Logger::LogError(this, "Unknown comparison " + EnumName(comparisonType));
     return false;
   }
@@ -138,6 +136,15 @@ struct SaveDataComparer {
 
   FIELDS(amount, comparisonType)
 };
+
+constexpr bool IsShared(SaveDataComparer::ComparisonType own, app::ComparisonType shared) {
+  return static_cast<int>(own) - 1 == static_cast<int>(shared);
+}
+static_assert(IsShared(SaveDataComparer::ComparisonType::Less, app::ComparisonType::Less) &&
+              IsShared(SaveDataComparer::ComparisonType::LessAndEqual, app::ComparisonType::LessAndEqual) &&
+              IsShared(SaveDataComparer::ComparisonType::Equal, app::ComparisonType::Equal) &&
+              IsShared(SaveDataComparer::ComparisonType::GreaterAndEqual, app::ComparisonType::GreaterAndEqual) &&
+              IsShared(SaveDataComparer::ComparisonType::Greater, app::ComparisonType::Greater));
 
 /// Levels count from 0. It fails when the last level played in this run was another mode's.
 class CheckLevelProgressStartCondition final : public TutorialStartCondition {
