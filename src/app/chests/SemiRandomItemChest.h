@@ -56,6 +56,7 @@ class FixedItemChestContent final : public IItemChestContent {
   FIELDS(itemGainable, fallbackRarity, dropIfNew)
 };
 
+/// How many times the chest has been opened, which says where it stands in its cycle.
 struct ChestSaveData : IEncryptedSaveData {
   std::uint64_t count = 0;
 

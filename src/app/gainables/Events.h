@@ -10,6 +10,7 @@ struct GainChestRequestEvent {
   HashedKey ChestId;
 };
 
+/// Asks to add to a kind of objective points.
 struct GainObjectivePointsEvent {
   std::string ObjectivePointsId;
   int Amount = 0;

@@ -12,6 +12,7 @@
 namespace app {
 namespace {
 
+/// Whether a hero has been unlocked.
 struct HeroUnlockSaveData : IEncryptedSaveData {
   bool unlocked = false;
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char CurrentHeroKey[] = "currentHero";
 
+/// The hero that the player plays.
 struct HeroSelectionSaveData : IEncryptedSaveData {
   std::string currentHeroId;
 

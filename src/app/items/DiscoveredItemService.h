@@ -8,6 +8,7 @@ namespace app {
 
 class ItemService;
 
+/// Whether an item type is new to the player, and the highest rarity of it seen.
 struct NewItemSaveData : ISaveData {
   int highestRaritySeen = 0;
   bool isNew = false;

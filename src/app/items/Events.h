@@ -29,6 +29,7 @@ struct GainedItemEvent {
   int rarityValue = 0;
 };
 
+/// Asks to equip an owned item.
 struct EquipeItemRequestEvent {
   std::string itemGuid;
 };
@@ -38,29 +39,35 @@ struct UnequipItemEvent {
   std::string itemGuid;
 };
 
+/// An item has been equipped, or a slot emptied.
 struct EquipedItemsChangedEvent {
   std::string itemGuid;  ///< Empty when a slot was emptied.
 };
 
+/// Asks to put an item among those to be fused.
 struct AddFuseTargetRequestEvent {
   std::string itemGuid;
   Callback<> onSuccess = nullptr;
 };
 
+/// Asks to take an item from those to be fused.
 struct RemoveFuseTargetRequestEvent {
   std::string itemGuid;
   Callback<> onSuccess = nullptr;
 };
 
+/// The items to be fused have changed.
 struct FuseTargetChangedEvent {
   std::string itemGuid;  ///< Empty after a fusion.
   int fuseTargetCount = 0;
 };
 
+/// Asks to fuse three items into one of the next rarity.
 struct FuseItemsRequestEvent {
   bool useSelected = false;  ///< Otherwise the best three that the player owns.
 };
 
+/// Items have been fused: the new one, and those that went into it.
 struct FuseSuccessEvent {
   std::string fusedItem;
   std::vector<std::string> destoryedItems;
@@ -72,6 +79,7 @@ struct ItemRecycleRequestEvent {
   Callback<> OnSuccess = nullptr;
 };
 
+/// An item has been recycled, and what it gave back.
 struct ItemRecycleSuccessEvent {
   std::string itemGuid;
   CurrencyAmounts refundedCurrency;

@@ -9,6 +9,7 @@
 namespace app {
 namespace {
 
+/// Tracks the fusions.
 struct ItemFuseTracking : BaseTracking {
   static void TrackFuseSuccess(const RarityItemConfig& fused) {
     using namespace IdContainer::Tracking;

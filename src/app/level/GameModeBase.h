@@ -12,6 +12,7 @@ namespace app {
 
 class SoundService;
 
+/// The saved progress of one level.
 struct LevelSaveData {
   int index = 0;
 
@@ -22,6 +23,7 @@ struct LevelSaveData {
   FIELDS(index, waves, attempts)
 };
 
+/// The saved progress of one game mode.
 struct GameModeSaveData : IEncryptedSaveData {
   /// An index past the end replaces the last entry.
   void OverrideLevelSave(int levelSaveIndex, LevelSaveData levelSave);

@@ -23,6 +23,7 @@ struct DateSaveData : IEncryptedSaveData {
   FIELDS(dateTime)
 };
 
+/// Whether the badge of the day's new levels has been seen.
 struct NotificationSaveData : IEncryptedSaveData {
   bool seen = false;
 

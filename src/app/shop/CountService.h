@@ -25,6 +25,7 @@ struct Countable {
   FIELDS(isCountable, hasMaxCount, resetAfterTime, countRetentionInDays, maxCount)
 };
 
+/// How often an offer or a price has been bought since the count began.
 struct CountSaveData : IEncryptedSaveData {
   int count = 0;
   DateTimeSaveData startCountDate;

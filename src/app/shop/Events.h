@@ -17,6 +17,7 @@ struct ShopPaymentSuccessEvent {
 /// A request ended without a payment. An order that the store itself fails raises none.
 struct ShopPaymenFailedEvent {};
 
+/// The player has gained what an offer gives.
 struct GainedShopItemEvent {
   PurchaseRequestData PurchaseRequest;
 };

@@ -32,6 +32,7 @@ struct GenerateOfferInstruction {
   FIELDS(gainableInstruction, price, name, countable)
 };
 
+/// The id that one of the day's offers has drawn.
 struct DailyOfferSaveData : IEncryptedSaveData {
   std::string id;
 

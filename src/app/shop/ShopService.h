@@ -13,6 +13,7 @@ class ShopWindowVisualConfig;
 
 enum class ShopState { Idle, ProcessingPurchase, RefreshShop };
 
+/// When the shop last changed its day, and whether it is open.
 struct ShopSaveData : IEncryptedSaveData {
   /// The last UTC date whose day change the categories were told of.
   DateTimeSaveData lastRefresh;

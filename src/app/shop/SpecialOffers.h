@@ -25,6 +25,7 @@ struct ActiveOfferDto {
 
 using ActiveOfferPtr = std::shared_ptr<const ActiveOfferDto>;
 
+/// When a special offer began, and whether it is over.
 struct SpecialOfferSaveData : ISaveData {
   std::string activationUtcTimeString;
   /// Also set when it has expired.

@@ -10,6 +10,7 @@ namespace {
 namespace Event = IdContainer::Tracking::Event;
 namespace Parameter = IdContainer::Tracking::Parameter;
 
+/// Tracks the tutorials and their steps as they start and end.
 class TutorialTracking : BaseTracking {
  public:
   static void TrackTutorialStart(const std::string& name) { Track(Event::Tutorial_started, name); }

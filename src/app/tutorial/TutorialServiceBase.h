@@ -6,6 +6,7 @@
 
 namespace app {
 
+/// Whether a tutorial has ended.
 struct TutorialSaveData : ISaveData {
   bool isComplete = false;
 

@@ -15,6 +15,7 @@ namespace {
 namespace Event = IdContainer::Tracking::Event;
 namespace Parameter = IdContainer::Tracking::Parameter;
 
+/// Tracks the upgrades that are bought.
 struct MetaGameUpgradeTracking : BaseTracking {
   static void TrackItemUpgrade(const std::string& itemTypeId, int rarityValue, int level) {
     ParamDictionary parameters = GetParamsDictionary();

@@ -7,6 +7,7 @@
 namespace app {
 namespace {
 
+/// Whether an upgrade currency has been unlocked.
 struct UpgradeCurrencyUnlockedSaveData : IEncryptedSaveData {
   bool unlocked = false;
 

@@ -12,12 +12,14 @@ namespace {
 
 constexpr char SetupKey[] = "Setup";
 
+/// The balance of one currency.
 struct CurrencySaveData : IEncryptedSaveData {
   int total = 0;
 
   FIELDS(total)
 };
 
+/// Whether the starting amounts have been given.
 struct WalletSaveData : IEncryptedSaveData {
   bool isInitialized = false;
 

@@ -46,11 +46,13 @@ class DebugNumberView : public Component {
   }
 };
 
+/// The running wave's number.
 class DebugCurrentWaveView final : public DebugNumberView<WaveStartedEvent> {
   std::string_view Caption() const override { return "Wave"; }
   int NumberIn(const WaveStartedEvent& event) const override { return event.CurrentWave->waveNr; }
 };
 
+/// The seconds left of the build time.
 class DebugLeftCountDownView final : public DebugNumberView<WaveCountDownEvent> {
   std::string_view Caption() const override { return "Left Time"; }
   int NumberIn(const WaveCountDownEvent& event) const override { return event.Second; }

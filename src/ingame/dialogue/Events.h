@@ -22,11 +22,13 @@ struct DialogueStepStartedEvent {
   int DialogueIndex = 0;
 };
 
+/// One line of a dialogue has been read.
 struct DialogueStepCompleteEvent {
   const ingame::DialogueConfig* DialogueConfig = nullptr;
   int DialogueIndex = 0;
 };
 
+/// A dialogue has ended.
 struct DialogueCompletedEvent {
   const ingame::DialogueConfig* DialogueConfig = nullptr;
 };

@@ -15,6 +15,7 @@
 namespace ingame {
 namespace {
 
+/// Tracks the runes that are placed on towers.
 struct RuneTracking : BaseTracking {
   static void TrackRuneAttached(const UnitConfig& unitConfig, const RuneConfig& rune) {
     ParamDictionary parameters = GetParamsDictionary();

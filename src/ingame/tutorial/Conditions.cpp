@@ -27,9 +27,11 @@ bool IsAnyOf(const UnitController& unit, const std::vector<const UnitConfig*>& c
   return std::ranges::count(configs, unit.BaseConfig().UnitId(), &UnitConfig::UnitId) > 0;
 }
 
+/// A condition of a level's tutorials that listens for one event.
 template <class Base, IEvent Event>
 class LevelCondition : public EventCondition<Base, Event>, public IInGameContext {};
 
+/// The hero has talked to the character of the config.
 template <class Base>
 class NpcCondition : public LevelCondition<Base, NpcInteractedEvent> {
  protected:
@@ -105,6 +107,7 @@ class WoodAmountStartCondition final : public TutorialStartCondition {
 
 // These start a step.
 
+/// The wood held compares with an amount as it says.
 class OwnedWoodAmount final : public LevelCondition<BaseStartCondition, ResourceAmountChangedEvent> {
   bool IsMetBy(const ResourceAmountChangedEvent& event) override {
     const std::optional<bool> holds = Compare(event.ResourceAmount, comparisonType, targetWoodAmount);
@@ -129,6 +132,7 @@ class RunePicked final : public LevelCondition<BaseStartCondition, HeroRuneCarry
   FIELDS(runeToFilter)
 };
 
+/// That many units of one side have come into play.
 class UnitSpawn final : public LevelCondition<BaseStartCondition, UnitSpawnedEvent> {
   void Reset() override { _spawnedCount = 0; }
 
@@ -143,6 +147,7 @@ class UnitSpawn final : public LevelCondition<BaseStartCondition, UnitSpawnedEve
   FIELDS(faction, spawnCount)
 };
 
+/// A wave reward has been picked, or that one if it names one.
 class WaveRewardSelected final : public LevelCondition<BaseStartCondition, WaveRewardSelectedEvent> {
   // The event carries a copy of the reward.
   bool IsMetBy(const WaveRewardSelectedEvent& event) override {
@@ -156,6 +161,7 @@ class WaveRewardSelected final : public LevelCondition<BaseStartCondition, WaveR
 
 // These complete a step.
 
+/// That dialogue has ended.
 class DialogueComplete final : public LevelCondition<BaseCompleteCondition, DialogueCompletedEvent> {
   bool IsMetBy(const DialogueCompletedEvent& event) override { return event.DialogueConfig == dialogueConfig; }
 
@@ -164,6 +170,7 @@ class DialogueComplete final : public LevelCondition<BaseCompleteCondition, Dial
   FIELDS(dialogueConfig)
 };
 
+/// The hero has given the rune that it carried to a tower.
 class HeroAttachedRune final : public LevelCondition<BaseCompleteCondition, HeroRuneCarryStatusChangedEvent> {
   bool IsMetBy(const HeroRuneCarryStatusChangedEvent& event) override { return !event.IsCarrying(); }
 };
@@ -183,6 +190,7 @@ class NpcInteraction final : public NpcCondition<BaseCompleteCondition> {
   FIELDS(npcConfig)
 };
 
+/// That many units have come into play, of the listed configs if it filters.
 class UnitSpawned final : public LevelCondition<BaseCompleteCondition, UnitSpawnedEvent> {
   void Reset() override { _currentCount = 0; }
 

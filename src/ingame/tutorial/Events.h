@@ -13,11 +13,13 @@ struct StartHighlightRequest {
 /// May come when nothing is highlighted.
 struct StopHighlightRequest {};
 
+/// Draws the tutorial's dotted line from one object to another.
 struct ShowDottedLineEvent {
   Ref<Transform> FromTransform;
   Ref<Transform> ToTransform;
 };
 
+/// Takes the dotted line away.
 struct HideDottedLineEvent {};
 
 }  // namespace ingame

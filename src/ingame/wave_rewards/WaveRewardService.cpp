@@ -21,12 +21,14 @@ constexpr char SaveContext[] = "WAVE_REWARD_SELECTION_HANDLER";
 /// Long enough for the window to have faded out.
 constexpr float ReShowDelay = 0.5f;
 
+/// How often the level has been started, which picks its set of wave rewards.
 struct WaveRewardSelectionLevelData : IEncryptedSaveData {
   int attemptCount = 0;
 
   FIELDS(attemptCount)
 };
 
+/// Tracks the wave rewards that are picked.
 struct WaveRewardTracking : BaseTracking {
   static void TrackWaveRewardPicked(const std::string& name) {
     ParamDictionary parameters = GetParamsDictionary();

@@ -31,6 +31,7 @@ struct WaveCountDownEvent {
   const Wave* CurrentWave = nullptr;
 };
 
+/// A wave has begun, once its build time is over.
 struct WaveStartedEvent {
   const Wave* CurrentWave = nullptr;
 };
@@ -44,6 +45,7 @@ struct WaveEndedEvent {
   bool IsLastWave = false;
 };
 
+/// Every wave of the level is over.
 struct AllWavesClearedEvent {
   int WaveCount = 0;
 };

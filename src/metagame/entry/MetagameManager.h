@@ -5,6 +5,7 @@
 
 namespace metagame {
 
+/// The day of the last login.
 struct LoginSaveData : IEncryptedSaveData {
   static constexpr char Key[] = "LoginSaveData";
 

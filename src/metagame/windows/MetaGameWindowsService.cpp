@@ -13,6 +13,7 @@ REGISTER_TYPE(MetaGameWindowParent, MetaGameWindowsService);
 
 namespace {
 
+/// Tracks the windows as they open and close.
 class MetaGameWindowTracking : BaseTracking {
  public:
   static void TrackMetaGameWindowOpen(WindowID id) { Track(IdContainer::Tracking::Event::Meta_game_window_open, id); }

@@ -17,6 +17,7 @@ struct AdShowStartedEvent {};
 /// A video was closed, watched to its end or not, and the game runs again.
 struct AdShowEndedEvent {};
 
+/// A rewarded video has been watched to its end.
 struct AdWatchedEvent {};
 
 }  // namespace sdk

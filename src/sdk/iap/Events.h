@@ -29,6 +29,7 @@ struct IapPurchaseSuccessEvent {
 /// The order waits for something outside the game. It may still succeed, perhaps in a later run.
 struct IapPurchaseDeferredEvent {};
 
+/// The store could not sell a product, and why.
 struct IapPurchaseFailedEvent {
   std::string ProductId;
   PurchaseFailureReason Reason = PurchaseFailureReason::Unknown;

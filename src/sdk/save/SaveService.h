@@ -6,7 +6,9 @@ namespace sdk {
 
 /// A record is a struct with FIELDS that derives from one of the two markers; the marker decides how it is stored.
 struct IBaseSaveData {};
+/// A record stored as plain JSON.
 struct ISaveData : IBaseSaveData {};
+/// A record stored enciphered.
 struct IEncryptedSaveData : IBaseSaveData {};
 
 /// A moment inside a record.

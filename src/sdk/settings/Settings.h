@@ -4,6 +4,7 @@
 
 namespace sdk {
 
+/// One setting's value, as text.
 struct SettingsSaveData : ISaveData {
   std::string value;
 

@@ -28,6 +28,7 @@ constexpr int NtpTimeoutMs = 1500;
 constexpr int HttpTimeoutMs = 3000;
 constexpr int NtpSamples = 4;
 
+/// How long the game has been played, in all.
 struct TimeData : ISaveData {
   float TotalDuration = 0.f;
 

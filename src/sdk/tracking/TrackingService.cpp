@@ -21,6 +21,7 @@ namespace {
 constexpr const char* LoggerId = "TrackingService";
 constexpr std::size_t PoolGrowth = 20;
 
+/// An event that waits for the tracking to start.
 struct PendingEvent {
   std::string name;
   ParamDictionary parameters;
