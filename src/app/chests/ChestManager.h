@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/chests/ChestService.h"
-#include "engine/scene/GameObject.h"
 #include "sdk/id/HashedKey.h"
 
 namespace app {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Callback.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ui/ButtonController.h"
-#include "app/ui/ImageController.h"
 #include "app/ui/TextController.h"
 
 namespace app {

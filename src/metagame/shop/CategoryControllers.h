@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/GameObject.h"
 #include "sdk/Prelude.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/shop/Prices.h"
-#include "engine/scene/GameObject.h"
 
 namespace engine {
 class Text;
