@@ -1,5 +1,7 @@
 #include "app/notifications/Notification.h"
 
+#include "sdk/extensions/Collections.h"
+
 namespace app::NotificationExtensions {
 
 bool CompareFlags(NotificationFlags flags, NotificationFlags other, NotificationLogic logic) {
@@ -8,7 +10,7 @@ bool CompareFlags(NotificationFlags flags, NotificationFlags other, Notification
 }
 
 bool CompareId(const std::string& id, std::span<const std::string> others, NotificationLogic logic) {
-  return logic == NotificationLogic::Any || std::ranges::find(others, id) != others.end();
+  return logic == NotificationLogic::Any || Contains(others, id);
 }
 
 bool CanNotify(const Notification& notification, NotificationFlags flags, std::span<const std::string> ids,

@@ -2,6 +2,7 @@
 
 #include "app/services/Events.h"
 #include "sdk/events/EventBus.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
@@ -95,7 +96,7 @@ const ServiceContextContainer* ServiceProvider::TryGetContextContainer(std::stri
 
 void ServiceProvider::CheckAllServicesInitialized(BaseService& completed) {
   for (const auto& [contextName, services] : serviceContextContainers) {
-    if (std::ranges::find(services, &completed) != services.end() && std::ranges::all_of(services, IsRunning)) {
+    if (Contains(services, &completed) && std::ranges::all_of(services, IsRunning)) {
       EventBus<AllServicesReadyEvent>::Raise({contextName});
     }
   }

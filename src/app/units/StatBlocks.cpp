@@ -1,5 +1,6 @@
 #include "app/units/StatBlocks.h"
 
+#include "sdk/extensions/Collections.h"
 #include "sdk/extensions/Helpers.h"
 
 namespace app {
@@ -94,7 +95,7 @@ void DefenceConfig::Unpatch(const DefenceConfigPatch& patch) {
 
 std::optional<float> DefenceConfig::IsResistantTo(std::span<const ResistanceCategory> attackerCategories) const {
   for (const auto& [category, percent] : _resistances) {
-    if (std::ranges::count(attackerCategories, category) > 0) return percent;
+    if (Contains(attackerCategories, category)) return percent;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/waves/WaveService.h"
+#include "sdk/extensions/Collections.h"
 
 namespace ingame {
 
@@ -79,7 +80,7 @@ void BuildingLevelStarGroupController::OnBuildingSpawn(int totalLevelCount, int 
 
 float BuildingLevelStarGroupController::GetLocalYPosition(const std::string& unitId) const {
   for (const LevelStarGroupYPosition& entry : localYPositions | std::views::reverse) {
-    if (std::ranges::count(entry.unitIds, unitId) > 0) return entry.yPosition;
+    if (Contains(entry.unitIds, unitId)) return entry.yPosition;
   }
   return fallbackLocalYPosition;
 }

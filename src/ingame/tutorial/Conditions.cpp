@@ -18,6 +18,7 @@
 #include "ingame/waves/Events.h"
 #include "ingame/waves/WaveService.h"
 #include "ingame/wood/Events.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
@@ -221,7 +222,7 @@ class UnitExists final : public BaseSkipCondition, public IInGameContext {
 
   bool Matches(const UnitController& unit) const {
     if (unitFilterType == FilterType::UnitConfig) return IsAnyOf(unit, unitsConfigsToFilter);
-    return std::ranges::count(unitCategoriesToFilter, unit.CategoryId()) > 0;
+    return Contains(unitCategoriesToFilter, unit.CategoryId());
   }
 
   FilterType unitFilterType = FilterType::UnitConfig;
