@@ -60,8 +60,7 @@ int RuneService::GetRuneLevel(const RuneConfig& rune) const {
 }
 
 const RuneConfig* RuneService::TryGetRuneConfig(std::string_view runeName) const {
-  const auto found = std::ranges::find(allRuneConfigs, runeName, &RuneConfig::Name);
-  return found != allRuneConfigs.end() ? *found : nullptr;
+  return FindBy(allRuneConfigs, &RuneConfig::Name, runeName);
 }
 
 void RuneService::RegisterUnitRuneController(UnitRuneSlot& slot) { _allUnitRuneSlots.emplace_back(&slot); }

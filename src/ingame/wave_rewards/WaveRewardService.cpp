@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "ingame/ui/InGameUiService.h"
 #include "ingame/waves/WaveService.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
@@ -132,8 +133,7 @@ void WaveRewardService::PickUnfinishedLevelWaveRewards(const LevelDataContainer&
 }
 
 const WaveRewardConfig* WaveRewardService::TryGetWaveRewardConfig(std::string_view name) const {
-  const auto found = std::ranges::find(allWaveRewards, name, &WaveRewardConfig::Name);
-  return found != allWaveRewards.end() ? *found : nullptr;
+  return FindBy(allWaveRewards, &WaveRewardConfig::Name, name);
 }
 
 }  // namespace ingame
