@@ -1,6 +1,7 @@
 #include "app/items/ItemService.h"
 
 #include "app/ids/ValueContainers.h"
+#include "app/upgrades/IUpgradable.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
@@ -106,9 +107,8 @@ void ItemService::RemoveItemFromInventory(const std::string& guid, const std::st
 }
 
 std::optional<ItemSaveData> ItemService::TryLoadItemData(std::string_view guid) const {
-  constexpr int HighestCredibleLevel = 999;  // Every level is a patch, so a damaged one could fill the memory.
   std::optional<ItemSaveData> data = SaveService::TryLoad<ItemSaveData>(UnsafeSaveDataContext::PlayerItems, guid);
-  if (data) data->level = std::clamp(data->level, 1, HighestCredibleLevel);
+  if (data) data->level = CredibleLevel(data->level);
   return data;
 }
 

@@ -3,6 +3,7 @@
 #include "app/heroes/HeroSelectionService.h"
 #include "app/ids/ValueContainers.h"
 #include "app/units/BuildingConfigs.h"
+#include "app/upgrades/IUpgradable.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
@@ -55,9 +56,8 @@ std::vector<std::string> UnitConfigService::TryGetUnlockedBuildingId() const {
 }
 
 std::optional<UnitSaveData> UnitConfigService::TryLoadUnitData(const std::string& unitId) const {
-  constexpr int HighestCredibleLevel = 999;  // Every level is a patch, so a damaged one could fill the memory.
   std::optional<UnitSaveData> data = SaveService::TryLoad<UnitSaveData>(SafeSaveDataContext::UpgradableUnits, unitId);
-  if (data) data->level = std::clamp(data->level, 1, HighestCredibleLevel);
+  if (data) data->level = CredibleLevel(data->level);
   return data;
 }
 

@@ -20,4 +20,10 @@ class IUpgradable {
   virtual std::vector<const BaseStatPanelConfig*> StatPanelConfigs() const = 0;
 };
 
+/// A saved level as far as it can be believed. Every level is a patch, so a damaged record could fill the memory.
+inline int CredibleLevel(int savedLevel) {
+  constexpr int HighestCredibleLevel = 999;
+  return std::clamp(savedLevel, 1, HighestCredibleLevel);
+}
+
 }  // namespace app

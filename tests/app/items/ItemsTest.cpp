@@ -2,6 +2,7 @@
 
 #include "app/gainables/GainableExtensions.h"
 #include "app/gainables/Gainables.h"
+#include "app/ids/ValueContainers.h"
 #include "app/items/DiscoveredItemService.h"
 #include "app/items/ItemService.h"
 #include "app/units/HeroConfig.h"
@@ -182,6 +183,17 @@ TEST_F(ItemsTest, ADamagedOrTwiceListedItemDoesNotSpoilTheOthers) {
   EXPECT_EQ(_items->GetAllItemGuids(), ItemGuids{cape});
   EXPECT_EQ(CountPatches(_items->TryLoadAllEquippedItemPatchesForUnitCategory("Hero"), "Bog_Cape|0_BasePatch"), 1);
   test::TakeErrors();
+}
+
+TEST_F(ItemsTest, ADamagedSavedLevelOfAnItemOrABuildingIsReadAsOneTo999) {
+  Start();
+  const std::string bow = Own("Ember_Bow");
+  for (const auto& [saved, read] : std::vector<std::pair<int, int>>{{0, 1}, {-3, 1}, {7, 7}, {1'000'000, 999}}) {
+    SaveService::Save(UnsafeSaveDataContext::PlayerItems, bow, ItemSaveData{.level = saved});
+    SaveService::Save(SafeSaveDataContext::UpgradableUnits, "Mill", UnitSaveData{.level = saved});
+    EXPECT_EQ(_items->TryLoadItemData(bow)->level, read) << saved;
+    EXPECT_EQ(_units->TryLoadUnitData("Mill")->level, read) << saved;
+  }
 }
 
 TEST_F(ItemsTest, PatchesStackByLevelRarityAndElementAndAreUndoneExactly) {
