@@ -36,10 +36,10 @@ class Curve {
   static Curve Punch(int swings, float elasticity);
 
   /// For an ease, the same as `engine::Evaluate`.
-  float Evaluate(float time) const {
-    if (_knots) return EvaluateKeys(time);
-    return time <= 0.f ? 0.f : time >= 1.f ? 1.f : _shape(time);
-  }
+  float Evaluate(float time) const { return _knots ? EvaluateKeys(time) : engine::Evaluate(_shape, time); }
+
+  /// The ease it is, or null for a curve of keys.
+  EaseShape Shape() const { return _knots ? nullptr : _shape; }
 
  private:
   struct Knot : Key {

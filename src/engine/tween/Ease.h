@@ -46,4 +46,7 @@ float Evaluate(Ease ease, float t);
 using EaseShape = float (*)(float t);
 EaseShape ShapeOf(Ease ease);
 
+/// `Evaluate` for a shape at hand.
+inline float Evaluate(EaseShape shape, float t) { return t <= 0.f ? 0.f : t >= 1.f ? 1.f : shape(t); }
+
 }  // namespace engine

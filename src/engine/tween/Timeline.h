@@ -1,12 +1,43 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "engine/tween/Tweens.h"
 
 namespace engine {
+
+/// A loop of a timeline, and how far into it.
+struct TweenPhase {
+  /// Where a timeline of loops of `duration` stands `elapsed` seconds after its delay, short of its end.
+  static TweenPhase Within(double elapsed, float duration) {
+    return elapsed <= 0.0 || duration <= 0.f ? TweenPhase() : After(elapsed / duration);
+  }
+
+  /// Where a timeline stands after `played` loops, which are more than -1.
+  static TweenPhase After(double played) {
+    const int loop = static_cast<int>(std::min(played, 1e9));
+    return {loop, static_cast<float>(played - loop)};
+  }
+
+  bool IsReversed(LoopType type) const { return type == LoopType::Yoyo && loop % 2 == 1; }
+  /// The point of the ease to take: a yoyo runs every second loop backwards.
+  float Point(LoopType type) const { return IsReversed(type) ? 1.f - fraction : fraction; }
+  /// An eased point, plus the loops before it for an incremental timeline.
+  float Progress(float eased, LoopType type) const {
+    return type == LoopType::Incremental ? eased + static_cast<float>(loop) : eased;
+  }
+
+  int loop = 0;
+  float fraction = 0.f;
+};
+
+/// The value a tween shows at a progress, which is its end value exactly at 1.
+template <class Value>
+Value Interpolate(Value start, Value end, float progress) {
+  return progress == 1.f ? end : start + (end - start) * progress;
+}
 
 /// The state behind a `Tween` handle; private to the tween module.
 ///
@@ -16,6 +47,12 @@ struct Timeline {
   /// The time of a timeline that has not begun, which differs from 0 for one of no length.
   static constexpr double Before = -1.0;
   static constexpr double End = std::numeric_limits<double>::infinity();
+  /// Frame times are floats, so ten steps of 0.1 must count as a whole second.
+  static constexpr double Tolerance = 1e-5;
+
+  static double FullDuration(float duration, int loops) {
+    return loops < 0 ? End : static_cast<double>(duration) * loops;
+  }
 
   enum class Callbacks : bool { Skip, Fire };
 
@@ -46,7 +83,7 @@ struct Timeline {
 
   Extras& Extra();
 
-  double FullDuration() const;
+  double FullDuration() const { return FullDuration(duration, loops); }
   /// Whether its target or its link has been destroyed.
   bool IsOrphan() const;
 
@@ -56,15 +93,22 @@ struct Timeline {
   void ResolveValues();
   void Seek(double to, Callbacks callbacks);
   void Kill(bool silently = false);
+  /// Whether the pool may run it densely from now on: a plain tween of a directly set Vec2, under way.
+  bool CanRunDense() const {
+    return alive && playing && direct.set && started && !nested && !backwards && !completed && !extras && time >= 0.0 &&
+           ease.Shape();
+  }
 
   Tween handle;
   std::unique_ptr<TweenProperty> property;
   const void* target = nullptr;  ///< Only ever prefetched, since it may be gone.
+  DirectSetter direct;           ///< The property's, taken when it is made.
   std::unique_ptr<Extras> extras;
   Curve ease;
   glm::vec4 start{};
   glm::vec4 end{};
-  double time = Before;  ///< Includes the delay.
+  double time = Before;   ///< Includes the delay.
+  std::uint32_t age = 0;  ///< Its place in the pool's list, oldest first.
   float delay = 0.f;
   float duration = 0.f;
   int loops = 1;
@@ -81,58 +125,25 @@ struct Timeline {
   bool hasStartValue : 1 = false;
   bool started : 1 = false;
   bool completed : 1 = false;
+  bool dense : 1 = false;  ///< Run by the pool, which holds its time meanwhile.
 
  private:
   friend class TweenPool;
 
-  /// A loop, and how far into it.
-  struct Phase {
-    int loop = 0;
-    float fraction = 0.f;
-  };
+  using Phase = TweenPhase;
 
   /// Plays on by `delta` seconds, in its direction.
   void Advance(float delta);
   Phase PhaseAt(double elapsed, bool atEnd) const;
-  bool IsReversed(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
   bool StandsAt(double expected) const { return alive && time == expected; }
   float EasedProgress(Phase phase) const;
-  TweenValue Interpolate(float progress) const;
+  TweenValue ValueAt(float progress) const;
   TweenValue ValueAt(Phase phase) const;
   void ShowEntries(Phase phase, Callbacks callbacks);
   void MoveCursor(double to, Callbacks callbacks);
   void Finish();
   void Notify(Callback<> Extras::* callback) const;
   void ReleaseWaiters(bool result);
-};
-
-/// Owns every timeline. A killed one keeps its memory until the next update is over.
-class TweenPool {
- public:
-  static TweenPool& Instance();
-
-  Timeline& Add();
-  /// Null for a dead handle.
-  Timeline* Find(Tween tween);
-  void Update(float delta, float unscaledDelta);
-  /// Ends every timeline silently and frees it.
-  void Clear();
-
-  /// The timelines that no sequence holds, oldest first.
-  std::vector<Tween> Roots() const;
-
-  /// Has the next update free the timelines that were killed.
-  void NoteDeath() { _hasDead = true; }
-
- private:
-  void Sweep();
-  void Prefetch(std::size_t index, std::size_t count) const;
-
-  std::deque<Timeline> _slots;
-  std::vector<std::uint32_t> _freeSlots;
-  std::vector<Timeline*> _byAge;
-  std::uint32_t _lastGeneration = 0;
-  bool _hasDead = false;
 };
 
 }  // namespace engine

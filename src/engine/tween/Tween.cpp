@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/Timeline.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 namespace {

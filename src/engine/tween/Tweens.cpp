@@ -4,7 +4,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
-#include "engine/tween/Timeline.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine {
 namespace {
@@ -116,6 +116,7 @@ namespace Tweens {
 Tween Create(std::unique_ptr<TweenProperty> property, TweenValue end, float duration) {
   Timeline& timeline = NewTimeline(duration);
   timeline.target = property->Target();
+  timeline.direct = property->Direct();
   timeline.property = std::move(property);
   timeline.end = end.parts;
   timeline.ease = Ease::OutQuad;

@@ -13,6 +13,12 @@ class RectTransform;
 class Text;
 class Transform;
 
+/// A Vec2 of an object as an update may set it itself, without a call through its property; empty for other values.
+struct DirectSetter {
+  Ref<Object> target;
+  void (*set)(Object& target, Vec2 value) = nullptr;
+};
+
 /// Reads and writes the one value that a tween changes. Once it is no longer alive it is left alone.
 class TweenProperty {
  public:
@@ -30,6 +36,8 @@ class TweenProperty {
   virtual const void* Target() const { return nullptr; }
   /// The length of a change of this value, which a speed is measured in.
   virtual float Distance(TweenValue change) const { return std::abs(change.parts.x); }
+  /// Asked once, as the tween is made.
+  virtual DirectSetter Direct() const { return {}; }
 };
 
 /// Makes tweens. Each one plays from the next update on and ends silently when its target is destroyed.
@@ -57,6 +65,14 @@ Tween To(T& target, Getter get, Setter set, TweenValue end, float duration) {
     }
     float Distance(TweenValue change) const override {
       return std::same_as<Value, Vec2> ? Length(change.As<Vec2>()) : TweenProperty::Distance(change);
+    }
+    DirectSetter Direct() const override {
+      // A setter without state can be called from anywhere; one that captures something is left to `Set`.
+      if constexpr (std::same_as<Value, Vec2> && std::is_empty_v<Setter> && std::default_initializable<Setter>) {
+        return {target, [](Object& object, Vec2 value) { std::invoke(Setter{}, static_cast<T&>(object), value); }};
+      } else {
+        return {};
+      }
     }
 
     Ref<T> target;

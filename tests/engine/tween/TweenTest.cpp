@@ -189,6 +189,59 @@ TEST_F(TweenTest, AThrowingCallbackEndsOnlyItsOwnTween) {
   EXPECT_EQ(notes, "a");
 }
 
+TEST_F(TweenTest, AMoveRunsLikeAnyOtherTweenWhateverIsDoneToIt) {
+  // A tween that sets a whole Vec2 through plain accessors runs apart from the rest, and one through a lambda that
+  // captures its field doesn't: both must show the same value after every frame.
+  const std::function<void(Tween)> actions[] = {
+      [](Tween) {},
+      [](Tween tween) { EXPECT_TRUE(tween.IsPlaying()); },
+      [](Tween tween) { tween.Pause(); },
+      [](Tween tween) { tween.Play(); },
+      [](Tween tween) { tween.Goto(0.9f); },
+      [](Tween tween) { tween.PlayBackwards(); },
+      [](Tween tween) { tween.PlayForward(); },
+      [](Tween tween) { tween.Restart(); },
+  };
+  for (const LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+    GameObject& object = GameObject::Create("Mover");
+    Transform& transform = object.GetTransform();
+    Vec2 field = transform.LocalPosition();
+    const Tween apart = Tweens::LocalMove(transform, {4.f, -2.f}, 0.5f).SetLoops(5, type).SetDelay(0.1f);
+    const Tween general = Tweens::To(*this, field, Vec2(4.f, -2.f), 0.5f).SetLoops(5, type).SetDelay(0.1f);
+    for (int frame = 0; frame < 60; ++frame) {
+      // Anything done through a handle is done in between frames of running undisturbed.
+      if (frame % 3 == 0) {
+        for (const Tween tween : {apart, general}) actions[frame / 3 % std::size(actions)](tween);
+        ASSERT_EQ(apart.IsPlaying(), general.IsPlaying()) << static_cast<int>(type) << " at frame " << frame;
+      }
+      Pass(0.07f);
+      ASSERT_EQ(transform.LocalPosition(), field) << static_cast<int>(type) << " at frame " << frame;
+    }
+    general.Kill();
+    DestroyNow(&object);
+  }
+}
+
+TEST_F(TweenTest, OfTwoMovesTheLaterWinsAndADeadTargetEndsOne) {
+  GameObject& object = GameObject::Create("Mover");
+  GameObject& doomed = GameObject::Create("Doomed");
+  Transform& transform = object.GetTransform();
+  const Tween older = Tweens::LocalMove(transform, {1.f, 1.f}, 1.f).SetEase(Ease::Linear);
+  Tweens::LocalMove(transform, {-1.f, -1.f}, 1.f).SetEase(Ease::Linear);
+  Tweens::LocalMove(doomed.GetTransform(), {1.f, 1.f}, 1.f);
+  Pass(0.25f);
+  Pass(0.25f);
+  // Taken out of the run and put back: it still plays before the later one.
+  older.Pause();
+  older.Play();
+  DestroyNow(&doomed);
+  Pass(0.25f);
+  // The later one read its start after the older one's first step.
+  EXPECT_EQ(transform.LocalPosition(), Vec2(0.25f - 1.25f * 0.75f));
+  EXPECT_EQ(Tweens::Playing().size(), 2u);
+  DestroyNow(&object);
+}
+
 TEST_F(TweenTest, APunchSwingsBothWaysAndComesToRest) {
   value = 2.f;
   Tweens::Punch(Linear(1.f, 1.f));

@@ -1,0 +1,162 @@
+#include "engine/tween/TweenPool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TweenPool& TweenPool::Instance() {
+  // Never destroyed: handles in static objects may be used while the program exits.
+  static TweenPool* const pool = new TweenPool;
+  return *pool;
+}
+
+Timeline& TweenPool::Add() {
+  if (_freeSlots.empty()) {
+    _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
+    _slots.emplace_back();
+  }
+  Timeline& timeline = _slots[_freeSlots.back()];
+  timeline.handle._slot = _freeSlots.back();
+  timeline.handle._generation = ++_lastGeneration;
+  timeline.alive = true;
+  timeline.age = static_cast<std::uint32_t>(_byAge.size());
+  _freeSlots.pop_back();
+  _byAge.push_back({.timeline = &timeline});
+  return timeline;
+}
+
+Timeline* TweenPool::Find(Tween tween) {
+  if (tween == Tween()) return nullptr;
+  Timeline& timeline = _slots[tween._slot];
+  if (!timeline.alive || timeline.handle != tween) return nullptr;
+  if (timeline.dense) StopDense(_byAge[timeline.age]);
+  return &timeline;
+}
+
+void TweenPool::Update(float delta, float unscaledDelta) {
+  // Tweens that callbacks make wait for the next update.
+  const std::size_t count = _byAge.size();
+  for (std::size_t i = RunDense(0, count, delta, unscaledDelta); i < count;
+       i = RunDense(i + 1, count, delta, unscaledDelta)) {
+    Prefetch(i, count);
+    if (_byAge[i].dense) StopDense(_byAge[i]);
+
+    // A callback may add timelines, which moves the list.
+    Timeline& timeline = *_byAge[i].timeline;
+    if (!timeline.alive || timeline.nested) continue;
+    try {
+      const float step = timeline.unscaled ? unscaledDelta : delta;
+      if (timeline.playing)
+        timeline.Advance(step);
+      else if (timeline.IsOrphan())
+        timeline.Kill(true);
+    } catch (const std::exception& error) {
+      Log::Error("A callback of the tween \"{}\" failed: {}", timeline.Extra().id, error.what());
+      timeline.Kill(true);
+    }
+    if (timeline.CanRunDense()) StartDense(_byAge[i]);
+  }
+  if (std::exchange(_hasDead, false)) Sweep();
+}
+
+std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta) {
+  // What `Timeline::Advance` does for a tween under way, on the copies, up to the first timeline with more to do.
+  for (; index < count && _byAge[index].dense; ++index) {
+    Runner& runner = _byAge[index];
+    const float step = runner.unscaled ? unscaledDelta : delta;
+    const double elapsed = runner.time + step - runner.delay;
+    Object* const target = runner.direct.target.Get();
+    if (!target || !(elapsed + Timeline::Tolerance < runner.fullDuration)) break;
+
+    // It has started, so at worst it is within the tolerance short of its delay, where the ease gives 0 either way.
+    const TweenPhase phase = TweenPhase::After(elapsed / runner.duration);
+    const float progress = phase.Progress(Evaluate(runner.ease, phase.Point(runner.loopType)), runner.loopType);
+    runner.direct.set(*target, Interpolate(runner.start, runner.end, progress));
+    runner.time += step;
+  }
+  return index;
+}
+
+void TweenPool::StartDense(Runner& runner) {
+  Timeline& timeline = *runner.timeline;
+  timeline.dense = true;
+  runner = {
+      .timeline = &timeline,
+      .direct = timeline.direct,
+      .ease = timeline.ease.Shape(),
+      .time = timeline.time,
+      .fullDuration = timeline.FullDuration(),
+      .start = {timeline.start.x, timeline.start.y},
+      .end = {timeline.end.x, timeline.end.y},
+      .delay = timeline.delay,
+      .duration = timeline.duration,
+      .loopType = timeline.loopType,
+      .unscaled = timeline.unscaled,
+      .dense = true,
+  };
+}
+
+void TweenPool::StopDense(Runner& runner) {
+  runner.timeline->time = runner.time;
+  runner.timeline->dense = false;
+  runner.dense = false;
+}
+
+void TweenPool::Prefetch(std::size_t index, std::size_t count) const {
+  // Thousands of timelines, their properties and targets lie all over the heap, and waiting for each in turn is most
+  // of an update: the timeline is fetched two steps ahead of its property, and the property ahead of its use.
+  constexpr std::size_t Ahead = 8;
+  if (index + 2 * Ahead < count && !_byAge[index + 2 * Ahead].dense) {
+    const auto* bytes = reinterpret_cast<const char*>(_byAge[index + 2 * Ahead].timeline);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + sizeof(Timeline) - 1);
+  }
+  if (index + Ahead < count) {
+    const Runner& runner = _byAge[index + Ahead];
+    if (!runner.dense) {
+      __builtin_prefetch(runner.timeline->property.get());
+      __builtin_prefetch(runner.timeline->target);
+    }
+  }
+}
+
+void TweenPool::Reserve(std::size_t timelines) {
+  while (_slots.size() < timelines) {
+    _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
+    _slots.emplace_back();
+  }
+  _freeSlots.reserve(timelines);
+  _byAge.reserve(timelines);
+}
+
+std::size_t TweenPool::Capacity() const { return std::min({_slots.size(), _freeSlots.capacity(), _byAge.capacity()}); }
+
+std::vector<Tween> TweenPool::Roots() const {
+  std::vector<Tween> roots;
+  for (const Runner& runner : _byAge)
+    if (runner.timeline->alive && !runner.timeline->nested) roots.push_back(runner.timeline->handle);
+  return roots;
+}
+
+void TweenPool::Clear() {
+  for (const Runner& runner : _byAge) runner.timeline->alive = false;
+  Sweep();
+}
+
+void TweenPool::Sweep() {
+  // What a callback captured may make or kill tweens as it is destroyed, so that waits until the lists are sound.
+  std::vector<Timeline> dead;
+  std::erase_if(_byAge, [&](const Runner& runner) {
+    Timeline* timeline = runner.timeline;
+    if (timeline->alive) return false;
+    _freeSlots.push_back(timeline->handle._slot);
+    dead.push_back(std::exchange(*timeline, {}));
+    return true;
+  });
+  for (std::size_t age = 0; age < _byAge.size(); ++age) _byAge[age].timeline->age = static_cast<std::uint32_t>(age);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/tween/Timeline.h"
+
+namespace engine {
+
+/// Owns every timeline. A killed one keeps its memory until the next update is over.
+///
+/// An update plays the timelines oldest first, so that of two tweens on one value the later wins. Most of a crowd of
+/// tweens are plain ones under way with nobody to tell, setting a Vec2: each of those runs densely, from a copy of
+/// what it needs kept in its place in that list, without a look at its timeline or its property. Whoever finds the
+/// timeline through a handle takes it out of the dense run first, so nothing else ever sees the copy.
+class TweenPool {
+ public:
+  static TweenPool& Instance();
+
+  Timeline& Add();
+  /// Null for a dead handle. The timeline is then its own again, for the caller to read or change.
+  Timeline* Find(Tween tween);
+  void Update(float delta, float unscaledDelta);
+  /// Ends every timeline silently and frees it.
+  void Clear();
+
+  /// Makes room for that many timelines, so that up to that many live at once without the pool growing.
+  void Reserve(std::size_t timelines);
+  /// How many timelines can live at once without the pool growing.
+  std::size_t Capacity() const;
+
+  /// The timelines that no sequence holds, oldest first.
+  std::vector<Tween> Roots() const;
+
+  /// Has the next update free the timelines that were killed.
+  void NoteDeath() { _hasDead = true; }
+
+ private:
+  /// A timeline in the order of age and, while it runs densely, what that needs.
+  struct Runner {
+    Timeline* timeline = nullptr;
+    DirectSetter direct;
+    EaseShape ease = nullptr;
+    double time = 0.0;
+    double fullDuration = 0.0;
+    Vec2 start{0.f};
+    Vec2 end{0.f};
+    double delay = 0.0;
+    double duration = 0.0;
+    LoopType loopType = LoopType::Restart;
+    bool unscaled = false;
+    bool dense = false;
+  };
+
+  /// Plays the dense runners from `index` on by a frame, up to the first that isn't one or whose timeline has more to
+  /// do than set a value, which it leaves as it was. Returns where it stopped.
+  std::size_t RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta);
+  static void StartDense(Runner& runner);
+  /// Hands a dense runner's time back to its timeline.
+  static void StopDense(Runner& runner);
+
+  void Sweep();
+  void Prefetch(std::size_t index, std::size_t count) const;
+
+  std::deque<Timeline> _slots;
+  std::vector<std::uint32_t> _freeSlots;
+  std::vector<Runner> _byAge;
+  std::uint32_t _lastGeneration = 0;
+  bool _hasDead = false;
+};
+
+}  // namespace engine
