@@ -24,7 +24,7 @@ class Curve {
     std::optional<Ease> ease = {};
   };
 
-  Curve(Ease ease = Ease::Linear) : _shape(ShapeOf(ease)) {}
+  Curve(Ease ease = Ease::Linear) : _shape(ShapeOf(ease)), _ease(ease) {}
 
   /// Takes at least one key, in order of time. Two keys at one time make a jump.
   explicit Curve(std::span<const Key> keys);
@@ -38,8 +38,8 @@ class Curve {
   /// For an ease, the same as `engine::Evaluate`.
   float Evaluate(float time) const { return _knots ? EvaluateKeys(time) : engine::Evaluate(_shape, time); }
 
-  /// The ease it is, or null for a curve of keys.
-  EaseShape Shape() const { return _knots ? nullptr : _shape; }
+  /// The ease it is, unless it is a curve of keys.
+  std::optional<Ease> AsEase() const { return _knots ? std::nullopt : std::optional(_ease); }
 
  private:
   struct Knot : Key {
@@ -50,6 +50,7 @@ class Curve {
 
   std::shared_ptr<const std::vector<Knot>> _knots;
   EaseShape _shape;
+  Ease _ease = Ease::Linear;
 };
 
 template <>

@@ -96,7 +96,7 @@ struct Timeline {
   /// Whether the pool may run it densely from now on: a plain tween of a directly set Vec2, under way.
   bool CanRunDense() const {
     return alive && playing && direct.set && started && !nested && !backwards && !completed && !extras && time >= 0.0 &&
-           ease.Shape();
+           duration > 0.f && ease.AsEase();
   }
 
   Tween handle;

@@ -24,7 +24,8 @@ Timeline& TweenPool::Add() {
   timeline.alive = true;
   timeline.age = static_cast<std::uint32_t>(_byAge.size());
   _freeSlots.pop_back();
-  _byAge.push_back({.timeline = &timeline});
+  _byAge.push_back(&timeline);
+  _runners.emplace_back();
   return timeline;
 }
 
@@ -32,7 +33,7 @@ Timeline* TweenPool::Find(Tween tween) {
   if (tween == Tween()) return nullptr;
   Timeline& timeline = _slots[tween._slot];
   if (!timeline.alive || timeline.handle != tween) return nullptr;
-  if (timeline.dense) StopDense(_byAge[timeline.age]);
+  if (timeline.dense) StopDense(timeline.age);
   return &timeline;
 }
 
@@ -42,10 +43,9 @@ void TweenPool::Update(float delta, float unscaledDelta) {
   for (std::size_t i = RunDense(0, count, delta, unscaledDelta); i < count;
        i = RunDense(i + 1, count, delta, unscaledDelta)) {
     Prefetch(i, count);
-    if (_byAge[i].dense) StopDense(_byAge[i]);
+    if (_runners[i].dense) StopDense(i);
 
-    // A callback may add timelines, which moves the list.
-    Timeline& timeline = *_byAge[i].timeline;
+    Timeline& timeline = *_byAge[i];
     if (!timeline.alive || timeline.nested) continue;
     try {
       const float step = timeline.unscaled ? unscaledDelta : delta;
@@ -57,19 +57,19 @@ void TweenPool::Update(float delta, float unscaledDelta) {
       Log::Error("A callback of the tween \"{}\" failed: {}", timeline.Extra().id, error.what());
       timeline.Kill(true);
     }
-    if (timeline.CanRunDense()) StartDense(_byAge[i]);
+    if (timeline.CanRunDense()) StartDense(i);
   }
   if (std::exchange(_hasDead, false)) Sweep();
 }
 
 std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta) {
   // What `Timeline::Advance` does for a tween under way, on the copies, up to the first timeline with more to do.
-  for (; index < count && _byAge[index].dense; ++index) {
-    Runner& runner = _byAge[index];
+  for (; index < count && _runners[index].dense; ++index) {
+    Runner& runner = _runners[index];
     const float step = runner.unscaled ? unscaledDelta : delta;
     const double elapsed = runner.time + step - runner.delay;
     Object* const target = runner.direct.target.Get();
-    if (!target || !(elapsed + Timeline::Tolerance < runner.fullDuration)) break;
+    if (!target || !(elapsed + Timeline::Tolerance < Timeline::FullDuration(runner.duration, runner.loops))) break;
 
     // It has started, so at worst it is within the tolerance short of its delay, where the ease gives 0 either way.
     const TweenPhase phase = TweenPhase::After(elapsed / runner.duration);
@@ -80,46 +80,43 @@ std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delt
   return index;
 }
 
-void TweenPool::StartDense(Runner& runner) {
-  Timeline& timeline = *runner.timeline;
+void TweenPool::StartDense(std::size_t index) {
+  Timeline& timeline = *_byAge[index];
   timeline.dense = true;
-  runner = {
-      .timeline = &timeline,
+  _runners[index] = {
       .direct = timeline.direct,
-      .ease = timeline.ease.Shape(),
       .time = timeline.time,
-      .fullDuration = timeline.FullDuration(),
       .start = {timeline.start.x, timeline.start.y},
       .end = {timeline.end.x, timeline.end.y},
       .delay = timeline.delay,
       .duration = timeline.duration,
+      .loops = timeline.loops,
+      .ease = *timeline.ease.AsEase(),
       .loopType = timeline.loopType,
       .unscaled = timeline.unscaled,
       .dense = true,
   };
 }
 
-void TweenPool::StopDense(Runner& runner) {
-  runner.timeline->time = runner.time;
-  runner.timeline->dense = false;
-  runner.dense = false;
+void TweenPool::StopDense(std::size_t index) {
+  _byAge[index]->time = _runners[index].time;
+  _byAge[index]->dense = false;
+  _runners[index].dense = false;
 }
 
 void TweenPool::Prefetch(std::size_t index, std::size_t count) const {
   // Thousands of timelines, their properties and targets lie all over the heap, and waiting for each in turn is most
   // of an update: the timeline is fetched two steps ahead of its property, and the property ahead of its use.
   constexpr std::size_t Ahead = 8;
-  if (index + 2 * Ahead < count && !_byAge[index + 2 * Ahead].dense) {
-    const auto* bytes = reinterpret_cast<const char*>(_byAge[index + 2 * Ahead].timeline);
+  if (index + 2 * Ahead < count && !_runners[index + 2 * Ahead].dense) {
+    const auto* bytes = reinterpret_cast<const char*>(_byAge[index + 2 * Ahead]);
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + sizeof(Timeline) - 1);
   }
-  if (index + Ahead < count) {
-    const Runner& runner = _byAge[index + Ahead];
-    if (!runner.dense) {
-      __builtin_prefetch(runner.timeline->property.get());
-      __builtin_prefetch(runner.timeline->target);
-    }
+  if (index + Ahead < count && !_runners[index + Ahead].dense) {
+    const Timeline& timeline = *_byAge[index + Ahead];
+    __builtin_prefetch(timeline.property.get());
+    __builtin_prefetch(timeline.target);
   }
 }
 
@@ -130,33 +127,42 @@ void TweenPool::Reserve(std::size_t timelines) {
   }
   _freeSlots.reserve(timelines);
   _byAge.reserve(timelines);
+  _runners.reserve(timelines);
 }
 
-std::size_t TweenPool::Capacity() const { return std::min({_slots.size(), _freeSlots.capacity(), _byAge.capacity()}); }
+std::size_t TweenPool::Capacity() const {
+  return std::min({_slots.size(), _freeSlots.capacity(), _byAge.capacity(), _runners.capacity()});
+}
 
 std::vector<Tween> TweenPool::Roots() const {
   std::vector<Tween> roots;
-  for (const Runner& runner : _byAge)
-    if (runner.timeline->alive && !runner.timeline->nested) roots.push_back(runner.timeline->handle);
+  for (const Timeline* timeline : _byAge)
+    if (timeline->alive && !timeline->nested) roots.push_back(timeline->handle);
   return roots;
 }
 
 void TweenPool::Clear() {
-  for (const Runner& runner : _byAge) runner.timeline->alive = false;
+  for (Timeline* timeline : _byAge) timeline->alive = false;
   Sweep();
 }
 
 void TweenPool::Sweep() {
   // What a callback captured may make or kill tweens as it is destroyed, so that waits until the lists are sound.
   std::vector<Timeline> dead;
-  std::erase_if(_byAge, [&](const Runner& runner) {
-    Timeline* timeline = runner.timeline;
-    if (timeline->alive) return false;
-    _freeSlots.push_back(timeline->handle._slot);
-    dead.push_back(std::exchange(*timeline, {}));
-    return true;
-  });
-  for (std::size_t age = 0; age < _byAge.size(); ++age) _byAge[age].timeline->age = static_cast<std::uint32_t>(age);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _byAge.size(); ++i) {
+    Timeline& timeline = *_byAge[i];
+    if (timeline.alive) {
+      timeline.age = static_cast<std::uint32_t>(kept);
+      _byAge[kept] = _byAge[i];
+      _runners[kept++] = _runners[i];
+    } else {
+      _freeSlots.push_back(timeline.handle._slot);
+      dead.push_back(std::exchange(timeline, {}));
+    }
+  }
+  _byAge.resize(kept);
+  _runners.resize(kept);
 }
 
 }  // namespace engine

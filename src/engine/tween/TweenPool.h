@@ -11,7 +11,7 @@ namespace engine {
 ///
 /// An update plays the timelines oldest first, so that of two tweens on one value the later wins. Most of a crowd of
 /// tweens are plain ones under way with nobody to tell, setting a Vec2: each of those runs densely, from a copy of
-/// what it needs kept in its place in that list, without a look at its timeline or its property. Whoever finds the
+/// what it needs kept beside it, without a look at its timeline or its property. Whoever finds the
 /// timeline through a handle takes it out of the dense run first, so nothing else ever sees the copy.
 class TweenPool {
  public:
@@ -36,35 +36,36 @@ class TweenPool {
   void NoteDeath() { _hasDead = true; }
 
  private:
-  /// A timeline in the order of age and, while it runs densely, what that needs.
-  struct Runner {
-    Timeline* timeline = nullptr;
+  /// What a dense run of a timeline needs, in one cache line.
+  struct alignas(64) Runner {
     DirectSetter direct;
-    EaseShape ease = nullptr;
     double time = 0.0;
-    double fullDuration = 0.0;
     Vec2 start{0.f};
     Vec2 end{0.f};
-    double delay = 0.0;
-    double duration = 0.0;
+    float delay = 0.f;
+    float duration = 0.f;
+    int loops = 1;
+    Ease ease = Ease::Linear;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool dense = false;
   };
+  static_assert(sizeof(Runner) == 64);
 
   /// Plays the dense runners from `index` on by a frame, up to the first that isn't one or whose timeline has more to
   /// do than set a value, which it leaves as it was. Returns where it stopped.
   std::size_t RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta);
-  static void StartDense(Runner& runner);
+  void StartDense(std::size_t index);
   /// Hands a dense runner's time back to its timeline.
-  static void StopDense(Runner& runner);
+  void StopDense(std::size_t index);
 
   void Sweep();
   void Prefetch(std::size_t index, std::size_t count) const;
 
   std::deque<Timeline> _slots;
   std::vector<std::uint32_t> _freeSlots;
-  std::vector<Runner> _byAge;
+  std::vector<Timeline*> _byAge;
+  std::vector<Runner> _runners;  ///< Beside each of `_byAge`.
   std::uint32_t _lastGeneration = 0;
   bool _hasDead = false;
 };
