@@ -5,6 +5,7 @@
 #include "app/services/ServiceProvider.h"
 #include "app/tracking/TrackingContexts.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/Events.h"
 #include "sdk/scene/SceneService.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// High enough that the display sets the pace.
 constexpr int TargetFrameRate = 1000;
+/// Room made before the first screen for the tweens and sequences that play at once.
+constexpr int TweenCapacity = 500;
+constexpr int SequenceCapacity = 312;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ REGISTER_TYPE(AppManager);
 void AppManager::OnCreate() {
   Application::GetSettings().targetFrameRate = TargetFrameRate;
   Application::GetSettings().fullScreen = true;
+  Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
   EventBus<SdkInitializationComplete>::Register({this, &AppManager::OnSdkInitializationComplete});
 }
 

@@ -125,7 +125,7 @@ void TweenPool::Reserve(std::size_t timelines) {
     _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
     _slots.emplace_back();
   }
-  _freeSlots.reserve(timelines);
+  _freeSlots.reserve(_slots.size());
   _byAge.reserve(timelines);
   _runners.reserve(timelines);
 }

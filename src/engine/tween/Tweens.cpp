@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Transform.h"
@@ -220,6 +221,15 @@ Tween PunchScale(Transform& target, TweenValue strength, float duration, int vib
 
 Tween Typewrite(Text& text, std::string end, float duration) {
   return Create(std::make_unique<TypedText>(text, std::move(end)), 1.f, duration);
+}
+
+void SetCapacity(int tweens, int sequences) {
+  if (tweens < 0 || sequences < 0) {
+    Log::Error("A capacity of {} tweens and {} sequences is no capacity.", tweens, sequences);
+    return;
+  }
+  // A sequence is a timeline like any tween, and the tweens it plays count among the tweens.
+  TweenPool::Instance().Reserve(static_cast<std::size_t>(tweens) + static_cast<std::size_t>(sequences));
 }
 
 std::vector<Tween> Playing() {

@@ -151,6 +151,9 @@ Tween Fill(T& image, float end, float duration) {
 /// Types a text letter by letter, markup intact. When `end` begins with what is shown, it goes on from there.
 Tween Typewrite(Text& text, std::string end, float duration);
 
+/// Makes room for that many tweens and sequences at once, so that up to that many play without the pools growing.
+void SetCapacity(int tweens, int sequences);
+
 /// The tweens that are playing, without those inside sequences.
 std::vector<Tween> Playing();
 void KillAll(bool complete = false);

@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
@@ -240,6 +241,23 @@ TEST_F(TweenTest, OfTwoMovesTheLaterWinsAndADeadTargetEndsOne) {
   EXPECT_EQ(transform.LocalPosition(), Vec2(0.25f - 1.25f * 0.75f));
   EXPECT_EQ(Tweens::Playing().size(), 2u);
   DestroyNow(&object);
+}
+
+TEST_F(TweenTest, ACapacityHoldsThatManyTweensAndSequencesWithoutGrowing) {
+  Tweens::KillAll();
+  Pass(0.f);
+  Tweens::SetCapacity(500, 312);
+  const std::size_t capacity = TweenPool::Instance().Capacity();
+  EXPECT_GE(capacity, 812u);
+  for (int i = 0; i < 156; ++i) Tweens::Sequence().Append(Linear(1.f, 1.f)).Join(Linear(1.f, 1.f));
+  for (int i = 0; i < 156; ++i) Tweens::Sequence().Append(Linear(1.f, 0.5f));
+  for (int i = 0; i < 32; ++i) Linear(1.f, 2.f);
+  Pass(0.75f);
+  Pass(1.5f);
+  EXPECT_EQ(TweenPool::Instance().Capacity(), capacity);
+
+  Tweens::SetCapacity(-1, 312);
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
 }
 
 TEST_F(TweenTest, APunchSwingsBothWaysAndComesToRest) {
