@@ -63,9 +63,22 @@ void TweenPool::Update(float delta, float unscaledDelta) {
 }
 
 std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta) {
+  for (;; ++index) {
+    try {
+      return RunDenseUntilThrown(index, count, delta, unscaledDelta);
+    } catch (const std::exception& error) {
+      StopDense(index);
+      Log::Error("Setting the value of a tween failed: {}", error.what());
+      _byAge[index]->Kill(true);
+    }
+  }
+}
+
+[[gnu::always_inline]] inline std::size_t TweenPool::RunDenseUntilThrown(std::size_t& index, std::size_t count,
+                                                                         float delta, float unscaledDelta) {
   // What `Timeline::Advance` does for a tween under way, on the copies, up to the first timeline with more to do.
   for (; index < count && _runners[index].dense; ++index) {
-    Runner& runner = _runners[index];
+    const Runner& runner = _runners[index];
     const float step = runner.unscaled ? unscaledDelta : delta;
     const double elapsed = runner.time + step - runner.delay;
     Object* const target = runner.direct.target.Get();
@@ -74,8 +87,10 @@ std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delt
     // It has started, so at worst it is within the tolerance short of its delay, where the ease gives 0 either way.
     const TweenPhase phase = TweenPhase::After(elapsed / runner.duration);
     const float progress = phase.Progress(Evaluate(runner.ease, phase.Point(runner.loopType)), runner.loopType);
+    const double time = runner.time + step;
     runner.direct.set(*target, Interpolate(runner.start, runner.end, progress));
-    runner.time += step;
+    // A setter may have made tweens, which moves the list.
+    _runners[index].time = time;
   }
   return index;
 }

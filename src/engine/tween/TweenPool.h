@@ -55,6 +55,8 @@ class TweenPool {
   /// Plays the dense runners from `index` on by a frame, up to the first that isn't one or whose timeline has more to
   /// do than set a value, which it leaves as it was. Returns where it stopped.
   std::size_t RunDense(std::size_t index, std::size_t count, float delta, float unscaledDelta);
+  /// The same, which leaves `index` at the tween whose setter threw.
+  std::size_t RunDenseUntilThrown(std::size_t& index, std::size_t count, float delta, float unscaledDelta);
   void StartDense(std::size_t index);
   /// Hands a dense runner's time back to its timeline.
   void StopDense(std::size_t index);

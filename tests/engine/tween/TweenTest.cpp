@@ -182,12 +182,21 @@ TEST_F(TweenTest, ATargetThatDiesMidwayIsLeftAloneAndTheOthersRunOn) {
 }
 
 TEST_F(TweenTest, AThrowingCallbackEndsOnlyItsOwnTween) {
+  GameObject& object = GameObject::Create("Mover");
+  const auto get = [](Transform& transform) { return transform.LocalPosition(); };
+  const auto setUpTo = [](Transform& transform, Vec2 position) {
+    if (position.x > 0.5f) throw std::runtime_error("too far");
+    transform.SetLocalPosition(position);
+  };
+  Tweens::To(object.GetTransform(), get, setUpTo, Vec2(1.f), 1.f).SetEase(Ease::Linear);
   Tweens::DelayedCall(0.f, [] { throw std::runtime_error("oops"); });
   Tweens::DelayedCall(0.f, Note('a'));
-  Pass(0.1f);
-  Pass(0.1f);
-  EXPECT_EQ(test::TakeErrors().size(), 1u);
+  for (int i = 0; i < 10; ++i) Pass(0.1f);
+  EXPECT_EQ(test::TakeErrors().size(), 2u);
   EXPECT_EQ(notes, "a");
+  EXPECT_EQ(object.GetTransform().LocalPosition(), Vec2(0.5f));
+  EXPECT_TRUE(Tweens::Playing().empty());
+  DestroyNow(&object);
 }
 
 TEST_F(TweenTest, AMoveRunsLikeAnyOtherTweenWhateverIsDoneToIt) {
