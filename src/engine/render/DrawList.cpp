@@ -243,10 +243,10 @@ std::span<DrawList::Vertex> DrawList::Emit(int page, const Corners<Vec2>& corner
   if (_batches.empty() || _batches.back().page != page || _batches.back().clip != clip) {
     _batches.push_back({page, clip, static_cast<int>(_vertices.size() / 4), 0});
   }
-  ++_batches.back().quadCount;
-
   const std::uint32_t multiply = PackMultiply(paint, _opacity);
   const std::uint32_t add = PackAdd(paint, _opacity);
+  ++_batches.back().quadCount;
+  _batches.back().isTinted |= add != 0;
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
     _vertices.push_back({corners[corner], uvs[corner], multiply, add});
   }

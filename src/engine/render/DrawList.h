@@ -34,12 +34,13 @@ class DrawList {
     std::uint32_t add = 0;
   };
 
-  /// A run of quads (four vertices each) that one draw call paints.
+  /// A run of quads (four vertices each) that one draw call paints. It is tinted if any of them is.
   struct Batch {
     int page = 0;
     Rect clip;
     int firstQuad = 0;
     int quadCount = 0;
+    bool isTinted = false;
   };
 
   /// The corners of a quad: lower left, lower right, upper right, upper left.

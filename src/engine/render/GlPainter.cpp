@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
@@ -14,7 +16,9 @@ namespace engine {
 namespace {
 
 constexpr Color BarColor{0.09f, 0.055f, 0.11f, 1};
-constexpr int IndicesPerQuad = 6;
+/// A quad's two triangles, listed apart rather than indexed: only then does the driver see that they form a rectangle.
+constexpr std::array<std::size_t, 6> TriangleCorners{0, 1, 2, 0, 2, 3};
+constexpr int VerticesPerQuad = TriangleCorners.size();
 
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 screenSize;
@@ -45,12 +49,51 @@ void main() {
   color = texel * multiply + vec4(add * texel.a, 0.0);
 })";
 
+// For batches without a tint, whose add is 0, the same without it. A program with no flat input lets the driver paint
+// a quad that is an upright rectangle as one, which costs it less than two triangles.
+constexpr const char* PlainVertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexMultiply;
+out vec2 uv;
+out vec4 multiply;
+void main() {
+  uv = vertexUv;
+  multiply = vertexMultiply;
+  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* PlainFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D atlas;
+in vec2 uv;
+in vec4 multiply;
+out vec4 color;
+void main() { color = texture(atlas, uv) * multiply; })";
+
 void AttachShader(GLuint program, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
+}
+
+GLuint LinkProgram(const char* vertexShader, const char* fragmentShader) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    char log[256] = {};
+    glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+    glDeleteProgram(program);
+    throw std::runtime_error(std::string("The graphics driver refused the game's shaders: ") + log);
+  }
+  return program;
 }
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -84,24 +127,12 @@ GLuint CreatePage() {
 
 }  // namespace
 
-GlPainter::GlPainter() : _program(glCreateProgram()) {
-  AttachShader(_program, GL_VERTEX_SHADER, VertexShader);
-  AttachShader(_program, GL_FRAGMENT_SHADER, FragmentShader);
-  glLinkProgram(_program);
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) {
-    char log[256] = {};
-    glGetProgramInfoLog(_program, sizeof(log), nullptr, log);
-    throw std::runtime_error(std::string("The graphics driver refused the game's shaders: ") + log);
-  }
-
+GlPainter::GlPainter()
+    : _plain(LinkProgram(PlainVertexShader, PlainFragmentShader)), _tinted(LinkProgram(VertexShader, FragmentShader)) {
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
-  glGenBuffers(1, &_indexBuffer);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
   SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, multiply));
@@ -113,10 +144,10 @@ GlPainter::GlPainter() : _program(glCreateProgram()) {
 
 GlPainter::~GlPainter() {
   glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
-  glDeleteBuffers(1, &_indexBuffer);
   glDeleteBuffers(1, &_vertexBuffer);
   glDeleteVertexArrays(1, &_vertexArray);
-  glDeleteProgram(_program);
+  glDeleteProgram(_tinted);
+  glDeleteProgram(_plain);
 }
 
 void GlPainter::PaintFrame(const DrawList& list, Color background) {
@@ -136,19 +167,22 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(_program);
-  glUniform2f(glGetUniformLocation(_program, "screenSize"), Screen::Width(), Screen::Height());
+  for (const GLuint program : {_tinted, _plain}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), Screen::Width(), Screen::Height());
+  }
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
-               GL_STREAM_DRAW);
-  ReserveIndices(static_cast<int>(list.Vertices().size() / 4));
-
-  for (const DrawList::Batch& batch : list.Batches()) {
-    Scissor({batch.clip.min + viewport.min, batch.clip.max + viewport.min});
-    glBindTexture(GL_TEXTURE_2D, _pages[static_cast<std::size_t>(batch.page)]);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * IndicesPerQuad, GL_UNSIGNED_INT,
-                   BufferOffset(static_cast<std::size_t>(batch.firstQuad * IndicesPerQuad) * sizeof(GLuint)));
+  if (UploadTriangles(list.Vertices())) {
+    GLuint program = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (program != (batch.isTinted ? _tinted : _plain)) {
+        program = batch.isTinted ? _tinted : _plain;
+        glUseProgram(program);
+      }
+      Scissor({batch.clip.min + viewport.min, batch.clip.max + viewport.min});
+      glBindTexture(GL_TEXTURE_2D, _pages[static_cast<std::size_t>(batch.page)]);
+      glDrawArrays(GL_TRIANGLES, batch.firstQuad * VerticesPerQuad, batch.quadCount * VerticesPerQuad);
+    }
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -176,17 +210,21 @@ void GlPainter::UploadAtlas() {
   }
 }
 
-void GlPainter::ReserveIndices(int quadCount) {
-  if (quadCount <= _indexedQuads) {
-    return;
+bool GlPainter::UploadTriangles(std::span<const DrawList::Vertex> quads) {
+  const auto bytes = static_cast<GLsizeiptr>(quads.size() / 4 * VerticesPerQuad * sizeof(DrawList::Vertex));
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  // New storage each frame, so that writing it never waits for the rasteriser to finish with the last frame's.
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  if (bytes == 0) return false;
+  auto* triangles = static_cast<DrawList::Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT));
+  if (!triangles) {
+    Log::Error("The graphics driver gave no memory for {} bytes of shapes", bytes);
+    return false;
   }
-  _indexedQuads = quadCount * 2;
-  std::vector<GLuint> indices;
-  for (GLuint first = 0; first < static_cast<GLuint>(_indexedQuads) * 4; first += 4) {
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
+    for (const std::size_t corner : TriangleCorners) *triangles++ = quads[first + corner];
   }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-               GL_STATIC_DRAW);
+  return glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
 }
 
 }  // namespace engine

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
-class DrawList;
-
-/// Paints draw lists with OpenGL ES 3, and keeps the atlas's textures. It needs a current context all its life.
+/// Paints draw lists with OpenGL ES 3, and keeps the atlas's textures. It needs a current context all its life. Batches
+/// without a tint are painted by a program that leaves the tint out.
 class GlPainter {
  public:
   /// Throws `std::runtime_error` when the driver refuses the shaders.
@@ -25,13 +26,13 @@ class GlPainter {
 
  private:
   void UploadAtlas();
-  void ReserveIndices(int quadCount);
+  /// Writes each quad as two triangles into fresh storage. False if there is nothing to paint.
+  bool UploadTriangles(std::span<const DrawList::Vertex> quads);
 
-  unsigned _program = 0;
+  unsigned _plain = 0;
+  unsigned _tinted = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
-  unsigned _indexBuffer = 0;
-  int _indexedQuads = 0;
   std::vector<unsigned> _pages;
 };
 
