@@ -3,10 +3,26 @@
 #include <algorithm>
 #include <ranges>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+/// The component as a renderer, or null. A frame asks this of every component it walks past, so the answer is kept for
+/// each class instead of being looked up in the class tree every time.
+Renderer* AsRenderer(Component& component) {
+  static std::unordered_map<const std::type_info*, bool> isRenderer;
+  const auto [known, isNew] = isRenderer.try_emplace(&typeid(component), false);
+  if (isNew) known->second = dynamic_cast<Renderer*>(&component) != nullptr;
+  return known->second ? static_cast<Renderer*>(&component) : nullptr;
+}
+
+auto SortKey(const RenderQueue::Item& item) { return std::tuple(item.layer, item.order, -item.depth); }
+
+}  // namespace
 
 REGISTER_TYPE(SortingGroup);
 
@@ -23,7 +39,7 @@ void RenderQueue::Collect(const GameObject& object, const Renderer* group) {
   const std::size_t itemCount = _items.size();
   bool isPastGroup = group == nullptr;
   for (const auto& component : object.Components() | std::views::drop(1)) {
-    Renderer* renderer = dynamic_cast<Renderer*>(component.get());
+    Renderer* renderer = AsRenderer(*component);
     if (!renderer) continue;
     if (!renderer->DrawsDescendants()) {
       if (renderer->IsEnabled()) renderer->Enqueue(*this);
@@ -41,8 +57,8 @@ void RenderQueue::Collect(const GameObject& object, const Renderer* group) {
 }
 
 void RenderQueue::Draw(DrawList& list) {
-  std::ranges::stable_sort(_items, {},
-                           [](const Item& item) { return std::tuple(item.layer, item.order, -item.depth); });
+  // Often nothing is out of order, and finding that out costs far less than a sort.
+  if (!std::ranges::is_sorted(_items, {}, SortKey)) std::ranges::stable_sort(_items, {}, SortKey);
   for (const Item& item : _items) {
     list.SetTransform(item.renderer->Placement());
     Log::Guard("drawing", [&] { item.renderer->DrawPiece(list, item.piece); });
