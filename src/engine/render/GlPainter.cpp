@@ -129,14 +129,16 @@ GLuint CreatePage() {
 
 GlPainter::GlPainter()
     : _plain(LinkProgram(PlainVertexShader, PlainFragmentShader)), _tinted(LinkProgram(VertexShader, FragmentShader)) {
-  glGenVertexArrays(1, &_vertexArray);
-  glGenBuffers(1, &_vertexBuffer);
-  glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
-  SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
-  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, multiply));
-  SetAttribute(3, 3, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, add));
+  for (VertexStream& stream : _streams) {
+    glGenVertexArrays(1, &stream.vertexArray);
+    glGenBuffers(1, &stream.buffer);
+    glBindVertexArray(stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.buffer);
+    SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, multiply));
+    SetAttribute(3, 3, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, add));
+  }
 
   // What was packed before went to the textures of an earlier painter.
   Atlas::Clear();
@@ -144,8 +146,11 @@ GlPainter::GlPainter()
 
 GlPainter::~GlPainter() {
   glDeleteTextures(static_cast<GLsizei>(_pages.size()), _pages.data());
-  glDeleteBuffers(1, &_vertexBuffer);
-  glDeleteVertexArrays(1, &_vertexArray);
+  for (VertexStream& stream : _streams) {
+    glDeleteSync(static_cast<GLsync>(stream.lastRead));
+    glDeleteBuffers(1, &stream.buffer);
+    glDeleteVertexArrays(1, &stream.vertexArray);
+  }
   glDeleteProgram(_tinted);
   glDeleteProgram(_plain);
 }
@@ -171,7 +176,6 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), Screen::Width(), Screen::Height());
   }
-  glBindVertexArray(_vertexArray);
   if (UploadTriangles(list.Vertices())) {
     GLuint program = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -183,6 +187,8 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
       glBindTexture(GL_TEXTURE_2D, _pages[static_cast<std::size_t>(batch.page)]);
       glDrawArrays(GL_TRIANGLES, batch.firstQuad * VerticesPerQuad, batch.quadCount * VerticesPerQuad);
     }
+    _streams[_nextStream].lastRead = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    _nextStream = (_nextStream + 1) % _streams.size();
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -212,11 +218,25 @@ void GlPainter::UploadAtlas() {
 
 bool GlPainter::UploadTriangles(std::span<const DrawList::Vertex> quads) {
   const auto bytes = static_cast<GLsizeiptr>(quads.size() / 4 * VerticesPerQuad * sizeof(DrawList::Vertex));
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  // New storage each frame, so that writing it never waits for the rasteriser to finish with the last frame's.
-  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
   if (bytes == 0) return false;
-  auto* triangles = static_cast<DrawList::Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT));
+  VertexStream& stream = _streams[_nextStream];
+  if (stream.lastRead) {
+    constexpr GLuint64 Second = 1'000'000'000;
+    const auto lastRead = static_cast<GLsync>(stream.lastRead);
+    while (glClientWaitSync(lastRead, GL_SYNC_FLUSH_COMMANDS_BIT, Second) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(lastRead);
+    stream.lastRead = nullptr;
+  }
+  glBindVertexArray(stream.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, stream.buffer);
+  if (bytes > stream.capacity) {
+    stream.capacity = bytes * 3 / 2;
+    glBufferData(GL_ARRAY_BUFFER, stream.capacity, nullptr, GL_STREAM_DRAW);
+  }
+  // Nothing reads the stream any more, so the driver need not check.
+  auto* triangles = static_cast<DrawList::Vertex*>(glMapBufferRange(
+      GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
   if (!triangles) {
     Log::Error("The graphics driver gave no memory for {} bytes of shapes", bytes);
     return false;

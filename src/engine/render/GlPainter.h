@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -25,14 +27,23 @@ class GlPainter {
   Bitmap ReadPixels() const;
 
  private:
+  /// A vertex buffer, its attributes, and the fence after the last frame that read it.
+  struct VertexStream {
+    unsigned vertexArray = 0;
+    unsigned buffer = 0;
+    std::ptrdiff_t capacity = 0;
+    void* lastRead = nullptr;
+  };
+
   void UploadAtlas();
-  /// Writes each quad as two triangles into fresh storage. False if there is nothing to paint.
+  /// Writes each quad as two triangles into the next stream, and binds it. False if there is nothing to paint.
   bool UploadTriangles(std::span<const DrawList::Vertex> quads);
 
   unsigned _plain = 0;
   unsigned _tinted = 0;
-  unsigned _vertexArray = 0;
-  unsigned _vertexBuffer = 0;
+  /// Taken in turn, so that a frame writes one that the rasteriser finished with long ago, and keeps its memory.
+  std::array<VertexStream, 3> _streams;
+  std::size_t _nextStream = 0;
   std::vector<unsigned> _pages;
 };
 
