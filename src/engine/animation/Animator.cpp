@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/animation/AnimationClip.h"
@@ -163,15 +164,22 @@ void Animator::ShowPose() {
   }
   if (!_rig) _rig = std::make_unique<Rig>(GetTransform(), *animations);
 
+  std::array<Rig::Layer, 2> layers;
+  std::size_t layerCount = 0;
   if (_state != None) {
     const AnimationState& state = animations->states[_state];
-    _rig->Add(_state, PlaceInClip(state, _time + ParametersOf(_state).offset));
+    layers[layerCount++] = {_state, PlaceInClip(state, _time + ParametersOf(_state).offset)};
     if (const int beneath = IndexOf(state.over); beneath != None && ParametersOf(beneath).isSet) {
       const AnimationState& lower = animations->states[beneath];
-      _rig->Add(beneath, PlaceInClip(lower, PlaysIn(lower, _clock)));
+      layers[layerCount++] = {beneath, PlaceInClip(lower, PlaysIn(lower, _clock))};
     }
   }
-  _rig->Show(_blend);
+  if (!_rig->Show(std::span(layers.data(), layerCount), _blend)) {
+    // A part has died: the rest go back to their rest pose, and a new rig poses what is left.
+    _rig->ShowRestPose();
+    _rig = std::make_unique<Rig>(GetTransform(), *animations);
+    _rig->Show(std::span(layers.data(), layerCount), _blend);
+  }
 }
 
 void Animator::RaiseEvents(double from, double to) {

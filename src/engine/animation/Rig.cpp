@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/Puppet.h"
@@ -37,109 +36,157 @@ Rig::Rig(Transform& root, const AnimationSet& animations)
       _puppet(root.GetComponent<Puppet>()),
       _art(_puppet ? _puppet->Art() : nullptr) {
   for (const AnimationState& state : animations.states) {
-    std::vector<BoundTrack>& tracks = _tracksByState.emplace_back();
-    for (const AnimationTrack& track : state.clip->tracks)
-      if (BoundTrack bound = Bind(root, track); !bound.parts.empty()) tracks.push_back(std::move(bound));
+    const auto first = static_cast<std::ptrdiff_t>(_tracks.size());
+    _firstTrackOf.push_back(static_cast<std::uint32_t>(first));
+    for (const AnimationTrack& track : state.clip->tracks) Bind(root, track);
     // A figure carries its parts as they are posed, so its tracks come last.
-    std::ranges::stable_sort(tracks, {}, [](const BoundTrack& bound) { return bound.track->asOne; });
+    std::ranges::stable_sort(_tracks.begin() + first, _tracks.end(), {},
+                             [](const BoundTrack& bound) { return bound.track->asOne; });
   }
+  _firstTrackOf.push_back(static_cast<std::uint32_t>(_tracks.size()));
+  _blendFrom.resize(_parts.size());
 }
 
-Rig::BoundTrack Rig::Bind(Transform& root, const AnimationTrack& track) {
-  BoundTrack bound{&track, {}};
+void Rig::Bind(Transform& root, const AnimationTrack& track) {
+  BoundTrack bound{.track = &track,
+                   .changesLook = track.alpha || !track.colors.empty() || !track.sprites.empty(),
+                   .first = static_cast<std::uint32_t>(_partsOfTracks.size())};
   for (Transform* object : ObjectsOf(root, track)) {
-    bound.parts.push_back(PartFor(*object));
-    Part& part = _parts[bound.parts.back()];
+    const std::uint32_t index = PartFor(*object);
+    _partsOfTracks.push_back(index);
+    Part& part = _parts[index];
+    Dress& dress = _dresses[index];
     part.moves |= track.x || track.y || track.asOne;
     part.turns |= track.rotation.has_value();
     part.scales |= track.scale || track.scaleX || track.scaleY;
-    part.fades |= track.alpha.has_value();
-    part.recolors |= !track.colors.empty();
-    part.flips |= !track.sprites.empty();
+    dress.fades |= track.alpha.has_value();
+    dress.recolors |= !track.colors.empty();
+    dress.flips |= !track.sprites.empty();
+    part.isDressed |= bound.changesLook;
   }
-  return bound;
+  bound.count = static_cast<std::uint32_t>(_partsOfTracks.size()) - bound.first;
+  if (bound.count > 0) _tracks.push_back(bound);
 }
 
-std::size_t Rig::PartFor(Transform& transform) {
+std::uint32_t Rig::PartFor(Transform& transform) {
   const auto known = std::ranges::find_if(_parts, [&](const Part& part) { return part.transform.Get() == &transform; });
-  if (known != _parts.end()) return static_cast<std::size_t>(known - _parts.begin());
+  if (known != _parts.end()) return static_cast<std::uint32_t>(known - _parts.begin());
 
   Part& part = _parts.emplace_back();
   part.transform = &transform;
-  part.appearance = Appearance(transform.GetGameObject());
   part.restPosition = AuthoredPosition(transform);
   part.restRotation = transform.LocalRotation();
   part.restScale = transform.LocalScale();
-  part.restColor = part.appearance.GetColor();
-  part.restSprite = part.appearance.GetSprite();
-  return _parts.size() - 1;
+  Dress& dress = _dresses.emplace_back();
+  dress.appearance = Appearance(transform.GetGameObject());
+  dress.restColor = dress.appearance.GetColor();
+  dress.restSprite = dress.appearance.GetSprite();
+  return static_cast<std::uint32_t>(_parts.size() - 1);
 }
 
 bool Rig::HasNewArt() const { return _puppet && _puppet->Art() != _art; }
 
-bool Rig::Fits(const Transform& root) const {
-  return root.Children().size() == _childCount && !HasNewArt() &&
-         std::ranges::all_of(_parts, [](const Part& part) { return static_cast<bool>(part.transform); });
-}
+bool Rig::Fits(const Transform& root) const { return root.Children().size() == _childCount && !HasNewArt(); }
 
-Rig::Pose Rig::Sample(const AnimationTrack& track, float time) {
-  Pose pose;
-  pose.offset = {ValueOr(track.x, time, 0.f), ValueOr(track.y, time, 0.f)};
-  pose.rotation = ValueOr(track.rotation, time, 0.f);
-  pose.scale =
+Rig::Motion Rig::SampleMotion(const AnimationTrack& track, float time) {
+  Motion motion;
+  motion.offset = {ValueOr(track.x, time, 0.f), ValueOr(track.y, time, 0.f)};
+  motion.rotation = ValueOr(track.rotation, time, 0.f);
+  motion.scale =
       ValueOr(track.scale, time, 1.f) * Vec2(ValueOr(track.scaleX, time, 1.f), ValueOr(track.scaleY, time, 1.f));
-  pose.color = SampleGradient(track.colors, time);
-  pose.color.a *= ValueOr(track.alpha, time, 1.f);
-  if (const std::size_t count = track.sprites.size(); count > 0)
-    pose.sprite = track.sprites[std::min(static_cast<std::size_t>(time * static_cast<float>(count)), count - 1)];
-  return pose;
+  return motion;
 }
 
-void Rig::Add(int state, float time) {
-  for (const BoundTrack& bound : _tracksByState[static_cast<std::size_t>(state)]) {
-    const Pose change = Sample(*bound.track, time);
-    const bool asOne = bound.track->asOne;
-    const Affine figure = asOne ? Affine::Compose(change.offset, change.rotation, change.scale) : Affine();
-    for (const std::size_t index : bound.parts) {
-      Part& part = _parts[index];
-      Pose& pose = part.next;
-      pose.offset =
-          asOne ? figure.Point(part.restPosition + pose.offset) - part.restPosition : pose.offset + change.offset;
-      pose.rotation += change.rotation;
-      pose.scale *= change.scale;
-      pose.color = pose.color * change.color;
-      if (change.sprite) pose.sprite = change.sprite;
+Rig::Look Rig::SampleLook(const AnimationTrack& track, float time) {
+  Look look;
+  look.color = SampleGradient(track.colors, time);
+  look.color.a *= ValueOr(track.alpha, time, 1.f);
+  if (const std::size_t count = track.sprites.size(); count > 0)
+    look.sprite = track.sprites[std::min(static_cast<std::size_t>(time * static_cast<float>(count)), count - 1)];
+  return look;
+}
+
+void Rig::Add(const Layer& layer, std::span<Motion> motions, std::span<Look> looks) const {
+  const auto state = static_cast<std::size_t>(layer.state);
+  for (std::uint32_t t = _firstTrackOf[state]; t < _firstTrackOf[state + 1]; ++t) {
+    const BoundTrack& bound = _tracks[t];
+    const std::span indices(_partsOfTracks.data() + bound.first, bound.count);
+    const Motion change = SampleMotion(*bound.track, layer.time);
+    if (bound.track->asOne) {
+      const Affine figure = Affine::Compose(change.offset, change.rotation, change.scale);
+      for (const std::uint32_t index : indices) {
+        Motion& motion = motions[index];
+        const Vec2 rest = _parts[index].restPosition;
+        motion.offset = figure.Point(rest + motion.offset) - rest;
+        motion.rotation += change.rotation;
+        motion.scale *= change.scale;
+      }
+    } else {
+      for (const std::uint32_t index : indices) {
+        Motion& motion = motions[index];
+        motion.offset = motion.offset + change.offset;
+        motion.rotation += change.rotation;
+        motion.scale *= change.scale;
+      }
+    }
+    // Without colours, alpha or sprites a track leaves the look as it is.
+    if (!bound.changesLook) continue;
+    const Look lookChange = SampleLook(*bound.track, layer.time);
+    for (const std::uint32_t index : indices) {
+      Look& look = looks[index];
+      look.color = look.color * lookChange.color;
+      if (lookChange.sprite) look.sprite = lookChange.sprite;
     }
   }
 }
 
-Rig::Pose Rig::Blend(const Pose& from, const Pose& to, float amount) {
+Rig::Motion Rig::Blend(const Motion& from, const Motion& to, float amount) {
   return {.offset = Lerp(from.offset, to.offset, amount),
           .rotation = Lerp(from.rotation, to.rotation, amount),
-          .scale = Lerp(from.scale, to.scale, amount),
-          .color = Lerp(from.color, to.color, amount),
-          .sprite = to.sprite};
+          .scale = Lerp(from.scale, to.scale, amount)};
 }
 
-void Rig::Show(float blend) {
-  for (Part& part : _parts) {
-    const Pose pose = std::exchange(part.next, {});
-    part.shown = blend < 1.f ? Blend(part.blendFrom, pose, blend) : pose;
-    if (part.transform) Write(part);
+Rig::Look Rig::Blend(const Look& from, const Look& to, float amount) {
+  return {.color = Lerp(from.color, to.color, amount), .sprite = to.sprite};
+}
+
+bool Rig::Show(std::span<const Layer> layers, float blend) {
+  // Shared by all rigs, so that building a pose touches memory that is already at hand.
+  static std::vector<Motion> motions;
+  static std::vector<Look> looks;
+  motions.assign(_parts.size(), {});
+  looks.assign(_parts.size(), {});
+  for (const Layer& layer : layers) Add(layer, motions, looks);
+
+  bool isWhole = true;
+  for (std::size_t index = 0; index < _parts.size(); ++index) {
+    Part& part = _parts[index];
+    part.shown = blend < 1.f ? Blend(_blendFrom[index], motions[index], blend) : motions[index];
+    Transform* transform = part.transform.Get();
+    if (transform) Write(*transform, part);
+    isWhole &= transform != nullptr;
+    if (!part.isDressed) continue;
+    Dress& dress = _dresses[index];
+    dress.shown = blend < 1.f ? Blend(dress.blendFrom, looks[index], blend) : looks[index];
+    if (transform) Write(dress);
   }
+  return isWhole;
 }
 
-void Rig::Write(const Part& part) {
-  Transform& transform = *part.transform;
-  const Pose& pose = part.shown;
-  if (part.moves) SetAuthoredPosition(transform, part.restPosition + pose.offset);
-  if (part.turns) transform.SetLocalRotation(part.restRotation + pose.rotation);
-  if (part.scales) transform.SetLocalScale(part.restScale * pose.scale);
-  if (part.recolors)
-    part.appearance.SetColor(part.restColor * pose.color);
-  else if (part.fades)
-    part.appearance.SetAlpha(part.restColor.a * pose.color.a);
-  if (part.flips) part.appearance.SetSprite(pose.sprite ? pose.sprite : part.restSprite);
+void Rig::Write(Transform& transform, const Part& part) {
+  const Motion& motion = part.shown;
+  if (part.moves) SetAuthoredPosition(transform, part.restPosition + motion.offset);
+  if (part.turns) transform.SetLocalRotation(part.restRotation + motion.rotation);
+  if (part.scales) transform.SetLocalScale(part.restScale * motion.scale);
+}
+
+void Rig::Write(const Dress& dress) {
+  const Look& look = dress.shown;
+  if (dress.recolors)
+    dress.appearance.SetColor(dress.restColor * look.color);
+  else if (dress.fades)
+    dress.appearance.SetAlpha(dress.restColor.a * look.color.a);
+  if (dress.flips) dress.appearance.SetSprite(look.sprite ? look.sprite : dress.restSprite);
 }
 
 void Rig::ShowRestPose() {
@@ -151,11 +198,14 @@ void Rig::ShowRestPose() {
       }
     }
   }
-  Show(1.f);
+  Show({}, 1.f);
 }
 
 void Rig::BeginBlend() {
-  for (Part& part : _parts) part.blendFrom = part.shown;
+  for (std::size_t index = 0; index < _parts.size(); ++index) {
+    _blendFrom[index] = _parts[index].shown;
+    if (_parts[index].isDressed) _dresses[index].blendFrom = _dresses[index].shown;
+  }
 }
 
 }  // namespace engine

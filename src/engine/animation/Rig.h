@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,67 +17,97 @@ struct AnimationTrack;
 
 /// The parts of one object that an animation set moves, looked up once, with their rest poses.
 ///
-/// A frame is some calls of `Add` and then one of `Show`. Only what some clip of the set animates is ever written,
-/// so other code may own the rest.
+/// Each frame one call of `Show` adds up the clips of its layers and writes the pose. Only what some clip of the set
+/// animates is ever written, so other code may own the rest. A crowd poses thousands of parts a frame, so what every
+/// frame needs of a part fills one cache line, what only colours and sprites need lies apart, and the pose being built
+/// is kept in a buffer that all rigs share.
 class Rig {
  public:
+  /// A state's clip at `time` (0..1).
+  struct Layer {
+    int state = 0;
+    float time = 0.f;
+  };
+
   Rig(Transform& root, const AnimationSet& animations);
 
   /// False once children have come or gone, or its puppet has changed its art.
   bool Fits(const Transform& root) const;
 
-  /// Adds a state's clip, at `time` (0..1), to the pose being built.
-  void Add(int state, float time);
-  /// Shows the pose that was built, mixed by `blend` (0..1) with the one shown at `BeginBlend`.
-  void Show(float blend);
+  /// Shows the sum of the layers' clips, mixed by `blend` (0..1) with the pose shown at `BeginBlend`. False when one
+  /// of its parts has died, and then it fits no longer; the others have been posed.
+  bool Show(std::span<const Layer> layers, float blend);
   void BeginBlend();
   void ShowRestPose();
 
  private:
-  /// A difference from the rest pose.
-  struct Pose {
+  /// A difference from the rest placement.
+  struct Motion {
     Vec2 offset{0.f};
     float rotation = 0.f;
     Vec2 scale{1.f};
+  };
+
+  /// A difference from the rest colour, and the sprite shown instead of the rest one.
+  struct Look {
     Color color;
     const Sprite* sprite = nullptr;
   };
 
-  struct Part {
+  /// What every frame reads and writes.
+  struct alignas(64) Part {
     Ref<Transform> transform;
-    Appearance appearance;
     Vec2 restPosition{};
-    float restRotation = 0.f;
     Vec2 restScale{};
-    Color restColor;
-    const Sprite* restSprite = nullptr;
-
-    Pose next;
-    Pose shown;
-    Pose blendFrom;
+    float restRotation = 0.f;
+    Motion shown;
     bool moves = false;
     bool turns = false;
     bool scales = false;
-    bool fades = false;
+    /// Some track colours, fades or flips it, and its `Dress` is in use.
+    bool isDressed = false;
+  };
+
+  /// What only a part's colour and sprite need, at the same index as the part.
+  struct Dress {
+    Appearance appearance;
+    Color restColor;
+    const Sprite* restSprite = nullptr;
+    Look shown;
+    Look blendFrom;
     bool recolors = false;
+    bool fades = false;
     bool flips = false;
   };
 
+  /// A track and the parts it moves, which are `_partsOfTracks[first, first + count)`.
   struct BoundTrack {
     const AnimationTrack* track = nullptr;
-    std::vector<std::size_t> parts;
+    bool changesLook = false;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
   };
 
-  static Pose Sample(const AnimationTrack& track, float time);
-  static Pose Blend(const Pose& from, const Pose& to, float amount);
-  static void Write(const Part& part);
+  static Motion SampleMotion(const AnimationTrack& track, float time);
+  static Look SampleLook(const AnimationTrack& track, float time);
+  static Motion Blend(const Motion& from, const Motion& to, float amount);
+  static Look Blend(const Look& from, const Look& to, float amount);
+  void Add(const Layer& layer, std::span<Motion> motions, std::span<Look> looks) const;
+  static void Write(Transform& transform, const Part& part);
+  static void Write(const Dress& dress);
 
   bool HasNewArt() const;
-  BoundTrack Bind(Transform& root, const AnimationTrack& track);
-  std::size_t PartFor(Transform& transform);
+  void Bind(Transform& root, const AnimationTrack& track);
+  std::uint32_t PartFor(Transform& transform);
 
   std::vector<Part> _parts;
-  std::vector<std::vector<BoundTrack>> _tracksByState;
+  std::vector<Dress> _dresses;
+  /// The shown motions at `BeginBlend`.
+  std::vector<Motion> _blendFrom;
+  /// The tracks of state `s` are `_tracks[_firstTrackOf[s], _firstTrackOf[s + 1])`.
+  std::vector<BoundTrack> _tracks;
+  std::vector<std::uint32_t> _firstTrackOf;
+  std::vector<std::uint32_t> _partsOfTracks;
   std::size_t _childCount = 0;
   Ref<Puppet> _puppet;
   const Sprite* _art = nullptr;
