@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveList.h"
@@ -162,7 +161,7 @@ void Animator::ShowPose() {
     _rig->ShowRestPose();
     _rig.reset();
   }
-  if (!_rig) _rig = std::make_unique<Rig>(GetTransform(), *animations);
+  if (!_rig) _rig.emplace(GetTransform(), *animations);
 
   std::array<Rig::Layer, 2> layers;
   std::size_t layerCount = 0;
@@ -177,7 +176,7 @@ void Animator::ShowPose() {
   if (!_rig->Show(std::span(layers.data(), layerCount), _blend)) {
     // A part has died: the rest go back to their rest pose, and a new rig poses what is left.
     _rig->ShowRestPose();
-    _rig = std::make_unique<Rig>(GetTransform(), *animations);
+    _rig.emplace(GetTransform(), *animations);
     _rig->Show(std::span(layers.data(), layerCount), _blend);
   }
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Rig.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class AnimationSet;
-class Rig;
 struct AnimationState;
 
 /// Plays the clips of an `AnimationSet` on its object and the children, as bools and triggers ask for them.
@@ -75,7 +75,7 @@ class Animator final : public Component {
   float speed = 1.f;
   bool unscaled = false;
 
-  std::unique_ptr<Rig> _rig;
+  std::optional<Rig> _rig;
   std::vector<Parameters> _parameters;
   int _state = None;
   int _triggered = None;

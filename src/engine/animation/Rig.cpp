@@ -35,25 +35,39 @@ Rig::Rig(Transform& root, const AnimationSet& animations)
     : _childCount(root.Children().size()),
       _puppet(root.GetComponent<Puppet>()),
       _art(_puppet ? _puppet->Art() : nullptr) {
+  Binding binding;
   for (const AnimationState& state : animations.states) {
-    const auto first = static_cast<std::ptrdiff_t>(_tracks.size());
-    _firstTrackOf.push_back(static_cast<std::uint32_t>(first));
-    for (const AnimationTrack& track : state.clip->tracks) Bind(root, track);
+    const auto first = static_cast<std::ptrdiff_t>(binding.tracks.size());
+    binding.firstTrackOf.push_back(static_cast<std::uint32_t>(first));
+    for (const AnimationTrack& track : state.clip->tracks) Bind(root, track, binding);
     // A figure carries its parts as they are posed, so its tracks come last.
-    std::ranges::stable_sort(_tracks.begin() + first, _tracks.end(), {},
+    std::ranges::stable_sort(binding.tracks.begin() + first, binding.tracks.end(), {},
                              [](const BoundTrack& bound) { return bound.track->asOne; });
   }
-  _firstTrackOf.push_back(static_cast<std::uint32_t>(_tracks.size()));
+  binding.firstTrackOf.push_back(static_cast<std::uint32_t>(binding.tracks.size()));
+  _binding = Share(std::move(binding));
   _blendFrom.resize(_parts.size());
 }
 
-void Rig::Bind(Transform& root, const AnimationTrack& track) {
+std::shared_ptr<const Rig::Binding> Rig::Share(Binding binding) {
+  // There are about as many as there are kinds of figure under each set, so a look through them all is quick.
+  static std::vector<std::weak_ptr<const Binding>> known;
+  std::erase_if(known, [](const std::weak_ptr<const Binding>& entry) { return entry.expired(); });
+  for (const std::weak_ptr<const Binding>& entry : known) {
+    if (std::shared_ptr<const Binding> shared = entry.lock(); *shared == binding) return shared;
+  }
+  auto shared = std::make_shared<const Binding>(std::move(binding));
+  known.push_back(shared);
+  return shared;
+}
+
+void Rig::Bind(Transform& root, const AnimationTrack& track, Binding& binding) {
   BoundTrack bound{.track = &track,
                    .changesLook = track.alpha || !track.colors.empty() || !track.sprites.empty(),
-                   .first = static_cast<std::uint32_t>(_partsOfTracks.size())};
+                   .first = static_cast<std::uint32_t>(binding.partsOfTracks.size())};
   for (Transform* object : ObjectsOf(root, track)) {
     const std::uint32_t index = PartFor(*object);
-    _partsOfTracks.push_back(index);
+    binding.partsOfTracks.push_back(index);
     Part& part = _parts[index];
     Dress& dress = _dresses[index];
     part.moves |= track.x || track.y || track.asOne;
@@ -64,8 +78,8 @@ void Rig::Bind(Transform& root, const AnimationTrack& track) {
     dress.flips |= !track.sprites.empty();
     part.isDressed |= bound.changesLook;
   }
-  bound.count = static_cast<std::uint32_t>(_partsOfTracks.size()) - bound.first;
-  if (bound.count > 0) _tracks.push_back(bound);
+  bound.count = static_cast<std::uint32_t>(binding.partsOfTracks.size()) - bound.first;
+  if (bound.count > 0) binding.tracks.push_back(bound);
 }
 
 std::uint32_t Rig::PartFor(Transform& transform) {
@@ -107,10 +121,11 @@ Rig::Look Rig::SampleLook(const AnimationTrack& track, float time) {
 }
 
 void Rig::Add(const Layer& layer, std::span<Motion> motions, std::span<Look> looks) const {
+  const Binding& binding = *_binding;
   const auto state = static_cast<std::size_t>(layer.state);
-  for (std::uint32_t t = _firstTrackOf[state]; t < _firstTrackOf[state + 1]; ++t) {
-    const BoundTrack& bound = _tracks[t];
-    const std::span indices(_partsOfTracks.data() + bound.first, bound.count);
+  for (std::uint32_t t = binding.firstTrackOf[state]; t < binding.firstTrackOf[state + 1]; ++t) {
+    const BoundTrack& bound = binding.tracks[t];
+    const std::span indices(binding.partsOfTracks.data() + bound.first, bound.count);
     const Motion change = SampleMotion(*bound.track, layer.time);
     if (bound.track->asOne) {
       const Affine figure = Affine::Compose(change.offset, change.rotation, change.scale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,12 +81,24 @@ class Rig {
     bool flips = false;
   };
 
-  /// A track and the parts it moves, which are `_partsOfTracks[first, first + count)`.
+  /// A track and the parts it moves, which are `partsOfTracks[first, first + count)` of its binding.
   struct BoundTrack {
     const AnimationTrack* track = nullptr;
     bool changesLook = false;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+
+    bool operator==(const BoundTrack&) const = default;
+  };
+
+  /// Which parts the tracks of each state move. Figures of one kind bind alike under one set, so a crowd shares one.
+  struct Binding {
+    /// The tracks of state `s` are `tracks[firstTrackOf[s], firstTrackOf[s + 1])`.
+    std::vector<BoundTrack> tracks;
+    std::vector<std::uint32_t> firstTrackOf;
+    std::vector<std::uint32_t> partsOfTracks;
+
+    bool operator==(const Binding&) const = default;
   };
 
   static Motion SampleMotion(const AnimationTrack& track, float time);
@@ -96,18 +109,17 @@ class Rig {
   static void Write(Transform& transform, const Part& part);
   static void Write(const Dress& dress);
 
+  static std::shared_ptr<const Binding> Share(Binding binding);
+
   bool HasNewArt() const;
-  void Bind(Transform& root, const AnimationTrack& track);
+  void Bind(Transform& root, const AnimationTrack& track, Binding& binding);
   std::uint32_t PartFor(Transform& transform);
 
   std::vector<Part> _parts;
   std::vector<Dress> _dresses;
   /// The shown motions at `BeginBlend`.
   std::vector<Motion> _blendFrom;
-  /// The tracks of state `s` are `_tracks[_firstTrackOf[s], _firstTrackOf[s + 1])`.
-  std::vector<BoundTrack> _tracks;
-  std::vector<std::uint32_t> _firstTrackOf;
-  std::vector<std::uint32_t> _partsOfTracks;
+  std::shared_ptr<const Binding> _binding;
   std::size_t _childCount = 0;
   Ref<Puppet> _puppet;
   const Sprite* _art = nullptr;
