@@ -104,8 +104,10 @@ class Component : public Object {
   GameObject* _gameObject = nullptr;
   const TypeInfo* _typeInfo = nullptr;
 
-  /// What follows the "#" in its authored key, which tells apart two of one type.
-  std::string _authoredLabel;
+  /// What follows the "#" in its authored key, which tells apart two of one type; null without one. It points into
+  /// the loader's list of labels, so that a component's fields fit in one cache line and a transform's hot ones
+  /// begin on the next.
+  const std::string* _authoredLabel = nullptr;
   std::array<std::uint32_t, TickKinds> _tickIndex{};
   std::array<bool, TickKinds> _hasTick{};
   bool _isEnabled = true;

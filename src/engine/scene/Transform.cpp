@@ -36,10 +36,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
 }
 
 void Transform::Link(Transform* parent) {
+  // Marked while still under the former parent, which counts its fresh children.
+  MarkStale();
   Transform* former = std::exchange(_parent, parent);
   if (former) std::erase(former->_children, this);
   if (parent) parent->_children.push_back(this);
-  MarkStale();
   if (_isRect && parent) AsRect()->Place();
   if (former) former->GetGameObject().Tell(&Component::OnChildrenChanged);
   if (parent) parent->GetGameObject().Tell(&Component::OnChildrenChanged);
@@ -110,13 +111,15 @@ void Transform::Refresh() const {
   }
   ++_world.version;
   _isStale = false;
+  if (_parent) ++_parent->_freshChildren;
 }
 
 void Transform::MarkStale() {
-  // Below a stale transform all are stale, so the walk can stop there.
+  if (!_isStale && _parent) --_parent->_freshChildren;
   _isStale = true;
-  for (Transform* child : _children) {
-    if (!child->_isStale) child->MarkStale();
+  // Below a stale transform all are stale, so the walk passes them by, and it ends once no fresh child is left.
+  for (std::size_t i = 0; _freshChildren > 0 && i < _children.size(); ++i) {
+    if (!_children[i]->_isStale) _children[i]->MarkStale();
   }
 }
 

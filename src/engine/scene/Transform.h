@@ -9,6 +9,9 @@ namespace engine {
 
 /// An object's place in the tree and in the plane. Rotations are degrees anticlockwise; a negative scale mirrors.
 /// Depth only orders drawing: greater lies further back.
+///
+/// A crowd sets thousands of placements a frame, so what setting one and marking the descendants stale need fills the
+/// cache line after the component's fields, and the world placement lies in the next.
 class Transform : public Component {
  public:
   /// Null for an object at the top of its scene or template.
@@ -72,7 +75,8 @@ class Transform : public Component {
     if (!_isStale) MarkStale();
   }
 
-  bool _isRect = false;
+  /// The first of the fields that setting a placement touches, on a line of their own.
+  alignas(64) bool _isRect = false;
 
  private:
   friend class GameObject;
@@ -99,17 +103,20 @@ class Transform : public Component {
   void Link(Transform* parent);
   void TellParentChanged();
 
-  // Beside the local placement, so that setting it, which tweens do thousands of times a frame, touches one line.
+  // Beside the local placement and the children, so that setting it, which tweens and rigs do thousands of times a
+  // frame, and the walk that marks the descendants stale touch one line of each.
   mutable bool _isStale = true;
   bool _isSceneRoot = false;
+  /// How many children are not stale, so that marking stops looking once it has met them all.
+  mutable std::uint32_t _freshChildren = 0;
   Vec2 _localPosition{0.f};
   Vec2 _localScale{1.f};
   float _localRotation = 0.f;
   float _localDepth = 0.f;
   Vec2 _localDrawOffset{0.f};
+  std::vector<Transform*> _children;
   mutable WorldCache _world;
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
 };
 
 /// A transform with a rectangle, y up, that hangs from anchors in its parent's: its size is the parent's size times

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "engine/assets/Documents.h"
 
@@ -44,6 +45,13 @@ const Json* Given(const Json& json, std::string_view key) {
 std::string WithoutLabel(const std::string& key) { return key.substr(0, key.find('#')); }
 
 std::string LabelOf(const std::string& key) { return key.substr(std::min(key.find('#'), key.size())); }
+
+/// Null for a key without a label. There are few labels, each kept once for the run.
+const std::string* SharedLabelOf(const std::string& key) {
+  static std::set<std::string, std::less<>> labels;
+  const std::string label = LabelOf(key);
+  return label.empty() ? nullptr : &*labels.insert(label).first;
+}
 
 Rect ReadAnchors(const Json& json) {
   if (json.IsArray())
@@ -168,7 +176,7 @@ void TreeLoader::AddComponent(GameObject& object, const std::string& key, const 
   detail::Expect<Component>(created.get());
   Component& component = object.Attach(static_cast<Component*>(created.release()));
   component._typeInfo = &type;
-  component._authoredLabel = LabelOf(key);
+  component._authoredLabel = SharedLabelOf(key);
   if (const Json* enabled = Given(json, "enabled")) component._isEnabled = enabled->AsBool();
   _unread.push_back({&component, &json, _reader.path});
 }
@@ -212,7 +220,8 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                                        : detail::ReadInlineTemplate(json, reader);
   if (fits(object)) return &object;
   for (const auto& component : object.Components()) {
-    if (fits(*component) && (label.empty() || component->_authoredLabel == label)) return component.get();
+    const std::string* own = component->_authoredLabel;
+    if (fits(*component) && (label.empty() || (own && *own == label))) return component.get();
   }
   throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
 }
