@@ -21,7 +21,7 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& GetGameObject() const { return *_gameObject; }
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *_transform; }
 
   /// Throws when the object has a plain transform.
   RectTransform& GetRect() const;
@@ -101,13 +101,11 @@ class Component : public Object {
   void Synchronize();
   void RunHook(void (Component::*hook)());
 
+  // The fields fit in one cache line, so that those of a transform that are hot begin on the next.
   GameObject* _gameObject = nullptr;
+  /// Its object's, kept here since nearly every component asks for it on every frame.
+  Transform* _transform = nullptr;
   const TypeInfo* _typeInfo = nullptr;
-
-  /// What follows the "#" in its authored key, which tells apart two of one type; null without one. It points into
-  /// the loader's list of labels, so that a component's fields fit in one cache line and a transform's hot ones
-  /// begin on the next.
-  const std::string* _authoredLabel = nullptr;
   std::array<std::uint32_t, TickKinds> _tickIndex{};
   std::array<bool, TickKinds> _hasTick{};
   bool _isEnabled = true;

@@ -125,6 +125,7 @@ void GameObject::SetActive(bool isActive) {
 
 Component& GameObject::Attach(Component* component) {
   component->_gameObject = this;
+  component->_transform = _transform;
   return *_components.emplace_back(component);
 }
 
@@ -191,6 +192,7 @@ void GameObject::DestroyComponent(Component& component) {
     component.Synchronize();
     component.RunHook(&Component::OnDestroy);
   }
+  std::erase_if(_componentLabels, [&](const auto& label) { return label.first == &component; });
   const auto entry = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
   FreeAtFrameEnd(entry->release());
   _components.erase(entry);

@@ -124,6 +124,8 @@ class GameObject final : public Object {
   std::string _layer;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  /// What follows the "#" in the authored keys of those components that have one, which tells apart two of a type.
+  std::vector<std::pair<const Component*, std::string>> _componentLabels;
 
   /// Set only on a scene's hidden root.
   Scene* _scene = nullptr;
@@ -168,8 +170,6 @@ void DestroyChildren(const Transform& parent);
 
 /// For the loop: carries out the destructions that are due.
 void DestroyDueObjects();
-
-inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 template <class T>
 T* Component::GetComponent() const {

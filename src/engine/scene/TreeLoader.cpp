@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "engine/assets/Documents.h"
 
@@ -45,13 +44,6 @@ const Json* Given(const Json& json, std::string_view key) {
 std::string WithoutLabel(const std::string& key) { return key.substr(0, key.find('#')); }
 
 std::string LabelOf(const std::string& key) { return key.substr(std::min(key.find('#'), key.size())); }
-
-/// Null for a key without a label. There are few labels, each kept once for the run.
-const std::string* SharedLabelOf(const std::string& key) {
-  static std::set<std::string, std::less<>> labels;
-  const std::string label = LabelOf(key);
-  return label.empty() ? nullptr : &*labels.insert(label).first;
-}
 
 Rect ReadAnchors(const Json& json) {
   if (json.IsArray())
@@ -176,7 +168,7 @@ void TreeLoader::AddComponent(GameObject& object, const std::string& key, const 
   detail::Expect<Component>(created.get());
   Component& component = object.Attach(static_cast<Component*>(created.release()));
   component._typeInfo = &type;
-  component._authoredLabel = SharedLabelOf(key);
+  if (std::string label = LabelOf(key); !label.empty()) object._componentLabels.emplace_back(&component, label);
   if (const Json* enabled = Given(json, "enabled")) component._isEnabled = enabled->AsBool();
   _unread.push_back({&component, &json, _reader.path});
 }
@@ -220,8 +212,9 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                                        : detail::ReadInlineTemplate(json, reader);
   if (fits(object)) return &object;
   for (const auto& component : object.Components()) {
-    const std::string* own = component->_authoredLabel;
-    if (fits(*component) && (label.empty() || (own && *own == label))) return component.get();
+    const bool isLabelled = std::ranges::count(object._componentLabels,
+                                               std::pair<const Component*, std::string>(component.get(), label)) > 0;
+    if (fits(*component) && (label.empty() || isLabelled)) return component.get();
   }
   throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
 }
