@@ -77,6 +77,7 @@ void Rig::Bind(Transform& root, const AnimationTrack& track, Binding& binding) {
     dress.recolors |= !track.colors.empty();
     dress.flips |= !track.sprites.empty();
     part.isDressed |= bound.changesLook;
+    _isDressed |= bound.changesLook;
   }
   bound.count = static_cast<std::uint32_t>(binding.partsOfTracks.size()) - bound.first;
   if (bound.count > 0) binding.tracks.push_back(bound);
@@ -169,8 +170,13 @@ bool Rig::Show(std::span<const Layer> layers, float blend) {
   // Shared by all rigs, so that building a pose touches memory that is already at hand.
   static std::vector<Motion> motions;
   static std::vector<Look> looks;
-  motions.assign(_parts.size(), {});
-  looks.assign(_parts.size(), {});
+  if (motions.size() < _parts.size()) {
+    motions.resize(_parts.size());
+    looks.resize(_parts.size());
+  }
+  std::fill_n(motions.begin(), _parts.size(), Motion{});
+  // Only the dressed parts' looks are ever changed or read.
+  if (_isDressed) std::fill_n(looks.begin(), _parts.size(), Look{});
   for (const Layer& layer : layers) Add(layer, motions, looks);
 
   bool isWhole = true;

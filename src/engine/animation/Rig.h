@@ -120,6 +120,8 @@ class Rig {
   /// The shown motions at `BeginBlend`.
   std::vector<Motion> _blendFrom;
   std::shared_ptr<const Binding> _binding;
+  /// Some part is.
+  bool _isDressed = false;
   std::size_t _childCount = 0;
   Ref<Puppet> _puppet;
   const Sprite* _art = nullptr;
