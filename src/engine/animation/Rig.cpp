@@ -66,32 +66,32 @@ void Rig::Bind(Transform& root, const AnimationTrack& track, Binding& binding) {
                    .changesLook = track.alpha || !track.colors.empty() || !track.sprites.empty(),
                    .first = static_cast<std::uint32_t>(binding.partsOfTracks.size())};
   for (Transform* object : ObjectsOf(root, track)) {
-    const std::uint32_t index = PartFor(*object);
+    const std::uint32_t index = PartFor(*object, binding);
     binding.partsOfTracks.push_back(index);
-    Part& part = _parts[index];
+    Joint& joint = binding.joints[index];
     Dress& dress = _dresses[index];
-    part.moves |= track.x || track.y || track.asOne;
-    part.turns |= track.rotation.has_value();
-    part.scales |= track.scale || track.scaleX || track.scaleY;
+    joint.moves |= track.x || track.y || track.asOne;
+    joint.turns |= track.rotation.has_value();
+    joint.scales |= track.scale || track.scaleX || track.scaleY;
     dress.fades |= track.alpha.has_value();
     dress.recolors |= !track.colors.empty();
     dress.flips |= !track.sprites.empty();
-    part.isDressed |= bound.changesLook;
+    joint.isDressed |= bound.changesLook;
     _isDressed |= bound.changesLook;
   }
   bound.count = static_cast<std::uint32_t>(binding.partsOfTracks.size()) - bound.first;
   if (bound.count > 0) binding.tracks.push_back(bound);
 }
 
-std::uint32_t Rig::PartFor(Transform& transform) {
-  const auto known = std::ranges::find_if(_parts, [&](const Part& part) { return part.transform.Get() == &transform; });
+std::uint32_t Rig::PartFor(Transform& transform, Binding& binding) {
+  const auto known = std::ranges::find(_parts, &transform, &Ref<Transform>::Get);
   if (known != _parts.end()) return static_cast<std::uint32_t>(known - _parts.begin());
 
-  Part& part = _parts.emplace_back();
-  part.transform = &transform;
-  part.restPosition = AuthoredPosition(transform);
-  part.restRotation = transform.LocalRotation();
-  part.restScale = transform.LocalScale();
+  _parts.emplace_back(&transform);
+  Joint& joint = binding.joints.emplace_back();
+  joint.restPosition = AuthoredPosition(transform);
+  joint.restRotation = transform.LocalRotation();
+  joint.restScale = transform.LocalScale();
   Dress& dress = _dresses.emplace_back();
   dress.appearance = Appearance(transform.GetGameObject());
   dress.restColor = dress.appearance.GetColor();
@@ -132,7 +132,7 @@ void Rig::Add(const Layer& layer, std::span<Motion> motions, std::span<Look> loo
       const Affine figure = Affine::Compose(change.offset, change.rotation, change.scale);
       for (const std::uint32_t index : indices) {
         Motion& motion = motions[index];
-        const Vec2 rest = _parts[index].restPosition;
+        const Vec2 rest = binding.joints[index].restPosition;
         motion.offset = figure.Point(rest + motion.offset) - rest;
         motion.rotation += change.rotation;
         motion.scale *= change.scale;
@@ -166,7 +166,7 @@ Rig::Look Rig::Blend(const Look& from, const Look& to, float amount) {
   return {.color = Lerp(from.color, to.color, amount), .sprite = to.sprite};
 }
 
-bool Rig::Show(std::span<const Layer> layers, float blend) {
+Rig::Pose Rig::Build(std::span<const Layer> layers) const {
   // Shared by all rigs, so that building a pose touches memory that is already at hand.
   static std::vector<Motion> motions;
   static std::vector<Look> looks;
@@ -178,27 +178,36 @@ bool Rig::Show(std::span<const Layer> layers, float blend) {
   // Only the dressed parts' looks are ever changed or read.
   if (_isDressed) std::fill_n(looks.begin(), _parts.size(), Look{});
   for (const Layer& layer : layers) Add(layer, motions, looks);
+  return {.motions = std::span(motions.data(), _parts.size()), .looks = std::span(looks.data(), _parts.size())};
+}
 
+bool Rig::Show(std::span<const Layer> layers, float blend) {
+  _shownLayerCount = std::min(layers.size(), _shownLayers.size());
+  std::copy_n(layers.begin(), _shownLayerCount, _shownLayers.begin());
+  _shownBlend = blend;
+  _isShownInBlendFrom = false;
+
+  const Pose pose = Build(layers);
+  const Binding& binding = *_binding;
   bool isWhole = true;
   for (std::size_t index = 0; index < _parts.size(); ++index) {
-    Part& part = _parts[index];
-    part.shown = blend < 1.f ? Blend(_blendFrom[index], motions[index], blend) : motions[index];
-    Transform* transform = part.transform.Get();
-    if (transform) Write(*transform, part);
+    const Joint& joint = binding.joints[index];
+    const Motion motion = blend < 1.f ? Blend(_blendFrom[index], pose.motions[index], blend) : pose.motions[index];
+    Transform* transform = _parts[index].Get();
+    if (transform) Write(*transform, joint, motion);
     isWhole &= transform != nullptr;
-    if (!part.isDressed) continue;
+    if (!joint.isDressed) continue;
     Dress& dress = _dresses[index];
-    dress.shown = blend < 1.f ? Blend(dress.blendFrom, looks[index], blend) : looks[index];
+    dress.shown = blend < 1.f ? Blend(dress.blendFrom, pose.looks[index], blend) : pose.looks[index];
     if (transform) Write(dress);
   }
   return isWhole;
 }
 
-void Rig::Write(Transform& transform, const Part& part) {
-  const Motion& motion = part.shown;
-  if (part.moves) SetAuthoredPosition(transform, part.restPosition + motion.offset);
-  if (part.turns) transform.SetLocalRotation(part.restRotation + motion.rotation);
-  if (part.scales) transform.SetLocalScale(part.restScale * motion.scale);
+void Rig::Write(Transform& transform, const Joint& joint, const Motion& motion) {
+  if (joint.moves) SetAuthoredPosition(transform, joint.restPosition + motion.offset);
+  if (joint.turns) transform.SetLocalRotation(joint.restRotation + motion.rotation);
+  if (joint.scales) transform.SetLocalScale(joint.restScale * motion.scale);
 }
 
 void Rig::Write(const Dress& dress) {
@@ -213,19 +222,29 @@ void Rig::Write(const Dress& dress) {
 void Rig::ShowRestPose() {
   // New art has put its parts on joints of its own.
   if (HasNewArt()) {
+    Binding binding = *_binding;
     for (SpriteRenderer* renderer : _puppet->Renderers()) {
-      for (Part& part : _parts) {
-        if (renderer && part.transform == &renderer->GetTransform()) part.moves = false;
+      for (std::size_t index = 0; index < _parts.size(); ++index) {
+        if (renderer && _parts[index] == &renderer->GetTransform()) binding.joints[index].moves = false;
       }
     }
+    _binding = Share(std::move(binding));
   }
   Show({}, 1.f);
 }
 
 void Rig::BeginBlend() {
+  // What was shown is built again, rather than kept for every part on every frame. Once it is in `_blendFrom`, it
+  // stays there until the next `Show`.
+  if (!std::exchange(_isShownInBlendFrom, true)) {
+    const Pose pose = Build(std::span(_shownLayers.data(), _shownLayerCount));
+    for (std::size_t index = 0; index < _parts.size(); ++index) {
+      const Motion& motion = pose.motions[index];
+      _blendFrom[index] = _shownBlend < 1.f ? Blend(_blendFrom[index], motion, _shownBlend) : motion;
+    }
+  }
   for (std::size_t index = 0; index < _parts.size(); ++index) {
-    _blendFrom[index] = _parts[index].shown;
-    if (_parts[index].isDressed) _dresses[index].blendFrom = _dresses[index].shown;
+    if (_binding->joints[index].isDressed) _dresses[index].blendFrom = _dresses[index].shown;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,9 +20,9 @@ struct AnimationTrack;
 /// The parts of one object that an animation set moves, looked up once, with their rest poses.
 ///
 /// Each frame one call of `Show` adds up the clips of its layers and writes the pose. Only what some clip of the set
-/// animates is ever written, so other code may own the rest. A crowd poses thousands of parts a frame, so what every
-/// frame needs of a part fills one cache line, what only colours and sprites need lies apart, and the pose being built
-/// is kept in a buffer that all rigs share.
+/// animates is ever written, so other code may own the rest. A crowd poses thousands of parts a frame, so a rig keeps
+/// little more of its own than a Ref to each part: the rest poses and bindings are shared by the figures of a kind,
+/// what only colours and sprites need lies apart, and the pose being built is kept in a buffer that all rigs share.
 class Rig {
  public:
   /// A state's clip at `time` (0..1).
@@ -35,8 +36,8 @@ class Rig {
   /// False once children have come or gone, or its puppet has changed its art.
   bool Fits(const Transform& root) const;
 
-  /// Shows the sum of the layers' clips, mixed by `blend` (0..1) with the pose shown at `BeginBlend`. False when one
-  /// of its parts has died, and then it fits no longer; the others have been posed.
+  /// Shows the sum of the clips of up to two layers, mixed by `blend` (0..1) with the pose shown at `BeginBlend`. False
+  /// when one of its parts has died, and then it fits no longer; the others have been posed.
   bool Show(std::span<const Layer> layers, float blend);
   void BeginBlend();
   void ShowRestPose();
@@ -55,18 +56,18 @@ class Rig {
     const Sprite* sprite = nullptr;
   };
 
-  /// What every frame reads and writes.
-  struct alignas(64) Part {
-    Ref<Transform> transform;
+  /// A part's rest placement, and what the tracks change of it.
+  struct Joint {
     Vec2 restPosition{};
     Vec2 restScale{};
     float restRotation = 0.f;
-    Motion shown;
     bool moves = false;
     bool turns = false;
     bool scales = false;
     /// Some track colours, fades or flips it, and its `Dress` is in use.
     bool isDressed = false;
+
+    bool operator==(const Joint&) const = default;
   };
 
   /// What only a part's colour and sprite need, at the same index as the part.
@@ -91,8 +92,10 @@ class Rig {
     bool operator==(const BoundTrack&) const = default;
   };
 
-  /// Which parts the tracks of each state move. Figures of one kind bind alike under one set, so a crowd shares one.
+  /// The parts' joints, and which parts the tracks of each state move. Figures of one kind bind alike under one set,
+  /// so a crowd shares one.
   struct Binding {
+    std::vector<Joint> joints;
     /// The tracks of state `s` are `tracks[firstTrackOf[s], firstTrackOf[s + 1])`.
     std::vector<BoundTrack> tracks;
     std::vector<std::uint32_t> firstTrackOf;
@@ -106,20 +109,32 @@ class Rig {
   static Motion Blend(const Motion& from, const Motion& to, float amount);
   static Look Blend(const Look& from, const Look& to, float amount);
   void Add(const Layer& layer, std::span<Motion> motions, std::span<Look> looks) const;
-  static void Write(Transform& transform, const Part& part);
+  /// The sum of the layers' motions, and their looks where some part is dressed, in a buffer that all rigs share.
+  struct Pose {
+    std::span<Motion> motions;
+    std::span<Look> looks;
+  };
+
+  Pose Build(std::span<const Layer> layers) const;
+  static void Write(Transform& transform, const Joint& joint, const Motion& motion);
   static void Write(const Dress& dress);
 
   static std::shared_ptr<const Binding> Share(Binding binding);
 
   bool HasNewArt() const;
   void Bind(Transform& root, const AnimationTrack& track, Binding& binding);
-  std::uint32_t PartFor(Transform& transform);
+  std::uint32_t PartFor(Transform& transform, Binding& binding);
 
-  std::vector<Part> _parts;
+  std::vector<Ref<Transform>> _parts;
   std::vector<Dress> _dresses;
   /// The shown motions at `BeginBlend`.
   std::vector<Motion> _blendFrom;
   std::shared_ptr<const Binding> _binding;
+  /// What the last `Show` was given, from which `BeginBlend` works out what it showed.
+  std::array<Layer, 2> _shownLayers{};
+  std::size_t _shownLayerCount = 0;
+  float _shownBlend = 1.f;
+  bool _isShownInBlendFrom = false;
   /// Some part is.
   bool _isDressed = false;
   std::size_t _childCount = 0;
