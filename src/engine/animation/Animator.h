@@ -71,19 +71,19 @@ class Animator final : public Component {
   void RaiseEvents(double from, double to);
   void Reset();
 
+  // A crowd advances thousands a frame, so what that reads lies together, ahead of the rig.
   const AnimationSet* animations = nullptr;
   float speed = 1.f;
   bool unscaled = false;
-
-  std::optional<Rig> _rig;
-  std::vector<Parameters> _parameters;
   int _state = None;
   int _triggered = None;
   int _entryCount = 0;
+  float _blend = 1.f;
   double _time = 0.0;
   /// Seconds since it was enabled; it times a state that plays beneath another.
   double _clock = 0.0;
-  float _blend = 1.f;
+  std::vector<Parameters> _parameters;
+  std::optional<Rig> _rig;
 
   FIELDS(animations, speed, unscaled)
 };

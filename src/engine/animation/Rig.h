@@ -125,10 +125,8 @@ class Rig {
   void Bind(Transform& root, const AnimationTrack& track, Binding& binding);
   std::uint32_t PartFor(Transform& transform, Binding& binding);
 
+  // What every frame needs comes first.
   std::vector<Ref<Transform>> _parts;
-  std::vector<Dress> _dresses;
-  /// The shown motions at `BeginBlend`.
-  std::vector<Motion> _blendFrom;
   std::shared_ptr<const Binding> _binding;
   /// What the last `Show` was given, from which `BeginBlend` works out what it showed.
   std::array<Layer, 2> _shownLayers{};
@@ -140,6 +138,9 @@ class Rig {
   std::size_t _childCount = 0;
   Ref<Puppet> _puppet;
   const Sprite* _art = nullptr;
+  /// The shown motions at `BeginBlend`.
+  std::vector<Motion> _blendFrom;
+  std::vector<Dress> _dresses;
 };
 
 }  // namespace engine
