@@ -75,6 +75,33 @@ TEST(Scene, CopiesPointIntoThemselvesAndTemplatesExtendEachOther) {
   EXPECT_EQ(second.target->GetTransform().LocalPosition(), Vec2(9.f, 2.f));
 }
 
+/// Marking a tree stale stops once it has met every child that was read since; reading, moving, reparenting and
+/// destroying in between must leave no descendant behind.
+TEST(Scene, AMovedAncestorCarriesEveryDescendantAlong) {
+  GameObject& top = test::Spawn(R"({"children": {"Arm": {"children": {"Hand": {}}}, "Leg": {}}})");
+  Transform& arm = *top.GetTransform().Find("Arm");
+  Transform& hand = *top.GetTransform().Find("Hand");
+  Transform& leg = *top.GetTransform().Find("Leg");
+
+  EXPECT_EQ(hand.Position(), Vec2(0.f));
+  top.GetTransform().SetPosition({1.f, 0.f});
+  EXPECT_EQ(hand.Position(), Vec2(1.f, 0.f));
+  EXPECT_EQ(leg.Position(), Vec2(1.f, 0.f));
+
+  hand.SetParent(&leg, false);
+  leg.SetLocalPosition({0.f, 2.f});
+  EXPECT_EQ(hand.Position(), Vec2(1.f, 2.f));
+  EXPECT_EQ(arm.Position(), Vec2(1.f, 0.f));
+  top.GetTransform().SetPosition({3.f, 0.f});
+  EXPECT_EQ(hand.Position(), Vec2(3.f, 2.f));
+
+  DestroyNow(&hand.GetGameObject());
+  EXPECT_EQ(leg.Position(), Vec2(3.f, 2.f));
+  top.GetTransform().SetPosition({4.f, 0.f});
+  EXPECT_EQ(leg.Position(), Vec2(4.f, 2.f));
+  EXPECT_EQ(arm.Position(), Vec2(4.f, 0.f));
+}
+
 TEST(Scene, RectsFollowTheirParent) {
   GameObject& panel = test::Spawn(R"({"size": [400, 200], "children": {
     "Bar": {"anchor": "stretch-top", "margin": [10, 0, 30, 0], "size": 50, "position": [0, -5]}}})");

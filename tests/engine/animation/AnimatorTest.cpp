@@ -80,6 +80,19 @@ TEST_F(AnimatorTest, PosesAddToTheRestPoseWhichDeactivationRestores) {
   EXPECT_EQ(animator.StateName(), "idle");
 }
 
+TEST_F(AnimatorTest, AChangeOfStateFadesFromThePoseShownHoweverOftenItChangesBetweenFrames) {
+  animator.SetBool("move", true);
+  Pass(1.f);
+  animator.SetBool("move", false);
+  Pass(0.05f);
+  EXPECT_EQ(ArmPosition(), Vec2(1.f, 1.5f));
+
+  animator.SetBool("move", true);
+  animator.SetBool("move", false);
+  Pass(0.05f);
+  EXPECT_EQ(ArmPosition(), Vec2(1.f, 0.75f));
+}
+
 TEST(SharedAnimationsTest, EveryAttackAndJumpHasTheOneEventThatUnitsWaitFor) {
   const auto sets = Assets::LoadAll<AnimationSet>("config/animation");
   ASSERT_FALSE(sets.empty());
