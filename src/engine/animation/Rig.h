@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,8 +68,10 @@ class Rig {
     /// Some track colours, fades or flips it, and its `Dress` is in use.
     bool isDressed = false;
 
-    bool operator==(const Joint&) const = default;
+    /// Bit for bit, so that the figures that share a joint are posed to the very same floats, the sign of a zero too.
+    bool operator==(const Joint& other) const { return std::memcmp(this, &other, sizeof(Joint)) == 0; }
   };
+  static_assert(sizeof(Joint) == 2 * sizeof(Vec2) + sizeof(float) + 4 * sizeof(bool), "a joint has no padding");
 
   /// What only a part's colour and sprite need, at the same index as the part.
   struct Dress {
