@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -157,9 +158,9 @@ GlPainter::~GlPainter() {
 
 void GlPainter::PaintFrame(const DrawList& list, Color background) {
   UploadAtlas();
+  _pictures.Update([&](const DrawList& picture, Vec2i size) { PaintList(picture, {Vec2(0), Vec2(size)}); });
 
   const Rect viewport = Screen::Viewport();
-  const Vec2i size(Screen::Size());
   glDisable(GL_SCISSOR_TEST);
   if (Screen::Size() != Screen::WindowSize()) {
     Clear(BarColor);
@@ -167,14 +168,18 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
     Scissor(viewport);
   }
   Clear(background);
+  PaintList(list, {viewport.min, viewport.min + Screen::Size()});
+}
 
+void GlPainter::PaintList(const DrawList& list, const Rect& viewport) {
+  const Vec2i size(viewport.Size());
   glViewport(static_cast<GLint>(viewport.min.x), static_cast<GLint>(viewport.min.y), size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const GLuint program : {_tinted, _plain}) {
     glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "screenSize"), Screen::Width(), Screen::Height());
+    glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
   }
   if (UploadTriangles(list.Vertices())) {
     GLuint program = 0;
@@ -184,7 +189,7 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
         glUseProgram(program);
       }
       Scissor({batch.clip.min + viewport.min, batch.clip.max + viewport.min});
-      glBindTexture(GL_TEXTURE_2D, _pages[static_cast<std::size_t>(batch.page)]);
+      glBindTexture(GL_TEXTURE_2D, Texture(batch.page));
       glDrawArrays(GL_TRIANGLES, batch.firstQuad * VerticesPerQuad, batch.quadCount * VerticesPerQuad);
     }
     _streams[_nextStream].lastRead = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -214,6 +219,10 @@ void GlPainter::UploadAtlas() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
   }
+}
+
+unsigned GlPainter::Texture(int page) const {
+  return page >= Picture::FirstPage ? _pictures.Texture(page) : _pages[static_cast<std::size_t>(page)];
 }
 
 bool GlPainter::UploadTriangles(std::span<const DrawList::Vertex> quads) {

@@ -8,11 +8,12 @@
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlPictures.h"
 
 namespace engine {
 
-/// Paints draw lists with OpenGL ES 3, and keeps the atlas's textures. It needs a current context all its life. Batches
-/// without a tint are painted by a program that leaves the tint out.
+/// Paints draw lists with OpenGL ES 3, and keeps the textures of the atlas and of the pictures. It needs a current
+/// context all its life. Batches without a tint are painted by a program that leaves the tint out.
 class GlPainter {
  public:
   /// Throws `std::runtime_error` when the driver refuses the shaders.
@@ -36,6 +37,9 @@ class GlPainter {
   };
 
   void UploadAtlas();
+  /// Into the bound framebuffer, whose part `viewport` is the list's screen.
+  void PaintList(const DrawList& list, const Rect& viewport);
+  unsigned Texture(int page) const;
   /// Writes each quad as two triangles into the next stream, and binds it. False if there is nothing to paint.
   bool UploadTriangles(std::span<const DrawList::Vertex> quads);
 
@@ -45,6 +49,7 @@ class GlPainter {
   std::array<VertexStream, 3> _streams;
   std::size_t _nextStream = 0;
   std::vector<unsigned> _pages;
+  GlPictures _pictures;
 };
 
 }  // namespace engine
