@@ -85,13 +85,67 @@ void TileMap::LayOut() {
   for (const Stamp& stamp : stamps) {
     (stamp.standing ? _standingStamps : _flatStamps).push_back(stamp);
   }
+  // A flipped stamp's rectangle runs from right to left.
+  _flatBounds = {Vec2(Infinity), Vec2(-Infinity)};
+  for (const Stamp& stamp : _flatStamps) {
+    _flatBounds = {glm::min(_flatBounds.min, glm::min(stamp.rect.min, stamp.rect.max)),
+                   glm::max(_flatBounds.max, glm::max(stamp.rect.min, stamp.rect.max))};
+  }
 }
 
 void TileMap::Draw(DrawList& list) {
   LayOut();
+  if (!DrawFlatPicture(list)) {
+    DrawFlatStamps(list);
+  }
+}
+
+void TileMap::DrawFlatStamps(DrawList& list) const {
   for (const Stamp& stamp : _flatStamps) {
     list.AddSprite(*stamp.sprite, stamp.rect, {.color = stamp.color});
   }
+}
+
+// Only a placement that neither turns nor stretches the map keeps each of the picture's pixels on one of the screen's.
+bool TileMap::DrawFlatPicture(DrawList& list) {
+  const Affine& toScreen = list.LocalToScreen();
+  const float density = toScreen.x.x;
+  const auto isAbout = [&](float a, float b) { return std::abs(a - b) <= density * 1e-5f; };
+  if (!flatPicture || density <= 0 || toScreen.x.y != 0 || toScreen.y.x != 0 || !isAbout(toScreen.y.y, density)) {
+    return false;
+  }
+  if (_flatStamps.empty()) {
+    return true;
+  }
+  const bool isStale =
+      !_picture || _pictureVersion != _version || !isAbout(_pictureDensity, density) || !_picture->IsCurrent();
+  if (isStale && !PaintFlatPicture(density)) {
+    return false;
+  }
+  const Vec2 toWholePixels = (glm::round(toScreen.origin) - toScreen.origin) / density;
+  list.AddRegion(_picture->Region(), {_pictureRect.min + toWholePixels, _pictureRect.max + toWholePixels}, {});
+  return true;
+}
+
+bool TileMap::PaintFlatPicture(float density) {
+  // A pixel more on each side, so that the picture's edge is transparent and filtering there shows no seam.
+  const Vec2 first = glm::floor(_flatBounds.min * density) - 1.f;
+  const Vec2 last = glm::ceil(_flatBounds.max * density) + 1.f;
+  const Vec2i size(last - first);
+  if (std::max(size.x, size.y) > LargestPicture) {
+    _picture.reset();
+    return false;
+  }
+  if (!_picture) {
+    _picture = std::make_unique<Picture>();
+  }
+  DrawList& list = _picture->Begin(size);
+  list.SetView({{density, 0}, {0, density}, -first});
+  DrawFlatStamps(list);
+  _pictureRect = {first / density, last / density};
+  _pictureVersion = _version;
+  _pictureDensity = density;
+  return true;
 }
 
 // Piece 0 is all that lies flat; each standing stamp is a piece of its own.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Tile.h"
 
@@ -11,6 +13,10 @@ namespace engine {
 
 /// A grid of tiles, one unit each, with the centre of cell (x, y) at that local position. It is authored as rows of
 /// characters, top row first, and a legend; a space is an empty cell. What a cell looks like is up to its Tile.
+///
+/// Its flat layers are painted once into a picture at the screen's density, again when the map or the density changes,
+/// and each frame draws that picture as one quad, placed on whole screen pixels; the standing stamps sort among the
+/// characters one by one.
 class TileMap final : public Renderer {
  public:
   /// Both corners are included. It is empty when `max` is below `min`.
@@ -43,20 +49,33 @@ class TileMap final : public Renderer {
     bool operator()(Vec2i a, Vec2i b) const { return a.y != b.y ? a.y > b.y : a.x < b.x; }
   };
 
+  /// The largest picture of the flat layers, in pixels a side; a map drawn larger draws them stamp by stamp.
+  static constexpr int LargestPicture = 4096;
+
   void OnAssembled() override;
   void LayOut();
+  void DrawFlatStamps(DrawList& list) const;
+  /// False if it could not, and the stamps must be drawn.
+  bool DrawFlatPicture(DrawList& list);
+  bool PaintFlatPicture(float density);
 
   std::vector<std::string> rows;
   std::map<std::string, const Tile*> legend;
-  Vec2i origin{0};  ///< The cell of the bottom row's first character.
+  Vec2i origin{0};          ///< The cell of the bottom row's first character.
+  bool flatPicture = true;  ///< Off, the flat layers are drawn stamp by stamp every frame.
 
   std::map<Vec2i, const Tile*, RowOrder> _tiles;
   int _version = 0;
   int _laidOutVersion = -1;
   std::vector<Stamp> _flatStamps;
   std::vector<Stamp> _standingStamps;
+  Rect _flatBounds;
+  std::unique_ptr<Picture> _picture;
+  Rect _pictureRect;  ///< Where the picture lies, in local units.
+  int _pictureVersion = -1;
+  float _pictureDensity = 0;
 
-  FIELDS_WITH(Renderer, rows, legend, origin)
+  FIELDS_WITH(Renderer, rows, legend, origin, flatPicture)
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TileMap.h"
@@ -120,7 +121,8 @@ TEST(Puppet, HasItsPartsWhileInactiveAndACopyKeepsThePose) {
 }
 
 TEST(TileMap, PicksEdgePiecesByNeighboursAndFollowsChanges) {
-  TileMap& map = *test::Spawn(R"({"Camera": {}, "TileMap": {"rows": ["###", "# #"], "legend": {"#": {"solid": true,
+  TileMap& map = *test::Spawn(R"({"Camera": {}, "TileMap": {"flatPicture": false, "rows": ["###", "# #"],
+    "legend": {"#": {"solid": true,
     "layers": [{"rules": [{"neighbours": ["???", "???", "?.?"], "sprites": ["art/fx/disc"]}]}]}}}})")
                       .GetComponent<TileMap>();
   EXPECT_TRUE(map.IsSolid({1, 1}));
@@ -131,6 +133,53 @@ TEST(TileMap, PicksEdgePiecesByNeighboursAndFollowsChanges) {
   map.SetTile({1, 0}, map.GetTile({0, 0}));
   EXPECT_EQ(PaintedColumns(), (std::vector{0, 1, 2}));
   EXPECT_THROW(test::Spawn(R"({"TileMap": {"rows": ["?"]}})"), ContentError);
+}
+
+// Two maps alike, six units apart: the left one draws its stamps, the right one its picture of them.
+TEST(TileMap, DrawsItsFlatLayersAsOnePictureThatLooksLikeTheStamps) {
+  Assets::Define("templates/twin", R"({"TileMap": {"rows": ["=.=", "===", "T.="], "origin": [-1, -1], "legend": {
+    "=": {"group": "lane", "layers": [
+      {"sprites": ["art/fx/disc"], "flowing": true, "size": [1.9, 1.9], "color": "#c4914f", "order": 1},
+      {"sprites": ["art/fx/disc"], "flowing": true, "size": [0.9, 0.9], "color": "#f5d89c80", "order": 2}]},
+    ".": {"layers": [{"sprites": ["art/fx/drop"], "size": [0.6, 0.8], "jitter": [0.3, 0.3], "randomFlip": true, "color": "#2d1b2e60"}]},
+    "T": {"layers": [{"sprites": ["art/fx/disc"], "standing": true}]}}}})");
+  const auto expectTwinsAlike = [](Window& window, const std::string& when) {
+    const Bitmap picture = window.Capture();
+    const int apart = RoundToInt(6 * Screen::Height() / 20);
+    int differing = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = picture.width / 2 - apart; x < picture.width / 2; ++x) {
+        for (int channel = 0; channel < 4; ++channel) {
+          const auto at = [&](int column) { return picture.pixels[(y * picture.width + column) * 4 + channel]; };
+          differing += std::abs(at(x) - at(x + apart)) > 2;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << when;
+    int picturedQuads = 0;
+    for (const DrawList::Batch& batch : Graphics::BuildFrame().Batches()) {
+      picturedQuads += batch.page >= Picture::FirstPage ? batch.quadCount : 0;
+    }
+    EXPECT_EQ(picturedQuads, 1) << when;
+  };
+
+  std::vector<TileMap*> maps;
+  {
+    Window window({.width = 120, .height = 160, .offscreen = true});
+    test::Spawn(R"({"Camera": {"backgroundColor": "#86cc4f"}})");
+    for (const auto& [position, isPictured] : {std::pair{-3, false}, {3, true}}) {
+      maps.push_back(test::Spawn(fmt::format(R"({{"extends": "templates/twin", "position": [{}, 0],
+        "TileMap": {{"flatPicture": {}}}}})",
+                                             position, isPictured))
+                         .GetComponent<TileMap>());
+    }
+    expectTwinsAlike(window, "at first");
+    for (TileMap* map : maps) map->SetTile({0, 1}, map->GetTile({0, 0}));
+    expectTwinsAlike(window, "after a change");
+  }
+  // A new window paints with a new painter at another density.
+  Window window({.width = 90, .height = 120, .offscreen = true});
+  expectTwinsAlike(window, "in another window");
 }
 
 TEST(Camera, JumpsToANewTargetThenTrailsItWithinBounds) {
