@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -28,7 +29,24 @@ DrawList& Picture::Begin(Vec2i size) {
   return _list;
 }
 
+void Picture::Begin(Vec2i size, const DrawList& drawn) {
+  Begin(size);
+  _list = drawn;
+}
+
 bool Picture::IsCurrent() const { return _atlasGeneration == Atlas::Generation(); }
+
+std::optional<float> Picture::UprightDensity(const Affine& localToScreen) {
+  const float density = localToScreen.x.x;
+  const bool isUpright = density > 0 && localToScreen.x.y == 0 && localToScreen.y.x == 0 &&
+                         std::abs(localToScreen.y.y - density) <= density * 1e-5f;
+  return isUpright ? std::optional(density) : std::nullopt;
+}
+
+Rect Picture::OnWholePixels(const Affine& localToScreen, const Rect& rect) {
+  const Vec2 shift = (glm::round(localToScreen.origin) - localToScreen.origin) / localToScreen.x.x;
+  return {rect.min + shift, rect.max + shift};
+}
 
 void Picture::PaintPending(const std::function<void(int page, Vec2i size, const DrawList& list)>& paint) {
   for (auto& [page, picture] : living) {

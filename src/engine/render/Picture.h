@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,11 +29,19 @@ class Picture {
   /// Starts the picture anew, `size` pixels large, and returns the list to draw it into: its screen is the picture,
   /// from its lower left pixel.
   DrawList& Begin(Vec2i size);
+  /// Starts the picture anew with a list drawn already, whose screen is `size` pixels large.
+  void Begin(Vec2i size, const DrawList& drawn);
   /// Whether it holds, or will hold with the next frame painted, what was drawn since Begin.
   bool IsCurrent() const;
   Vec2i Size() const { return _size; }
   /// All of it, to draw with.
   AtlasRegion Region() const { return {_page, {Vec2(0), Vec2(1)}}; }
+
+  /// The pixels a local unit has on the screen under this placement, if each of a picture's pixels can fall on one of
+  /// the screen's: not if it turns the picture or stretches it more one way than the other.
+  static std::optional<float> UprightDensity(const Affine& localToScreen);
+  /// The local rectangle moved by less than half a pixel, so that its corners fall on whole screen pixels.
+  static Rect OnWholePixels(const Affine& localToScreen, const Rect& rect);
 
   /// For the painter: calls `paint` with each picture drawn since it was last painted.
   static void PaintPending(const std::function<void(int page, Vec2i size, const DrawList& list)>& paint);

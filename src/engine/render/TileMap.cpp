@@ -106,24 +106,20 @@ void TileMap::DrawFlatStamps(DrawList& list) const {
   }
 }
 
-// Only a placement that neither turns nor stretches the map keeps each of the picture's pixels on one of the screen's.
 bool TileMap::DrawFlatPicture(DrawList& list) {
-  const Affine& toScreen = list.LocalToScreen();
-  const float density = toScreen.x.x;
-  const auto isAbout = [&](float a, float b) { return std::abs(a - b) <= density * 1e-5f; };
-  if (!flatPicture || density <= 0 || toScreen.x.y != 0 || toScreen.y.x != 0 || !isAbout(toScreen.y.y, density)) {
+  const std::optional<float> density = Picture::UprightDensity(list.LocalToScreen());
+  if (!flatPicture || !density) {
     return false;
   }
   if (_flatStamps.empty()) {
     return true;
   }
-  const bool isStale =
-      !_picture || _pictureVersion != _version || !isAbout(_pictureDensity, density) || !_picture->IsCurrent();
-  if (isStale && !PaintFlatPicture(density)) {
+  const bool isStale = !_picture || _pictureVersion != _version ||
+                       std::abs(_pictureDensity - *density) > *density * 1e-5f || !_picture->IsCurrent();
+  if (isStale && !PaintFlatPicture(*density)) {
     return false;
   }
-  const Vec2 toWholePixels = (glm::round(toScreen.origin) - toScreen.origin) / density;
-  list.AddRegion(_picture->Region(), {_pictureRect.min + toWholePixels, _pictureRect.max + toWholePixels}, {});
+  list.AddRegion(_picture->Region(), Picture::OnWholePixels(list.LocalToScreen(), _pictureRect), {});
   return true;
 }
 

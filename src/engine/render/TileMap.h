@@ -16,7 +16,7 @@ namespace engine {
 ///
 /// Its flat layers are painted once into a picture at the screen's density, again when the map or the density changes,
 /// and each frame draws that picture as one quad, placed on whole screen pixels; the standing stamps sort among the
-/// characters one by one.
+/// characters one by one. A placement that turns or stretches the map draws the flat stamps too.
 class TileMap final : public Renderer {
  public:
   /// Both corners are included. It is empty when `max` is below `min`.
