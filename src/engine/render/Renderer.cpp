@@ -56,6 +56,12 @@ void RenderQueue::Collect(const GameObject& object, const Renderer* group) {
   }
 }
 
+void RenderQueue::SplitOff(SortingLayer layer, RenderQueue& others) {
+  const auto elsewhere = std::ranges::stable_partition(_items, [&](const Item& item) { return item.layer == layer; });
+  others._items.insert(others._items.end(), elsewhere.begin(), elsewhere.end());
+  _items.erase(elsewhere.begin(), elsewhere.end());
+}
+
 void RenderQueue::Draw(DrawList& list) {
   // Often nothing is out of order, and finding that out costs far less than a sort.
   if (!std::ranges::is_sorted(_items, {}, SortKey)) std::ranges::stable_sort(_items, {}, SortKey);

@@ -58,6 +58,8 @@ class RenderQueue {
   /// Queues the enabled renderers of an active object and of all below it. A group on that object names itself.
   void Collect(const GameObject& object, const Renderer* group = nullptr);
   void Add(const Item& item) { _items.push_back(item); }
+  /// Moves what is queued on every other layer into another queue.
+  void SplitOff(SortingLayer layer, RenderQueue& others);
   /// Draws what is queued, back to front, and empties the queue.
   void Draw(DrawList& list);
 

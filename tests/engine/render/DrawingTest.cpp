@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GroundPicture.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,31 @@
 
 namespace engine {
 namespace {
+
+/// How many pixels and channels of a window differ by more than 2 between its left twin, 6 units left of its middle,
+/// and its right one, as far again to the right; the camera shows 20 units from the bottom to the top.
+int TwinsDifference(Window& window) {
+  const Bitmap picture = window.Capture();
+  const int apart = RoundToInt(6 * Screen::Height() / 20);
+  int differing = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = picture.width / 2 - apart; x < picture.width / 2; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const auto at = [&](int column) { return picture.pixels[(y * picture.width + column) * 4 + channel]; };
+        differing += std::abs(at(x) - at(x + apart)) > 2;
+      }
+    }
+  }
+  return differing;
+}
+
+int PicturedQuads() {
+  int quads = 0;
+  for (const DrawList::Batch& batch : Graphics::BuildFrame().Batches()) {
+    quads += batch.page >= Picture::FirstPage ? batch.quadCount : 0;
+  }
+  return quads;
+}
 
 /// The whole x of each quad of a frame, in painting order.
 std::vector<int> PaintedColumns() {
@@ -135,32 +161,17 @@ TEST(TileMap, PicksEdgePiecesByNeighboursAndFollowsChanges) {
   EXPECT_THROW(test::Spawn(R"({"TileMap": {"rows": ["?"]}})"), ContentError);
 }
 
-// Two maps alike, six units apart: the left one draws its stamps, the right one its picture of them.
 TEST(TileMap, DrawsItsFlatLayersAsOnePictureThatLooksLikeTheStamps) {
   Assets::Define("templates/twin", R"({"TileMap": {"rows": ["=.=", "===", "T.="], "origin": [-1, -1], "legend": {
     "=": {"group": "lane", "layers": [
       {"sprites": ["art/fx/disc"], "flowing": true, "size": [1.9, 1.9], "color": "#c4914f", "order": 1},
       {"sprites": ["art/fx/disc"], "flowing": true, "size": [0.9, 0.9], "color": "#f5d89c80", "order": 2}]},
-    ".": {"layers": [{"sprites": ["art/fx/drop"], "size": [0.6, 0.8], "jitter": [0.3, 0.3], "randomFlip": true, "color": "#2d1b2e60"}]},
+    ".": {"layers": [{"sprites": ["art/fx/drop"], "size": [0.6, 0.8], "jitter": [0.3, 0.3], "randomFlip": true,
+                      "color": "#2d1b2e60"}]},
     "T": {"layers": [{"sprites": ["art/fx/disc"], "standing": true}]}}}})");
   const auto expectTwinsAlike = [](Window& window, const std::string& when) {
-    const Bitmap picture = window.Capture();
-    const int apart = RoundToInt(6 * Screen::Height() / 20);
-    int differing = 0;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = picture.width / 2 - apart; x < picture.width / 2; ++x) {
-        for (int channel = 0; channel < 4; ++channel) {
-          const auto at = [&](int column) { return picture.pixels[(y * picture.width + column) * 4 + channel]; };
-          differing += std::abs(at(x) - at(x + apart)) > 2;
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << when;
-    int picturedQuads = 0;
-    for (const DrawList::Batch& batch : Graphics::BuildFrame().Batches()) {
-      picturedQuads += batch.page >= Picture::FirstPage ? batch.quadCount : 0;
-    }
-    EXPECT_EQ(picturedQuads, 1) << when;
+    EXPECT_EQ(TwinsDifference(window), 0) << when;
+    EXPECT_EQ(PicturedQuads(), 1) << when;
   };
 
   std::vector<TileMap*> maps;
@@ -180,6 +191,27 @@ TEST(TileMap, DrawsItsFlatLayersAsOnePictureThatLooksLikeTheStamps) {
   // A new window paints with a new painter at another density.
   Window window({.width = 90, .height = 120, .offscreen = true});
   expectTwinsAlike(window, "in another window");
+}
+
+// The right twin's ground is one picture; its tree, on another layer, is drawn over it as the left twin's is.
+TEST(GroundPicture, LooksLikeWhatItHoldsAndFollowsItsChanges) {
+  Window window({.width = 120, .height = 160, .offscreen = true});
+  test::Spawn(R"({"Camera": {"backgroundColor": "#86cc4f"}})");
+  std::vector<GameObject*> twins;
+  for (const auto& [position, components] : {std::pair{-3, ""}, {3, R"("GroundPicture": {},)"}}) {
+    twins.push_back(&test::Spawn(fmt::format(R"({{"position": [{}, 0], {} "children": {{
+      "Sea": {{"SpriteRenderer": {{"sprite": "art/fx/disc", "drawMode": "Tiled", "size": [4, 3], "sortingLayer": "Ground",
+                                "color": "#2060c0c0"}}}},
+      "Rock": {{"position": [0.3, 0.7], "SpriteRenderer": {{"sprite": "art/fx/drop", "sortingLayer": "Ground",
+                                                          "sortingOrder": 1, "color": "#ffffff80"}}}},
+      "Tree": {{"position": [-0.5, -0.5], "SpriteRenderer": {{"sprite": "art/fx/disc", "color": "#205020"}}}}}}}})",
+                                             position, components)));
+  }
+  EXPECT_EQ(TwinsDifference(window), 0);
+  EXPECT_EQ(PicturedQuads(), 1);
+
+  for (GameObject* twin : twins) twin->GetTransform().Find("Rock")->SetLocalPosition({-0.9f, 0.2f});
+  EXPECT_EQ(TwinsDifference(window), 0) << "after a move";
 }
 
 TEST(Camera, JumpsToANewTargetThenTrailsItWithinBounds) {
