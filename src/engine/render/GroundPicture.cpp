@@ -1,5 +1,6 @@
 #include "engine/render/GroundPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -7,9 +8,16 @@
 namespace engine {
 namespace {
 
-template <class T>
-bool SameBytes(std::span<const T> a, std::span<const T> b) {
+/// A vertex is numbers only, and is compared as its bytes.
+bool SameVertices(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+bool SameBatches(std::span<const DrawList::Batch> a, std::span<const DrawList::Batch> b) {
+  return std::ranges::equal(a, b, [](const DrawList::Batch& one, const DrawList::Batch& other) {
+    return one.page == other.page && one.clip == other.clip && one.firstQuad == other.firstQuad &&
+           one.quadCount == other.quadCount;
+  });
 }
 
 }  // namespace
@@ -58,8 +66,7 @@ void GroundPicture::Draw(DrawList& list) {
 }
 
 bool GroundPicture::IsPaintedAsDrawn() const {
-  return SameBytes(_drawn.Vertices(), std::span<const DrawList::Vertex>(_paintedVertices)) &&
-         SameBytes(_drawn.Batches(), std::span<const DrawList::Batch>(_paintedBatches));
+  return SameVertices(_drawn.Vertices(), _paintedVertices) && SameBatches(_drawn.Batches(), _paintedBatches);
 }
 
 }  // namespace engine
