@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
@@ -157,7 +158,7 @@ void Animator::Advance(float delta, float unscaledDelta) {
 }
 
 void Animator::ShowPose() {
-  if (_rig && !_rig->Fits(GetTransform())) {
+  if (_rig && std::exchange(_mayNotFitRig, false) && !_rig->Fits(GetTransform())) {
     _rig->ShowRestPose();
     _rig.reset();
   }

@@ -61,6 +61,9 @@ class Animator final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Children only come and go through here, and a puppet's new art is told the same way, so the rig need not be
+  /// checked on every frame.
+  void OnChildrenChanged() override { _mayNotFitRig = true; }
 
   int IndexOf(std::string_view name) const;
   Parameters& ParametersOf(int state);
@@ -75,6 +78,8 @@ class Animator final : public Component {
   const AnimationSet* animations = nullptr;
   float speed = 1.f;
   bool unscaled = false;
+  /// Children have come, gone or moved, or the puppet has new art, since the rig was last checked.
+  bool _mayNotFitRig = false;
   int _state = None;
   int _triggered = None;
   int _entryCount = 0;

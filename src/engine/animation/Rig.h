@@ -34,7 +34,8 @@ class Rig {
 
   Rig(Transform& root, const AnimationSet& animations);
 
-  /// False once children have come or gone, or its puppet has changed its art.
+  /// False once children have come or gone, or its puppet has changed its art. Its animator asks only after it has been
+  /// told of either.
   bool Fits(const Transform& root) const;
 
   /// Shows the sum of the clips of up to two layers, mixed by `blend` (0..1) with the pose shown at `BeginBlend`. False

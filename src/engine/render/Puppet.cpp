@@ -10,6 +10,8 @@ void Puppet::SetArt(const Sprite* value) {
   }
   art = value;
   OnAssembled();
+  // Its parts are its children, so new art is news to whatever poses them, as a change of children is.
+  GetGameObject().Tell(&Puppet::OnChildrenChanged);
 }
 
 SpriteRenderer* Puppet::FindPart(std::string_view name) const {

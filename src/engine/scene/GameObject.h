@@ -88,6 +88,9 @@ class GameObject final : public Object {
     return OfType<T>(ComponentsInChildren(includeInactive));
   }
 
+  /// Runs one of the hooks of its components other than the transform. Only a component can name a hook.
+  void Tell(void (Component::*hook)());
+
  private:
   friend class RectTransform;
   friend class Scene;
@@ -112,7 +115,6 @@ class GameObject final : public Object {
   Component& Attach(Component* component);
   std::vector<Component*> ComponentsInChildren(bool includeInactive) const;
   void CollectComponents(bool includeInactive, std::vector<Component*>& components) const;
-  void Tell(void (Component::*hook)());
   void RefreshActivity();
   void PassActivityDown(std::vector<Component*>& affected);
   void DestroyTree();

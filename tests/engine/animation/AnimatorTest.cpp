@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Puppet.h"
 #include "support/Testing.h"
 
 namespace engine {
@@ -91,6 +92,25 @@ TEST_F(AnimatorTest, AChangeOfStateFadesFromThePoseShownHoweverOftenItChangesBet
   animator.SetBool("move", false);
   Pass(0.05f);
   EXPECT_EQ(ArmPosition(), Vec2(1.f, 0.75f));
+}
+
+TEST_F(AnimatorTest, PosesAChildThatComesAndThePartsOfAPuppetsNewArtFromTheNextFrameOn) {
+  animator.SetBool("attack", true);
+  Pass(0.25f);
+  Transform& tail = GameObject::Create("tail", &object.GetTransform()).GetTransform();
+  Pass(0.25f);
+  EXPECT_EQ(tail.LocalPosition(), Vec2(1.f, 0.f));
+
+  GameObject& figure = test::Spawn(R"({"Puppet": {"art": "art/monsters/goblin"},
+      "Animator": {"animations": {"fallback": "nod", "states": [
+        {"name": "nod", "clip": {"loop": true, "tracks": [{"parts": ["head"], "y": 3}]}}]}}})");
+  auto& puppet = *figure.GetComponent<Puppet>();
+  figure.GetComponent<Animator>()->Advance(0.5f, 0.5f);
+  puppet.SetArt(&Assets::Load<Sprite>("art/monsters/boar"));
+  Transform& head = puppet.FindPart("head")->GetTransform();
+  const Vec2 rest = head.LocalPosition();
+  figure.GetComponent<Animator>()->Advance(0.5f, 0.5f);
+  EXPECT_EQ(head.LocalPosition(), rest + Vec2(0.f, 3.f));
 }
 
 TEST(SharedAnimationsTest, EveryAttackAndJumpHasTheOneEventThatUnitsWaitFor) {
