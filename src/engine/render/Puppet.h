@@ -13,7 +13,8 @@ namespace engine {
 class Puppet final : public SortingGroup {
  public:
   const Sprite* Art() const { return art; }
-  /// Changes into another character. Parts that the new one lacks stay, but show nothing.
+  /// Changes into another character. Parts that the new one lacks stay, but show nothing. Its object's components hear
+  /// of it as of a change of children.
   void SetArt(const Sprite* value);
 
   /// The parts' renderers, back to front.
