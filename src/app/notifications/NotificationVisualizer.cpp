@@ -7,15 +7,20 @@ namespace app {
 
 REGISTER_TYPE(GeneralNotificationVisualizer, PriorityNotificationVisualizerManager);
 
-void NotificationVisualizer::OnEnable() {
-  EventBus<ShowNotificationEvent>::Register({this, &NotificationVisualizer::EvaluateAndShow});
-  EventBus<HideNotificationEvent>::Register({this, &NotificationVisualizer::EvaluateAndShow});
+void NotificationBadge::OnEnable() {
+  EventBus<ShowNotificationEvent>::Register({this, &NotificationBadge::EvaluateAndShow});
+  EventBus<HideNotificationEvent>::Register({this, &NotificationBadge::EvaluateAndShow});
   EvaluateAndShow();
 }
 
-void NotificationVisualizer::OnDisable() {
-  EventBus<ShowNotificationEvent>::Deregister({this, &NotificationVisualizer::EvaluateAndShow});
-  EventBus<HideNotificationEvent>::Deregister({this, &NotificationVisualizer::EvaluateAndShow});
+void NotificationBadge::OnDisable() {
+  EventBus<ShowNotificationEvent>::Deregister({this, &NotificationBadge::EvaluateAndShow});
+  EventBus<HideNotificationEvent>::Deregister({this, &NotificationBadge::EvaluateAndShow});
+}
+
+const Notifications& NotificationBadge::ActiveNotifications() const {
+  static const Notifications none;
+  return _notificationService.IsInitialized() ? _notificationService->ActiveNotifications() : none;
 }
 
 void NotificationVisualizer::SetId(std::string id) {
@@ -31,38 +36,10 @@ void NotificationVisualizer::SetIds(std::vector<std::string> newIds) {
   EvaluateAndShow();
 }
 
-namespace {
-
-const Notifications& ActiveNotificationsOf(const AppServiceField<NotificationService>& service) {
-  static const Notifications none;
-  return service.IsInitialized() ? service->ActiveNotifications() : none;
-}
-
-}  // namespace
-
-const Notifications& NotificationVisualizer::ActiveNotifications() const {
-  return ActiveNotificationsOf(_notificationService);
-}
-
-void ObjectiveNotificationVisualizer::OnEnable() {
-  EventBus<ShowNotificationEvent>::Register({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
-  EventBus<HideNotificationEvent>::Register({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
-  EvaluateAndShow();
-}
-
-void ObjectiveNotificationVisualizer::OnDisable() {
-  EventBus<ShowNotificationEvent>::Deregister({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
-  EventBus<HideNotificationEvent>::Deregister({this, &ObjectiveNotificationVisualizer::EvaluateAndShow});
-}
-
 void ObjectiveNotificationVisualizer::SetId(std::string id) {
   Hide();
   _id = std::move(id);
   EvaluateAndShow();
-}
-
-const Notifications& ObjectiveNotificationVisualizer::ActiveNotifications() const {
-  return ActiveNotificationsOf(_notificationService);
 }
 
 void GeneralNotificationVisualizer::Show() {

@@ -14,55 +14,51 @@ class INotificationVisualizer {
   virtual void SetId(std::string id) = 0;
 };
 
-/// A badge on a view. While enabled it follows the active notifications, for the ids that its owner gives it.
-class NotificationVisualizer : public Component, public INotificationVisualizer {
+/// What every badge shares: while enabled it follows the active notifications, and a kind decides what it shows.
+class NotificationBadge : public Component, public INotificationVisualizer {
+ public:
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void EvaluateAndShow() = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// None while the service is not running.
+  const Notifications& ActiveNotifications() const;
+
+ private:
+  AppServiceField<NotificationService> _notificationService;
+};
+
+/// A badge on a view, for the ids that its owner gives it.
+class NotificationVisualizer : public NotificationBadge {
  public:
   /// Replaces the first id only.
   void SetId(std::string id) override;
   void SetIds(std::vector<std::string> newIds);
   void Init() { EvaluateAndShow(); }
 
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual void EvaluateAndShow() = 0;
-
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
   const std::vector<std::string>& Ids() const { return ids; }
-
-  /// None while the service is not running.
-  const Notifications& ActiveNotifications() const;
 
  private:
   std::vector<std::string> ids{""};
-  AppServiceField<NotificationService> _notificationService;
 
   FIELDS(ids)
 };
 
-/// A badge for one objective, which its owner names by a single id. While enabled it follows the active
-/// notifications; a kind decides what it shows for that id.
-class ObjectiveNotificationVisualizer : public Component, public INotificationVisualizer {
+/// A badge for one objective, which its owner names by a single id.
+class ObjectiveNotificationVisualizer : public NotificationBadge {
  public:
   void SetId(std::string id) override;
 
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual void EvaluateAndShow() = 0;
-
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
   const std::string& Id() const { return _id; }
-  /// None while the service is not running.
-  const Notifications& ActiveNotifications() const;
 
  private:
   std::string _id;
-  AppServiceField<NotificationService> _notificationService;
 };
 
 /// Shows one marker. The badge of a single thing asks Exact for one flag; that of a tab asks Any, which ignores ids.

@@ -21,70 +21,63 @@ constexpr Color BarColor{0.09f, 0.055f, 0.11f, 1};
 constexpr std::array<std::size_t, 6> TriangleCorners{0, 1, 2, 0, 2, 3};
 constexpr int VerticesPerQuad = TriangleCorners.size();
 
-constexpr const char* VertexShader = R"(#version 300 es
+// One pair of shaders, built twice: with TINT, and for batches without a tint (whose add is 0) without it. A program
+// with no flat input lets the driver paint a quad that is an upright rectangle as one, which costs it less than two
+// triangles. Everything is premultiplied, so one blend mode serves all: an additive shape is one whose alpha is
+// multiplied by 0.
+constexpr const char* ShaderVersion = "#version 300 es\n";
+constexpr const char* TintDefine = "#define TINT\n";
+
+constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexMultiply;
-layout(location = 3) in vec3 vertexAdd;
 out vec2 uv;
 out vec4 multiply;
+#ifdef TINT
+layout(location = 3) in vec3 vertexAdd;
 flat out vec3 add;
+#endif
 void main() {
   uv = vertexUv;
   multiply = vertexMultiply;
+#ifdef TINT
   add = vertexAdd;
+#endif
   gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Everything is premultiplied, so one blend mode serves all: an additive shape is one whose alpha is multiplied by 0.
-constexpr const char* FragmentShader = R"(#version 300 es
+constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform highp sampler2D atlas;
 in vec2 uv;
 in vec4 multiply;
+#ifdef TINT
 flat in vec3 add;
+#endif
 out vec4 color;
 void main() {
   vec4 texel = texture(atlas, uv);
-  color = texel * multiply + vec4(add * texel.a, 0.0);
+  color = texel * multiply;
+#ifdef TINT
+  color.rgb += add * texel.a;
+#endif
 })";
 
-// For batches without a tint, whose add is 0, the same without it. A program with no flat input lets the driver paint
-// a quad that is an upright rectangle as one, which costs it less than two triangles.
-constexpr const char* PlainVertexShader = R"(#version 300 es
-uniform vec2 screenSize;
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 vertexUv;
-layout(location = 2) in vec4 vertexMultiply;
-out vec2 uv;
-out vec4 multiply;
-void main() {
-  uv = vertexUv;
-  multiply = vertexMultiply;
-  gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-constexpr const char* PlainFragmentShader = R"(#version 300 es
-precision highp float;
-uniform highp sampler2D atlas;
-in vec2 uv;
-in vec4 multiply;
-out vec4 color;
-void main() { color = texture(atlas, uv) * multiply; })";
-
-void AttachShader(GLuint program, GLenum stage, const char* source) {
+void AttachShader(GLuint program, GLenum stage, const char* source, bool isTinted) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::array<const char*, 3> parts{ShaderVersion, isTinted ? TintDefine : "", source};
+  glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram(const char* vertexShader, const char* fragmentShader) {
+GLuint LinkProgram(bool isTinted) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, vertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  AttachShader(program, GL_VERTEX_SHADER, VertexShader, isTinted);
+  AttachShader(program, GL_FRAGMENT_SHADER, FragmentShader, isTinted);
   glLinkProgram(program);
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -128,8 +121,7 @@ GLuint CreatePage() {
 
 }  // namespace
 
-GlPainter::GlPainter()
-    : _plain(LinkProgram(PlainVertexShader, PlainFragmentShader)), _tinted(LinkProgram(VertexShader, FragmentShader)) {
+GlPainter::GlPainter() : _plain(LinkProgram(false)), _tinted(LinkProgram(true)) {
   for (VertexStream& stream : _streams) {
     glGenVertexArrays(1, &stream.vertexArray);
     glGenBuffers(1, &stream.buffer);
