@@ -155,6 +155,24 @@ TEST_F(SdkServices, AnalyticsNeedConsentAndKeepWhatWasQueued) {
   EXPECT_EQ(std::ranges::count(written, '\n'), 1);
 }
 
+TEST_F(SdkServices, TheAnalyticsFileIsWholeLinesAfterAKillTornItsLast) {
+  const auto folder = UseTemporaryDataFolder();
+  const std::string before = R"({"event":"before the kill"})";
+  std::ofstream(folder / "analytics.jsonl") << before << '\n' << R"({"time":"2026-01-05T12:0)";
+  playtest::TestVideos().hasConsent = true;
+  FinishStartUp();
+  TrackingService::LogError("after the kill");
+
+  std::ifstream file(folder / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], before);
+  EXPECT_NO_THROW(Json::Parse(lines[1])) << lines[1];
+  EXPECT_THAT(lines[1], HasSubstr("after the kill"));
+}
+
 TEST_F(SdkServices, TheAnalyticsFilesStayWithinTheirBound) {
   constexpr std::uintmax_t MaxFileBytes = 1 << 20;
   const auto folder = UseTemporaryDataFolder();

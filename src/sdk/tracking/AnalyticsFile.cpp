@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "sdk/tracking/AnalyticsTrackingInstance.h"
@@ -5,7 +8,8 @@
 namespace sdk {
 
 /// An analytics backend from which nothing leaves the machine: one line of JSON an event, in a file of the data folder.
-/// A full file replaces the one before it, so the two never hold more than twice `maxFileBytes`.
+/// A full file replaces the one before it, so the two never hold more than twice `maxFileBytes`. The file is always
+/// whole lines: each event is one write, and the first of a run cuts off what a kill or a full disk left of a last one.
 class AnalyticsFile final : public IAnalyticsBackend {
  public:
   Task<DependencyStatus> CheckAndFixDependencies() override { co_return DependencyStatus::Available; }
@@ -23,10 +27,29 @@ class AnalyticsFile final : public IAnalyticsBackend {
       std::filesystem::rename(file, folder / "analytics.old.jsonl", error);
       if (error) return;
     }
-    std::ofstream(file, std::ios::app) << line;
+    if (std::exchange(_mendedFolder, folder) != folder) CutTornLine(file);
+    // A short write, on a full disk, leaves a torn line, which the next event cuts off first.
+    if (!Append(file, line)) _mendedFolder.clear();
   }
 
  private:
+  static bool Append(const std::filesystem::path& file, std::string_view line) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return true;
+    const bool isWhole = write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    close(descriptor);
+    return isWhole;
+  }
+
+  static void CutTornLine(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string contents{std::istreambuf_iterator<char>(stream), {}};
+    if (contents.empty() || contents.back() == '\n') return;
+    std::error_code error;
+    const std::size_t lastEnd = contents.rfind('\n');
+    std::filesystem::resize_file(file, lastEnd == std::string::npos ? 0 : lastEnd + 1, error);
+  }
+
   static std::string LineOf(std::string_view eventName, std::span<const AnalyticsParameter> parameters) {
     Json::Members values;
     for (const auto& [name, value] : parameters) {
@@ -42,6 +65,7 @@ class AnalyticsFile final : public IAnalyticsBackend {
 
   int maxFileBytes = 1 << 20;
   bool _isCollecting = false;
+  std::filesystem::path _mendedFolder;
 
   FIELDS(maxFileBytes)
 };
