@@ -59,31 +59,50 @@ void Load(const fs::path& folder) {
   Current().database = std::move(database);
 }
 
-/// Moves the database and its log to a name that no earlier damaged save has, and returns that name.
+fs::path DamagedPath(const fs::path& folder, int number, std::string_view suffix = {}) {
+  return folder / fmt::format("save-damaged-{}.db{}", number, suffix);
+}
+
+/// The first number that no damaged save has: the database is moved last, so a move that a kill cut short has given
+/// its logs that number and keeps it.
+int FirstFreeDamagedNumber(const fs::path& folder) {
+  int number = 1;
+  while (fs::exists(DamagedPath(folder, number))) ++number;
+  return number;
+}
+
+bool WasSettingAsideCutShort(const fs::path& folder) {
+  const int number = FirstFreeDamagedNumber(folder);
+  return fs::exists(folder / FileName) &&
+         (fs::exists(DamagedPath(folder, number, "-wal")) || fs::exists(DamagedPath(folder, number, "-shm")));
+}
+
+/// Moves the logs, then the database, to one number that no earlier damaged save has, and returns the database's name.
 fs::path SetAside(const fs::path& folder) {
-  fs::path target;
-  for (int number = 1; target.empty() || fs::exists(target); ++number) {
-    target = folder / fmt::format("save-damaged-{}.db", number);
-  }
-  for (const char* suffix : {"-wal", "-shm", ""}) {
+  const int number = FirstFreeDamagedNumber(folder);
+  for (const std::string_view suffix : {"-wal", "-shm", ""}) {
     const fs::path source = (folder / FileName) += suffix;
-    if (fs::exists(source)) {
-      fs::rename(source, fs::path(target) += suffix);
-    }
+    if (fs::exists(source)) fs::rename(source, DamagedPath(folder, number, suffix));
   }
-  return target;
+  return DamagedPath(folder, number);
+}
+
+bool LoadsWhole(const fs::path& folder) {
+  try {
+    Load(folder);
+    return true;
+  } catch (const DamagedDatabaseError&) {
+    return false;
+  }
 }
 
 OpenResult LoadOrStartAnew(const fs::path& folder) {
-  try {
-    Load(folder);
-    return {true, {}};
-  } catch (const DamagedDatabaseError&) {
-    const fs::path kept = SetAside(folder);
-    Load(folder);
-    return {true, fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
-                              kept.string())};
-  }
+  // A database whose logs a kill has already moved is not opened, which would start a log of its own in their place.
+  if (!WasSettingAsideCutShort(folder) && LoadsWhole(folder)) return {true, {}};
+  const fs::path kept = SetAside(folder);
+  Load(folder);
+  return {true, fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
+                            kept.string())};
 }
 
 OpenResult Unwritable(const fs::path& folder, std::string_view reason) {

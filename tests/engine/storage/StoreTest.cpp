@@ -123,6 +123,24 @@ TEST_F(StoreTest, EachDamagedSaveIsSetAsideUntouched) {
   }
 }
 
+TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLog) {
+  const fs::path file = fs::path(folder) / "save.db";
+  Reopen();
+  Store::Set("coins", "9");
+  Store::Close();
+  const std::string database = ContentsOf(file);
+  std::ofstream(fs::path(folder) / "save-damaged-1.db") << "an earlier damaged save";
+  std::ofstream(fs::path(folder) / "save-damaged-2.db-wal") << "the log, moved before the kill";
+
+  const Store::OpenResult result = Store::Open(folder);
+  EXPECT_TRUE(result.opened);
+  EXPECT_NE(result.notice.find("save-damaged-2.db"), std::string::npos) << result.notice;
+  EXPECT_TRUE(Store::Keys().empty());
+  EXPECT_TRUE(ContentsOf(fmt::format("{}/save-damaged-2.db", folder)) == database);
+  EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-2.db-wal", folder)), "the log, moved before the kill");
+  EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-3.db", folder)));
+}
+
 TEST_F(StoreTest, AFailedCommitIsReportedOnceToThePlayerAndRetried) {
   ASSERT_TRUE(Succeeded(StartProcess([&] {
     Reopen();
