@@ -4,11 +4,11 @@
 
 namespace sdk {
 
-int Product(std::span<const int> factors) {
+int MultiplyAll(std::span<const int> factors) {
   return static_cast<int>(std::accumulate(factors.begin(), factors.end(), 1u, std::multiplies<unsigned>()));
 }
 
-float Product(std::span<const float> factors) {
+float MultiplyAll(std::span<const float> factors) {
   return std::accumulate(factors.begin(), factors.end(), 1.f, std::multiplies<>());
 }
 

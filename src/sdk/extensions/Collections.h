@@ -58,8 +58,8 @@ auto WhereNotNull(const auto& range) {
 }
 
 /// Whole numbers wrap round.
-int Product(std::span<const int> factors);
-float Product(std::span<const float> factors);
+int MultiplyAll(std::span<const int> factors);
+float MultiplyAll(std::span<const float> factors);
 
 bool IsAllUnique(std::span<const std::string> items);
 
