@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   clang-19 libstdc++-12-dev cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libgles-dev libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri libstb-dev libimgui-dev
-  libfreetype-dev fonts-league-spartan libbox2d-dev libopenal-dev libsqlite3-dev nettle-dev libcurl4-openssl-dev
+  libfreetype-dev fonts-league-spartan libbox2d-dev libopenal-dev libasound2-dev libsqlite3-dev nettle-dev libcurl4-openssl-dev
   nlohmann-json3-dev libboost1.81-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   sox abcmidi fluidsynth fluidr3mono-gm-soundfont
 )

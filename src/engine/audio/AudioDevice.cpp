@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/audio/WaveFile.h"
 
@@ -68,10 +69,21 @@ ALint Query(ALuint source, ALenum property) {
 
 bool IsFree(ALuint source) { return Query(source, AL_BUFFER) == 0; }
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// A machine without a sound card is common, and the game says so in one line of its own: the libraries' own lines
+/// about the devices they tried are kept off standard error, unless a developer asks OpenAL for them by its variable.
+void QuietenSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 bool AudioDevice::Open() {
   Close();
+  QuietenSoundLibraries();
   return Adopt(alcOpenDevice(nullptr), nullptr);
 }
 
