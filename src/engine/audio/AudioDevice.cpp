@@ -89,6 +89,7 @@ bool AudioDevice::Open() {
 
 bool AudioDevice::OpenLoopback() {
   Close();
+  QuietenSoundLibraries();
   // clang-format off
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
                                ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -67,6 +68,23 @@ TEST(Audio, WithoutADeviceClipsEndOnTimeWhateverTheTimeScale) {
   EXPECT_TRUE(looping.IsPlaying());
   looping.SetActive(false);
   EXPECT_FALSE(looping.IsPlaying());
+}
+
+TEST(Audio, LookingForADeviceLeavesStandardErrorToTheGame) {
+  unsetenv("ALSOFT_LOGLEVEL");
+  FILE* told = std::tmpfile();
+  const int kept = dup(STDERR_FILENO);
+  ASSERT_TRUE(told && kept >= 0 && dup2(fileno(told), STDERR_FILENO) >= 0);
+  AudioDevice::Open();
+  AudioDevice::Close();
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+
+  std::string written(static_cast<std::size_t>(ftell(told)), '\0');
+  rewind(told);
+  EXPECT_EQ(std::fread(written.data(), 1, written.size(), told), written.size());
+  std::fclose(told);
+  EXPECT_EQ(written, "");
 }
 
 TEST(Audio, ScarceVoicesGoToTheImportantAndTheFresh) {
