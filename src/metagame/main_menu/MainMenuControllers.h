@@ -22,6 +22,7 @@ class MainMenuButtonController final : public Component {
   void Deselect();
 
   MainMenuButton ButtonType() const { return buttonType; }
+  WindowID WindowId() const { return windowId; }
   LayoutElement& GetLayoutElement() const { return *layoutElement; }
   Transform& CenterTransform() const { return *centerTransform; }
 

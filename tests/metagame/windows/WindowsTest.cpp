@@ -3,6 +3,7 @@
 #include "app/energy/EnergyService.h"
 #include "app/gain_tiles/GainedTileController.h"
 #include "app/heroes/HeroSelectionService.h"
+#include "app/items/ItemService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/Events.h"
@@ -11,11 +12,13 @@
 #include "engine/ui/ScrollView.h"
 #include "metagame/buy_buttons/BuyButtons.h"
 #include "metagame/level_result/ResultPanels.h"
+#include "metagame/main_menu/MainMenuControllers.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "metagame/world_map/WorldMapController.h"
 #include "support/Inspection.h"
 #include "support/LevelCommands.h"
+#include "support/Navigation.h"
 #include "support/Testing.h"
 
 namespace metagame {
@@ -51,6 +54,50 @@ class MetaGame : public testing::Test, public Object {
   MetaGameServiceField<MetaGameWindowsService> windows;
   Steps steps;
 };
+
+/// A request for the window as the game makes it: those that show an item, a building or a level are opened for one.
+WindowRequest RequestFor(WindowID id, const std::string& item) {
+  constexpr auto Push = RequestType::Push;
+  switch (id) {
+    case WindowID::ItemDetailsScreen:
+    case WindowID::ItemRecycleScreen:
+    case WindowID::ItemApplyFuse: return std::make_shared<ItemGuidWindowData>(id, Push, item);
+    case WindowID::UpgradeDetailsWindow: return std::make_shared<UpgradeDetailData>(id, Push, "Varnel Tower 1");
+    case WindowID::UnlockBuilding: return std::make_shared<UnlockBuildingWindowData>(id, Push, "Cannon Tower 1");
+    case WindowID::DeckOverviewScreen: return std::make_shared<DeckOverviewWindowData>(id, Push, GameModeId::Main, 0);
+    default: return std::make_shared<WindowData>(id, Push);
+  }
+}
+
+TEST_F(MetaGame, EveryWindowIsLeftByATapBackToTheMap) {
+  const std::string item = AppServiceField<ItemService>()->CreateAndSaveItemOfType("Frost_Bow", 3, 0);
+  for (const WindowID id : EnumValues<WindowID>()) {
+    if (id == WindowID::None) continue;
+    ASSERT_NE(windows->GetOrInstantiateWindow(id), nullptr) << "No template has the window " << EnumName(id);
+    if (id == WindowID::Map) continue;
+
+    // A tab's window is opened by its tab, and any other over the map.
+    const auto tabs = Scenes::FindComponents<MainMenuButtonController>();
+    const auto tab = std::ranges::find(tabs, id, &MainMenuButtonController::WindowId);
+    if (tab != tabs.end()) {
+      MainMenuExtensions::SelectMainMenuAndOpenWindow((*tab)->ButtonType());
+    } else {
+      WindowExtensions::Open(RequestFor(id, item));
+    }
+    game.Wait(1.f);
+    EXPECT_EQ(windows->ActiveWindowId(), id);
+    // A way out may lead to the window beneath, as the heroes' to the inventory's.
+    for (int step = 0; step < 3 && windows->ActiveWindowId() != WindowID::Map; ++step) {
+      try {
+        playtest::Navigation::Leave(game);
+      } catch (const playtest::Failure& failure) {
+        ADD_FAILURE() << EnumName(id) << ": " << failure.what();
+        break;
+      }
+    }
+    ASSERT_EQ(windows->ActiveWindowId(), WindowID::Map) << "after " << EnumName(id);
+  }
+}
 
 TEST_F(MetaGame, WindowsStackAndAChangeClosesThemAllFromTheTop) {
   Push(WindowID::Settings);
