@@ -69,7 +69,7 @@ WindowRequest RequestFor(WindowID id, const std::string& item) {
   }
 }
 
-TEST_F(MetaGame, EveryWindowIsLeftByATapBackToTheMap) {
+TEST_F(MetaGame, EveryWindowIsLeftByATapBackToTheMapAndEveryPopUpByATapBeside) {
   const std::string item = AppServiceField<ItemService>()->CreateAndSaveItemOfType("Frost_Bow", 3, 0);
   for (const WindowID id : EnumValues<WindowID>()) {
     if (id == WindowID::None) continue;
@@ -96,6 +96,16 @@ TEST_F(MetaGame, EveryWindowIsLeftByATapBackToTheMap) {
       }
     }
     ASSERT_EQ(windows->ActiveWindowId(), WindowID::Map) << "after " << EnumName(id);
+
+    // A pop-up is closed by a tap beside its frame too, on the dimmed screen.
+    const auto* dimmer = windows->GetOrInstantiateWindow(id)->GetComponentInChildren<BackgroundAsCloseButton>(true);
+    if (!dimmer) continue;
+    WindowExtensions::Open(RequestFor(id, item));
+    game.Wait(1.f);
+    const Rect screen = playtest::ScreenBounds(dimmer->GetGameObject());
+    game.TapAt({screen.min.x + 4.f, screen.Center().y});
+    game.Wait(1.f);
+    ASSERT_EQ(windows->ActiveWindowId(), WindowID::Map) << "after a tap beside " << EnumName(id);
   }
 }
 
