@@ -87,6 +87,21 @@ PLAY_COMMAND("add-companion UNIT", "gives the hero the pet or the second attack 
   Units().SpawnHingedCombatUnit(dynamic_cast<const app::HingedCombatUnitConfig&>(config), Hero());
 }
 
+PLAY_COMMAND("goto-unit UNIT", "puts the hero beside the first unit of this id that is in play") {
+  const std::string id = arguments.Word();
+  const auto units = Units().GetActiveUnitsWithId(id);
+  if (units.empty()) throw Failure("No \"{}\" is in play", id);
+  Hero().GetTransform().SetPosition(units.front()->Position() + Vec2(0.f, -0.5f));
+}
+
+PLAY_COMMAND("take-reward NAME", "picks the wave reward of that name, such as ice-rune") {
+  const std::string name = arguments.Word();
+  for (const WaveRewardConfig* reward : app::InGameServiceField<WaveRewardService>()->AllWaveRewards()) {
+    if (reward->Name() == name) return reward->Pick(true);
+  }
+  throw Failure("No wave reward is called {}", name);
+}
+
 PLAY_COMMAND("take-every-reward", "picks each of the game's wave rewards once") {
   for (const WaveRewardConfig* reward : app::InGameServiceField<WaveRewardService>()->AllWaveRewards()) {
     reward->Pick(true);
