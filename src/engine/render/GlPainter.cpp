@@ -20,13 +20,17 @@ constexpr Color BarColor{0.09f, 0.055f, 0.11f, 1};
 /// A quad's two triangles, listed apart rather than indexed: only then does the driver see that they form a rectangle.
 constexpr std::array<std::size_t, 6> TriangleCorners{0, 1, 2, 0, 2, 3};
 constexpr int VerticesPerQuad = TriangleCorners.size();
+/// A vertex's multiply that leaves the texel as it is.
+constexpr std::uint32_t OpaqueWhite = 0xffffffff;
 
-// One pair of shaders, built twice: with TINT, and for batches without a tint (whose add is 0) without it. A program
-// with no flat input lets the driver paint a quad that is an upright rectangle as one, which costs it less than two
-// triangles. Everything is premultiplied, so one blend mode serves all: an additive shape is one whose alpha is
-// multiplied by 0.
+// One pair of shaders, built three times: with TINT, for batches without a tint (whose add is 0) without it, and with
+// COPY for a picture that lands texel for pixel on the screen, which is only sampled. A program with no flat input lets
+// the driver paint a quad that is an upright rectangle as one, which costs it less than two triangles, and the bare
+// copy with the nearest texel costs it less again. Everything is premultiplied, so one blend mode serves all: an
+// additive shape is one whose alpha is multiplied by 0.
 constexpr const char* ShaderVersion = "#version 300 es\n";
 constexpr const char* TintDefine = "#define TINT\n";
+constexpr const char* CopyDefine = "#define COPY\n";
 
 constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
@@ -59,25 +63,29 @@ flat in vec3 add;
 out vec4 color;
 void main() {
   vec4 texel = texture(atlas, uv);
+#ifdef COPY
+  color = texel;
+#else
   color = texel * multiply;
+#endif
 #ifdef TINT
   color.rgb += add * texel.a;
 #endif
 })";
 
-void AttachShader(GLuint program, GLenum stage, const char* source, bool isTinted) {
+void AttachShader(GLuint program, GLenum stage, const char* source, const char* defines) {
   const GLuint shader = glCreateShader(stage);
-  const std::array<const char*, 3> parts{ShaderVersion, isTinted ? TintDefine : "", source};
+  const std::array<const char*, 3> parts{ShaderVersion, defines, source};
   glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram(bool isTinted) {
+GLuint LinkProgram(const char* defines) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, VertexShader, isTinted);
-  AttachShader(program, GL_FRAGMENT_SHADER, FragmentShader, isTinted);
+  AttachShader(program, GL_VERTEX_SHADER, VertexShader, defines);
+  AttachShader(program, GL_FRAGMENT_SHADER, FragmentShader, defines);
   glLinkProgram(program);
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -121,7 +129,12 @@ GLuint CreatePage() {
 
 }  // namespace
 
-GlPainter::GlPainter() : _plain(LinkProgram(false)), _tinted(LinkProgram(true)) {
+GlPainter::GlPainter() : _plain(LinkProgram("")), _tinted(LinkProgram(TintDefine)), _copy(LinkProgram(CopyDefine)) {
+  glGenSamplers(1, &_nearest);
+  glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   for (VertexStream& stream : _streams) {
     glGenVertexArrays(1, &stream.vertexArray);
     glGenBuffers(1, &stream.buffer);
@@ -144,6 +157,8 @@ GlPainter::~GlPainter() {
     glDeleteBuffers(1, &stream.buffer);
     glDeleteVertexArrays(1, &stream.vertexArray);
   }
+  glDeleteSamplers(1, &_nearest);
+  glDeleteProgram(_copy);
   glDeleteProgram(_tinted);
   glDeleteProgram(_plain);
 }
@@ -169,21 +184,25 @@ void GlPainter::PaintList(const DrawList& list, const Rect& viewport) {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const GLuint program : {_tinted, _plain}) {
+  for (const GLuint program : {_tinted, _plain, _copy}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
   }
   if (UploadTriangles(list.Vertices())) {
     GLuint program = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
-      if (program != (batch.isTinted ? _tinted : _plain)) {
-        program = batch.isTinted ? _tinted : _plain;
+      const bool isCopy = IsPixelCopy(list, batch);
+      const GLuint wanted = isCopy ? _copy : batch.isTinted ? _tinted : _plain;
+      if (program != wanted) {
+        program = wanted;
         glUseProgram(program);
       }
       Scissor({batch.clip.min + viewport.min, batch.clip.max + viewport.min});
       glBindTexture(GL_TEXTURE_2D, Texture(batch.page));
+      glBindSampler(0, isCopy ? _nearest : 0);
       glDrawArrays(GL_TRIANGLES, batch.firstQuad * VerticesPerQuad, batch.quadCount * VerticesPerQuad);
     }
+    glBindSampler(0, 0);
     _streams[_nextStream].lastRead = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     _nextStream = (_nextStream + 1) % _streams.size();
   }
@@ -211,6 +230,30 @@ void GlPainter::UploadAtlas() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, upload.bitmap.width, upload.bitmap.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, upload.bitmap.pixels.data());
   }
+}
+
+bool GlPainter::IsPixelCopy(const DrawList& list, const DrawList::Batch& batch) const {
+  if (batch.page < Picture::FirstPage || batch.isTinted) return false;
+  const Vec2 texels(_pictures.Size(batch.page));
+  const auto quads = list.Vertices().subspan(static_cast<std::size_t>(batch.firstQuad) * 4,
+                                             static_cast<std::size_t>(batch.quadCount) * 4);
+  // Each quad's corners, lower left and upper right, on whole pixels and as far apart as their texels.
+  constexpr float Tolerance = 1e-3f;
+  const auto isWhole = [](Vec2 point) {
+    return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(Tolerance)));
+  };
+  for (std::size_t first = 0; first < quads.size(); first += 4) {
+    const DrawList::Vertex& low = quads[first];
+    const DrawList::Vertex& high = quads[first + 2];
+    const bool isWhite = low.multiply == OpaqueWhite && high.multiply == OpaqueWhite &&
+                         quads[first + 1].multiply == OpaqueWhite && quads[first + 3].multiply == OpaqueWhite;
+    if (!isWhite || !isWhole(low.position) || !isWhole(low.uv * texels) ||
+        glm::any(glm::greaterThan(glm::abs((high.position - low.position) - (high.uv - low.uv) * texels),
+                                  Vec2(Tolerance)))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 unsigned GlPainter::Texture(int page) const {

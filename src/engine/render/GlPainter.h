@@ -13,7 +13,8 @@
 namespace engine {
 
 /// Paints draw lists with OpenGL ES 3, and keeps the textures of the atlas and of the pictures. It needs a current
-/// context all its life. Batches without a tint are painted by a program that leaves the tint out.
+/// context all its life. Batches without a tint are painted by a program that leaves the tint out, and a picture drawn
+/// plainly, texel for pixel, by one that only copies its nearest texel.
 class GlPainter {
  public:
   /// Throws `std::runtime_error` when the driver refuses the shaders.
@@ -40,11 +41,15 @@ class GlPainter {
   /// Into the bound framebuffer, whose part `viewport` is the list's screen.
   void PaintList(const DrawList& list, const Rect& viewport);
   unsigned Texture(int page) const;
+  /// Whether the batch is of a picture whose every quad lands texel for pixel on whole pixels, uncoloured.
+  bool IsPixelCopy(const DrawList& list, const DrawList::Batch& batch) const;
   /// Writes each quad as two triangles into the next stream, and binds it. False if there is nothing to paint.
   bool UploadTriangles(std::span<const DrawList::Vertex> quads);
 
   unsigned _plain = 0;
   unsigned _tinted = 0;
+  unsigned _copy = 0;
+  unsigned _nearest = 0;  ///< A sampler.
   /// Taken in turn, so that a frame writes one that the rasteriser finished with long ago, and keeps its memory.
   std::array<VertexStream, 3> _streams;
   std::size_t _nextStream = 0;

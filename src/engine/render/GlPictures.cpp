@@ -52,6 +52,11 @@ unsigned GlPictures::Texture(int page) const {
   return found == _targets.end() ? 0 : found->second.texture;
 }
 
+Vec2i GlPictures::Size(int page) const {
+  const auto found = _targets.find(page);
+  return found == _targets.end() ? Vec2i(0) : found->second.size;
+}
+
 void GlPictures::Release(Target& target) {
   glDeleteFramebuffers(1, &target.framebuffer);
   glDeleteTextures(1, &target.texture);

@@ -26,6 +26,8 @@ class GlPictures {
   void Update(const PaintList& paint);
   /// The texture of a picture's page, or 0 for a picture never painted.
   unsigned Texture(int page) const;
+  /// The size of a picture's texture, or 0 for a picture never painted.
+  Vec2i Size(int page) const;
 
  private:
   struct Target {
