@@ -14,12 +14,22 @@ constexpr int UnpacedFrameRate = 60;
 /// paints the idle map for a core's worth at 60 frames a second. The game's time is unchanged, since a frame counts up
 /// to a third of a second in full.
 constexpr int BackgroundFrameRate = 10;
+/// A screen that has stood nearly still this long, such as the idle map with its rocking boats and drifting clouds,
+/// is painted at the lower rate, where each of its moves is still less than a pixel; any event ends the wait at once.
+constexpr float StillDelay = 2;
+constexpr int StillFrameRate = 30;
+
+bool IsInBackground(const Window& window) { return !Application::HasFocus() || window.IsMinimized(); }
+
+bool IsStill(const Window& window) { return !IsInBackground(window) && window.StillFor() >= StillDelay; }
 
 int FrameRateLimit(const Window& window) {
   // A display that paces frames is slightly slower than this limit, which only tells when it breaks its promise.
   int limit = window.IsSynchronized() ? window.RefreshRate() + 2 : UnpacedFrameRate;
-  if (!Application::HasFocus() || window.IsMinimized()) {
+  if (IsInBackground(window)) {
     limit = BackgroundFrameRate;
+  } else if (IsStill(window)) {
+    limit = std::min(limit, StillFrameRate);
   }
   const int target = Application::GetSettings().targetFrameRate;
   return target > 0 ? std::min(limit, target) : limit;
@@ -30,6 +40,9 @@ int FrameRateLimit(const Window& window) {
 float FramePacer::WaitForNextFrame(const Window& window) {
   const Clock::duration interval = Clock::duration(std::chrono::seconds(1)) / FrameRateLimit(window);
   _due = std::max(_due + interval, Clock::now());
+  if (IsStill(window) && window.WaitForEvent(_due)) {
+    _due = Clock::now();
+  }
   std::this_thread::sleep_until(_due);
 
   const Clock::time_point now = Clock::now();

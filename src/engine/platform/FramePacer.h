@@ -7,7 +7,7 @@ namespace engine {
 class Window;
 
 /// Keeps the loop from running faster than is of any use. The display paces frames where it can; elsewhere, and while
-/// the window is in the background, the pacer sleeps.
+/// the window is in the background or its screen stands still, the pacer sleeps.
 class FramePacer {
  public:
   /// Sleeps until the next frame is due, and returns the seconds since the last call.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlPainter.h"
 #include "engine/render/Graphics.h"
@@ -163,6 +164,7 @@ void Window::UpdateScreenSize() {
 void Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    _stillness.Stir();
     const bool isTaken = _overlay && _overlay->HandleEvent(event);
     // A release always reaches the game, or what was pressed before the overlay opened would stay held.
     const bool isForGameAnyway = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT || event.type == SDL_KEYUP ||
@@ -228,8 +230,15 @@ Vec2 Window::MouseToScreen(int x, int y) const {
   return WindowFractionToScreen(fraction.x, fraction.y);
 }
 
+bool Window::WaitForEvent(std::chrono::steady_clock::time_point until) const {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+}
+
 void Window::Draw() {
-  _painter->PaintFrame(Graphics::BuildFrame(), Graphics::BackgroundColor());
+  const DrawList& frame = Graphics::BuildFrame();
+  _stillness.Watch(frame, Time::UnscaledDelta());
+  _painter->PaintFrame(frame, Graphics::BackgroundColor());
   if (_overlay) {
     _overlay->Draw();
   }

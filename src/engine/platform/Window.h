@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/Stillness.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -42,6 +44,8 @@ class Window {
   static Window* Current();
 
   void PumpEvents();
+  /// Sleeps until an event comes or the time is up, and tells whether one came. The event waits for PumpEvents.
+  bool WaitForEvent(std::chrono::steady_clock::time_point until) const;
   /// Draws the loaded scenes and the overlay.
   void Draw();
   void Present();
@@ -56,6 +60,8 @@ class Window {
   int RefreshRate() const;
   /// Whether Present() was promised to wait for the display.
   bool IsSynchronized() const { return _isSynchronized; }
+  /// Seconds for which what the window drew has stood nearly still, with no event (`Stillness`).
+  float StillFor() const { return _stillness.StillFor(); }
 
   void SetOverlay(std::unique_ptr<WindowOverlay> overlay) { _overlay = std::move(overlay); }
   SDL_Window* Handle() const { return _window; }
@@ -72,6 +78,7 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _isSynchronized = false;
+  Stillness _stillness;
   std::unique_ptr<GlPainter> _painter;
   std::unique_ptr<WindowOverlay> _overlay;
 };

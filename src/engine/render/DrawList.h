@@ -41,6 +41,8 @@ class DrawList {
     int firstQuad = 0;
     int quadCount = 0;
     bool isTinted = false;
+
+    bool operator==(const Batch&) const = default;
   };
 
   /// The corners of a quad: lower left, lower right, upper right, upper left.

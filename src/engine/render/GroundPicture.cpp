@@ -13,13 +13,6 @@ bool SameVertices(std::span<const DrawList::Vertex> a, std::span<const DrawList:
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
-bool SameBatches(std::span<const DrawList::Batch> a, std::span<const DrawList::Batch> b) {
-  return std::ranges::equal(a, b, [](const DrawList::Batch& one, const DrawList::Batch& other) {
-    return one.page == other.page && one.clip == other.clip && one.firstQuad == other.firstQuad &&
-           one.quadCount == other.quadCount;
-  });
-}
-
 }  // namespace
 
 REGISTER_TYPE(GroundPicture);
@@ -66,7 +59,7 @@ void GroundPicture::Draw(DrawList& list) {
 }
 
 bool GroundPicture::IsPaintedAsDrawn() const {
-  return SameVertices(_drawn.Vertices(), _paintedVertices) && SameBatches(_drawn.Batches(), _paintedBatches);
+  return SameVertices(_drawn.Vertices(), _paintedVertices) && std::ranges::equal(_drawn.Batches(), _paintedBatches);
 }
 
 }  // namespace engine
