@@ -235,21 +235,21 @@ void GlPainter::UploadAtlas() {
 bool GlPainter::IsPixelCopy(const DrawList& list, const DrawList::Batch& batch) const {
   if (batch.page < Picture::FirstPage || batch.isTinted) return false;
   const Vec2 texels(_pictures.Size(batch.page));
-  const auto quads = list.Vertices().subspan(static_cast<std::size_t>(batch.firstQuad) * 4,
-                                             static_cast<std::size_t>(batch.quadCount) * 4);
-  // Each quad's corners, lower left and upper right, on whole pixels and as far apart as their texels.
+  const auto vertices = list.Vertices().subspan(static_cast<std::size_t>(batch.firstQuad) * 4,
+                                                static_cast<std::size_t>(batch.quadCount) * 4);
   constexpr float Tolerance = 1e-3f;
-  const auto isWhole = [](Vec2 point) {
-    return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(Tolerance)));
-  };
-  for (std::size_t first = 0; first < quads.size(); first += 4) {
-    const DrawList::Vertex& low = quads[first];
-    const DrawList::Vertex& high = quads[first + 2];
-    const bool isWhite = low.multiply == OpaqueWhite && high.multiply == OpaqueWhite &&
-                         quads[first + 1].multiply == OpaqueWhite && quads[first + 3].multiply == OpaqueWhite;
-    if (!isWhite || !isWhole(low.position) || !isWhole(low.uv * texels) ||
-        glm::any(glm::greaterThan(glm::abs((high.position - low.position) - (high.uv - low.uv) * texels),
-                                  Vec2(Tolerance)))) {
+  const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(Tolerance))); };
+  for (std::size_t first = 0; first < vertices.size(); first += 4) {
+    // An upright rectangle from whole pixel to whole pixel, as large as the texels it shows, none of them coloured.
+    const auto quad = vertices.subspan(first, 4);
+    const Vec2 low = quad[0].position;
+    const Vec2 high = quad[2].position;
+    const DrawList::Corners<Vec2> upright = DrawList::CornersOf({low, high});
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+      if (quad[corner].multiply != OpaqueWhite || !isNear(quad[corner].position, upright[corner])) return false;
+    }
+    if (!isNear(low, glm::round(low)) || !isNear(high - low, (quad[2].uv - quad[0].uv) * texels) ||
+        !isNear(quad[0].uv * texels, glm::round(quad[0].uv * texels))) {
       return false;
     }
   }

@@ -96,6 +96,26 @@ TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
   expectPixel(10, 5, {23, 14, 28});
 }
 
+TEST(Drawing, APictureTexelForPixelIsCopiedAndAStretchedOneBlendsItsTexels) {
+  Window window({.width = 60, .height = 80, .offscreen = true});
+  window.Capture();  // The first frame empties the atlas, which a picture must come after.
+  static Picture picture;
+  DrawList& held = picture.Begin({4, 1});
+  held.AddRect({{0, 0}, {2, 1}}, {.color = {0, 0, 0, 1}});
+  held.AddRect({{2, 0}, {4, 1}}, {});
+  Graphics::DrawingOverlay().Add([](DrawList& list) {
+    list.AddRegion(picture.Region(), {{10, 10}, {14, 11}}, {});
+    list.AddRegion(picture.Region(), {{10, 30}, {50, 31}}, {});
+  });
+  const Bitmap shot = window.Capture();
+  const auto red = [&](int x, int y) { return shot.pixels[((shot.height - 1 - y) * shot.width + x) * 4]; };
+
+  EXPECT_EQ(std::vector({red(11, 10), red(12, 10), red(13, 10)}), std::vector<std::uint8_t>({0, 255, 255}));
+  EXPECT_EQ(red(10, 30), 0);
+  EXPECT_GT(red(29, 30), 60);
+  EXPECT_LT(red(29, 30), 200);
+}
+
 TEST(Drawing, DotsSpreadEvenlyAndTooFineASpacingDrawsNone) {
   const struct {
     float spacing;
