@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasItems.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ void Canvas::SetMode(CanvasMode value) {
   FitToScreen();
 }
 
-float Canvas::ScaleFactor() const {
+float Canvas::ScaleFor(std::optional<float> match) {
   const Vec2 ratio = Screen::Size() / Screen::ReferenceSize;
   return match ? std::pow(ratio.x, 1.f - *match) * std::pow(ratio.y, *match) : std::min(ratio.x, ratio.y);
 }
@@ -99,8 +100,11 @@ void Canvas::OnDisable() { std::erase(liveCanvases, this); }
 Vec2 ScreenPosition(const Transform& transform) { return ViewOf(transform).Point(transform.Position()); }
 
 Rect ScreenRect(const Transform& transform) {
-  const Rect local = transform.AsRect() ? transform.AsRect()->LocalRect() : Rect{};
-  return (ViewOf(transform) * transform.LocalToWorld()).Bounds(local);
+  const RectTransform* rect = transform.AsRect();
+  // Outside a canvas a rect is drawn with 96 of its pixels to a world unit, as a graphic there is.
+  const float pixel = rect && !Canvas::RootOf(transform) ? 1.f / Sprite::PixelsPerUnit : 1.f;
+  const Affine placement = transform.LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(pixel));
+  return (ViewOf(transform) * placement).Bounds(rect ? rect->LocalRect() : Rect{});
 }
 
 Vec2 ScreenToLocalPoint(const Transform& transform, Vec2 screenPoint) {

@@ -37,7 +37,8 @@ class Canvas final : public Renderer {
 
   /// Screen pixels to a reference pixel: (width / 1080)^(1 - match) x (height / 1920)^match. Without a match it is
   /// the largest scale at which all of the reference screen fits.
-  float ScaleFactor() const;
+  float ScaleFactor() const { return ScaleFor(match); }
+  static float ScaleFor(std::optional<float> match);
   std::optional<float> Match() const { return match; }
   void SetMatch(std::optional<float> value);
 
