@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Puppet.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
@@ -174,6 +177,24 @@ std::vector<GameObject*> VisibleObjects() {
 }
 
 Rect ScreenBounds(const GameObject& object) { return ScreenRect(object.GetTransform()); }
+
+Rect DrawnBounds(const GameObject& object) {
+  std::optional<Rect> drawn;
+  const auto add = [&](const Transform& transform, const Rect& local) {
+    const Rect bounds = (Camera::Main()->WorldToScreenMatrix() * transform.LocalToWorld()).Bounds(local);
+    drawn = drawn ? drawn->Union(bounds) : bounds;
+  };
+  const std::vector<Puppet*> puppets = object.GetComponentsInChildren<Puppet>();
+  for (const Puppet* puppet : puppets) {
+    if (puppet->IsLive() && puppet->Art()) add(puppet->GetTransform(), puppet->Art()->Bounds());
+  }
+  for (const SpriteRenderer* renderer : object.GetComponentsInChildren<SpriteRenderer>()) {
+    const auto isPart = [&](const Puppet* puppet) { return renderer->GetTransform().IsWithin(puppet->GetTransform()); };
+    if (renderer->IsLive() && renderer->Sprite() && std::ranges::none_of(puppets, isPart))
+      add(renderer->GetTransform(), renderer->LocalBounds());
+  }
+  return drawn.value_or(Rect{});
+}
 
 std::string ShownText(const GameObject& object) {
   std::string shown;

@@ -24,6 +24,9 @@ std::vector<engine::GameObject*> VisibleObjects();
 
 /// In screen pixels. An object without a rect is a point.
 engine::Rect ScreenBounds(const engine::GameObject& object);
+/// In screen pixels, what the enabled sprite renderers at and below an object cover, a puppet as its whole picture
+/// however its parts swing; empty when they draw nothing.
+engine::Rect DrawnBounds(const engine::GameObject& object);
 /// The visible texts at and below an object, without their markup and joined by blanks.
 std::string ShownText(const engine::GameObject& object);
 

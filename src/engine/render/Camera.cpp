@@ -54,7 +54,16 @@ void Camera::OnDisable() {
   std::erase_if(enabledCameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
-float Camera::OrthographicSize() const { return std::max(orthographicSize, minimumWidth / 2 / Aspect()); }
+float Camera::OrthographicSize() const {
+  const float size = std::max(orthographicSize, minimumWidth / 2 / Aspect());
+  if (!_frame) return size;
+  return std::max({size, _frame->Height() / 2 / (1 - _frameTopInset), _frame->Width() / 2 / Aspect()});
+}
+
+void Camera::SetFrame(std::optional<Rect> frame, float topInset) {
+  _frame = frame;
+  _frameTopInset = std::clamp(topInset, 0.f, 0.9f);
+}
 
 float Camera::Aspect() const { return Screen::Aspect(); }
 
@@ -135,12 +144,16 @@ void Camera::Follow(float deltaTime) {
 }
 
 Vec2 Camera::Confined(Vec2 position) const {
-  if (!bounds) {
-    return position;
+  const Vec2 half = HalfExtent();
+  if (bounds) {
+    const Vec2 centre = bounds->Center();
+    position = glm::clamp(position, glm::min(bounds->min + half, centre), glm::max(bounds->max - half, centre));
   }
-  const Vec2 centre = bounds->Center();
-  return glm::clamp(position, glm::min(bounds->min + HalfExtent(), centre),
-                    glm::max(bounds->max - HalfExtent(), centre));
+  if (_frame) {
+    const Vec2 lowest{_frame->max.x - half.x, _frame->max.y - half.y * (1 - 2 * _frameTopInset)};
+    position = glm::clamp(position, lowest, glm::max(_frame->min + half, lowest));
+  }
+  return position;
 }
 
 void Camera::DrawVignette(DrawList& list) const {

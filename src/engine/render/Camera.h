@@ -20,7 +20,8 @@ class Camera final : public Component {
   /// The camera that is drawn through: the one enabled last. Null when there is none.
   static Camera* Main();
 
-  /// Half the height of the view, in world units. A screen too slim to show `minimumWidth` gets a larger one.
+  /// Half the height of the view, in world units. A screen too slim to show `minimumWidth`, or the frame, gets a larger
+  /// one.
   float OrthographicSize() const;
   void SetOrthographicSize(float size) { orthographicSize = size; }
   float Aspect() const;
@@ -38,6 +39,11 @@ class Camera final : public Component {
   void SetFollowTarget(Transform* target);
   /// A following camera shows nothing outside this rectangle, or is centred on it where it is too small.
   void SetBounds(std::optional<Rect> worldBounds) { bounds = worldBounds; }
+  /// A following camera keeps this rectangle whole in view, below the share of the screen's height that `topInset`
+  /// leaves to what lies over the world at its top. The view grows as far as that needs, and the frame wins over the
+  /// bounds.
+  void SetFrame(std::optional<Rect> frame, float topInset = 0);
+  float FrameTopInset() const { return _frameTopInset; }
 
   /// The strength of the shake; 0 is still.
   float ShakeAmplitude() const { return _shakeAmplitude; }
@@ -80,6 +86,8 @@ class Camera final : public Component {
   Color vignetteColor{0.18f, 0.11f, 0.18f, 1};
   float vignetteIntensity = 0;
 
+  std::optional<Rect> _frame;
+  float _frameTopInset = 0;
   bool _hasReachedTarget = false;
   float _shakeAmplitude = 0;
   float _shakeTime = 0;

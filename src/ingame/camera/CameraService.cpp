@@ -5,6 +5,11 @@
 #include "ingame/camera/MainCameraController.h"
 
 namespace ingame {
+namespace {
+
+std::vector<Ref<KeptInView>> keptInView;
+
+}  // namespace
 
 REGISTER_TYPE(CameraService);
 
@@ -14,12 +19,28 @@ void CameraService::Deregister(const MainCameraController& controller) {
   if (_cameraController == &controller) _cameraController = nullptr;
 }
 
+void CameraService::Register(KeptInView& kept) { keptInView.emplace_back(&kept); }
+
+void CameraService::Deregister(const KeptInView& kept) {
+  std::erase_if(keptInView, [&](const Ref<KeptInView>& known) { return !known || known.Get() == &kept; });
+}
+
+std::optional<Rect> CameraService::KeptInViewBounds() {
+  std::optional<Rect> all;
+  for (const Ref<KeptInView>& kept : keptInView) {
+    const std::optional<Rect> bounds = kept ? kept->WorldBounds() : std::nullopt;
+    if (bounds) all = all ? all->Union(*bounds) : *bounds;
+  }
+  return all;
+}
+
 Rect CameraService::GetInGameCameraRect(float xPositionOffset, float yPositionOffset, float heightOffset,
                                         float widthOffset, float topMargin) const {
-  const Rect view = _cameraController->GetCamera().WorldRect();
+  const Camera& camera = _cameraController->GetCamera();
+  const Rect view = camera.WorldRect();
   Rect rect = Rect::Around(view.Center() + Vec2(xPositionOffset, yPositionOffset),
                            view.Size() + Vec2(widthOffset, heightOffset));
-  rect.max.y -= topMargin;
+  rect.max.y -= topMargin + view.Height() * camera.FrameTopInset();
   return rect;
 }
 

@@ -9,6 +9,7 @@ struct ShowVignetteSettings;
 
 namespace ingame {
 
+class KeptInView;
 class MainCameraController;
 
 /// The level's one handle on its camera. It may be used while the level's scene is enabled.
@@ -16,8 +17,12 @@ class CameraService final : public BaseService, public IInGameService {
  public:
   static void Register(MainCameraController& controller);
   static void Deregister(const MainCameraController& controller);
+  static void Register(KeptInView& kept);
+  static void Deregister(const KeptInView& kept);
+  /// What the camera keeps whole in view, put together; none while nothing asks for it.
+  static std::optional<Rect> KeptInViewBounds();
 
-  /// What the camera shows, moved and resized. The margin lowers only its top edge.
+  /// What the camera shows below the HUD, moved and resized. The margin lowers only its top edge further.
   Rect GetInGameCameraRect(float xPositionOffset = 0.f, float yPositionOffset = 0.f, float heightOffset = 0.f,
                            float widthOffset = 0.f, float topMargin = 0.f) const;
 

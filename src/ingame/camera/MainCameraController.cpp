@@ -1,13 +1,16 @@
 #include "ingame/camera/MainCameraController.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Puppet.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "ingame/camera/CameraService.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
 
-REGISTER_TYPE(VignetteHandler, MainCameraController);
+REGISTER_TYPE(VignetteHandler, KeptInView, MainCameraController);
 
 void VignetteHandler::Show(const ShowVignetteSettings& settings) {
   if (!volume) return Logger::LogError(this, "Vignette profile could not found under the volume!");
@@ -40,6 +43,17 @@ void MainCameraController::OnCreate() {
       CountdownTimer::Create("Camera Shake Timer", 0.f)->OnStop({this, &MainCameraController::StopCameraShake});
 }
 
+std::optional<Rect> KeptInView::WorldBounds() const {
+  const Puppet* puppet = GetComponent<Puppet>();
+  if (!puppet || !puppet->Art()) return std::nullopt;
+  const Transform& transform = GetTransform();
+  return Affine::Compose(transform.Position(), 0.f, transform.LocalScale()).Bounds(puppet->Art()->Bounds());
+}
+
+void KeptInView::OnEnable() { CameraService::Register(*this); }
+
+void KeptInView::OnDisable() { CameraService::Deregister(*this); }
+
 void MainCameraController::OnEnable() { CameraService::Register(*this); }
 
 void MainCameraController::OnDisable() { CameraService::Deregister(*this); }
@@ -47,6 +61,14 @@ void MainCameraController::OnDisable() { CameraService::Deregister(*this); }
 void MainCameraController::ShakeCamera(const CameraShakeSettings& settings) {
   cameraComponent->SetShakeAmplitude(settings.intensity);
   _shakeTimer->SetDuration(settings.duration)->Restart();
+}
+
+void MainCameraController::OnLateUpdate() {
+  const std::optional<Rect> kept = CameraService::KeptInViewBounds();
+  const float hudPixels = Screen::Height() - Screen::SafeArea().max.y + hudHeight * Canvas::ScaleFor(std::nullopt);
+  const std::optional<Rect> frame =
+      kept ? std::optional(Rect{kept->min + keptMargins.min, kept->max + keptMargins.max}) : std::nullopt;
+  cameraComponent->SetFrame(frame, hudPixels / Screen::Height());
 }
 
 void MainCameraController::StopCameraShake() { cameraComponent->SetShakeAmplitude(0.f); }

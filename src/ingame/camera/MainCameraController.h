@@ -29,7 +29,20 @@ class VignetteHandler final : public Component {
   FIELDS(volume)
 };
 
-/// The level's camera. While it is enabled, the camera service speaks for it.
+/// Asks the level's camera to keep it whole in view, as far as the art of the puppet on its object reaches, while it
+/// is enabled. The clips of its parents are left out, so that a wobbling portal doesn't shake the view.
+class KeptInView final : public Component {
+ public:
+  /// In world units; none while the puppet shows no art.
+  std::optional<Rect> WorldBounds() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// The level's camera. While it is enabled, the camera service speaks for it. It keeps what asks for it in view, below
+/// the HUD.
 class MainCameraController final : public Component {
  public:
   Camera& GetCamera() const { return *cameraComponent; }
@@ -43,13 +56,18 @@ class MainCameraController final : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateUpdate() override;
 
   Ref<Camera> cameraComponent;
   Ref<VignetteHandler> vignetteHandler;
+  /// Reference pixels at the top of the safe area that the HUD lies over.
+  float hudHeight = 0.f;
+  /// World units added to the corners of what is kept in view.
+  Rect keptMargins;
 
   CountdownTimer::Ptr _shakeTimer;
 
-  FIELDS(cameraComponent, vignetteHandler)
+  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins)
 };
 
 }  // namespace ingame

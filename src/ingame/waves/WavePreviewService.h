@@ -20,7 +20,7 @@ class WavePreviewService final : public BaseService, public IInGameService {
   float minXDistanceToOrigin = 1.f;
   float minYDistanceToOrigin = 3.f;
 
-  /// World units kept free at the top of the view.
+  /// World units kept free at the top of the view, below the HUD.
   float topMargin = 2.5f;
   float previewShowDelay = 2.f;
   float spawnerPositionYOffset = -0.3f;

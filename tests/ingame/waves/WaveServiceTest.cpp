@@ -1,9 +1,13 @@
 #include "../../app/level/LevelTesting.h"
 #include "app/level/GameModeBase.h"
+#include "app/level/LevelConfig.h"
 #include "app/units/MonsterConfigs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "ingame/buildings/BuildingSpots.h"
+#include "ingame/hero/HeroController.h"
 #include "ingame/waves/WavePreviewController.h"
 #include "ingame/waves/WavePreviewService.h"
 #include "ingame/wood/WoodService.h"
@@ -69,6 +73,18 @@ TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
 class OwnLevelTest : public LevelTest {
  protected:
   void SetUp() override { game.Boot(); }
+
+  /// Starts every shipped level in turn, and calls `check` in each.
+  void OnEveryLevel(const std::function<void()>& check) {
+    for (const GameModeId mode : {GameModeId::Main, GameModeId::Events}) {
+      const int count = static_cast<int>(Start(mode, 0).Levels().size());
+      for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), index));
+        Start(mode, index);
+        check();
+      }
+    }
+  }
 };
 
 TEST_F(OwnLevelTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
@@ -90,27 +106,65 @@ TEST_F(OwnLevelTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
   EXPECT_EQ(shown, (std::vector{monster, monster, monster, monster, monster, boss}));
 }
 
-TEST_F(OwnLevelTest, TheBuildTimeBannerLeavesEveryPortalAndItsPreviewInView) {
-  for (const GameModeId mode : {GameModeId::Main, GameModeId::Events}) {
-    const int count = static_cast<int>(Start(mode, 0).Levels().size());
-    for (int index = 0; index < count; ++index) {
-      SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), index));
-      Start(mode, index);
-      if (!game.WaitFor([] { return playtest::FindVisible("Build Time Window/Banner"); }, 20.f)) continue;
-      game.Wait(0.5f);
-      const Rect banner = playtest::ScreenBounds(playtest::GetVisible("Build Time Window/Banner"));
-      // A portal stands about two tiles high and wide on its foot.
-      const float tile = Screen::Height() / Camera::Main()->WorldRect().Height();
-      for (const GameObject* object : playtest::VisibleObjects()) {
-        Rect shown = playtest::ScreenBounds(*object);
-        if (object->Name() == "Portal")
-          shown = {shown.min - Vec2(tile, 0.f), shown.max + Vec2(tile, 2.f * tile)};
-        else if (object->Name() != "Marker")
-          continue;
-        EXPECT_FALSE(banner.Overlaps(shown)) << object->Path();
+/// What the player must see of the world: portals and their previews, spots and their prices, and all units.
+std::vector<std::pair<std::string, Rect>> ShownOfTheWorld() {
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const GameObject* object : playtest::VisibleObjects()) {
+    if (object->Name() == "Portal") shown.emplace_back(object->Path(), playtest::DrawnBounds(*object));
+    if (object->Name() == "Marker" || object->Name() == "CostPanel")
+      shown.emplace_back(object->Path(), playtest::ScreenBounds(*object));
+  }
+  for (const BuildingSpotController* spot : InGameServiceField<UnitService>()->AllActiveBuildingSpots())
+    shown.emplace_back(spot->GetGameObject().Path(), playtest::DrawnBounds(spot->GetGameObject()));
+  for (const UnitController* unit : InGameServiceField<UnitService>()->AllActiveUnits())
+    shown.emplace_back(unit->GetGameObject().Path(), playtest::DrawnBounds(unit->GetGameObject()));
+  return shown;
+}
+
+/// The HUD's pictures and texts that lie over the world.
+std::vector<std::pair<std::string, Rect>> ShownOfTheHud() {
+  std::vector<std::pair<std::string, Rect>> shown;
+  const GameObject& hud = playtest::GetVisible("HUD");
+  for (const GameObject* object : playtest::VisibleObjects()) {
+    if (object == &hud || !object->GetTransform().IsWithin(hud.GetTransform())) continue;
+    if (object->GetComponent<Image>() || object->GetComponent<Text>())
+      shown.emplace_back(object->Path(), playtest::ScreenBounds(*object));
+  }
+  return shown;
+}
+
+TEST_F(OwnLevelTest, TheBuildTimeBannerCoversNothingOfTheLevelNorOfTheHud) {
+  OnEveryLevel([&] {
+    if (!game.WaitFor([] { return playtest::FindVisible("Build Time Window/Banner"); }, 20.f)) return;
+    // From its pop to its shrinking away.
+    while (const GameObject* visible = playtest::FindVisible("Build Time Window/Banner")) {
+      const Rect banner = playtest::ScreenBounds(*visible);
+      auto shown = ShownOfTheWorld();
+      std::ranges::move(ShownOfTheHud(), std::back_inserter(shown));
+      for (const auto& [path, bounds] : shown) EXPECT_FALSE(banner.Overlaps(bounds)) << path;
+      game.Wait(0.2f);
+    }
+  });
+}
+
+TEST_F(OwnLevelTest, EveryPortalStaysWholeInViewAndClearOfTheHudWhereverTheHeroGoes) {
+  OnEveryLevel([&] {
+    waves->ShortcutWaveCountDown();
+    ASSERT_TRUE(game.WaitFor([&] { return waves->CurrentWaveState() == WaveState::Started; }, 20.f));
+    const Rect map = LevelExtensions::LastStartedLevelConfig()->map.Area();
+    Transform& hero = units->TryGetHero()->GetTransform();
+    for (const Vec2& corner : {map.min, Vec2(map.max.x, map.min.y), map.max, Vec2(map.min.x, map.max.y)}) {
+      hero.SetPosition(corner);
+      game.Wait(1.f);
+      const Rect screen{Vec2(0.f), Screen::Size()};
+      const auto hud = ShownOfTheHud();
+      for (const GameObject* portal : playtest::FindAll("Portal")) {
+        const Rect drawn = playtest::DrawnBounds(*portal);
+        EXPECT_EQ(screen.Intersection(drawn), drawn) << portal->Path();
+        for (const auto& [path, bounds] : hud) EXPECT_FALSE(bounds.Overlaps(drawn)) << portal->Path() << " " << path;
       }
     }
-  }
+  });
 }
 
 TEST_F(WaveServiceTest, MarkersOfSpawnPointsOutOfViewStandSideBySideAtItsEdge) {
