@@ -28,6 +28,8 @@ struct ObjectiveSaveData : IEncryptedSaveData {
 struct ObjectiveData {
   /// From 0 to 1. Asking for nothing counts as done.
   float Progress() const;
+  /// The count, but no further than the goal: a chain counts on while a step waits to be claimed.
+  int ShownCount() const { return std::min(CurrentCount, CurrentRequirement); }
 
   std::string SaveDataKey;
   ObjectiveState State = ObjectiveState::None;

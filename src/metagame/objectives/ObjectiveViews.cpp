@@ -60,7 +60,7 @@ void ObjectiveController::Refresh(const ObjectiveData& data) {
 void ObjectiveController::VisualizeObjective(const ObjectiveData& data) {
   const bool isCompleted = data.State == ObjectiveState::Completed;
   ShowDescription(data);
-  if (fillbarController) fillbarController->Init(data.CurrentRequirement, data.CurrentCount);
+  if (fillbarController) fillbarController->Init(data.CurrentRequirement, data.ShownCount());
   ShowRewards(data);
   if (claimButton) {
     claimButton->SetOnClick(data.ClaimRewards);
