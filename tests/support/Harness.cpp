@@ -206,6 +206,8 @@ void Harness::Shot(const std::filesystem::path& file) {
   window.SaveScreenshot(file);
 }
 
+Bitmap Harness::Capture() { return OpenWindow().Capture(); }
+
 void Harness::Draw() {
   OpenWindow().Draw();
   glFinish();

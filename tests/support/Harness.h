@@ -7,6 +7,7 @@
 #include "support/Failure.h"
 
 namespace engine {
+struct Bitmap;
 class Session;
 class Window;
 }  // namespace engine
@@ -76,6 +77,8 @@ class Harness final : public Object {
   void Shot(const std::filesystem::path& file);
   /// Draws the frame to its end, in a window that needs no display.
   void Draw();
+  /// Draws the frame, and gives its pixels.
+  Bitmap Capture();
 
   /// What a frame's work took, drawing aside: seconds on the clock, and seconds that the main thread ran, which a busy
   /// machine leaves alone.

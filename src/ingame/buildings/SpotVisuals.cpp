@@ -1,5 +1,7 @@
 #include "ingame/buildings/SpotVisuals.h"
 
+#include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/buildings/BuildingController.h"
 #include "ingame/buildings/BuildingSpots.h"
@@ -17,8 +19,42 @@
 
 namespace ingame {
 
-REGISTER_TYPE(BuildingSpotHighlightHandler, TowerHighlightHandler, BuildingSpotVisualController,
+REGISTER_TYPE(BuildingSpotHighlightHandler, TowerHighlightHandler, BuildingSpotVisualController, HeroClearance,
               TowerBuildingSpotController);
+
+namespace {
+
+/// Half the width of the hero's picture, in world units.
+constexpr float HeroHalfWidth = 0.5f;
+
+}  // namespace
+
+void HeroClearance::OnCreate() {
+  for (const Ref<Transform>& tag : tags) {
+    _homes.push_back(tag->LocalPosition());
+    // Outside a canvas a rect has 96 of its pixels to a unit.
+    const Rect local = tag->AsRect() ? tag->AsRect()->LocalRect() : Rect{};
+    const Rect placed =
+        Affine::Compose(tag->LocalPosition(), 0.f, tag->LocalScale() / Sprite::PixelsPerUnit).Bounds(local);
+    _reach = _homes.size() == 1 ? placed : _reach.Union(placed);
+  }
+}
+
+float HeroClearance::WantedDrop() const {
+  const HeroController* hero = _unitService->TryGetHeroCache();
+  if (!hero || _homes.empty()) return 0.f;
+  const Vec2 feet = hero->Position() - GetTransform().Position();
+  const bool isOver = std::abs(feet.x - _reach.Center().x) < _reach.Width() / 2 + HeroHalfWidth;
+  return isOver && feet.y > _reach.min.y ? std::min(0.f, feet.y - gap - _reach.max.y) : 0.f;
+}
+
+void HeroClearance::OnLateUpdate() {
+  const float wanted = WantedDrop();
+  if (wanted == _drop) return;
+  const float kept = followTime > 0.f ? std::pow(0.05f, Time::Delta() / followTime) : 0.f;
+  _drop = std::abs(wanted - _drop) < 0.005f ? wanted : glm::mix(wanted, _drop, kept);
+  for (std::size_t i = 0; i < _homes.size(); ++i) tags[i]->SetLocalPosition(_homes[i] + Vec2(0.f, _drop));
+}
 
 void BuildingSpotHighlightHandler::Initialize(const BuildingConfig* buildingToBuild,
                                               BuildingController* activeBuilding) {

@@ -63,6 +63,28 @@ class BuildingSpotVisualController final : public Component {
   FIELDS(buildingSpotController, spotVisual, icon)
 };
 
+/// Lowers a site's price tag and progress bar below the hero's feet while he stands on the site above them, and lets
+/// them rise back as he leaves, so that they never lie over his feet.
+class HeroClearance final : public Component {
+  void OnCreate() override;
+  void OnLateUpdate() override;
+  /// How far down the tags should be for where the hero stands now.
+  float WantedDrop() const;
+
+  std::vector<Ref<Transform>> tags;
+  /// World units between the hero's feet and the top of the highest tag.
+  float gap = 0.2f;
+  /// Seconds in which the tags make up most of the way.
+  float followTime = 0.08f;
+
+  std::vector<Vec2> _homes;
+  Rect _reach;
+  float _drop = 0.f;
+  InGameServiceField<UnitService> _unitService;
+
+  FIELDS(tags, gap, followTime)
+};
+
 /// Lets a tower's spot preview that tower's range.
 class TowerBuildingSpotController final : public Component {
   void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Puppet.h"
 #include "engine/render/RingRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -8,9 +10,11 @@
 #include "ingame/hero/UnitInteractionController.h"
 #include "ingame/orbs/OrbRotationController.h"
 #include "ingame/orbs/RotatingOrbConfig.h"
+#include "ingame/runes/RuneCarryController.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/wood/WoodService.h"
+#include "support/Inspection.h"
 #include "support/Testing.h"
 
 namespace ingame {
@@ -153,6 +157,50 @@ TEST_F(Building, ATrapLetsFliersPassAndGoesOffOnce) {
   game.Wait(0.2f);
   EXPECT_FALSE(Standing("Trap Fire"));
   EXPECT_EQ(units->AllActiveBuildingSpots().size(), spotsBefore + 1);
+}
+
+TEST_F(Building, ThePriceTagAndTheProgressBarMakeWayForTheHerosFeetOnTheirSpot) {
+  wood->SetResourceAmount(0);
+  BuildingSpotController& spot = playtest::SpotOf("Varnel Tower 1");
+  const GameObject& figure = hero->GetComponentInChildren<Puppet>()->GetGameObject();
+  const Transform* tag = spot.GetTransform().Find("CostPanel");
+  const Transform* bar = spot.GetTransform().Find("Progress");
+  const Vec2 home = tag->Position();
+  for (const Vec2& offset : {Vec2(0.f), Vec2(0.f, -0.5f), Vec2(-0.5f, -0.8f), Vec2(0.3f, -1.f)}) {
+    PutHeroAt(spot.Position() + offset);
+    game.Wait(0.3f);
+    for (const Transform* shown : {tag, bar})
+      EXPECT_FALSE(playtest::ScreenBounds(shown->GetGameObject()).Overlaps(playtest::DrawnBounds(figure)))
+          << shown->GetGameObject().Name() << " " << offset.x << " " << offset.y;
+  }
+  PutHeroAt(spot.Position() + Vec2(0.f, 3.f));
+  game.Wait(1.f);
+  EXPECT_EQ(tag->Position(), home);
+}
+
+TEST_F(Building, APriceTagReadsTheSameUnderTheRuneThatTheHeroCarries) {
+  hero->RuneCarryController()->SetCarriedRune(Assets::Load<RuneConfig>("config/arsenal/runes/ice"));
+  const GameObject& tag = playtest::SpotOf("Varnel Tower 1").GetTransform().Find("CostPanel")->GetGameObject();
+  const GameObject& rune = hero->GetTransform().Find("Overhead/CarriedRune")->GetGameObject();
+  PutHeroAt(hero->Position() + tag.GetTransform().Position() - rune.GetTransform().Position());
+  game.Wait(0.5f);
+  const Rect shown = playtest::ScreenBounds(tag);
+  ASSERT_TRUE(shown.Overlaps(playtest::DrawnBounds(rune)));
+
+  // The rune may show faintly through the tag's backing, but nothing of it may be drawn over the tag.
+  const Bitmap under = game.Capture();
+  hero->RuneCarryController()->RemoveCarriedRune();
+  const Bitmap alone = game.Capture();
+  int covered = 0;
+  for (int y = RoundToInt(under.height - shown.max.y); y < RoundToInt(under.height - shown.min.y); ++y) {
+    for (int x = RoundToInt(shown.min.x); x < RoundToInt(shown.max.x); ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const std::size_t at = (static_cast<std::size_t>(y) * under.width + x) * 4 + channel;
+        covered += std::abs(under.pixels.at(at) - alone.pixels.at(at)) > 64;
+      }
+    }
+  }
+  EXPECT_EQ(covered, 0);
 }
 
 TEST_F(Building, TheMedalFollowsTheTownHousesHealth) {
