@@ -82,13 +82,16 @@ TEST_F(LevelTutorialTest, AnObjectiveStopsListeningWhenItsLevelEnds) {
   EXPECT_FALSE(first.isListening);
 }
 
-TEST_F(LevelTutorialTest, TheWaveClearedBannerLeavesTheObjectiveInView) {
+TEST_F(LevelTutorialTest, TheObjectiveLeavesThePortalsInViewAndTheWaveClearedBannerTheObjective) {
   struct Task final : IObjective {
     std::string ObjectiveUiText() const override { return "Hold on"; }
     void Initialize(Callback<IObjective&>) override {}
     void Dispose() override {}
   } task;
   InGameServiceField<ObjectiveService>()->RequestObjectiveStart(task);
+  const Rect objective = playtest::ScreenBounds(_game.Until("Objective Banner"));
+  for (const GameObject* portal : playtest::FindAll("Portal"))
+    EXPECT_FALSE(objective.Overlaps(playtest::DrawnBounds(*portal))) << portal->Path();
   InGameServiceField<WaveService>()->ShortcutWaveCountDown();
   ASSERT_TRUE(_game.WaitFor(
       [&] {
