@@ -22,6 +22,10 @@ constexpr std::array<std::size_t, 6> TriangleCorners{0, 1, 2, 0, 2, 3};
 constexpr int VerticesPerQuad = TriangleCorners.size();
 /// A vertex's multiply that leaves the texel as it is.
 constexpr std::uint32_t OpaqueWhite = 0xffffffff;
+/// The driver that paints on the processor takes a draw call of up to 4,095 vertices whole, and finds its rectangles.
+/// It cuts a longer one into runs of 4,095, which end within a quad, and then finds none, so no call is longer than
+/// this.
+constexpr int QuadsPerDraw = 4095 / VerticesPerQuad;
 
 // One pair of shaders, built three times: with TINT, for batches without a tint (whose add is 0) without it, and with
 // COPY for a picture that lands texel for pixel on the screen, which is only sampled. A program with no flat input lets
@@ -200,7 +204,10 @@ void GlPainter::PaintList(const DrawList& list, const Rect& viewport) {
       Scissor({batch.clip.min + viewport.min, batch.clip.max + viewport.min});
       glBindTexture(GL_TEXTURE_2D, Texture(batch.page));
       glBindSampler(0, isCopy ? _nearest : 0);
-      glDrawArrays(GL_TRIANGLES, batch.firstQuad * VerticesPerQuad, batch.quadCount * VerticesPerQuad);
+      for (int drawn = 0; drawn < batch.quadCount; drawn += QuadsPerDraw) {
+        glDrawArrays(GL_TRIANGLES, (batch.firstQuad + drawn) * VerticesPerQuad,
+                     std::min(QuadsPerDraw, batch.quadCount - drawn) * VerticesPerQuad);
+      }
     }
     glBindSampler(0, 0);
     _streams[_nextStream].lastRead = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
