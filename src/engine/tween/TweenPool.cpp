@@ -79,16 +79,29 @@ std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delt
   // What `Timeline::Advance` does for a tween under way, on the copies, up to the first timeline with more to do.
   for (; index < count && _runners[index].dense; ++index) {
     const Runner& runner = _runners[index];
+    // The targets lie apart on the heap, and when other processes crowd the caches, waiting for each in turn is most
+    // of the run: the first two lines of a target a few runners on are fetched ahead. A stale one is harmless.
+    constexpr std::size_t Ahead = 8;
+    if (index + Ahead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(_runners[index + Ahead].target.Get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+    }
     const float step = runner.unscaled ? unscaledDelta : delta;
-    const double elapsed = runner.time + step - runner.delay;
-    Object* const target = runner.direct.target.Get();
-    if (!target || !(elapsed + Timeline::Tolerance < Timeline::FullDuration(runner.duration, runner.loops))) break;
+    double elapsed = runner.time + step;
+    double full = runner.forever ? Timeline::End : runner.duration;
+    if (!runner.plain) [[unlikely]] {
+      elapsed -= _byAge[index]->delay;
+      full = _byAge[index]->FullDuration();
+    }
+    Object* const target = runner.target.Get();
+    if (!target || !(elapsed + Timeline::Tolerance < full)) break;
 
     // It has started, so at worst it is within the tolerance short of its delay, where the ease gives 0 either way.
     const TweenPhase phase = TweenPhase::After(elapsed / runner.duration);
     const float progress = phase.Progress(Evaluate(runner.ease, phase.Point(runner.loopType)), runner.loopType);
     const double time = runner.time + step;
-    runner.direct.set(*target, Interpolate(runner.start, runner.end, progress));
+    _setters[runner.setter](*target, Interpolate(runner.start, runner.end, progress));
     // A setter may have made tweens, which moves the list.
     _runners[index].time = time;
   }
@@ -97,19 +110,25 @@ std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delt
 
 void TweenPool::StartDense(std::size_t index) {
   Timeline& timeline = *_byAge[index];
+  const auto setter = static_cast<std::size_t>(std::ranges::find(_setters, timeline.direct.set) - _setters.begin());
+  if (setter == _setters.size()) {
+    if (setter == MaxSetters) return;
+    _setters.push_back(timeline.direct.set);
+  }
   timeline.dense = true;
   _runners[index] = {
-      .direct = timeline.direct,
+      .target = timeline.direct.target,
       .time = timeline.time,
       .start = {timeline.start.x, timeline.start.y},
       .end = {timeline.end.x, timeline.end.y},
-      .delay = timeline.delay,
       .duration = timeline.duration,
-      .loops = timeline.loops,
+      .setter = static_cast<std::uint8_t>(setter),
       .ease = *timeline.ease.AsEase(),
       .loopType = timeline.loopType,
-      .unscaled = timeline.unscaled,
       .dense = true,
+      .unscaled = timeline.unscaled,
+      .plain = timeline.delay == 0.f && (timeline.loops == 1 || timeline.loops < 0),
+      .forever = timeline.loops < 0,
   };
 }
 
