@@ -116,6 +116,23 @@ TEST(Drawing, APictureTexelForPixelIsCopiedAndAStretchedOneBlendsItsTexels) {
   EXPECT_LT(red(29, 30), 200);
 }
 
+TEST(Drawing, PaintsEveryQuadOfABatchLongerThanOneDrawCall) {
+  Window window({.width = 100, .height = 80, .offscreen = true});
+  test::Spawn(R"({"Camera": {"backgroundColor": "#000000"}})");
+  // A pixel each, 1,600 in one batch: more than the painter hands the driver in two calls.
+  constexpr int Side = 40;
+  Graphics::DrawingOverlay().Add([](DrawList& list) {
+    for (int y = 0; y < Side; ++y) {
+      for (int x = 0; x < Side; ++x) list.AddRect({Vec2(x, y), Vec2(x + 1, y + 1)}, {});
+    }
+  });
+  const Bitmap picture = window.Capture();
+  int white = 0;
+  for (std::size_t pixel = 0; pixel < picture.pixels.size(); pixel += 4) white += picture.pixels[pixel] == 255;
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+  EXPECT_EQ(white, Side * Side);
+}
+
 TEST(Drawing, DotsSpreadEvenlyAndTooFineASpacingDrawsNone) {
   const struct {
     float spacing;
