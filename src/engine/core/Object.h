@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -22,6 +23,8 @@ namespace detail {
 inline constexpr std::size_t MaxObjects = 1 << 22;
 extern std::uint32_t generations[MaxObjects];
 [[noreturn]] void ThrowNullRef(const std::type_info& pointerType);
+void* AllocateObject(std::size_t size, std::size_t alignment);
+void FreeObject(void* memory, std::size_t size, std::size_t alignment);
 }  // namespace detail
 
 /// The base of whatever can be pointed at and can die. It may live anywhere: in a scene, in a shared_ptr, as a
@@ -32,6 +35,18 @@ class Object {
   Object(const Object&) : Object() {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object();
+
+  /// Made with `new`, objects lie together in memory of their own (ObjectHeap.cpp).
+  static void* operator new(std::size_t size) { return detail::AllocateObject(size, alignof(std::max_align_t)); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return detail::AllocateObject(size, static_cast<std::size_t>(alignment));
+  }
+  static void operator delete(void* memory, std::size_t size) {
+    detail::FreeObject(memory, size, alignof(std::max_align_t));
+  }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+    detail::FreeObject(memory, size, static_cast<std::size_t>(alignment));
+  }
 
   Handle GetHandle() const { return _handle; }
 
