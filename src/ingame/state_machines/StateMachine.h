@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include "ingame/state_machines/BaseStateMachine.h"
 
 namespace ingame {
@@ -91,10 +93,11 @@ class LayeredStateMachine : public BaseStateMachine {
 
   bool enableLogs = false;
 
+  bool _isActive = false;
+  /// Inside the machine, beside what every pass reads: machines have one layer or two.
+  boost::container::small_vector<Layer, 2> _layers;
   Ref<Component> _owner;
   std::vector<std::shared_ptr<BaseState>> _states;
-  std::vector<Layer> _layers;
-  bool _isActive = false;
 
   FIELDS(enableLogs)
 };
