@@ -18,6 +18,8 @@ class UnitHitBox final : public Component {
   Signal<UnitController&> OnCollisionWithUnit;
 
   Rect HitBoxBounds() const { return Rect::Around(GetTransform().Position(), _size); }
+  /// Fixed once it is created.
+  Vec2 Size() const { return _size; }
   BoxCollider& Collider() const { return *boxCollider; }
 
   /// While the collider is off, range queries and contacts pass the unit by.

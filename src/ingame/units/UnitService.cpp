@@ -88,6 +88,7 @@ void UnitService::Dispose() {
   _activeUnits.clear();
   _activeUnitsByCategory.clear();
   _activeUnitsByFaction.clear();
+  _reachableByFaction.clear();
   _unitColliderDictionary.clear();
   _allActiveBuildingSpots.clear();
   _heroCache = nullptr;
@@ -140,7 +141,10 @@ void UnitService::RegisterUnitAsActive(UnitController& unit) {
   _activeUnitsByCategory[unit.CategoryId()].push_back(&unit);
   _activeUnitsByFaction[unit.Faction()].push_back(&unit);
 
-  if (const UnitHitBox* hitBox = unit.UnitHitBox()) {
+  UnitHitBox* hitBox = unit.UnitHitBox();
+  _reachableByFaction[unit.Faction()].push_back(
+      {&unit, hitBox, hitBox ? &hitBox->GetTransform() : nullptr, hitBox ? hitBox->Size() : Vec2{0.f}});
+  if (hitBox) {
     _unitColliderDictionary.try_emplace(hitBox->Collider().GetHandle(), &unit);
   } else {
     Logger::LogError(this, fmt::format("Trying to register unit {} but its hit box collider is not assigned!",
@@ -153,6 +157,7 @@ void UnitService::DeregisterUnitAsActive(UnitController& unit) {
 
   std::erase(_activeUnitsByCategory[unit.CategoryId()], &unit);
   std::erase(_activeUnitsByFaction[unit.Faction()], &unit);
+  std::erase_if(_reachableByFaction[unit.Faction()], [&](const Reachable& entry) { return entry.unit == &unit; });
 }
 
 UnitController* UnitService::TryGetUnitWithCollider(const Collider& collider) const {
@@ -190,10 +195,16 @@ void UnitService::GetAliveUnitsWithFaction(Faction faction, UnitList& buffer) co
 
 void UnitService::AllUnitsInRangeOf(const RangeQuery& query, UnitList& buffer) const {
   buffer.clear();
-  for (UnitController* unit : Lookup(_activeUnitsByFaction, query.faction)) {
-    // Distance goes first, since it rules out the most.
-    const UnitHitBox* hitBox = unit->UnitHitBox();
-    if (!hitBox || !CombatExtensions::IsInAttackRangeOf(query.center, query.radius, hitBox->HitBoxBounds())) continue;
+  const auto found = _reachableByFaction.find(query.faction);
+  if (found == _reachableByFaction.end()) return;
+  for (const Reachable& entry : found->second) {
+    // Distance goes first, since it rules out the most. The bounds are those of UnitHitBox::HitBoxBounds.
+    const UnitHitBox* hitBox = entry.hitBox.Get();
+    if (!hitBox) continue;
+    const Vec2 size = entry.hitBoxSize != Vec2{0.f} ? entry.hitBoxSize : hitBox->Size();
+    const Rect bounds = Rect::Around(entry.hitBoxTransform->Position(), size);
+    if (!CombatExtensions::IsInAttackRangeOf(query.center, query.radius, bounds)) continue;
+    UnitController* unit = entry.unit;
     if (unit->IsAlive() && unit->IsVulnerable() && PassesFilters(query, *unit)) buffer.push_back(unit);
   }
   if (query.sortByDistance) SortByDistance(buffer, query.center);

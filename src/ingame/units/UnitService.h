@@ -25,6 +25,7 @@ class HeroController;
 class HingedCombatUnitController;
 class TownHouseController;
 class UnitController;
+class UnitHitBox;
 class WoodService;
 
 /// Units found by a query. They may be used until the frame's end; keep a Ref for longer.
@@ -161,6 +162,17 @@ class UnitService final : public BaseService, public IInGameService {
   UnitList _activeUnits;
   std::map<std::string, UnitList, std::less<>> _activeUnitsByCategory;
   std::map<Faction, UnitList> _activeUnitsByFaction;
+
+  /// The same units with where their hit boxes are, so that a range query over a crowd reads little of each.
+  struct Reachable {
+    UnitController* unit;
+    Ref<UnitHitBox> hitBox;
+    /// The hit box's, which lives as long as it does.
+    const Transform* hitBoxTransform;
+    /// Zero until the hit box is created, which may come after its unit is in play.
+    Vec2 hitBoxSize;
+  };
+  std::map<Faction, std::vector<Reachable>> _reachableByFaction;
 
   std::unordered_map<Handle, Ref<UnitController>> _unitColliderDictionary;
   std::vector<Ref<BuildingSpotController>> _allActiveBuildingSpots;
