@@ -38,6 +38,37 @@ TEST(Lifetime, RefsAndCallbacksEndWithTheirObjectButItsMemoryLastsTheFrame) {
   EXPECT_NE(add, Callback<int>(&successor, &Counter::Add));
 }
 
+/// An object of some size and alignment, filled with a mark.
+template <std::size_t Size, std::size_t Alignment = alignof(std::max_align_t)>
+struct Marked : Object {
+  explicit Marked(char mark) { bytes.fill(mark); }
+  alignas(Alignment) std::array<char, Size> bytes;
+};
+
+/// Makes and frees objects of one kind in rounds, and checks at the end that each still holds the mark it was given.
+template <class T>
+void Churn(std::size_t count, std::size_t freeEvery) {
+  std::vector<std::pair<std::unique_ptr<T>, char>> objects;
+  for (std::size_t round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto mark = static_cast<char>(objects.size() * 7 + round);
+      objects.emplace_back(std::make_unique<T>(mark), mark);
+    }
+    for (std::size_t i = round; i < objects.size(); i += freeEvery) objects[i].first.reset();
+    std::erase_if(objects, [](const auto& entry) { return !entry.first; });
+  }
+  for (const auto& [object, mark] : objects) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object.get()) % alignof(T), 0u);
+    EXPECT_TRUE(std::ranges::all_of(object->bytes, [&](char byte) { return byte == mark; }));
+  }
+}
+
+TEST(Lifetime, ObjectsMadeAndFreedInAnyOrderKeepTheirAlignmentAndNeverShareMemory) {
+  Churn<Marked<8>>(3000, 2);
+  Churn<Marked<100, 64>>(3000, 3);
+  Churn<Marked<9000>>(30, 2);
+}
+
 TEST(Callback, IsEqualByOwnerAndMethodAndMayReplaceItself) {
   Counter a;
   Counter b;

@@ -1,6 +1,6 @@
-// Scene objects are small, many and visited every frame: a crowd of a thousand monsters holds tens of thousands of
-// them. They come from pages of 2 MB of their own, which the kernel may back with huge pages, so that a frame's walk
-// over them needs few address translations, and an object made after another of the same tree lies beside it.
+// Scene objects are small and many, and a crowd's frame visits most of them. They come from pages of 2 MB of their
+// own, which the kernel may back with huge pages, so that the walk needs few address translations, and an object made
+// after another of the same tree lies beside it.
 
 #include <sys/mman.h>
 
@@ -12,6 +12,13 @@
 
 namespace engine {
 namespace {
+
+// Under the address sanitizer every object comes from the general heap, where it can see a use after the free.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
 
 constexpr std::size_t PageSize = std::size_t{2} << 20;
 constexpr std::size_t Granule = 16;
@@ -72,7 +79,7 @@ std::size_t Rounded(std::size_t size, std::size_t alignment) {
 }
 
 bool IsPooled(std::size_t size, std::size_t alignment) {
-  return alignment <= LineSize && Rounded(size, alignment) <= MaxPooledSize;
+  return !IsSanitized && alignment <= LineSize && Rounded(size, alignment) <= MaxPooledSize;
 }
 
 FreeBlock*& FreeList(std::size_t size, std::size_t alignment) {
