@@ -1,0 +1,100 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "ingame/BattleTesting.h"
+#include "ingame/combat/TargetSelection.h"
+#include "ingame/npcs/Npc.h"
+#include "ingame/tutorial/TutorialService.h"
+#include "ingame/waves/WaveService.h"
+#include "support/Testing.h"
+
+namespace ingame {
+namespace {
+
+/// The parts of a tutorial that a level may use, in a level where no wave comes by itself.
+class TutorialPartsTest : public BattleTest {
+ protected:
+  /// The guide, or a character like him who is someone else, standing that far from the hero.
+  GameObject& SpawnCharacter(Vec2 offset, std::string_view npcConfig = "config/tutorials/cast/guide-npc") {
+    GameObject& npc = test::Spawn(fmt::format(
+        R"({{"extends": "templates/tutorial/parts/guide", "SingleInteractableNpc": {{"tutorialNpcConfigInstance": "{}"}}}})",
+        npcConfig));
+    npc.GetTransform().SetPosition(hero->Position() + offset);
+    game.Step();
+    return npc;
+  }
+
+  /// The hero walks into the character, which is the way to talk to him, and away again.
+  void Meet(GameObject& npc) {
+    const Vec2 place = npc.GetTransform().Position();
+    npc.GetTransform().SetPosition(hero->Position());
+    game.Wait(0.5f);
+    npc.GetTransform().SetPosition(place);
+    game.Wait(0.5f);
+  }
+};
+
+TEST_F(TutorialPartsTest, TheBlackOutHidesTheLevelUntilTheFirstWaveStarts) {
+  GameObject& screen = test::Spawn(R"({"extends": "templates/tutorial/parts/black-out"})");
+  const auto alpha = [&screen] { return screen.GetComponent<Image>()->GetColor().a; };
+  game.Wait(3.f);
+  EXPECT_EQ(screen.GetComponent<Canvas>()->Mode(), CanvasMode::Camera);
+  EXPECT_EQ(alpha(), 1.f);
+
+  const InGameServiceField<WaveService> waves;
+  waves->ShortcutWaveCountDown();
+  ASSERT_TRUE(game.WaitFor([&] { return alpha() < 1.f; }));
+  EXPECT_EQ(waves->CurrentWaveState(), WaveState::Started);
+  EXPECT_GT(alpha(), 0.f);
+  game.Wait(1.3f);
+  EXPECT_EQ(alpha(), 0.f);
+}
+
+TEST_F(TutorialPartsTest, AMonsterSentAtACharacterAimsAtHimWhileHeIsThere) {
+  const std::string stalker = test::DefineAsset(
+      R"({"type": "ingame::NpcTargetSelectionLogic", "targetNpc": "config/tutorials/cast/guide-npc"})");
+  auto& logic = Assets::Load<BaseTargetSelectionLogic>(stalker);
+  UnitController& goblin = SpawnNearHero("Goblin Melee", {0.f, 2.f});
+  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
+
+  SpawnCharacter({3.f, 0.f}, test::DefineAsset(R"({"type": "SingleInteractionNpcConfig", "id": "Stranger"})"));
+  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
+
+  GameObject& guide = SpawnCharacter({-3.f, 0.f});
+  auto* npc = guide.GetComponent<BaseNpc>();
+  EXPECT_EQ(logic.TrySelectTarget(goblin), static_cast<ITarget*>(npc));
+
+  guide.SetActive(false);
+  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
+}
+
+TEST_F(TutorialPartsTest, AStepIsSkippedOnceTheHeroHasMetTheCharacterItWouldSendHimTo) {
+  constexpr auto step = R"({"skipConditions": [{"type": "ingame::SkipCondition::NpcInteraction",
+      "npcConfig": "config/tutorials/cast/guide-npc", "skipToIndex": 1}],
+      "completeConditions": [{"type": "DialogueComplete", "dialogueConfig": "config/tutorials/dialogues/welcome"}]})";
+  const auto start = [&] {
+    game.ForgetEvents();
+    auto& tutorial = test::MakeAsset<TutorialConfig>(fmt::format(
+        R"({{"type": "ingame::TutorialConfig", "steps": [{0}, {{"completeConditions": [{{"type": "DialogueComplete",
+            "dialogueConfig": "config/tutorials/dialogues/welcome"}}]}}]}})",
+        step));
+    tutorial.Initialize({}, {}, {});
+    tutorial.StartTutorial(0);
+    game.Wait(0.5f);
+  };
+
+  GameObject& stranger =
+      SpawnCharacter({3.f, 0.f}, test::DefineAsset(R"({"type": "SingleInteractionNpcConfig", "id": "Stranger"})"));
+  GameObject& guide = SpawnCharacter({-3.f, 0.f});
+  start();
+  Meet(stranger);
+  EXPECT_EQ(game.EventCount("TutorialStepSkipEvent"), 0);
+  Meet(guide);
+  ASSERT_EQ(game.EventCount("NpcInteractedEvent"), 2);
+  EXPECT_EQ(game.EventCount("TutorialStepSkipEvent"), 1);
+
+  start();
+  EXPECT_EQ(game.EventCount("TutorialStepSkipEvent"), 1);
+}
+
+}  // namespace
+}  // namespace ingame
