@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ingame/BattleTesting.h"
-#include "ingame/combat/TargetSelection.h"
+#include "ingame/combat/UnitCombatController.h"
 #include "ingame/npcs/Npc.h"
 #include "ingame/tutorial/TutorialService.h"
 #include "ingame/waves/WaveService.h"
@@ -45,26 +45,34 @@ TEST_F(TutorialPartsTest, TheBlackOutHidesTheLevelUntilTheFirstWaveStarts) {
   ASSERT_TRUE(game.WaitFor([&] { return alpha() < 1.f; }));
   EXPECT_EQ(waves->CurrentWaveState(), WaveState::Started);
   EXPECT_GT(alpha(), 0.f);
+  Time::SetScale(0.f);
   game.Wait(1.3f);
   EXPECT_EQ(alpha(), 0.f);
+  Time::SetScale(1.f);
 }
 
+// The hero shoots at the monsters beside him, so they are made to outlast the test.
 TEST_F(TutorialPartsTest, AMonsterSentAtACharacterAimsAtHimWhileHeIsThere) {
-  const std::string stalker = test::DefineAsset(
-      R"({"type": "ingame::NpcTargetSelectionLogic", "targetNpc": "config/tutorials/cast/guide-npc"})");
-  auto& logic = Assets::Load<BaseTargetSelectionLogic>(stalker);
-  UnitController& goblin = SpawnNearHero("Goblin Melee", {0.f, 2.f});
-  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
-
+  const auto& stalker = Assets::Load<app::UnitConfig>(test::DefineAsset(fmt::format(
+      R"({{"extends": "{}", "unitId": "Stalker", "health": {{"maxHealth": 100000}},
+          "targetSelectionLogic": {{"type": "ingame::NpcTargetSelectionLogic", "targetNpc": "config/tutorials/cast/guide-npc"}}}})",
+      playtest::UnitConfigOf("Goblin Melee").Path())));
+  const auto target = [](const UnitController& unit) { return unit.CombatController().CurrentTarget(); };
+  UnitController& early = playtest::SpawnMonster(stalker, hero->Position() + Vec2(0.f, 2.f));
   SpawnCharacter({3.f, 0.f}, test::DefineAsset(R"({"type": "SingleInteractionNpcConfig", "id": "Stranger"})"));
-  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
+  game.Wait(1.f);
+  EXPECT_EQ(target(early), nullptr);
 
   GameObject& guide = SpawnCharacter({-3.f, 0.f});
-  auto* npc = guide.GetComponent<BaseNpc>();
-  EXPECT_EQ(logic.TrySelectTarget(goblin), static_cast<ITarget*>(npc));
+  const ITarget* npc = guide.GetComponent<BaseNpc>();
+  UnitController& stalking = playtest::SpawnMonster(stalker, hero->Position() + Vec2(0.f, 2.f));
+  EXPECT_TRUE(game.WaitFor([&] { return target(stalking) == npc && target(early) == npc; }));
+  game.Wait(3.f);
+  EXPECT_EQ(target(stalking), npc);
+  EXPECT_TRUE(stalking.CombatController().IsCurrentTargetInRange());
 
   guide.SetActive(false);
-  EXPECT_EQ(logic.TrySelectTarget(goblin), nullptr);
+  EXPECT_TRUE(game.WaitFor([&] { return target(stalking) == nullptr; }));
 }
 
 TEST_F(TutorialPartsTest, AStepIsSkippedOnceTheHeroHasMetTheCharacterItWouldSendHimTo) {
