@@ -166,7 +166,8 @@ class FuseItemRequirement final : public BaseRequirement<FuseSuccessEvent, Ids::
 class LogInRequirement final : public BaseRequirement<LogInEvent, Ids::LogIn> {};
 class PlayLevelRequirement final : public BaseRequirement<PlayLevelEvent, Ids::PlayLevel> {};
 class BuildingBuildRequirement final : public BaseRequirement<ingame::BuildingBuildEvent, Ids::BuildBuilding> {};
-class WatchAdRequirement final : public BaseRequirement<AdShowEndedEvent, Ids::WatchAd> {};
+/// A video that the player closed before its end was not watched.
+class WatchAdRequirement final : public BaseRequirement<AdWatchedEvent, Ids::WatchAd> {};
 class IAPPriceRequirement final : public BaseRequirement<IapPurchaseSuccessEvent, Ids::PayIAPPrice> {};
 class BuyEnergie final : public BaseRequirement<PurchaseEnergyEvent, Ids::BuyEnergie> {};
 

@@ -47,6 +47,7 @@ struct Request {
 
   void OnRewarded() {
     onFail = nullptr;
+    EventBus<AdWatchedEvent>::Raise();
     onSuccess();
     AdTracking::TrackRvAdComplete(++totalAdsWatchedInSession, location);
   }

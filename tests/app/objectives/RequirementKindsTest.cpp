@@ -10,12 +10,15 @@
 #include "app/upgrades/Events.h"
 #include "app/wallet/WalletExtensions.h"
 #include "ingame/units/Events.h"
+#include "sdk/ads/AdsService.h"
 #include "sdk/ads/Events.h"
+#include "sdk/ads/LocalAdNetwork.h"
 #include "sdk/events/EventListener.h"
 #include "sdk/iap/Events.h"
 #include "support/Battlefield.h"
 #include "support/Harness.h"
 #include "support/LevelCommands.h"
+#include "support/SdkStandIns.h"
 #include "support/Testing.h"
 
 namespace app {
@@ -56,6 +59,17 @@ std::function<void(Harness&)> Both(std::function<void(Harness&)> first, std::fun
   return [=](Harness& game) {
     first(game);
     second(game);
+  };
+}
+
+/// Shows a video, which the player watches to its end or closes early.
+std::function<void(Harness&)> Video(sdk::LocalAdNetwork::Outcome outcome) {
+  return [outcome](Harness& game) {
+    playtest::TestVideos().outcome = outcome;
+    ASSERT_TRUE(game.WaitFor([] { return playtest::TestVideos().IsRewardedAdReady(""); }));
+    game.ForgetEvents();
+    sdk::AdsService::RequestRewardedAd("Quest", {}, {});
+    game.UntilEvent("AdShowEndedEvent");
   };
 }
 
@@ -107,7 +121,8 @@ std::vector<Kind> Kinds() {
       {"LogInRequirement", "", Raise(LogInEvent{}), Raise(PlayLevelEvent{GameModeId::Main, 0})},
       {"PlayLevelRequirement", "", Raise(PlayLevelEvent{GameModeId::Main, 0}), Raise(LogInEvent{})},
       {"BuildingBuildRequirement", "", Raise(ingame::BuildingBuildEvent{}), Raise(buildingUpgrade)},
-      {"WatchAdRequirement", "", Raise(sdk::AdShowEndedEvent{}), Raise(sdk::IapPurchaseSuccessEvent{"diamonds_1200"})},
+      {"WatchAdRequirement", "", Video(sdk::LocalAdNetwork::Outcome::Watch),
+       Video(sdk::LocalAdNetwork::Outcome::CloseEarly)},
       {"IAPPriceRequirement", "", Raise(sdk::IapPurchaseSuccessEvent{"diamonds_1200"}), Raise(sdk::AdShowEndedEvent{})},
       {"BuyEnergie", "", Raise(PurchaseEnergyEvent{}), Wallet(gain, "Energy", 5)},
       {"BuyDailyOffer", "", Raise(PurchaseFrom(Category::Daily)), Raise(PurchaseFrom(Category::Diamonds))},
