@@ -106,6 +106,7 @@ std::vector<Kind> Kinds() {
        Raise(ProgressLevelEvent{GameModeId::Events, 7}), Is(4), true},
       {"LevelWinRequirement", R"("gameMode": "Main")", [](Harness& game) { EndLevel(game, &Cheats::Win); },
        [](Harness& game) { EndLevel(game, [] { Cheats::Lose(IdContainer::Level::LevelFailReason::HeroDied, 0); }); }},
+      // The hero falls first, in a level that stays for the monsters that fall after him.
       {"UnitDiedRequirement", R"("unitCategoryId": "Monster")",
        [](Harness& game) {
          playtest::SpawnMonster(playtest::UnitConfigOf("Goblin Melee"), {0.f, 8.f});
