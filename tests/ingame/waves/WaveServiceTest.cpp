@@ -121,29 +121,40 @@ std::vector<std::pair<std::string, Rect>> ShownOfTheWorld() {
   return shown;
 }
 
-/// The HUD's pictures and texts that lie over the world.
-std::vector<std::pair<std::string, Rect>> ShownOfTheHud() {
+/// The HUD's pictures and texts that lie over the world, but for those at and below `besides`.
+std::vector<std::pair<std::string, Rect>> ShownOfTheHud(const GameObject* besides = nullptr) {
   std::vector<std::pair<std::string, Rect>> shown;
   const GameObject& hud = playtest::GetVisible("HUD");
   for (const GameObject* object : playtest::VisibleObjects()) {
     if (object == &hud || !object->GetTransform().IsWithin(hud.GetTransform())) continue;
+    if (besides && object->GetTransform().IsWithin(besides->GetTransform())) continue;
     if (object->GetComponent<Image>() || object->GetComponent<Text>())
       shown.emplace_back(object->Path(), playtest::ScreenBounds(*object));
   }
   return shown;
 }
 
-TEST_F(OwnLevelTest, TheBuildTimeBannerCoversNothingOfTheLevelNorOfTheHud) {
-  OnEveryLevel([&] {
-    if (!game.WaitFor([] { return playtest::FindVisible("Build Time Window/Banner"); }, 20.f)) return;
-    // From its pop to its shrinking away.
-    while (const GameObject* visible = playtest::FindVisible("Build Time Window/Banner")) {
+TEST_F(OwnLevelTest, TheBannersCoverNothingOfTheLevelNorOfTheHud) {
+  const std::array banners{"Build Time Window/Banner", "Wave Complete"};
+  // From its pop to its shrinking away, and clear of the other banner too.
+  const auto expectClear = [&](const char* name) {
+    while (const GameObject* visible = playtest::FindVisible(name)) {
       const Rect banner = playtest::ScreenBounds(*visible);
       auto shown = ShownOfTheWorld();
-      std::ranges::move(ShownOfTheHud(), std::back_inserter(shown));
-      for (const auto& [path, bounds] : shown) EXPECT_FALSE(banner.Overlaps(bounds)) << path;
+      std::ranges::move(ShownOfTheHud(visible), std::back_inserter(shown));
+      for (const char* other : banners) {
+        const GameObject* found = playtest::FindVisible(other);
+        if (found && found != visible) shown.emplace_back(found->Path(), playtest::ScreenBounds(*found));
+      }
+      for (const auto& [path, bounds] : shown) EXPECT_FALSE(banner.Overlaps(bounds)) << name << " " << path;
       game.Wait(0.2f);
     }
+  };
+  OnEveryLevel([&] {
+    if (game.WaitFor([&] { return playtest::FindVisible(banners[0]); }, 20.f)) expectClear(banners[0]);
+    waves->ShortcutWaveCountDown();
+    ASSERT_TRUE(FightUntil([&] { return playtest::FindVisible(banners[1]); }));
+    expectClear(banners[1]);
   });
 }
 
