@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
 #include "engine/render/Atlas.h"
@@ -19,6 +22,22 @@
 
 namespace ingame {
 namespace {
+
+/// The pixels within `area` of the screen, counted from the bitmap's start, that differ by more than a quarter in a
+/// channel.
+std::set<std::size_t> ChangedPixels(const Bitmap& one, const Bitmap& other, const Rect& area) {
+  std::set<std::size_t> changed;
+  for (int y = RoundToInt(one.height - area.max.y); y < RoundToInt(one.height - area.min.y); ++y) {
+    for (int x = RoundToInt(area.min.x); x < RoundToInt(area.max.x); ++x) {
+      const std::size_t pixel = static_cast<std::size_t>(y) * one.width + x;
+      for (std::size_t channel = 0; channel < 4; ++channel) {
+        if (std::abs(one.pixels.at(pixel * 4 + channel) - other.pixels.at(pixel * 4 + channel)) > 64)
+          changed.insert(pixel);
+      }
+    }
+  }
+  return changed;
+}
 
 class Building : public BattleTest {
  protected:
@@ -190,17 +209,35 @@ TEST_F(Building, APriceTagReadsTheSameUnderTheRuneThatTheHeroCarries) {
   // The rune may show faintly through the tag's backing, but nothing of it may be drawn over the tag.
   const Bitmap under = game.Capture();
   hero->RuneCarryController()->RemoveCarriedRune();
-  const Bitmap alone = game.Capture();
-  int covered = 0;
-  for (int y = RoundToInt(under.height - shown.max.y); y < RoundToInt(under.height - shown.min.y); ++y) {
-    for (int x = RoundToInt(shown.min.x); x < RoundToInt(shown.max.x); ++x) {
-      for (int channel = 0; channel < 4; ++channel) {
-        const std::size_t at = (static_cast<std::size_t>(y) * under.width + x) * 4 + channel;
-        covered += std::abs(under.pixels.at(at) - alone.pixels.at(at)) > 64;
-      }
-    }
-  }
-  EXPECT_EQ(covered, 0);
+  EXPECT_EQ(ChangedPixels(under, game.Capture(), shown).size(), 0u);
+}
+
+TEST_F(Building, AHealthBarCrossesAPriceTagOverItsBackingAndUnderItsPrice) {
+  const GameObject& tag = playtest::SpotOf("Varnel Tower 1").GetTransform().Find("CostPanel")->GetGameObject();
+  GameObject& bar = hero->GetTransform().Find("Overhead/HealthBar")->GetGameObject();
+  // As the hero walks up below the tag, his bar reaches over its lower edge.
+  const Vec2 lowEdge = tag.GetTransform().Position() - Vec2(0.f, 0.22f);
+  PutHeroAt(hero->Position() + lowEdge - bar.GetTransform().Position());
+  game.Wait(0.5f);
+  const Rect shown = playtest::ScreenBounds(tag);
+  ASSERT_TRUE(bar.IsActiveSelf() && shown.Overlaps(playtest::ScreenBounds(bar)));
+
+  const Bitmap crossed = game.Capture();
+  bar.SetActive(false);
+  const Bitmap priced = game.Capture();
+  std::vector<GameObject*> price;
+  for (const char* name : {"Wood", "Cost"}) price.push_back(&tag.GetTransform().Find(name)->GetGameObject());
+  for (GameObject* part : price) part->SetActive(false);
+  const std::set<std::size_t> drawnPrice = ChangedPixels(priced, game.Capture(), shown);
+  for (GameObject* part : price) part->SetActive(true);
+  bar.SetActive(true);
+
+  const std::set<std::size_t> drawnBar = ChangedPixels(crossed, priced, shown);
+  std::vector<std::size_t> covered;
+  std::ranges::set_intersection(drawnPrice, drawnBar, std::back_inserter(covered));
+  ASSERT_GT(drawnPrice.size(), 100u);
+  EXPECT_GT(drawnBar.size() - covered.size(), 100u) << "the bar shows over the backing";
+  EXPECT_LT(covered.size(), 10u) << "of " << drawnPrice.size() << " pixels of the price";
 }
 
 TEST_F(Building, TheMedalFollowsTheTownHousesHealth) {
