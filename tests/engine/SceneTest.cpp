@@ -100,6 +100,13 @@ TEST(Scene, AMovedAncestorCarriesEveryDescendantAlong) {
   top.GetTransform().SetPosition({4.f, 0.f});
   EXPECT_EQ(leg.Position(), Vec2(4.f, 2.f));
   EXPECT_EQ(arm.Position(), Vec2(4.f, 0.f));
+
+  // Under its new parent, an arm read since the last move follows the leg, and later the leg's own moves.
+  arm.SetParent(&leg, false);
+  EXPECT_EQ(arm.Position(), Vec2(4.f, 2.f));
+  leg.SetLocalPosition({0.f, 5.f});
+  top.GetTransform().SetPosition({6.f, 0.f});
+  EXPECT_EQ(arm.Position(), Vec2(6.f, 5.f));
 }
 
 TEST(Scene, RectsFollowTheirParent) {
