@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "sdk/ads/AdsConfig.h"
 #include "sdk/ads/AdsService.h"
@@ -155,23 +156,34 @@ TEST_F(SdkServices, AnalyticsNeedConsentAndKeepWhatWasQueued) {
   EXPECT_EQ(std::ranges::count(written, '\n'), 1);
 }
 
-TEST_F(SdkServices, TheAnalyticsFileIsWholeLinesAfterAKillTornItsLast) {
+/// The width of the first line that a kill tore the next one from: short, or as long as a file may be, so that the
+/// first event after the kill moves the file aside.
+class SdkTornAnalytics : public SdkServices, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SdkTornAnalytics, TheAnalyticsFilesAreWholeLinesAfterAKillTornTheLast) {
   const auto folder = UseTemporaryDataFolder();
-  const std::string before = R"({"event":"before the kill"})";
+  const std::string before = fmt::format(R"({{"event":"before the kill","pad":"{}"}})", std::string(GetParam(), 'x'));
   std::ofstream(folder / "analytics.jsonl") << before << '\n' << R"({"time":"2026-01-05T12:0)";
   playtest::TestVideos().hasConsent = true;
   FinishStartUp();
   TrackingService::LogError("after the kill");
 
-  std::ifstream file(folder / "analytics.jsonl");
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  for (const char* name : {"analytics.old.jsonl", "analytics.jsonl"}) {
+    std::ifstream file(folder / name);
+    const std::string written{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_TRUE(written.empty() || written.ends_with('\n')) << name;
+    std::istringstream stream(written);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  }
   std::filesystem::remove_all(folder);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], before);
   EXPECT_NO_THROW(Json::Parse(lines[1])) << lines[1];
   EXPECT_THAT(lines[1], HasSubstr("after the kill"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstLines, SdkTornAnalytics, testing::Values(std::size_t{0}, std::size_t{1} << 20));
 
 TEST_F(SdkServices, TheAnalyticsFilesStayWithinTheirBound) {
   constexpr std::uintmax_t MaxFileBytes = 1 << 20;

@@ -21,13 +21,14 @@ class AnalyticsFile final : public IAnalyticsBackend {
 
     const std::string line = LineOf(eventName, parameters);
     const std::filesystem::path file = folder / "analytics.jsonl";
+    // Before the file's size is read, which a torn line would count, or the torn line be moved aside with the file.
+    if (std::exchange(_mendedFolder, folder) != folder) CutTornLine(file);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && std::cmp_greater(size + line.size(), maxFileBytes)) {
       std::filesystem::rename(file, folder / "analytics.old.jsonl", error);
       if (error) return;
     }
-    if (std::exchange(_mendedFolder, folder) != folder) CutTornLine(file);
     // A short write, on a full disk, leaves a torn line, which the next event cuts off first.
     if (!Append(file, line)) _mendedFolder.clear();
   }
