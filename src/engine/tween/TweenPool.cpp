@@ -80,12 +80,14 @@ std::size_t TweenPool::RunDense(std::size_t index, std::size_t count, float delt
   for (; index < count && _runners[index].dense; ++index) {
     const Runner& runner = _runners[index];
     // The targets lie apart on the heap, and when other processes crowd the caches, waiting for each in turn is most
-    // of the run: the first two lines of a target a few runners on are fetched ahead. A stale one is harmless.
+    // of the run: the first two lines of a target a few runners on are fetched ahead. A stale one is harmless; a dead
+    // one has no address to step past.
     constexpr std::size_t Ahead = 8;
     if (index + Ahead < count) {
-      const auto* ahead = reinterpret_cast<const char*>(_runners[index + Ahead].target.Get());
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
+      if (const auto* ahead = reinterpret_cast<const char*>(_runners[index + Ahead].target.Get())) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+      }
     }
     const float step = runner.unscaled ? unscaledDelta : delta;
     double elapsed = runner.time + step;

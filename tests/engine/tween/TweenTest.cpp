@@ -252,6 +252,25 @@ TEST_F(TweenTest, OfTwoMovesTheLaterWinsAndADeadTargetEndsOne) {
   DestroyNow(&object);
 }
 
+TEST_F(TweenTest, ADeadTargetFarInACrowdOfMovesEndsOnlyItsOwn) {
+  // The run looks at targets some moves ahead of the one it plays, and finds this one's dead while the first play.
+  constexpr int Crowd = 12;
+  std::vector<GameObject*> movers;
+  for (int i = 0; i < Crowd; ++i) {
+    movers.push_back(&GameObject::Create("Mover"));
+    Tweens::LocalMove(movers.back()->GetTransform(), {1.f, 1.f}, 1.f).SetEase(Ease::Linear);
+  }
+  Pass(0.25f);
+  DestroyNow(movers.back());
+  movers.pop_back();
+  Pass(0.25f);
+  EXPECT_EQ(Tweens::Playing().size(), movers.size());
+  for (GameObject* mover : movers) {
+    EXPECT_EQ(mover->GetTransform().LocalPosition(), Vec2(0.5f));
+    DestroyNow(mover);
+  }
+}
+
 TEST_F(TweenTest, ACapacityHoldsThatManyTweensAndSequencesWithoutGrowing) {
   Tweens::KillAll();
   Pass(0.f);
