@@ -74,9 +74,14 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 
 /// A machine without a sound card is common, and the game says so in one line of its own: the libraries' own lines
 /// about the devices they tried are kept off standard error, unless a developer asks OpenAL for them by its variable.
+/// Once only, at the first open, which comes before any worker thread that could read the environment.
 void QuietenSoundLibraries() {
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
-  snd_lib_error_set_handler(IgnoreAlsaError);
+  static const bool isQuiet = [] {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    return true;
+  }();
+  (void)isQuiet;
 }
 
 }  // namespace
