@@ -125,11 +125,20 @@ void Window::Open(const Options& options) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  const Vec2i size = options.width > 0 ? Vec2i(options.width, options.height) : SizeThatFitsDesktop();
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+  if (options.width > 0) {
+    place.w = options.width;
+    place.h = options.height;
+  } else if (options.fullscreen && SDL_GetDisplayBounds(0, &place) == 0) {
+    // Without a window manager, nobody grants the request to fill the screen, so the window is made that big.
+  } else {
+    const Vec2i fitting = SizeThatFitsDesktop();
+    place.w = fitting.x;
+    place.h = fitting.y;
+  }
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  _window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  _window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
   _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
   if (!_context) {
     Fail("The game needs OpenGL ES 3, which this system does not offer");
