@@ -4,6 +4,7 @@ install(DIRECTORY content/ DESTINATION share/tolvenmark PATTERN *.recipe EXCLUDE
 install(DIRECTORY ${PROJECT_BINARY_DIR}/audio DESTINATION share/tolvenmark)
 install(FILES packaging/tolvenmark.desktop DESTINATION share/applications)
 install(FILES packaging/org.tolvenmark.Tolvenmark.metainfo.xml DESTINATION share/metainfo)
+install(FILES LICENSE DESTINATION share/doc/tolvenmark RENAME copyright)
 install(FILES content/art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tolvenmark.svg)
 
 set(CPACK_GENERATOR DEB)
