@@ -107,6 +107,10 @@ TEST_F(Building, ARuneSurvivesAnUpgradeButNotDestruction) {
 
   UnitController& second = *Standing("Varnel Tower 2");
   EXPECT_EQ(second.UnitRuneSlot()->EquipedRune(), &rune);
+  // Its badge sorts as a part of the tower, so that a hero who stands at the tower's own height is never behind the
+  // badge while in front of the tower.
+  game.Step();
+  EXPECT_EQ(second.GetTransform().Find("RuneSlot/Rune")->Depth(), second.GetTransform().Depth());
   EXPECT_EQ(first.UnitRuneSlot()->EquipedRune(), nullptr);
   Kill(second);
   EXPECT_EQ(second.UnitRuneSlot()->EquipedRune(), nullptr);
