@@ -42,7 +42,12 @@ template <class Index, class Key>
 const UnitList& Lookup(const Index& index, const Key& key) {
   static const UnitList none;
   const auto found = index.find(key);
-  return found != index.end() ? found->second : none;
+  return found != index.end() ? found->second.Entries() : none;
+}
+
+template <class Index, class Key>
+void RemoveFrom(Index& index, const Key& key, std::uint64_t number) {
+  if (const auto found = index.find(key); found != index.end()) found->second.Remove(number);
 }
 
 }  // namespace
@@ -85,7 +90,8 @@ void UnitService::PrepareMonsters(const BaseMonsterConfig& monsterConfig, int co
 }
 
 void UnitService::Dispose() {
-  _activeUnits.clear();
+  _registrationNumbers.clear();
+  _activeUnits = {};
   _activeUnitsByCategory.clear();
   _activeUnitsByFaction.clear();
   _reachableByFaction.clear();
@@ -135,15 +141,17 @@ DamageFloater& UnitService::GetFloater() { return *Ref(_pools->floaters.GetItem(
 void UnitService::ReturnFloaterToPool(DamageFloater& item) { _pools->floaters.ReturnItemToPool(item); }
 
 void UnitService::RegisterUnitAsActive(UnitController& unit) {
-  if (Holds(_activeUnits, unit)) return;
+  const std::uint64_t number = _lastRegistrationNumber + 1;
+  if (!_registrationNumbers.try_emplace(&unit, number).second) return;
+  _lastRegistrationNumber = number;
 
-  _activeUnits.push_back(&unit);
-  _activeUnitsByCategory[unit.CategoryId()].push_back(&unit);
-  _activeUnitsByFaction[unit.Faction()].push_back(&unit);
+  _activeUnits.Add(number, &unit);
+  _activeUnitsByCategory[unit.CategoryId()].Add(number, &unit);
+  _activeUnitsByFaction[unit.Faction()].Add(number, &unit);
 
   UnitHitBox* hitBox = unit.UnitHitBox();
-  _reachableByFaction[unit.Faction()].push_back(
-      {&unit, hitBox, hitBox ? &hitBox->GetTransform() : nullptr, hitBox ? hitBox->Size() : Vec2{0.f}});
+  _reachableByFaction[unit.Faction()].Add(
+      number, {&unit, hitBox, hitBox ? &hitBox->GetTransform() : nullptr, hitBox ? hitBox->Size() : Vec2{0.f}});
   if (hitBox) {
     _unitColliderDictionary.try_emplace(hitBox->Collider().GetHandle(), &unit);
   } else {
@@ -153,11 +161,15 @@ void UnitService::RegisterUnitAsActive(UnitController& unit) {
 }
 
 void UnitService::DeregisterUnitAsActive(UnitController& unit) {
-  if (std::erase(_activeUnits, &unit) == 0) return;
+  const auto registered = _registrationNumbers.find(&unit);
+  if (registered == _registrationNumbers.end()) return;
+  const std::uint64_t number = registered->second;
+  _registrationNumbers.erase(registered);
 
-  std::erase(_activeUnitsByCategory[unit.CategoryId()], &unit);
-  std::erase(_activeUnitsByFaction[unit.Faction()], &unit);
-  std::erase_if(_reachableByFaction[unit.Faction()], [&](const Reachable& entry) { return entry.unit == &unit; });
+  _activeUnits.Remove(number);
+  RemoveFrom(_activeUnitsByCategory, unit.CategoryId(), number);
+  RemoveFrom(_activeUnitsByFaction, unit.Faction(), number);
+  RemoveFrom(_reachableByFaction, unit.Faction(), number);
 }
 
 UnitController* UnitService::TryGetUnitWithCollider(const Collider& collider) const {
@@ -175,7 +187,7 @@ UnitController* UnitService::TryGetAnyUnitByCategoryId(std::string_view category
 }
 
 UnitList UnitService::GetActiveUnitsWithId(std::string_view id) const {
-  UnitList units = _activeUnits;
+  UnitList units = _activeUnits.Entries();
   std::erase_if(units, [&](const UnitController* unit) { return unit->BaseConfig().UnitId() != id; });
   return units;
 }
@@ -197,7 +209,7 @@ void UnitService::AllUnitsInRangeOf(const RangeQuery& query, UnitList& buffer) c
   buffer.clear();
   const auto found = _reachableByFaction.find(query.faction);
   if (found == _reachableByFaction.end()) return;
-  for (const Reachable& entry : found->second) {
+  for (const Reachable& entry : found->second.Entries()) {
     // Distance goes first, since it rules out the most. The bounds are those of UnitHitBox::HitBoxBounds.
     const UnitHitBox* hitBox = entry.hitBox.Get();
     if (!hitBox) continue;
@@ -211,7 +223,9 @@ void UnitService::AllUnitsInRangeOf(const RangeQuery& query, UnitList& buffer) c
 }
 
 void UnitService::ApplyPatchToActiveUnits(const UnitAspectModification& modification, std::string_view unitCategoryId) {
-  for (UnitController* unit : UnitsOfCategory(unitCategoryId)) unit->Config().Patch(modification);
+  // A copy: a patch calls out, and a unit that comes or goes there, then a read, would move the list under the loop.
+  const UnitList units = UnitsOfCategory(unitCategoryId);
+  for (UnitController* unit : units) unit->Config().Patch(modification);
 }
 
 }  // namespace ingame

@@ -3,6 +3,7 @@
 #include "app/services/BaseService.h"
 #include "app/services/ServiceField.h"
 #include "app/units/Faction.h"
+#include "ingame/units/ArrivalList.h"
 #include "ingame/units/view/DamageFloater.h"
 
 namespace app {
@@ -87,7 +88,7 @@ class UnitService final : public BaseService, public IInGameService {
   void RegisterBuildingSpot(BuildingSpotController& spot);
   void DeregisterBuildingSpot(BuildingSpotController& spot);
 
-  UnitList AllActiveUnits() const { return _activeUnits; }
+  UnitList AllActiveUnits() const { return _activeUnits.Entries(); }
 
   /// Only while the hero is alive. The cached one may be dead.
   HeroController* TryGetHero();
@@ -158,10 +159,13 @@ class UnitService final : public BaseService, public IInGameService {
 
   static inline int _maxBuildingLevel = 0;
 
-  // A unit leaves these lists when it is disabled, so they never hold a destroyed one.
-  UnitList _activeUnits;
-  std::map<std::string, UnitList, std::less<>> _activeUnitsByCategory;
-  std::map<Faction, UnitList> _activeUnitsByFaction;
+  // A unit leaves these lists when it is disabled, so they never hold a destroyed one. Each is in the order of
+  // registration, which is that of the numbers.
+  std::unordered_map<const UnitController*, std::uint64_t> _registrationNumbers;
+  std::uint64_t _lastRegistrationNumber = 0;
+  ArrivalList<UnitController*> _activeUnits;
+  std::map<std::string, ArrivalList<UnitController*>, std::less<>> _activeUnitsByCategory;
+  std::map<Faction, ArrivalList<UnitController*>> _activeUnitsByFaction;
 
   /// The same units with where their hit boxes are, so that a range query over a crowd reads little of each.
   struct Reachable {
@@ -172,7 +176,7 @@ class UnitService final : public BaseService, public IInGameService {
     /// Zero until the hit box is created, which may come after its unit is in play.
     Vec2 hitBoxSize;
   };
-  std::map<Faction, std::vector<Reachable>> _reachableByFaction;
+  std::map<Faction, ArrivalList<Reachable>> _reachableByFaction;
 
   std::unordered_map<Handle, Ref<UnitController>> _unitColliderDictionary;
   std::vector<Ref<BuildingSpotController>> _allActiveBuildingSpots;

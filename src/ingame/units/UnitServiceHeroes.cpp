@@ -13,7 +13,7 @@ HeroController* UnitService::TryGetHero() {
   if (_heroCache && _heroCache->IsAlive()) return _heroCache;
 
   // The cache keeps a dead hero, for the revive.
-  for (UnitController* unit : _activeUnitsByFaction[Faction::Heroes]) {
+  for (UnitController* unit : _activeUnitsByFaction[Faction::Heroes].Entries()) {
     auto* hero = dynamic_cast<HeroController*>(unit);
     if (hero && hero->IsAlive()) return _heroCache = hero;
   }
@@ -23,7 +23,7 @@ HeroController* UnitService::TryGetHero() {
 TownHouseController* UnitService::TryGetTownHouse() {
   if (_townHouseCache && _townHouseCache->IsAlive()) return _townHouseCache;
 
-  for (UnitController* unit : _activeUnitsByFaction[Faction::Heroes]) {
+  for (UnitController* unit : _activeUnitsByFaction[Faction::Heroes].Entries()) {
     if (auto* townHouse = dynamic_cast<TownHouseController*>(unit)) return _townHouseCache = townHouse;
   }
   return _townHouseCache = nullptr;

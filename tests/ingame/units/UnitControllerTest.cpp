@@ -251,6 +251,38 @@ TEST_F(Units, RangeQueriesFilterAndSort) {
   EXPECT_EQ(find({.radius = 4.f, .unitsToFilter = &nobody}), UnitList{});
 }
 
+TEST_F(Units, EveryAnswerKeepsTheOrderOfRegistrationAsUnitsLeaveAndComeBack) {
+  std::vector<const BaseMonsterConfig*> kinds;
+  UnitList units;
+  for (int i = 0; i < 6; ++i) units.push_back(&Spawn(*kinds.emplace_back(&Kind()), {static_cast<float>(i), 0.f}));
+  const auto leave = [&](int i) { service->ReturnMonsterToPool(*units[static_cast<std::size_t>(i)]); };
+  const auto expectEverywhere = [&](std::initializer_list<int> order) {
+    UnitList expected;
+    for (const int i : order) expected.push_back(units[static_cast<std::size_t>(i)]);
+    UnitList inCategory, inFaction, inRange;
+    service->GetActiveUnitsWithCategoryId("Monster", inCategory);
+    service->GetAliveUnitsWithFaction(Faction::Monsters, inFaction);
+    service->AllUnitsInRangeOf({.radius = 99.f}, inRange);
+    EXPECT_EQ(service->AllActiveUnits(), expected);
+    EXPECT_EQ(inCategory, expected);
+    EXPECT_EQ(inFaction, expected);
+    EXPECT_EQ(inRange, expected);
+    EXPECT_EQ(service->TryGetAnyUnitByCategoryId("Monster"), expected.front());
+  };
+
+  leave(1);
+  leave(3);
+  expectEverywhere({0, 2, 4, 5});
+  leave(0);
+  expectEverywhere({2, 4, 5});
+
+  service->RegisterUnitAsActive(*units[4]);
+  ASSERT_EQ(&Spawn(*kinds[1]), units[1]);
+  ASSERT_EQ(&Spawn(*kinds[0]), units[0]);
+  leave(4);
+  expectEverywhere({2, 5, 1, 0});
+}
+
 TEST_F(Units, AHealthPatcherFollowsTheThresholdAcrossLives) {
   const UnitAspectModification rage =
       Effect(R"({"levelAspects": [{"type": "ConditionalPatchAspect", "conditionalPatcherToAdd": {
