@@ -141,10 +141,11 @@ class ProgressLevelRequirement final : public BaseRequirement<ProgressLevelEvent
   FIELDS(gameModeId)
 };
 
+/// A win in a level of one game mode. One announced before any level has started belongs to no mode.
 class LevelWinRequirement final : public BaseRequirement<LevelStateChangedEvent, Ids::WInLevel> {
   bool Counts(const LevelStateChangedEvent& event) const override {
-    return event.LevelState == LevelState::LevelWon &&
-           LevelExtensions::LastStartedGameMode()->GetGameModeId() == gameMode;
+    const IGameMode* mode = LevelExtensions::LastStartedGameMode();
+    return event.LevelState == LevelState::LevelWon && mode && mode->GetGameModeId() == gameMode;
   }
 
   GameModeId gameMode = GameModeId::Main;

@@ -4,6 +4,8 @@
 #include "app/ids/IdContainer.h"
 #include "app/items/Events.h"
 #include "app/items/ItemService.h"
+#include "app/level/Events.h"
+#include "app/level/LevelExtensions.h"
 #include "app/objectives/Events.h"
 #include "app/objectives/ObjectiveGroups.h"
 #include "app/shop/Events.h"
@@ -104,8 +106,13 @@ std::vector<Kind> Kinds() {
       {"UpgradeBuildingRequirement", "", Raise(buildingUpgrade), Raise(itemUpgrade)},
       {"ProgressLevelRequirement", R"("gameModeId": "Main")", Raise(ProgressLevelEvent{GameModeId::Main, 4}),
        Raise(ProgressLevelEvent{GameModeId::Events, 7}), Is(4), true},
+      // A win announced before any level has started is no level's.
       {"LevelWinRequirement", R"("gameMode": "Main")", [](Harness& game) { EndLevel(game, &Cheats::Win); },
-       [](Harness& game) { EndLevel(game, [] { Cheats::Lose(IdContainer::Level::LevelFailReason::HeroDied, 0); }); }},
+       [](Harness& game) {
+         ASSERT_FALSE(LevelExtensions::LastStartedGameMode());
+         EventBus<LevelStateChangedEvent>::Raise({LevelState::LevelWon});
+         EndLevel(game, [] { Cheats::Lose(IdContainer::Level::LevelFailReason::HeroDied, 0); });
+       }},
       // The hero falls first, in a level that stays for the monsters that fall after him.
       {"UnitDiedRequirement", R"("unitCategoryId": "Monster")",
        [](Harness& game) {
