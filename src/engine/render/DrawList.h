@@ -85,7 +85,8 @@ class DrawList {
   void AddSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
   /// The sprite `size` large with its pivot at `position`, turned by `degrees`: a particle, or a dot of a line.
   void AddSprite(const Sprite& sprite, Vec2 position, Vec2 size, float degrees, const Paint& paint);
-  /// Nine-sliced. `unitsPerPixel` is the local size of one of the sprite's pixels: 1 in the UI, 1/96 in the world.
+  /// Nine-sliced. `unitsPerPixel` is the local size of one of the sprite's pixels: 1 in the UI,
+  /// `Sprite::UnitsPerPixel` in the world.
   void AddSliced(const Sprite& sprite, const Rect& rect, float unitsPerPixel, const Paint& paint);
   /// Repeated from the lower left corner, shifted by `scroll` tiles.
   void AddTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Vec2 scroll, const Paint& paint);

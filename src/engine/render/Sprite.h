@@ -13,8 +13,10 @@ namespace engine {
 /// rasterised into the atlas only when it is drawn, as finely as it is drawn.
 class Sprite final : public Asset {
  public:
-  /// Reference pixels to a world unit.
+  /// Reference pixels to a world unit. Outside a canvas, a rect's pixels are as large as a sprite's.
   static constexpr float PixelsPerUnit = 96;
+  /// The size of a reference pixel in world units.
+  static constexpr float UnitsPerPixel = 1 / PixelsPerUnit;
 
   /// The sprite in the atlas. Its empty margins are left out: `covers` is the fraction of it that `region` holds.
   struct Raster {

@@ -6,9 +6,7 @@ namespace engine {
 
 REGISTER_TYPE(SpriteRenderer);
 
-Vec2 SpriteRenderer::Size() const {
-  return size.value_or(sprite ? sprite->Size() / engine::Sprite::PixelsPerUnit : Vec2(0));
-}
+Vec2 SpriteRenderer::Size() const { return size.value_or(sprite ? sprite->Size() / Sprite::PixelsPerUnit : Vec2(0)); }
 
 Rect SpriteRenderer::LocalBounds() const {
   const Vec2 extent = Size();
@@ -25,12 +23,11 @@ void SpriteRenderer::Draw(DrawList& list) {
   }
 
   const Paint paint{color, tint, additive};
-  constexpr float UnitsPerPixel = 1 / engine::Sprite::PixelsPerUnit;
   switch (drawMode) {
     case SpriteDrawMode::Simple: list.AddSprite(*sprite, LocalBounds(), paint); break;
-    case SpriteDrawMode::Sliced: list.AddSliced(*sprite, LocalBounds(), UnitsPerPixel, paint); break;
+    case SpriteDrawMode::Sliced: list.AddSliced(*sprite, LocalBounds(), Sprite::UnitsPerPixel, paint); break;
     case SpriteDrawMode::Tiled:
-      list.AddTiled(*sprite, LocalBounds(), sprite->Size() * UnitsPerPixel,
+      list.AddTiled(*sprite, LocalBounds(), sprite->Size() * Sprite::UnitsPerPixel,
                     scroll + scrollSpeed * static_cast<float>(Time::Now()), paint);
       break;
     case SpriteDrawMode::Filled: list.AddFilled(*sprite, LocalBounds(), fillMethod, fillAmount, paint); break;

@@ -101,8 +101,8 @@ Vec2 ScreenPosition(const Transform& transform) { return ViewOf(transform).Point
 
 Rect ScreenRect(const Transform& transform) {
   const RectTransform* rect = transform.AsRect();
-  // Outside a canvas a rect is drawn with 96 of its pixels to a world unit, as a graphic there is.
-  const float pixel = rect && !Canvas::RootOf(transform) ? 1.f / Sprite::PixelsPerUnit : 1.f;
+  // Outside a canvas a rect's pixels are a sprite's, as a graphic there is drawn.
+  const float pixel = rect && !Canvas::RootOf(transform) ? Sprite::UnitsPerPixel : 1.f;
   const Affine placement = transform.LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(pixel));
   return (ViewOf(transform) * placement).Bounds(rect ? rect->LocalRect() : Rect{});
 }

@@ -13,7 +13,7 @@ enum class CanvasMode {
   Camera,
   /// Covers the screen; the world positions of its objects are screen pixels.
   Overlay,
-  /// Stands in the world and is sorted with it. A scale of 1/96 gives it the sprites' pixels.
+  /// Stands in the world and is sorted with it. A scale of `Sprite::UnitsPerPixel` gives it the sprites' pixels.
   World,
 };
 

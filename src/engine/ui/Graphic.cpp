@@ -10,7 +10,7 @@ Rect Graphic::LocalRect() const {
 }
 
 void Graphic::Draw(DrawList& list) {
-  Affine placement = GetTransform().LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(1.f / Sprite::PixelsPerUnit));
+  Affine placement = GetTransform().LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(Sprite::UnitsPerPixel));
   placement.origin += GetTransform().DrawOffset();
   list.SetTransform(placement);
   DrawInRect(list);

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Something that fills its object's rectangle, which is measured in reference pixels. Under a canvas it is drawn in
-/// the order of the tree. Outside one it is a renderer like any other, with 96 of its pixels to a world unit.
+/// the order of the tree. Outside one it is a renderer like any other, whose pixels are a sprite's
+/// (`Sprite::UnitsPerPixel`).
 class Graphic : public Renderer {
  public:
   Color GetColor() const { return color.value_or(DefaultColor()); }

@@ -32,10 +32,10 @@ constexpr float HeroHalfWidth = 0.5f;
 void HeroClearance::OnCreate() {
   for (const Ref<Transform>& tag : tags) {
     _homes.push_back(tag->LocalPosition());
-    // Outside a canvas a rect has 96 of its pixels to a unit.
+    // Outside a canvas a rect's pixels are a sprite's.
     const Rect local = tag->AsRect() ? tag->AsRect()->LocalRect() : Rect{};
     const Rect placed =
-        Affine::Compose(tag->LocalPosition(), 0.f, tag->LocalScale() / Sprite::PixelsPerUnit).Bounds(local);
+        Affine::Compose(tag->LocalPosition(), 0.f, tag->LocalScale() * Sprite::UnitsPerPixel).Bounds(local);
     _reach = _homes.size() == 1 ? placed : _reach.Union(placed);
   }
 }
