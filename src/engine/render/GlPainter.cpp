@@ -241,24 +241,14 @@ void GlPainter::UploadAtlas() {
 
 bool GlPainter::IsPixelCopy(const DrawList& list, const DrawList::Batch& batch) const {
   if (batch.page < Picture::FirstPage || batch.isTinted) return false;
-  const Vec2 texels(_pictures.Size(batch.page));
+  const Vec2i size = _pictures.Size(batch.page);
   const auto vertices = list.Vertices().subspan(static_cast<std::size_t>(batch.firstQuad) * 4,
                                                 static_cast<std::size_t>(batch.quadCount) * 4);
-  constexpr float Tolerance = 1e-3f;
-  const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(Tolerance))); };
   for (std::size_t first = 0; first < vertices.size(); first += 4) {
-    // An upright rectangle from whole pixel to whole pixel, as large as the texels it shows, none of them coloured.
-    const auto quad = vertices.subspan(first, 4);
-    const Vec2 low = quad[0].position;
-    const Vec2 high = quad[2].position;
-    const DrawList::Corners<Vec2> upright = DrawList::CornersOf({low, high});
-    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
-      if (quad[corner].multiply != OpaqueWhite || !isNear(quad[corner].position, upright[corner])) return false;
-    }
-    if (!isNear(low, glm::round(low)) || !isNear(high - low, (quad[2].uv - quad[0].uv) * texels) ||
-        !isNear(quad[0].uv * texels, glm::round(quad[0].uv * texels))) {
-      return false;
-    }
+    const auto quad = vertices.subspan(first).first<4>();
+    const bool isWhite =
+        std::ranges::all_of(quad, [](const DrawList::Vertex& corner) { return corner.multiply == OpaqueWhite; });
+    if (!isWhite || !Picture::LandsTexelForPixel(quad, size)) return false;
   }
   return true;
 }

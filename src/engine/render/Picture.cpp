@@ -48,6 +48,19 @@ Rect Picture::OnWholePixels(const Affine& localToScreen, const Rect& rect) {
   return {rect.min + shift, rect.max + shift};
 }
 
+bool Picture::LandsTexelForPixel(std::span<const DrawList::Vertex, 4> quad, Vec2i size) {
+  constexpr float Tolerance = 1e-3f;
+  const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(Tolerance))); };
+  // Where the picture's lower left corner lands.
+  const auto shift = [size](const DrawList::Vertex& corner) { return corner.position - corner.uv * Vec2(size); };
+  const Vec2 origin = shift(quad[0]);
+  const DrawList::Corners<Vec2> upright = DrawList::CornersOf({quad[0].position, quad[2].position});
+  for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+    if (!isNear(quad[corner].position, upright[corner]) || !isNear(shift(quad[corner]), origin)) return false;
+  }
+  return isNear(origin, glm::round(origin)) && isNear(quad[0].position, glm::round(quad[0].position));
+}
+
 void Picture::PaintPending(const std::function<void(int page, Vec2i size, const DrawList& list)>& paint) {
   for (auto& [page, picture] : living) {
     if (picture->_isPending && picture->IsCurrent()) {

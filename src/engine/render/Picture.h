@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +43,10 @@ class Picture {
   static std::optional<float> UprightDensity(const Affine& localToScreen);
   /// The local rectangle moved by less than half a pixel, so that its corners fall on whole screen pixels.
   static Rect OnWholePixels(const Affine& localToScreen, const Rect& rect);
+  /// Whether a quad of a picture `size` pixels large, in screen pixels, puts each of the picture's pixels on one of the
+  /// screen's: an upright rectangle whose every corner shows the point of the picture that a shift by whole pixels
+  /// takes there. So it is neither stretched, turned, mirrored nor transposed.
+  static bool LandsTexelForPixel(std::span<const DrawList::Vertex, 4> quad, Vec2i size);
 
   /// For the painter: calls `paint` with each picture drawn since it was last painted.
   static void PaintPending(const std::function<void(int page, Vec2i size, const DrawList& list)>& paint);

@@ -133,6 +133,42 @@ TEST(Drawing, PaintsEveryQuadOfABatchLongerThanOneDrawCall) {
   EXPECT_EQ(white, Side * Side);
 }
 
+TEST(Picture, OnlyAQuadThatShiftsItByWholePixelsLandsTexelForPixel) {
+  using Corners = DrawList::Corners<Vec2>;
+  const Corners upright = DrawList::CornersOf({{10, 20}, {14, 22}});
+  const Corners whole = DrawList::CornersOf({{0, 0}, {1, 1}});
+  const struct {
+    const char* quad;
+    Corners positions;
+    Corners uvs;
+    bool lands;
+  } cases[] = {
+      {"the whole picture", upright, whole, true},
+      {"a part of it from a whole pixel", DrawList::CornersOf({{11, 20}, {13, 21}}),
+       DrawList::CornersOf({{0.25f, 0}, {0.75f, 0.5f}}), true},
+      {"mirrored on the screen and in the picture, which shows it as it is", DrawList::CornersOf({{14, 20}, {10, 22}}),
+       DrawList::CornersOf({{1, 0}, {0, 1}}), true},
+      {"between pixels", DrawList::CornersOf({{10.5f, 20}, {14.5f, 22}}), whole, false},
+      {"from half a pixel of the picture", DrawList::CornersOf({{10, 20}, {12, 22}}),
+       DrawList::CornersOf({{0.125f, 0}, {0.625f, 1}}), false},
+      {"from half a pixel of the picture on half a pixel", DrawList::CornersOf({{10.5f, 20}, {12.5f, 22}}),
+       DrawList::CornersOf({{0.125f, 0}, {0.625f, 1}}), false},
+      {"stretched", DrawList::CornersOf({{10, 20}, {18, 22}}), whole, false},
+      {"mirrored", upright, DrawList::CornersOf({{1, 0}, {0, 1}}), false},
+      {"upside down", upright, DrawList::CornersOf({{0, 1}, {1, 0}}), false},
+      {"transposed", upright, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}, false},
+      {"sheared", upright, {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0.25f, 1)}, false},
+      {"turned a quarter", {Vec2(10, 20), Vec2(10, 24), Vec2(8, 24), Vec2(8, 20)}, whole, false},
+  };
+  for (const auto& test : cases) {
+    std::array<DrawList::Vertex, 4> quad;
+    for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+      quad[corner] = {.position = test.positions[corner], .uv = test.uvs[corner]};
+    }
+    EXPECT_EQ(Picture::LandsTexelForPixel(quad, {4, 2}), test.lands) << test.quad;
+  }
+}
+
 TEST(Drawing, DotsSpreadEvenlyAndTooFineASpacingDrawsNone) {
   const struct {
     float spacing;
