@@ -74,7 +74,7 @@ class WaveRewardView final : public Component {
          startGreyColorSprite)
 };
 
-/// Deals the offers one by one as it opens, and takes a pick once they are all there.
+/// Deals the offers one by one, and takes a pick once they are all there.
 class WaveRewardWindow final : public BaseInGameUiWindow {
   IngameWindowId Id() const override { return IngameWindowId::WaveRewardWindow; }
 
@@ -89,15 +89,15 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   void Show() override {
     waveText->SetText(InGameServiceField<WaveService>()->GetWaveText(true));
     BaseInGameUiWindow::Show();
-    // Dealt while the window fades in, so that its frame never stands empty.
     TakeCardsBack();
-    ShowWaveRewards();
   }
 
   void OnDisable() override {
     BaseInGameUiWindow::OnDisable();
     _showSequence.Kill();
   }
+
+  void OnShowComplete() override { ShowWaveRewards(); }
 
   void Reroll() {
     _waveRewardService->Reroll();

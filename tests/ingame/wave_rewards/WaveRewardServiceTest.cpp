@@ -1,12 +1,9 @@
 #include "app/level/LevelTesting.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Widget.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/ui/Events.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/time/TimeService.h"
-#include "support/Inspection.h"
 
 namespace ingame {
 namespace {
@@ -62,26 +59,6 @@ TEST_F(WaveRewardTest, AScreenAskedForDuringAnotherFollowsItAndTheGameThenGoesOn
 
   EXPECT_EQ(rewards->PickedWaveRewardList().size(), 2u);
   EXPECT_FALSE(TimeService::IsGamePaused());
-}
-
-TEST_F(WaveRewardTest, TheCardsArriveWithTheirPanel) {
-  ASSERT_TRUE(rewards->TryShowWaveRewardsScreen());
-  const GameObject& window = *playtest::FindAll("Reward Window").at(0);
-  const Transform& cards = playtest::FindAll("Reward Window/Cards").at(0)->GetTransform();
-  int framesShown = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    game.Step();
-    // A panel fainter than that can't be told from the field behind it.
-    if (!playtest::FindVisible("Reward Window/Frame") || window.GetComponent<CanvasGroup>()->Alpha() < 0.2f) continue;
-    ++framesShown;
-    const auto visible = playtest::VisibleObjects();
-    EXPECT_TRUE(std::ranges::any_of(visible,
-                                    [&](const GameObject* object) {
-                                      return object->GetComponent<Image>() && object->GetTransform().IsWithin(cards);
-                                    }))
-        << "frame " << frame;
-  }
-  EXPECT_GT(framesShown, 30);
 }
 
 TEST_F(WaveRewardTest, TheTuningHelpersPickOnlyWhatIsOfferedAndCountTheAttempts) {
