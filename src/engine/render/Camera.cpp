@@ -57,12 +57,14 @@ void Camera::OnDisable() {
 float Camera::OrthographicSize() const {
   const float size = std::max(orthographicSize, minimumWidth / 2 / Aspect());
   if (!_frame) return size;
-  return std::max({size, _frame->Height() / 2 / (1 - _frameTopInset), _frame->Width() / 2 / Aspect()});
+  return std::max(
+      {size, _frame->Height() / 2 / (1 - _frameTopInset - _frameBottomInset), _frame->Width() / 2 / Aspect()});
 }
 
-void Camera::SetFrame(std::optional<Rect> frame, float topInset) {
+void Camera::SetFrame(std::optional<Rect> frame, float topInset, float bottomInset) {
   _frame = frame;
   _frameTopInset = std::clamp(topInset, 0.f, 0.9f);
+  _frameBottomInset = std::clamp(bottomInset, 0.f, 0.9f - _frameTopInset);
 }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
@@ -151,7 +153,8 @@ Vec2 Camera::Confined(Vec2 position) const {
   }
   if (_frame) {
     const Vec2 lowest{_frame->max.x - half.x, _frame->max.y - half.y * (1 - 2 * _frameTopInset)};
-    position = glm::clamp(position, lowest, glm::max(_frame->min + half, lowest));
+    const Vec2 highest{_frame->min.x + half.x, _frame->min.y + half.y * (1 - 2 * _frameBottomInset)};
+    position = glm::clamp(position, lowest, glm::max(highest, lowest));
   }
   return position;
 }

@@ -39,11 +39,12 @@ class Camera final : public Component {
   void SetFollowTarget(Transform* target);
   /// A following camera shows nothing outside this rectangle, or is centred on it where it is too small.
   void SetBounds(std::optional<Rect> worldBounds) { bounds = worldBounds; }
-  /// A following camera keeps this rectangle whole in view, below the share of the screen's height that `topInset`
-  /// leaves to what lies over the world at its top. The view grows as far as that needs, and the frame wins over the
-  /// bounds.
-  void SetFrame(std::optional<Rect> frame, float topInset = 0);
+  /// A following camera keeps this rectangle whole in view, between the shares of the screen's height that `topInset`
+  /// and `bottomInset` leave to what lies over the world at its top and at its bottom. The view grows as far as that
+  /// needs, and the frame wins over the bounds.
+  void SetFrame(std::optional<Rect> frame, float topInset = 0, float bottomInset = 0);
   float FrameTopInset() const { return _frameTopInset; }
+  float FrameBottomInset() const { return _frameBottomInset; }
 
   /// The strength of the shake; 0 is still.
   float ShakeAmplitude() const { return _shakeAmplitude; }
@@ -88,6 +89,7 @@ class Camera final : public Component {
 
   std::optional<Rect> _frame;
   float _frameTopInset = 0;
+  float _frameBottomInset = 0;
   bool _hasReachedTarget = false;
   float _shakeAmplitude = 0;
   float _shakeTime = 0;

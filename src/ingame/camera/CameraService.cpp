@@ -41,6 +41,7 @@ Rect CameraService::GetInGameCameraRect(float xPositionOffset, float yPositionOf
   Rect rect = Rect::Around(view.Center() + Vec2(xPositionOffset, yPositionOffset),
                            view.Size() + Vec2(widthOffset, heightOffset));
   rect.max.y -= topMargin + view.Height() * camera.FrameTopInset();
+  rect.min.y += view.Height() * camera.FrameBottomInset();
   return rect;
 }
 

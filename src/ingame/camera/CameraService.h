@@ -22,7 +22,8 @@ class CameraService final : public BaseService, public IInGameService {
   /// What the camera keeps whole in view, put together; none while nothing asks for it.
   static std::optional<Rect> KeptInViewBounds();
 
-  /// What the camera shows below the HUD, moved and resized. The margin lowers only its top edge further.
+  /// What the camera shows between the HUD and the resting touch stick, moved and resized. The margin lowers only its
+  /// top edge further.
   Rect GetInGameCameraRect(float xPositionOffset = 0.f, float yPositionOffset = 0.f, float heightOffset = 0.f,
                            float widthOffset = 0.f, float topMargin = 0.f) const;
 

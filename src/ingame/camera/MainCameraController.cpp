@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "ingame/camera/CameraService.h"
+#include "ingame/touch_stick/TouchStickController.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
@@ -65,10 +66,12 @@ void MainCameraController::ShakeCamera(const CameraShakeSettings& settings) {
 
 void MainCameraController::OnLateUpdate() {
   const std::optional<Rect> kept = CameraService::KeptInViewBounds();
-  const float hudPixels = Screen::Height() - Screen::SafeArea().max.y + hudHeight * Canvas::ScaleFor(std::nullopt);
+  const float scale = Canvas::ScaleFor(std::nullopt);
+  const float hudPixels = Screen::Height() - Screen::SafeArea().max.y + hudHeight * scale;
+  const float stickPixels = stick ? stick->RestTop() + stickMargin * scale : 0.f;
   const std::optional<Rect> frame =
       kept ? std::optional(Rect{kept->min + keptMargins.min, kept->max + keptMargins.max}) : std::nullopt;
-  cameraComponent->SetFrame(frame, hudPixels / Screen::Height());
+  cameraComponent->SetFrame(frame, hudPixels / Screen::Height(), stickPixels / Screen::Height());
 }
 
 void MainCameraController::StopCameraShake() { cameraComponent->SetShakeAmplitude(0.f); }

@@ -10,6 +10,8 @@ class Camera;
 
 namespace ingame {
 
+class TouchStickController;
+
 /// Flashes a colour round the edge of the picture.
 class VignetteHandler final : public Component {
  public:
@@ -42,7 +44,7 @@ class KeptInView final : public Component {
 };
 
 /// The level's camera. While it is enabled, the camera service speaks for it. It keeps what asks for it in view, below
-/// the HUD.
+/// the HUD and above the resting touch stick.
 class MainCameraController final : public Component {
  public:
   Camera& GetCamera() const { return *cameraComponent; }
@@ -64,10 +66,13 @@ class MainCameraController final : public Component {
   float hudHeight = 0.f;
   /// World units added to the corners of what is kept in view.
   Rect keptMargins;
+  Ref<TouchStickController> stick;
+  /// Reference pixels kept clear above the top edge of the resting stick.
+  float stickMargin = 0.f;
 
   CountdownTimer::Ptr _shakeTimer;
 
-  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins)
+  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins, stick, stickMargin)
 };
 
 }  // namespace ingame

@@ -63,6 +63,13 @@ void TouchStickController::OnPointerUp(const PointerEvent&) {
   Center(_localRestPosition);
 }
 
+float TouchStickController::RestTop() const {
+  const RectTransform& base = baseImage->GetRect();
+  const Rect drawn = ScreenRect(base);
+  const float pixelsPerUnit = drawn.Height() / base.LocalRect().Height();
+  return drawn.max.y + (_localRestPosition.y - base.AnchoredPosition().y) * pixelsPerUnit;
+}
+
 void TouchStickController::Center(Vec2 anchoredPosition) {
   baseImage->GetRect().SetAnchoredPosition(anchoredPosition);
   knobImage->GetRect().SetAnchoredPosition(anchoredPosition);

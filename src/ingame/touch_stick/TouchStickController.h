@@ -24,6 +24,8 @@ class TouchStickController final : public Component, public PointerHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
   void EnableVisuals(bool value) { visualParent->SetActive(value); }
+  /// Screen pixels from the bottom up to the top edge of its base where it rests, wherever a finger holds it now.
+  float RestTop() const;
   Vec2 ScreenToAnchoredPosition(Vec2 screenPosition) const;
 
  private:

@@ -303,6 +303,27 @@ TEST(Camera, JumpsToANewTargetThenTrailsItWithinBounds) {
   EXPECT_NEAR(camera.WorldRect().max.y, 20, 0.01f);
 }
 
+TEST(Camera, KeepsItsFrameWholeBetweenTheInsetsAndGrowsAsFarAsThatNeeds) {
+  Camera& camera = *test::Spawn(R"({"Camera": {}})").GetComponent<Camera>();
+  Transform& hero = test::Spawn("{}").GetTransform();
+  const Rect frame{{-1, 0}, {1, 6}};
+  for (const auto& [top, bottom] : {std::pair{0.25f, 0.f}, {0.f, 0.25f}, {0.1f, 0.15f}}) {
+    camera.SetFrame(frame, top, bottom);
+    // A view too small for the frame grows until the frame just fits; a larger one scrolls until it meets an inset.
+    for (const float size : {2.f, 20.f}) {
+      camera.SetOrthographicSize(size);
+      for (const float heroY : {-100.f, 100.f}) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", top, bottom, size, heroY));
+        camera.SetFollowTarget(&hero);
+        hero.SetPosition({0, heroY});
+        test::RunFrames(1);
+        if (size < 3 || heroY < 0) EXPECT_NEAR(camera.WorldToViewportPoint(frame.max).y, 1 - top, 1e-5f);
+        if (size < 3 || heroY > 0) EXPECT_NEAR(camera.WorldToViewportPoint(frame.min).y, bottom, 1e-5f);
+      }
+    }
+  }
+}
+
 /// Writes down the stages it is called after, and may switch itself off at the first.
 struct StageWitness final : CameraExtension {
   void PostPipelineStageCallback(Camera&, CameraStage stage) override {

@@ -134,13 +134,28 @@ std::vector<std::pair<std::string, Rect>> ShownOfTheHud(const GameObject* beside
   return shown;
 }
 
-TEST_F(OwnLevelTest, TheBannersCoverNothingOfTheLevelNorOfTheHud) {
+/// The pictures of the touch stick that are drawn.
+std::vector<std::pair<std::string, Rect>> ShownOfTheStick() {
+  std::vector<std::pair<std::string, Rect>> shown;
+  const GameObject& stick = *playtest::FindAll("Touch Stick").at(0);
+  for (const GameObject* object : playtest::VisibleObjects()) {
+    if (object->GetComponent<Image>() && object->GetTransform().IsWithin(stick.GetTransform()))
+      shown.emplace_back(object->Path(), playtest::ScreenBounds(*object));
+  }
+  return shown;
+}
+
+TEST_F(OwnLevelTest, TheBannersAndTheIdleStickCoverNothingOfTheLevelNorOfTheHud) {
   const std::array banners{"Build Time Window/Banner", "Wave Complete"};
-  // From its pop to its shrinking away, and clear of the other banner too.
+  // From its pop to its shrinking away, and clear of the other banner too. No finger is down meanwhile, so the stick
+  // must hide nothing of the world either.
   const auto expectClear = [&](const char* name) {
     while (const GameObject* visible = playtest::FindVisible(name)) {
       const Rect banner = playtest::ScreenBounds(*visible);
       auto shown = ShownOfTheWorld();
+      for (const auto& [part, drawn] : ShownOfTheStick()) {
+        for (const auto& [path, bounds] : shown) EXPECT_FALSE(drawn.Overlaps(bounds)) << part << " " << path;
+      }
       std::ranges::move(ShownOfTheHud(visible), std::back_inserter(shown));
       for (const char* other : banners) {
         const GameObject* found = playtest::FindVisible(other);
