@@ -1,10 +1,12 @@
 #include "ingame/camera/MainCameraController.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "ingame/camera/CameraService.h"
 #include "ingame/touch_stick/TouchStickController.h"
 #include "sdk/logger/Logger.h"
@@ -64,11 +66,26 @@ void MainCameraController::ShakeCamera(const CameraShakeSettings& settings) {
   _shakeTimer->SetDuration(settings.duration)->Restart();
 }
 
+float MainCameraController::ShownBannerPixels() const {
+  float lowest = 0.f;
+  for (const Ref<Transform>& banner : bannersAbove) {
+    if (!banner || !banner->GetGameObject().IsActiveInHierarchy()) continue;
+    if (const CanvasGroup* group = banner->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0.f) continue;
+    lowest = std::max(lowest, Screen::Height() - ScreenRect(*banner).min.y);
+  }
+  return lowest;
+}
+
 void MainCameraController::OnLateUpdate() {
   const std::optional<Rect> kept = CameraService::KeptInViewBounds();
   const float scale = Canvas::ScaleFor(std::nullopt);
-  const float hudPixels = Screen::Height() - Screen::SafeArea().max.y + hudHeight * scale;
-  const float stickPixels = stick ? stick->RestTop() + stickMargin * scale : 0.f;
+  const float shown = ShownBannerPixels();
+  const float wanted = shown > 0.f ? shown + clearance * scale : 0.f;
+  // All but a hundredth of the way in `bannerEaseSeconds`, as the camera follows.
+  const float left = bannerEaseSeconds > 0.f ? std::pow(0.01f, Time::UnscaledDelta() / bannerEaseSeconds) : 0.f;
+  _bannerPixels = std::lerp(wanted, _bannerPixels, left);
+  const float hudPixels = std::max(Screen::Height() - Screen::SafeArea().max.y + hudHeight * scale, _bannerPixels);
+  const float stickPixels = stick ? stick->RestTop() + clearance * scale : 0.f;
   const std::optional<Rect> frame =
       kept ? std::optional(Rect{kept->min + keptMargins.min, kept->max + keptMargins.max}) : std::nullopt;
   cameraComponent->SetFrame(frame, hudPixels / Screen::Height(), stickPixels / Screen::Height());

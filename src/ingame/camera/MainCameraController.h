@@ -44,7 +44,7 @@ class KeptInView final : public Component {
 };
 
 /// The level's camera. While it is enabled, the camera service speaks for it. It keeps what asks for it in view, below
-/// the HUD and above the resting touch stick.
+/// the HUD and any banner shown under it, and above the resting touch stick.
 class MainCameraController final : public Component {
  public:
   Camera& GetCamera() const { return *cameraComponent; }
@@ -59,6 +59,8 @@ class MainCameraController final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
+  /// How far down from the top of the screen the lowest of the shown banners reaches; 0 with none.
+  float ShownBannerPixels() const;
 
   Ref<Camera> cameraComponent;
   Ref<VignetteHandler> vignetteHandler;
@@ -67,12 +69,18 @@ class MainCameraController final : public Component {
   /// World units added to the corners of what is kept in view.
   Rect keptMargins;
   Ref<TouchStickController> stick;
-  /// Reference pixels kept clear above the top edge of the resting stick.
-  float stickMargin = 0.f;
+  /// Reference pixels kept clear between what is kept in view and the resting stick, or a banner.
+  float clearance = 0.f;
+  /// Banners that, while shown, what is kept in view also stays below. The view makes room for them in about
+  /// `bannerEaseSeconds`, and gives it back as gently once they are gone.
+  std::vector<Ref<Transform>> bannersAbove;
+  float bannerEaseSeconds = 0.3f;
 
+  /// Screen pixels from the top that the banners are given now.
+  float _bannerPixels = 0.f;
   CountdownTimer::Ptr _shakeTimer;
 
-  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins, stick, stickMargin)
+  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins, stick, clearance, bannersAbove, bannerEaseSeconds)
 };
 
 }  // namespace ingame

@@ -89,7 +89,10 @@ TEST_F(LevelTutorialTest, TheObjectiveLeavesThePortalsInViewAndTheWaveClearedBan
     void Dispose() override {}
   } task;
   InGameServiceField<ObjectiveService>()->RequestObjectiveStart(task);
-  const Rect objective = playtest::ScreenBounds(_game.Until("Objective Banner"));
+  _game.Until("Objective Banner");
+  // The camera makes room below it as it fades in.
+  _game.Wait(0.5f);
+  const Rect objective = playtest::ScreenBounds(playtest::GetVisible("Objective Banner"));
   for (const GameObject* portal : playtest::FindAll("Portal"))
     EXPECT_FALSE(objective.Overlaps(playtest::DrawnBounds(*portal))) << portal->Path();
   InGameServiceField<WaveService>()->ShortcutWaveCountDown();
