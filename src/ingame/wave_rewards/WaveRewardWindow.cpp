@@ -115,7 +115,8 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   }
 
   void ShowWaveRewards() {
-    _showSequence.Kill();
+    // A deal still under way is completed before it is dropped, so that its end enables the cards.
+    _showSequence.Kill(true);
     _showSequence = Tweens::Sequence().AppendCallback(
         {this, [this] { AppServiceField<SoundService>()->PlayUniqueSound(waveRewardShowSoundId); }});
 
@@ -128,6 +129,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   }
 
   void ShowWaveRewardConfig(WaveRewardView& card, const WaveRewardConfig& reward) {
+    _selectedWaveRewardConfig = &reward;
     card.Show(reward, {this, [this, &reward] { HandleSelectWaveReward(reward); }});
     card.PlayScaleUpAnimation(waveRewardShowAnimationInterval, waveRewardShowAnimationEase);
   }
