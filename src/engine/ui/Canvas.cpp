@@ -18,6 +18,13 @@ Affine ViewOf(const Transform& transform) {
   return root ? root->WorldToScreen() : CameraView();
 }
 
+/// From the object's own space to the screen's pixels. Outside a canvas a rect's pixels are a sprite's, as a graphic
+/// there is drawn.
+Affine LocalToScreen(const Transform& transform) {
+  const float pixel = transform.AsRect() && !Canvas::RootOf(transform) ? Sprite::UnitsPerPixel : 1.f;
+  return ViewOf(transform) * transform.LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(pixel));
+}
+
 void DrawScreenCanvases(DrawList& list) {
   CanvasItems items;
   for (Canvas* canvas : Canvas::Roots()) {
@@ -101,14 +108,11 @@ Vec2 ScreenPosition(const Transform& transform) { return ViewOf(transform).Point
 
 Rect ScreenRect(const Transform& transform) {
   const RectTransform* rect = transform.AsRect();
-  // Outside a canvas a rect's pixels are a sprite's, as a graphic there is drawn.
-  const float pixel = rect && !Canvas::RootOf(transform) ? Sprite::UnitsPerPixel : 1.f;
-  const Affine placement = transform.LocalToWorld() * Affine::Compose(Vec2(0.f), 0.f, Vec2(pixel));
-  return (ViewOf(transform) * placement).Bounds(rect ? rect->LocalRect() : Rect{});
+  return LocalToScreen(transform).Bounds(rect ? rect->LocalRect() : Rect{});
 }
 
 Vec2 ScreenToLocalPoint(const Transform& transform, Vec2 screenPoint) {
-  return (ViewOf(transform) * transform.LocalToWorld()).Inverse().Point(screenPoint);
+  return LocalToScreen(transform).Inverse().Point(screenPoint);
 }
 
 Vec2 ScreenToWorldPoint(const Transform& transform, Vec2 screenPoint) {

@@ -30,6 +30,20 @@ TEST_F(LayoutTest, WorldPositionsFollowTheCameraWhileScreenPositionsStay) {
   EXPECT_LT(Distance(ScreenPosition(At("Corner")), Vec2(1080, 1920)), 0.1f);
 }
 
+TEST_F(LayoutTest, AScreenPointLandsInTheRectItIsOverInsideACanvasAndOutsideOne) {
+  Show(R"("Panel": {"position": [100, 50], "size": [200, 100]})");
+  test::Spawn(R"({"position": [0, 0], "Camera": {"orthographicSize": 10}})");
+  // Outside a canvas a rect is drawn with a sprite's pixels, so a point of the screen must come back in them.
+  const GameObject& loose = test::Spawn(R"({"rect": true, "position": [1, 2], "size": [96, 48]})");
+  test::RunFrames(1);
+  for (const Transform* transform : {&At("Panel"), &loose.GetTransform()}) {
+    const Rect drawn = ScreenRect(*transform);
+    const Rect local = transform->AsRect()->LocalRect();
+    EXPECT_LT(Distance(ScreenToLocalPoint(*transform, drawn.min), local.min), 0.01f) << transform->Name();
+    EXPECT_LT(Distance(ScreenToLocalPoint(*transform, drawn.max), local.max), 0.01f) << transform->Name();
+  }
+}
+
 TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsInactiveAndIgnoredChildren) {
   Show(R"("Row": {"size": [1000, 200], "RowLayout": {"padding": [10, 20, 30, 40], "spacing": 10, "align": "TopLeft"},
     "children": {
