@@ -2,8 +2,11 @@
 
 #include "app/gainables/Gainables.h"
 #include "app/ui/ButtonController.h"
+#include "app/wallet/Events.h"
 #include "app/wallet/SpendCurrencyButton.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "sdk/save/SaveService.h"
 #include "support/Services.h"
 #include "support/Testing.h"
@@ -95,6 +98,20 @@ TEST_F(WalletTest, ASpendButtonPaysOnlyUpToItsLimit) {
   button.ResetUseCountLimit();
   button.TrySpend();
   EXPECT_EQ(GetCurrencyAmount("Coins"), 80);
+}
+
+TEST(ReleaseCurrencyVisually, WithoutAPositionFliesFromTheScreensMiddlePixel) {
+  EXPECT_EQ(ReleaseCurrencyVisuallyEvent("Coins", "").Pos, Vec2(0.f));
+
+  const Camera& camera =
+      *test::Spawn(R"({"position": [2, 3], "Camera": {"orthographicSize": 10}})").GetComponent<Camera>();
+  for (const auto& [width, height, middle] : {std::tuple{540, 960, Vec2(270, 480)}, {541, 961, Vec2(270, 480)}}) {
+    Screen::SetWindowSize(width, height);
+    const ReleaseCurrencyVisuallyEvent event("Coins", "");
+    EXPECT_LT(Distance(event.Pos, camera.ScreenToWorldPoint(middle)), 1e-4f) << width << "x" << height;
+    EXPECT_EQ(event.WalletId, "Coins");
+  }
+  Screen::SetWindowSize(540, 960);
 }
 
 }  // namespace
