@@ -25,7 +25,7 @@ class HeroStatPanelController final : public Component {
     healthText->SetText(std::to_string(unit.BaseHealth()));
     movementSpeedText->SetText(fmt::to_string(unit.BaseSpeed()));
     shotSpeedText->SetText(fmt::to_string(std::nearbyint(shotsPerSecond * 100.) / 100.));
-    heathPerWaveText->SetText(fmt::format("{}%", std::nearbyint(unit.BaseHeathPerWavePercent() * 1000.) / 10.));
+    heathPerWaveText->SetText(fmt::format("{:.2f} %", unit.BaseHeathPerWavePercent() * 100.));
     titleController->Show(hero.Title());
     descriptionController->Show(hero.Description());
   }
