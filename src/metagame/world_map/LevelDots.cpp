@@ -17,15 +17,17 @@ namespace {
 
 const MetaGameServiceField<WorldMapVisualService> worldMap;
 
-void OpenLevel(GameModeId gameModeId, int levelIndex) {
-  worldMap->CameraOnLevelIndex(levelIndex);
+void OpenDeck(GameModeId gameModeId, int levelIndex) {
   WindowExtensions::Open(
       DeckOverviewWindowData(WindowID::DeckOverviewScreen, RequestType::Push, gameModeId, levelIndex));
 }
 
+/// The next-level button moves the map first and then opens the deck; a dot opens the deck first (see `OnClick`).
 void OpenNextLevel() {
   const auto* mode = LevelExtensions::TryGetGameMode<LinearGameMode>(GameModeId::Main);
-  if (mode) OpenLevel(GameModeId::Main, mode->ProgressLevelIndex());
+  if (!mode) return;
+  worldMap->CameraOnLevelIndex(mode->ProgressLevelIndex());
+  OpenDeck(GameModeId::Main, mode->ProgressLevelIndex());
 }
 
 }  // namespace
@@ -55,7 +57,10 @@ void LevelDotController::UpdateView(const Model& model, GameModeId gameModeId, i
   worldMap->Register(*this);
 }
 
-void LevelDotController::OnClick() const { OpenLevel(_gameModeId, _levelIndex); }
+void LevelDotController::OnClick() const {
+  OpenDeck(_gameModeId, _levelIndex);
+  worldMap->CameraOnLevelIndex(_levelIndex);
+}
 
 std::vector<LevelDotController*> LevelDotGroup::LevelDots() const {
   std::vector<LevelDotController*> dots;

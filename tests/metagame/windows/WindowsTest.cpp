@@ -7,6 +7,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/Events.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Puppet.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
@@ -15,6 +16,7 @@
 #include "metagame/main_menu/MainMenuControllers.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
+#include "metagame/world_map/LevelDots.h"
 #include "metagame/world_map/WorldMapController.h"
 #include "support/Inspection.h"
 #include "support/LevelCommands.h"
@@ -230,6 +232,29 @@ TEST_F(MetaGame, TheMapHasADotForEveryLevelAndNumbersThemAcrossIslands) {
   }
   EXPECT_EQ(LevelIdExtensions::GetSimpleLevelNumber({.islandIdx = -1}), -1);
   EXPECT_EQ(LevelIdExtensions::GetSimpleLevelNumber({.islandIdx = 9}), std::ssize(dots) + 1);
+}
+
+TEST_F(MetaGame, ADotOpensItsDeckBeforeTheMapMovesAndTheNextLevelButtonAfter) {
+  Transform& camera = Camera::Main()->GetTransform();
+  auto heightsAtOpening = std::make_shared<std::vector<float>>();
+  EventBus<WindowOpenedEvent>::Register({this, [heightsAtOpening, &camera](const WindowOpenedEvent& event) {
+                                           if (event.WindowId == WindowID::DeckOverviewScreen) {
+                                             heightsAtOpening->push_back(camera.Position().y);
+                                           }
+                                         }});
+  const float top = camera.Position().y + 100.f;
+  const std::vector<Button*> clicks{
+      Scenes::FindComponents<LevelDotController>().front()->GetComponentInChildren<Button>(),
+      &Scenes::FindComponents<NexLevelButton>().front()->GetButton()};
+  for (Button* click : clicks) {
+    camera.SetPosition({camera.Position().x, top});
+    click->OnClick()();
+    EXPECT_LT(camera.Position().y, top);
+    WindowExtensions::Close();
+    game.Wait(1.f);
+  }
+  EXPECT_EQ(*heightsAtOpening, (std::vector<float>{top, heightsAtOpening->back()}));
+  EXPECT_LT(heightsAtOpening->back(), top);
 }
 
 }  // namespace
