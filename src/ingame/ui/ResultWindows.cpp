@@ -103,6 +103,7 @@ class LevelFailWindow final : public LevelResultWindow {
     const float betterThan = std::clamp(Random::Range(percent - 1.f, percent + 1.f), 0.5f, 99.3f);
     betterThanPlayersText->SetText(betterThanLocalizedString.With(fmt::format(" {:.1f}", betterThan)));
 
+    clickToContinueText->SetActive(true);
     ApplyVisualSettings(_levelService->LastStartedGameMode()->LevelFailReason());
     LevelResultWindow::Show();
   }
@@ -132,6 +133,7 @@ class LevelFailWindow final : public LevelResultWindow {
   Ref<Text> betterThanPlayersText;
   Ref<TextController> subTitle;
   Ref<Image> fillImage;
+  Ref<GameObject> clickToContinueText;  ///< Shown once the window goes on by itself, as a tap would.
   LocalizedString completedWavesTextSuffixLocalizedString;
   LocalizedString betterThanLocalizedString;
   Ref<GameObject> heroDiedObject;
@@ -142,7 +144,7 @@ class LevelFailWindow final : public LevelResultWindow {
 
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS_WITH(LevelResultWindow, completedWaveText, betterThanPlayersText, subTitle, fillImage,
+  FIELDS_WITH(LevelResultWindow, completedWaveText, betterThanPlayersText, subTitle, fillImage, clickToContinueText,
               completedWavesTextSuffixLocalizedString, betterThanLocalizedString, heroDiedObject,
               townHouseDestroyedObject, allLevelFailedWindowVisualSettings, fillDuration, fillEase)
 };
