@@ -207,6 +207,16 @@ TEST_F(SdkServices, AConfirmedOrderOfUnknownProductsLiftsTheBusyWindow) {
   EXPECT_THAT(game.Events(), ElementsAre());
 }
 
+TEST_F(SdkServices, AConfirmationBeforeTheStoreListedItsProductsGrantsNothingAndSaysSo) {
+  playtest::TestStore().outage = LocalStore::Outage::Products;
+  FinishStartUp();
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+
+  playtest::TestStore().purchaseConfirmed(Order{.productIds = {"hero"}});
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Products are null. IAP not initialized.")));
+  EXPECT_THAT(game.Events(), ElementsAre());
+}
+
 class SdkStore : public SdkServices, public testing::WithParamInterface<LocalStore::Outage> {};
 
 TEST_P(SdkStore, APurchaseThatCannotStartFailsAndNoOutageStopsTheStartUp) {

@@ -1,5 +1,7 @@
 #include "sdk/iap/IapService.h"
 
+#include <optional>
+
 #include "sdk/iap/IapConfig.h"
 #include "sdk/iap/IapTracking.h"
 #include "sdk/logger/Logger.h"
@@ -69,10 +71,15 @@ class StoreSession final : public Object {
     return products;
   }
 
+  /// Asked before the store has listed its products, it answers nothing and says so: the game should not have asked.
   const Product* TryGetProductById(std::string_view id) const {
+    if (!_products) {
+      Logger::LogError(LoggerId, "Products are null. IAP not initialized.");
+      return nullptr;
+    }
     const auto found = std::ranges::find(
-        _products, id, [](const Product& product) -> std::string_view { return product.definition.id; });
-    return found != _products.end() ? &*found : nullptr;
+        *_products, id, [](const Product& product) -> std::string_view { return product.definition.id; });
+    return found != _products->end() ? &*found : nullptr;
   }
 
   void Purchase(const Product& product) {
@@ -192,7 +199,7 @@ class StoreSession final : public Object {
   const IapConfig& _config;
   std::shared_ptr<IStoreController> _controller;
   TaskSource<bool> _opened;
-  std::vector<Product> _products;
+  std::optional<std::vector<Product>> _products;  ///< Absent until the store has listed them.
   std::vector<std::string> _purchasedProductIds;
   std::vector<Order> _heldOrders;
   std::string _awaitedProductId;
