@@ -76,8 +76,8 @@ void AdMediationAdapter::OnNotified(AdNotification notification, const std::stri
       std::exchange(_request, {}).onShowEnded();
       break;
     case AdNotification::DisplayFailed:
+      // The network keeps a video that it could not show, and one that is still loading goes on loading.
       Trace("OnRewardedAdFailedToDisplayEvent: " + detail);
-      LoadRewardedAd();
       _request.onFail();
       break;
     case AdNotification::RewardReceived:

@@ -58,6 +58,8 @@ struct Request {
     if (const auto floater = MessageFloater::Instance()) floater->Show(config->noAds);
   }
 
+  /// A video closed before its reward fails for the caller too: a purchase paid by it would otherwise wait for an
+  /// answer that never comes, and keep the shop from taking another.
   void OnRvAdShowEnded() {
     TimeService::ResumeGame();
     AdMediation()->LoadRewardedAd();

@@ -66,11 +66,12 @@ Task<> LocalAdNetwork::Load() {
 
 Task<> LocalAdNetwork::Show(std::string placement) {
   if (_isShowing) co_return;
-  if (!std::exchange(_isLoaded, false) || outcome == Outcome::FailToDisplay) {
+  if (!_isLoaded || outcome == Outcome::FailToDisplay) {
     co_await Tasks::NextFrame();
     co_return Notify(AdNotification::DisplayFailed, placement);
   }
 
+  _isLoaded = false;
   _isShowing = true;
   VideoPlacard& shown = Instantiate(*placard);
   Scenes::KeepAcrossScenes(shown.GetGameObject());
