@@ -191,6 +191,8 @@ Task<> HandleTimeSync() {
 Task<bool> TryFetchNetworkTime() {
   const std::optional<DateTime> time = co_await FetchTime();
   if (time) state.networkTime = *time;
+  // A failed fetch keeps the last time together with the stopwatch that runs since it was taken: a new stopwatch would
+  // set the clock back by the time since the last sync.
   if (time || !state.stopWatchStart) state.stopWatchStart = Clock::Monotonic();
   co_return time.has_value();
 }
