@@ -40,6 +40,8 @@ Rect CameraService::GetInGameCameraRect(float xPositionOffset, float yPositionOf
   const Rect view = camera.WorldRect();
   Rect rect = Rect::Around(view.Center() + Vec2(xPositionOffset, yPositionOffset),
                            view.Size() + Vec2(widthOffset, heightOffset));
+  // The bands of the HUD and of the resting touch stick are not the level's to show: what is kept in this rect, the
+  // wave markers, would hide under them.
   rect.max.y -= topMargin + view.Height() * camera.FrameTopInset();
   rect.min.y += view.Height() * camera.FrameBottomInset();
   return rect;

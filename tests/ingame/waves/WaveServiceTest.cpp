@@ -212,5 +212,30 @@ TEST_F(WaveServiceTest, MarkersOfSpawnPointsOutOfViewStandSideBySideAtItsEdge) {
   EXPECT_TRUE(markers.empty());
 }
 
+TEST_F(WaveServiceTest, MarkersAtTheEdgeOfTheViewStayClearOfTheHudAndOfTheRestingStick) {
+  Start(GameModeId::Main, 0);
+  ASSERT_TRUE(FightUntil([&] { return waves->CurrentWaveNr() == 2; }));
+  Camera& camera = *Camera::Main();
+  camera.SetFollowTarget(nullptr);
+  const auto& markers = InGameServiceField<WavePreviewService>()->AllPreviewControllers();
+  camera.GetTransform().SetPosition({0.f, 40.f});
+  game.Wait(1.f);
+  ASSERT_FALSE(markers.empty());
+  const float portalX = markers[0]->GetTransform().Position().x;
+
+  // A portal straight below the view brings its marker down to the stick; one far above and to the left, up into the
+  // corner of the pause button.
+  for (const Vec2& away : {Vec2(portalX, 40.f), Vec2(portalX + 40.f, -40.f)}) {
+    camera.GetTransform().SetPosition(away);
+    game.Wait(1.f);
+    auto covering = ShownOfTheHud();
+    std::ranges::move(ShownOfTheStick(), std::back_inserter(covering));
+    for (const WavePreviewController* marker : markers) {
+      const Rect drawn = playtest::ScreenBounds(marker->GetTransform().Find("Marker")->GetGameObject());
+      for (const auto& [path, bounds] : covering) EXPECT_FALSE(bounds.Overlaps(drawn)) << away.x << " " << path;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ingame
