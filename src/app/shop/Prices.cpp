@@ -18,7 +18,12 @@ REGISTER_TYPE(WalletPrice, IAPPrice, VideoAdPrice);
 
 namespace {
 
-Task<> WalletDelay() { return Tasks::DelayUnscaled(static_cast<float>(100 + Random::Range(50, 100)) / 1000.f); }
+/// The short waits of a wallet payment draw from a source of their own: a payment shifts none of the game's draws, and
+/// a seeded run still repeats.
+Task<> WalletDelay() {
+  static RandomSource waits(0x5A7E'11E7);
+  return Tasks::DelayUnscaled(static_cast<float>(100 + waits.Range(50, 100)) / 1000.f);
+}
 
 /// While a payment waits, a refresh may drop or reprice its offer, another payment may use up the limit, and the
 /// player may leave the meta game. Null in all these cases.

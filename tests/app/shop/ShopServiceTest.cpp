@@ -12,6 +12,7 @@
 #include "app/shop/ShopService.h"
 #include "app/shop/ShopWindowVisualConfig.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/core/Random.h"
 #include "sdk/ads/AdsService.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
@@ -88,6 +89,18 @@ TEST_F(Shop, ARefreshDuringAPaymentDoesNotLetALimitedOfferBeBoughtTwice) {
   ShopExtensions::Shop().CheckDayAndInitialize();
   EXPECT_TRUE(Buy(request));
   EXPECT_EQ(GetCurrencyAmount("Diamonds"), diamonds - price->Amount());
+}
+
+TEST_F(Shop, AWalletPaymentLeavesTheGamesRandomDrawsAlone) {
+  const PurchaseRequestData request = Request("Coins", "coin-sack");
+  Random::Seed(7);
+  const float unshifted = Random::Value();
+  Random::Seed(7);
+  game.ForgetEvents();
+  ShopExtensions::PurchaseRequest(request);
+  EXPECT_EQ(Random::Value(), unshifted);
+  game.Wait(1.f);
+  EXPECT_TRUE(Contains(game.Events(), "GainedShopItemEvent"));
 }
 
 TEST_F(Shop, NothingIsSpentOnAChestOnceTheMetaGameIsGone) {
