@@ -36,8 +36,13 @@ ShopSaveData GetOrCreateShopSaveData() {
 
 }  // namespace
 
+// A locked shop listens to nothing. The store keeps the orders that nobody has confirmed, so an order paid for
+// meanwhile is confirmed, and received, once the shop opens.
 void ShopService::Initialize() {
-  // A locked shop listens too: it must not miss an order, and its refresh does nothing.
+  _shopCategoryDictionary.clear();
+  if (!GetIsUnlocked()) return;
+
+  _isListening = true;
   ShopIapPurchaseHandler::Init();
   CheckDayAndInitialize();
 
@@ -49,14 +54,16 @@ void ShopService::Initialize() {
 void ShopService::OnInitialized() {
   BaseService::OnInitialized();
   _specialOffers.InitializeSpecialOffers(shopCategories);
-  IapService::ConfirmPendingOrders();
+  if (_isListening) IapService::ConfirmPendingOrders();
 }
 
 void ShopService::Dispose() {
+  _specialOffers.DisposeSpecialOffers();
+  if (!std::exchange(_isListening, false)) return;
+
   ShopIapPurchaseHandler::Dispose();
   _shopCategoryDictionary.clear();
   ShopToIdle();
-  _specialOffers.DisposeSpecialOffers();
 
   EventBus<NewDayEvent>::Deregister({this, &ShopService::CheckDayAndInitialize});
   EventBus<LevelStateChangedEvent>::Deregister({this, &ShopService::CheckDayAndInitialize});
@@ -71,7 +78,8 @@ void ShopService::UnlockShopRequest() {
 
   record.isUnlocked = true;
   Save(record);
-  CheckDayAndInitialize();
+  Initialize();
+  IapService::ConfirmPendingOrders();
 }
 
 void ShopService::CheckDayAndInitialize() {

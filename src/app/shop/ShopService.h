@@ -73,6 +73,7 @@ class ShopService final : public BaseService, public IAppService {
   AppServiceField<LevelService> _levelService;
   std::map<HashedKey, IShopCategory*> _shopCategoryDictionary;
   app::ShopState _shopState = app::ShopState::Idle;
+  bool _isListening = false;  ///< Only an unlocked shop has its handlers registered.
   app::SpecialOffers _specialOffers;
   Ref<const Object> _metaGame;
 
