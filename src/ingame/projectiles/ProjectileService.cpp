@@ -29,11 +29,8 @@ void ProjectileService::Dispose() {
 }
 
 void ProjectileService::PoolUnitProjectiles(const ProjectileConfig& projectileConfig) {
-  constexpr int StartCount = 3;
-  const ProjectileController* projectileTemplate = projectileConfig.projectileTemplate;
-  if (!_projectilePoolDictionary.HasPool(projectileTemplate)) {
-    _projectilePoolDictionary.AddPool(StartCount, projectileTemplate);
-  }
+  constexpr int CountPerShooter = 3;
+  _projectilePoolDictionary.AddPool(CountPerShooter, projectileConfig.projectileTemplate);
 }
 
 void ProjectileService::ShootProjectile(const ProjectileShootData& shootData, const Callback<>& onComplete) {

@@ -18,7 +18,7 @@ struct UnitDiedEvent;
 /// hero or the town house falls.
 class ProjectileService final : public BaseService, public IInGameService {
  public:
-  /// A pool starts small and grows as the fight needs.
+  /// Every shooter readies three shots of its own; a pool that runs dry grows by ten.
   void PoolUnitProjectiles(const ProjectileConfig& projectileConfig);
 
   void ShootProjectile(const ProjectileShootData& shootData, const Callback<>& onComplete);

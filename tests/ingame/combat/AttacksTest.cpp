@@ -101,6 +101,15 @@ TEST_F(Attacks, ASpentPiercingShotHealsNobodyButStillCountsItsHits) {
   EXPECT_TRUE(projectiles->ActiveProjectiles().empty());
 }
 
+TEST_F(Attacks, EveryShooterReadiesThreeShotsOfItsOwn) {
+  const auto pooled = [] { return Scenes::FindComponents<ProjectileController>(/*includeInactive=*/true).size(); };
+  Bow(Single);
+  const std::size_t before = pooled();
+  Bow(Single);
+  Bow(Single);
+  EXPECT_EQ(pooled(), before + 6);
+}
+
 TEST_F(Attacks, AShotRecalledDuringItsOwnHitIsPooledOnce) {
   ProjectileAttackBehaviour& bow = Bow(Single);
   row[0]->HealthController().OnHealthChanged.Add({&game, [this] { projectiles->ReturnAllProjectilesToPool(); }});
