@@ -60,6 +60,14 @@ void GeneralNotificationVisualizer::EvaluateAndShow() {
   }
 }
 
+void PriorityNotificationVisualizerManager::OnAssembled() {
+  for (std::size_t index = 0; index < flagAndPriorities.size(); ++index) {
+    if (!flagAndPriorities[index].visual) {
+      throw ContentError(fmt::format("flagAndPriorities[{}] has no visual, the marker it shows", index));
+    }
+  }
+}
+
 void PriorityNotificationVisualizerManager::EvaluateAndShow() {
   const Notification merged = NotificationExtensions::MergedNotification(ActiveNotifications());
   const auto chosen = std::ranges::find_if(flagAndPriorities, [&](const FlagAndPriority& entry) {

@@ -94,6 +94,8 @@ class PriorityNotificationVisualizerManager final : public NotificationVisualize
   void EvaluateAndShow() override;
 
  private:
+  /// Every entry must name the marker it shows.
+  void OnAssembled() override;
   void SortAndShow();
   void DisableAll();
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/notifications/Events.h"
@@ -96,6 +97,16 @@ TEST_F(NotificationTest, APriorityBadgeShowsOneMarkerTheHighestOnceSorted) {
 
   badge.GetComponent<NotificationVisualizer>()->SetId("neither");
   EXPECT_EQ(shown(), std::pair(false, true));
+}
+
+TEST_F(NotificationTest, APriorityBadgeWithAnEntryThatNamesNoMarkerIsRefusedAtLoad) {
+  EXPECT_THAT(
+      [] {
+        test::Spawn(R"({"children": {"New": {}}, "PriorityNotificationVisualizerManager": {"flagAndPriorities": [
+        {"flag": ["IsNew"], "priority": 1, "visual": "New"}, {"flag": ["CanFuse"], "priority": 5}]}})");
+      },
+      testing::ThrowsMessage<ContentError>(testing::MatchesRegex(
+          "templates/.*\\.json: PriorityNotificationVisualizerManager: flagAndPriorities\\[1\\] has no visual.*")));
 }
 
 }  // namespace
