@@ -90,6 +90,11 @@ PLAY_COMMAND("until-text NAME TEXT [SECONDS]", "waits until what the object show
   }
 }
 
+PLAY_COMMAND("texts-fit [NAME]", "fails if a visible text at or below the object overflows its box or is cut off") {
+  const std::vector<std::string> misfits = MisfitTexts(arguments.HasMore() ? &GetVisible(arguments.Word()) : nullptr);
+  if (!misfits.empty()) throw Failure("these texts do not fit:\n  {}", fmt::join(misfits, "\n  "));
+}
+
 PLAY_COMMAND("shot FILE", "writes the screen as PNG") { game.Shot(arguments.Word()); }
 
 PLAY_COMMAND("tree [NAME]", "prints the visible objects with their texts and screen rectangles") {

@@ -100,6 +100,51 @@ CanvasState StateOf(const Transform& transform) {
   return state;
 }
 
+/// Screen pixels that a text's letters may stick out by: the rounding of a layout, and an outline's ink.
+constexpr float LetterTolerance = 1.5f;
+
+/// The screen and the clips above an object, but none along the axis of a scroll view above it: the player scrolls
+/// there. The world, and its canvases, pass the screen's edge as the camera moves.
+Rect ClipAcrossScrolling(const Transform& transform) {
+  const Canvas* canvas = Canvas::RootOf(transform);
+  Rect clip = !canvas || canvas->Mode() == CanvasMode::World ? Rect{Vec2(-Infinity), Vec2(Infinity)}
+                                                             : Rect{Vec2(0.f), Screen::Size()};
+  std::vector<int> scrolled;
+  for (const Transform* above = &transform; above; above = above->Parent()) {
+    const RectClip* clipper = above->GetComponent<RectClip>();
+    if (!clipper || !clipper->IsLive()) continue;
+    clip = clip.Intersection(ScreenRect(*above));
+    if (const auto* view = dynamic_cast<const ScrollView*>(clipper)) {
+      scrolled.push_back(view->ScrollAxis() == Axis::Horizontal ? 0 : 1);
+    }
+  }
+  for (const int along : scrolled) {
+    clip.min[along] = -Infinity;
+    clip.max[along] = Infinity;
+  }
+  return clip;
+}
+
+std::optional<std::string> Misfit(const Text& text) {
+  if (!text.GetTransform().AsRect()) return std::nullopt;
+  if (!text.Fits()) {
+    const Vec2 room = text.GetRect().LocalRect().Size();
+    const Vec2 needed = text.Layout().size;
+    return fmt::format("does not fit its {:.0f}x{:.0f} at size {:.0f}: it needs {:.0f}x{:.0f}{}", room.x, room.y,
+                       text.Layout().fontSize, needed.x, needed.y,
+                       text.Layout().splitsWord ? " and splits a word" : "");
+  }
+  const Transform& transform = text.GetTransform();
+  const Rect letters = (StateOf(transform).view * transform.LocalToWorld()).Bounds(text.LettersRect());
+  const Rect clip = ClipAcrossScrolling(transform);
+  const Rect room = clip.Expanded(LetterTolerance);
+  if (room.Contains(letters.min) && room.Contains(letters.max)) return std::nullopt;
+  return fmt::format(
+      "is cut: its letters stand at [{:.0f},{:.0f} {:.0f}x{:.0f}], its clip at [{:.0f},{:.0f} {:.0f}x{:.0f}]",
+      letters.min.x, Screen::Height() - letters.max.y, letters.Width(), letters.Height(), clip.min.x,
+      Screen::Height() - std::min(clip.max.y, Screen::Height()), clip.Width(), clip.Height());
+}
+
 void Describe(const GameObject& object, int depth, std::string& description) {
   if (!object.IsActiveInHierarchy()) return;
   if (IsVisible(object)) {
@@ -230,6 +275,25 @@ std::optional<Rect> ViewThatHides(const GameObject& object) {
     if (view.Intersection(middle) != middle) outermost = view;
   }
   return outermost;
+}
+
+std::vector<std::string> MisfitTexts(const GameObject* root) {
+  std::vector<Text*> texts;
+  if (root) texts = root->GetComponentsInChildren<Text>();
+  for (const Scene* scene : root ? std::vector<Scene*>() : Scenes::All()) {
+    for (const Transform* top : scene->Root().Children()) {
+      std::ranges::copy(top->GetGameObject().GetComponentsInChildren<Text>(), std::back_inserter(texts));
+    }
+  }
+  std::vector<std::string> misfits;
+  for (const Text* text : texts) {
+    if (!text->IsLive() || OwnText(text->GetGameObject()).empty() || !IsVisible(text->GetGameObject())) continue;
+    if (const std::optional<std::string> misfit = Misfit(*text)) {
+      misfits.push_back(
+          fmt::format("{} \"{}\" {}", text->GetGameObject().Path(), OwnText(text->GetGameObject()), *misfit));
+    }
+  }
+  return misfits;
 }
 
 std::string DescribeTree(const GameObject* root) {

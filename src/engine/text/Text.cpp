@@ -138,6 +138,16 @@ SizeWish Text::Measure(Axis axis) {
   return {.preferred = PreferredSize(LocalRect().Width()).y};
 }
 
+bool Text::Fits() const { return !GetTransform().AsRect() || FitsIn(Layout(), LocalRect().Size()); }
+
+Rect Text::LettersRect() const {
+  const TextLayout& layout = Layout();
+  const Rect rect = LocalRect();
+  const Vec2 corner = rect.min + (rect.Size() - layout.size) * FractionsOf(align);
+  const float air = (Style().lineSpacing - LetterHeight) * layout.fontSize / 2.f;
+  return {corner + Vec2(0.f, air), corner + layout.size - Vec2(0.f, air)};
+}
+
 void Text::DrawInRect(DrawList& list) {
   const TextLayout& layout = Layout();
   const Rect rect = LocalRect();
@@ -185,10 +195,13 @@ TextLayout Text::LayOutToFit(Vec2 room) const {
   const float smallest = FontSize() * std::max(minScale, 0.1f);
   for (float fontSize = FontSize();; fontSize = std::max(fontSize * ShrinkStep, smallest)) {
     TextLayout layout = LayOut(fontSize, room.x);
-    const float height = layout.size.y - (Style().lineSpacing - LetterHeight) * fontSize;
-    const bool fits = !layout.splitsWord && layout.size.x <= room.x + 0.5f && height <= room.y;
-    if (fits || fontSize <= smallest) return layout;
+    if (FitsIn(layout, room) || fontSize <= smallest) return layout;
   }
+}
+
+bool Text::FitsIn(const TextLayout& layout, Vec2 room) const {
+  const float height = layout.size.y - (Style().lineSpacing - LetterHeight) * layout.fontSize;
+  return !layout.splitsWord && layout.size.x <= room.x + 0.5f && height <= room.y;
 }
 
 }  // namespace engine

@@ -56,6 +56,13 @@ class Text final : public Graphic, public Measurable {
   /// The lines as they are drawn, after wrapping and shrinking.
   const TextLayout& Layout() const;
 
+  /// Whether those lines fit its rectangle without a word split, even at the smallest size it may shrink to.
+  bool Fits() const;
+
+  /// Where the letters of those lines stand, in its object's coordinates: the lines' block without the air above the
+  /// first and below the last.
+  Rect LettersRect() const;
+
   SizeWish Measure(Axis axis) override;
   void DrawInRect(DrawList& list) override;
 
@@ -72,6 +79,7 @@ class Text final : public Graphic, public Measurable {
   const std::vector<TextSymbol>& Symbols() const;
   TextLayout LayOut(float fontSize, float width) const;
   TextLayout LayOutToFit(Vec2 room) const;
+  bool FitsIn(const TextLayout& layout, Vec2 room) const;
 
   mutable std::string text;
   LocalizedString localized;

@@ -17,6 +17,7 @@ class ScrollView final : public RectClip, public PointerHandler, public DragHand
   /// How far it is scrolled from the top or the left, in reference pixels, and how far it can be.
   float Offset() const;
   float MaxOffset() const;
+  Axis ScrollAxis() const { return axis; }
 
   /// These lay the content out first, so they may be called right after filling it.
   void ScrollTo(float offset, bool animated = false);
