@@ -188,7 +188,7 @@ const std::vector<TextSymbol>& Text::Symbols() const {
 TextLayout Text::LayOut(float fontSize, float width) const {
   const TextMetrics metrics{Style().weight, fontSize, Style().lineSpacing,
                             Style().outline ? OutlinedLetterSpacing : 0.f};
-  return LayOutText(Symbols(), metrics, wrap ? width : Infinity, FractionsOf(align).x);
+  return LayOutText(Symbols(), metrics, wrap ? width : Infinity, FractionsOf(align).x, balance);
 }
 
 TextLayout Text::LayOutToFit(Vec2 room) const {

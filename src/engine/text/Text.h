@@ -87,6 +87,8 @@ class Text final : public Graphic, public Measurable {
   std::optional<float> size;
   Alignment align = Alignment::Center;
   bool wrap = true;
+  /// Evens out its wrapped lines, so that no word is left alone on the last one.
+  bool balance = true;
   /// How far it may shrink to fit, as a share of its size; 1 forbids it.
   float minScale = 0.5f;
 
@@ -97,7 +99,7 @@ class Text final : public Graphic, public Measurable {
   mutable CachedLayout _wrapped;
   mutable CachedLayout _fitted;
 
-  FIELDS_WITH(Graphic, text, localized, style, size, align, wrap, minScale)
+  FIELDS_WITH(Graphic, text, localized, style, size, align, wrap, balance, minScale)
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 /// Keeps a text on its line when its rectangle was sized from the text's own width.
 constexpr float WidthTolerance = 0.01f;
+/// How closely a balanced text finds its narrowest width.
+constexpr float BalanceStep = 1.f;
 
 /// The symbols of one line, and how wide they are.
 struct Line {
@@ -83,17 +86,36 @@ float LargestScale(std::span<const TextSymbol> symbols) {
   return std::ranges::max_element(symbols, {}, &TextSymbol::scale)->scale;
 }
 
-}  // namespace
-
-TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth,
-                      float alignment) {
-  TextLayout layout{.pens = std::vector<Vec2>(symbols.size()), .fontSize = metrics.fontSize};
+std::vector<Line> BreakLines(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth,
+                             TextLayout& layout) {
+  layout.splitsWord = false;
   LineBreaker breaker(symbols, metrics, layout);
   std::vector<Line> lines;
   for (std::size_t next = 0; next < symbols.size(); next = lines.back().end) {
     lines.push_back(breaker.FillLine(next, maxWidth));
-    layout.size.x = std::max(layout.size.x, lines.back().width);
   }
+  return lines;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth, float alignment,
+                      bool balanced) {
+  TextLayout layout{.pens = std::vector<Vec2>(symbols.size()), .fontSize = metrics.fontSize};
+  std::vector<Line> lines = BreakLines(symbols, metrics, maxWidth, layout);
+  if (balanced && std::isfinite(maxWidth) && lines.size() > 1 && !layout.splitsWord) {
+    // The narrowest width that still takes no more lines, so that the last one is not left with a word or two.
+    float wide = maxWidth;
+    float narrow = 0.f;
+    for (const Line& line : lines) narrow += line.width / static_cast<float>(lines.size());
+    while (wide - narrow > BalanceStep) {
+      const float middle = (wide + narrow) / 2.f;
+      const bool keeps = BreakLines(symbols, metrics, middle, layout).size() == lines.size() && !layout.splitsWord;
+      (keeps ? wide : narrow) = middle;
+    }
+    lines = BreakLines(symbols, metrics, wide, layout);
+  }
+  for (const Line& line : lines) layout.size.x = std::max(layout.size.x, line.width);
 
   const float capHeight = Font::Get(metrics.weight).CapHeight();
   for (const Line& line : lines) {

@@ -32,7 +32,9 @@ struct TextLayout {
 };
 
 /// Breaks lines at spaces and hyphens to stay within `maxWidth`, which may be infinite. `alignment` places the shorter
-/// lines: 0 is left, 1 is right.
-TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth, float alignment);
+/// lines: 0 is left, 1 is right. `balanced` evens out the lines of a wrapped text, as narrow as it can be on as few of
+/// them, rather than filling each one before the next.
+TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth, float alignment,
+                      bool balanced = false);
 
 }  // namespace engine

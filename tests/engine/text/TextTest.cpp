@@ -12,10 +12,10 @@ Text& MakeText(const std::string& fields, const std::string& size = "[1000, 200]
 }
 
 /// The text with a bar wherever a new line begins.
-std::string Wrapped(const std::string& text, const std::string& widestLine) {
+std::string Wrapped(const std::string& text, const std::string& widestLine, bool balanced = false) {
   const float width = LayOutText(ParseMarkup(widestLine), {}, Infinity, 0.f).size.x;
   const std::vector<TextSymbol> symbols = ParseMarkup(text);
-  const TextLayout layout = LayOutText(symbols, {}, width, 0.f);
+  const TextLayout layout = LayOutText(symbols, {}, width, 0.f, balanced);
   std::string result;
   for (std::size_t index = 0; index < symbols.size(); ++index) {
     if (index > 0 && layout.pens[index].y != layout.pens[index - 1].y) result += '|';
@@ -64,6 +64,18 @@ TEST(TextLayoutTest, BreaksAtSpacesAndHyphensAndSplitsOnlyWhatCannotFit) {
   EXPECT_EQ(Wrapped("speed -20", "speed -2"), "speed |-20");
   EXPECT_EQ(Wrapped("mmmmm", "mm"), "mm|mm|m");
   EXPECT_EQ(Wrapped("ab", ""), "a|b");
+}
+
+TEST(TextLayoutTest, ABalancedTextLeavesNoWordAloneOnItsLastLine) {
+  const char* steady = "steady, brave and good at everything.";
+  EXPECT_EQ(Wrapped(steady, "steady, brave and good at"), "steady, brave and good at |everything.");
+  EXPECT_EQ(Wrapped(steady, "steady, brave and good at", true), "steady, brave and |good at everything.");
+  // It takes no more lines, splits no word and keeps the hard breaks.
+  EXPECT_EQ(Wrapped("one two three four five", "one two three four", true), "one two three |four five");
+  EXPECT_EQ(Wrapped("one<br>two three four", "two three", true), "one\n|two three |four");
+  EXPECT_EQ(Wrapped("mmmmm", "mm", true), "mm|mm|m");
+  const TextLayout layout = LayOutText(ParseMarkup("one two three"), {}, Infinity, 0.f, true);
+  EXPECT_EQ(layout.size.x, LayOutText(ParseMarkup("one two three"), {}, Infinity, 0.f).size.x);
 }
 
 TEST(TextTest, ShrinksOnlyAsFarAsItMustAndMay) {
