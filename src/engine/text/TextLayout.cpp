@@ -86,15 +86,29 @@ float LargestScale(std::span<const TextSymbol> symbols) {
   return std::ranges::max_element(symbols, {}, &TextSymbol::scale)->scale;
 }
 
-std::vector<Line> BreakLines(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth,
-                             TextLayout& layout) {
-  layout.splitsWord = false;
-  LineBreaker breaker(symbols, metrics, layout);
+/// The lines of one paragraph, from `begin` to just after its hard break or to the end.
+std::vector<Line> BreakParagraph(LineBreaker& breaker, std::size_t begin, std::size_t end, float maxWidth) {
   std::vector<Line> lines;
-  for (std::size_t next = 0; next < symbols.size(); next = lines.back().end) {
-    lines.push_back(breaker.FillLine(next, maxWidth));
-  }
+  for (std::size_t next = begin; next < end; next = lines.back().end) lines.push_back(breaker.FillLine(next, maxWidth));
   return lines;
+}
+
+/// The narrowest width that still takes no more lines and splits no word, so that the last line is not left with a word
+/// or two.
+std::vector<Line> Balance(LineBreaker& breaker, TextLayout& layout, std::vector<Line> lines, float maxWidth) {
+  if (lines.size() < 2 || layout.splitsWord || !std::isfinite(maxWidth)) return lines;
+  const std::size_t begin = lines.front().begin;
+  const std::size_t end = lines.back().end;
+  float wide = maxWidth;
+  float narrow = 0.f;
+  for (const Line& line : lines) narrow += line.width / static_cast<float>(lines.size());
+  while (wide - narrow > BalanceStep) {
+    const float middle = (wide + narrow) / 2.f;
+    const bool keeps = BreakParagraph(breaker, begin, end, middle).size() == lines.size() && !layout.splitsWord;
+    (keeps ? wide : narrow) = middle;
+    layout.splitsWord = false;
+  }
+  return BreakParagraph(breaker, begin, end, wide);
 }
 
 }  // namespace
@@ -102,19 +116,20 @@ std::vector<Line> BreakLines(std::span<const TextSymbol> symbols, const TextMetr
 TextLayout LayOutText(std::span<const TextSymbol> symbols, const TextMetrics& metrics, float maxWidth, float alignment,
                       bool balanced) {
   TextLayout layout{.pens = std::vector<Vec2>(symbols.size()), .fontSize = metrics.fontSize};
-  std::vector<Line> lines = BreakLines(symbols, metrics, maxWidth, layout);
-  if (balanced && std::isfinite(maxWidth) && lines.size() > 1 && !layout.splitsWord) {
-    // The narrowest width that still takes no more lines, so that the last one is not left with a word or two.
-    float wide = maxWidth;
-    float narrow = 0.f;
-    for (const Line& line : lines) narrow += line.width / static_cast<float>(lines.size());
-    while (wide - narrow > BalanceStep) {
-      const float middle = (wide + narrow) / 2.f;
-      const bool keeps = BreakLines(symbols, metrics, middle, layout).size() == lines.size() && !layout.splitsWord;
-      (keeps ? wide : narrow) = middle;
-    }
-    lines = BreakLines(symbols, metrics, wide, layout);
+  LineBreaker breaker(symbols, metrics, layout);
+  std::vector<Line> lines;
+  bool splitsWord = false;
+  for (std::size_t begin = 0; begin < symbols.size(); begin = lines.back().end) {
+    const auto hardBreak = std::find_if(symbols.begin() + static_cast<std::ptrdiff_t>(begin), symbols.end(),
+                                        [](const TextSymbol& symbol) { return symbol.character == U'\n'; });
+    const std::size_t end = std::min<std::size_t>(hardBreak - symbols.begin() + 1, symbols.size());
+    layout.splitsWord = false;
+    std::vector<Line> paragraph = BreakParagraph(breaker, begin, end, maxWidth);
+    if (balanced) paragraph = Balance(breaker, layout, std::move(paragraph), maxWidth);
+    splitsWord |= layout.splitsWord;
+    std::ranges::copy(paragraph, std::back_inserter(lines));
   }
+  layout.splitsWord = splitsWord;
   for (const Line& line : lines) layout.size.x = std::max(layout.size.x, line.width);
 
   const float capHeight = Font::Get(metrics.weight).CapHeight();

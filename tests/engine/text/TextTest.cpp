@@ -73,6 +73,8 @@ TEST(TextLayoutTest, ABalancedTextLeavesNoWordAloneOnItsLastLine) {
   // It takes no more lines, splits no word and keeps the hard breaks.
   EXPECT_EQ(Wrapped("one two three four five", "one two three four", true), "one two three |four five");
   EXPECT_EQ(Wrapped("one<br>two three four", "two three", true), "one\n|two three |four");
+  EXPECT_EQ(Wrapped("one two three four<br>one two three four", "one two three", true),
+            "one two |three four\n|one two |three four");
   EXPECT_EQ(Wrapped("mmmmm", "mm", true), "mm|mm|m");
   const TextLayout layout = LayOutText(ParseMarkup("one two three"), {}, Infinity, 0.f, true);
   EXPECT_EQ(layout.size.x, LayOutText(ParseMarkup("one two three"), {}, Infinity, 0.f).size.x);
