@@ -247,7 +247,7 @@ bool Window::WaitForEvent(std::chrono::steady_clock::time_point until) const {
 void Window::Draw() {
   const DrawList& frame = Graphics::BuildFrame();
   _stillness.Watch(frame, Time::UnscaledDelta());
-  _painter->PaintFrame(frame, Graphics::BackgroundColor());
+  _painter->PaintFrame(frame, Graphics::BackgroundColor(), Graphics::BuildSides());
   if (_overlay) {
     _overlay->Draw();
   }

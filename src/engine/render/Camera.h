@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -51,6 +52,9 @@ class Camera final : public Component {
   void SetShakeAmplitude(float amplitude) { _shakeAmplitude = amplitude; }
 
   Color BackgroundColor() const { return backgroundColor; }
+  /// What fills a window wider than the widest screen beside the game, covering it and tinted; none leaves it dark.
+  const Sprite* SideBackdrop() const { return sideBackdrop; }
+  Color SideTint() const { return sideTint; }
   void SetBackgroundColor(Color color) { backgroundColor = color; }
   Color VignetteColor() const { return vignetteColor; }
   void SetVignetteColor(Color color) { vignetteColor = color; }
@@ -86,6 +90,8 @@ class Camera final : public Component {
   Color edgeShade{0, 0, 0, 0};  ///< A vignette that is always there, as strong as its alpha.
   Color vignetteColor{0.18f, 0.11f, 0.18f, 1};
   float vignetteIntensity = 0;
+  const Sprite* sideBackdrop = nullptr;
+  Color sideTint{0.4f, 0.4f, 0.5f, 1};
 
   std::optional<Rect> _frame;
   float _frameTopInset = 0;
@@ -97,7 +103,7 @@ class Camera final : public Component {
   std::vector<Ref<CameraExtension>> _extensions;
 
   FIELDS(orthographicSize, minimumWidth, backgroundColor, followTarget, followOffset, followDamping, bounds,
-         shakeDistance, shakeFrequency, edgeShade, vignetteColor, vignetteIntensity)
+         shakeDistance, shakeFrequency, edgeShade, vignetteColor, vignetteIntensity, sideBackdrop, sideTint)
 };
 
 /// Adjusts the camera beside it after the stages of its late update, while both are enabled. Without a camera beside

@@ -167,7 +167,7 @@ GlPainter::~GlPainter() {
   glDeleteProgram(_plain);
 }
 
-void GlPainter::PaintFrame(const DrawList& list, Color background) {
+void GlPainter::PaintFrame(const DrawList& list, Color background, const DrawList& sides) {
   UploadAtlas();
   _pictures.Update([&](const DrawList& picture, Vec2i size) { PaintList(picture, {Vec2(0), Vec2(size)}); });
 
@@ -175,6 +175,7 @@ void GlPainter::PaintFrame(const DrawList& list, Color background) {
   glDisable(GL_SCISSOR_TEST);
   if (Screen::Size() != Screen::WindowSize()) {
     Clear(BarColor);
+    PaintList(sides, {Vec2(0), Screen::WindowSize()});
     glEnable(GL_SCISSOR_TEST);
     Scissor(viewport);
   }

@@ -24,7 +24,8 @@ class GlPainter {
   GlPainter& operator=(const GlPainter&) = delete;
 
   /// Paints the screen's part of the window, and the bars beside it.
-  void PaintFrame(const DrawList& list, Color background);
+  /// `sides` fills the window round the screen, in window pixels.
+  void PaintFrame(const DrawList& list, Color background, const DrawList& sides);
   /// The window as it was painted last.
   Bitmap ReadPixels() const;
 

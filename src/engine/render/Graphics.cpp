@@ -12,6 +12,7 @@ namespace {
 constexpr Color Ink{0.176f, 0.106f, 0.18f};
 
 DrawList frame;
+DrawList sides;
 RenderQueue worldQueue;
 
 float atlasScreenHeight = 0;
@@ -49,6 +50,17 @@ const DrawList& Graphics::BuildFrame() {
   Log::Guard("drawing", [] { DrawingOverlay()(frame); });
   if (isAtlasNew) pagesInUse = std::max(Atlas::PageCount(), 1);
   return frame;
+}
+
+const DrawList& Graphics::BuildSides() {
+  sides.Begin(Screen::WindowSize());
+  const Camera* camera = Camera::Main();
+  const Sprite* backdrop = camera ? camera->SideBackdrop() : nullptr;
+  if (!backdrop || Screen::Size() == Screen::WindowSize()) return sides;
+  const Vec2 window = Screen::WindowSize();
+  const float cover = std::max(window.x / backdrop->Size().x, window.y / backdrop->Size().y);
+  sides.AddSprite(*backdrop, Rect::Around(window / 2.f, backdrop->Size() * cover), {.color = camera->SideTint()});
+  return sides;
 }
 
 Color Graphics::BackgroundColor() { return Camera::Main() ? Camera::Main()->BackgroundColor() : Ink; }

@@ -16,6 +16,8 @@ class Graphics {
   static const DrawList& BuildFrame();
   /// The colour behind everything.
   static Color BackgroundColor();
+  /// What the window shows beside a screen narrower than itself, in window pixels; empty without a side backdrop.
+  static const DrawList& BuildSides();
   /// How many draw calls the frame built last takes.
   static int DrawCallCount();
 };
