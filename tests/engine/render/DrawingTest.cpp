@@ -96,6 +96,23 @@ TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
   expectPixel(10, 5, {23, 14, 28});
 }
 
+TEST(Drawing, ASideBackdropFillsTheBarsBesideTheScreenTinted) {
+  Window window({.width = 100, .height = 80, .offscreen = true});
+  test::Spawn(R"({"Camera": {"backgroundColor": "#000080", "sideBackdrop": "art/ui/white", "sideTint": "#804000"}})");
+  const Bitmap picture = window.Capture();
+  const auto pixel = [&](int x, int y) {
+    const std::uint8_t* at = &picture.pixels[(y * picture.width + x) * 4];
+    return std::array<int, 3>{at[0], at[1], at[2]};
+  };
+  for (const auto& [x, y] : {std::pair{5, 5}, {95, 75}}) {
+    const std::array<int, 3> side = pixel(x, y);
+    EXPECT_NEAR(side[0], 128, 2);
+    EXPECT_NEAR(side[1], 64, 2);
+    EXPECT_NEAR(side[2], 0, 2);
+  }
+  EXPECT_EQ(pixel(50, 40), (std::array<int, 3>{0, 0, 128}));
+}
+
 TEST(Drawing, APictureTexelForPixelIsCopiedAndAStretchedOneBlendsItsTexels) {
   Window window({.width = 60, .height = 80, .offscreen = true});
   window.Capture();  // The first frame empties the atlas, which a picture must come after.
