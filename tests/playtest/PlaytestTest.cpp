@@ -114,5 +114,40 @@ TEST(Playtest, ACoveredButtonIsVisibleButCannotBeTapped) {
   game.UntilEvent("ShowcaseWalkerArrivedEvent");
 }
 
+TEST(Playtest, ATextOverflowingItsBoxOrCutAcrossAListIsAMisfit) {
+  Harness game;
+  game.Boot(Showcase());
+  Transform& canvas = GetVisible("Canvas").GetTransform();
+  const auto misfits = [&](const std::string& fields) {
+    GameObject& box = test::Spawn(
+        R"({"anchor": "center", "size": [600, 400], "RectClip": {}, "children": {"Inner": )" + fields + "}}", &canvas);
+    game.Wait(0.1f);
+    const std::vector<std::string> found = MisfitTexts(&box);
+    Destroy(&box);
+    return found;
+  };
+  const auto text = [](std::string_view size, std::string_view position, std::string_view more = "") {
+    return fmt::format(R"({{"size": {}, "position": {}, "Text": {{"text": "Legendary", "size": 60{}}}}})", size,
+                       position, more);
+  };
+
+  EXPECT_THAT(misfits(text("[400, 80]", "[0, 0]")), testing::IsEmpty());
+  // Shrinking as far as it may, or wrapping, it still overflows.
+  EXPECT_THAT(misfits(text("[120, 80]", "[0, 0]", R"(, "wrap": false, "minScale": 1)")),
+              ElementsAre(HasSubstr("does not fit its 120x80")));
+  EXPECT_THAT(misfits(text("[40, 400]", "[0, 0]")), ElementsAre(HasSubstr("splits a word")));
+  // A clip cuts it, and so does the screen's edge.
+  EXPECT_THAT(misfits(text("[400, 80]", "[200, 0]")), ElementsAre(HasSubstr("is cut")));
+  // A list scrolls it into view along its axis, but not across.
+  const auto listed = [&](std::string_view position) {
+    return misfits(
+        R"({"anchor": "stretch", "ScrollView": {}, "children": {"Items": {"anchor": "stretch-top", "size": [0, 2000],
+      "children": {"Label": )" +
+        text("[400, 80]", position) + "}}}}");
+  };
+  EXPECT_THAT(listed("[0, 1000]"), testing::IsEmpty());
+  EXPECT_THAT(listed("[200, 900]"), ElementsAre(HasSubstr("is cut")));
+}
+
 }  // namespace
 }  // namespace playtest
