@@ -7,8 +7,21 @@
 namespace app {
 namespace {
 
-/// Enough cells round the map to fill the widest and the tallest screen.
+/// The cells round the map that are baked with it, so that its edge has neighbours and its trees a wall behind them.
+/// How far the level shows beyond them depends on the screen: the level grows them as far as its camera looks.
 constexpr int SurroundingsDepth = 6;
+
+const MapSymbol& SymbolOf(const LevelMap& map, const std::string& character) {
+  const auto found = map.legend.find(character);
+  if (found == map.legend.end()) throw ContentError(fmt::format("the map's legend has no '{}'", character));
+  return found->second;
+}
+
+const VarnelRuleTile& TileNamed(const LevelMap& map, const std::string& name) {
+  const VarnelRuleTile* tile = map.biome->palette.Find(name);
+  if (!tile) throw ContentError(fmt::format("the biome {} has no tile \"{}\"", map.biome->Name(), name));
+  return *tile;
+}
 
 /// Turns a map's rows into the level's data: tiles, spawn points, spots, the hero and the town house.
 class MapBaker {
@@ -49,9 +62,11 @@ class MapBaker {
 
   const std::string& PickTile(Vec2i cell) {
     const MapSymbol& symbol = SymbolAt(cell);
-    if (!symbol.alternate.empty() && (cell.x + cell.y) % 2 != 0) return symbol.alternate;
-    if (!symbol.scatter.empty() && IsInTheOpen(cell) && _random.Value() < _map.scatterChance) return symbol.scatter;
-    return symbol.tile;
+    if (!symbol.IsAlternateIn(cell) && !symbol.scatter.empty() && IsInTheOpen(cell) &&
+        _random.Value() < _map.scatterChance) {
+      return symbol.scatter;
+    }
+    return symbol.TileIn(cell);
   }
 
   void Place(const MapSymbol& symbol, Vec2 position) {
@@ -79,17 +94,8 @@ class MapBaker {
     return SymbolOf(row.substr(static_cast<std::size_t>(cell.x - _first.x), 1));
   }
 
-  const MapSymbol& SymbolOf(const std::string& character) const {
-    const auto found = _map.legend.find(character);
-    if (found == _map.legend.end()) throw ContentError(fmt::format("the map's legend has no '{}'", character));
-    return found->second;
-  }
-
-  const VarnelRuleTile& TileNamed(const std::string& name) const {
-    const VarnelRuleTile* tile = _map.biome->palette.Find(name);
-    if (!tile) throw ContentError(fmt::format("the biome {} has no tile \"{}\"", _map.biome->Name(), name));
-    return *tile;
-  }
+  const MapSymbol& SymbolOf(const std::string& character) const { return app::SymbolOf(_map, character); }
+  const VarnelRuleTile& TileNamed(const std::string& name) const { return app::TileNamed(_map, name); }
 
   const LevelMap& _map;
   LevelData& _data;
@@ -108,6 +114,11 @@ Rect LevelMap::Area() const {
   const Vec2i size(rows.empty() ? 0 : rows.front().size(), rows.size());
   const Vec2 corner = Vec2(-(size.x / 2), 0) - 0.5f;
   return {corner, corner + Vec2(size)};
+}
+
+const VarnelRuleTile& LevelMap::SurroundingTile(Vec2i cell) const {
+  if (!biome) throw ContentError("the map has no biome");
+  return TileNamed(*this, SymbolOf(*this, surroundings).TileIn(cell));
 }
 
 std::string UnitConfigPath(std::string_view name) {

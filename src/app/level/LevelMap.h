@@ -5,6 +5,7 @@
 namespace app {
 
 class Biome;
+class VarnelRuleTile;
 
 enum class Landmark { None, Hero, TownHouse };
 
@@ -14,6 +15,9 @@ struct MapSymbol {
 
   /// Takes the tile's place on every second cell, as on a chessboard.
   std::string alternate;
+  bool IsAlternateIn(Vec2i cell) const { return !alternate.empty() && (cell.x + cell.y) % 2 != 0; }
+  /// The tile or its alternate, leaving the scatter aside.
+  const std::string& TileIn(Vec2i cell) const { return IsAlternateIn(cell) ? alternate : tile; }
 
   /// Takes the tile's place here and there, where each neighbour is the same character or the surroundings.
   std::string scatter;
@@ -34,6 +38,10 @@ struct LevelMap {
 
   /// The ground that the rows cover.
   Rect Area() const;
+
+  /// What the land round the rows holds in a cell, however far out: the surroundings' tile or its alternate. Throws
+  /// ContentError.
+  const VarnelRuleTile& SurroundingTile(Vec2i cell) const;
 
   const Biome* biome = nullptr;
   std::vector<std::string> rows;

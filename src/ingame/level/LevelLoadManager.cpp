@@ -9,13 +9,16 @@
 
 namespace ingame {
 
-/// Builds the started level's ground, decoration, path graph and spawn points, and fits the camera to them.
+/// Builds the started level's ground, decoration, path graph and spawn points, and fits the camera to them. The land
+/// round the map goes on as far as the camera looks, whatever the screen's shape.
 class LevelLoadManager final : public Component {
   void OnCreate() override {
     const LevelConfig* level = LevelExtensions::LastStartedLevelConfig();
     if (!level) return;
 
     LoadTileMap(level->levelData.savedTilemapData, level->map.biome->palette);
+    _map = &level->map;
+    _grown = tilemap->CellBounds();
     LoadLevelDecoration(level->levelData);
     LoadPathfinding(level->levelData);
     InstantiateSpawnPoints(*level);
@@ -28,6 +31,36 @@ class LevelLoadManager final : public Component {
     const Rect area = level->map.Area();
     Camera::Main()->SetBackgroundColor(level->map.biome->groundColor);
     Camera::Main()->SetBounds(Rect{area.min + viewMargins.min, area.max + viewMargins.max});
+  }
+
+  // After the camera's own late update, which comes first in the scene: what it shows now is what is drawn.
+  void OnLateUpdate() override {
+    if (const Camera* camera = Camera::Main()) GrowSurroundings(*camera);
+  }
+
+  /// The camera shows the cells that its view touches, and one more all round for the trees that lean into it. Once it
+  /// shows one that is not grown yet, some more are grown at once, so that a view that widens little by little, as the
+  /// banners come, lays the map out again only now and then.
+  void GrowSurroundings(const Camera& camera) {
+    if (!_map) return;
+    const auto cellsAround = [&](float margin) {
+      const Rect view = camera.WorldRect().Expanded(margin);
+      return TileMap::Bounds{tilemap->WorldToCell(view.min), tilemap->WorldToCell(view.max)};
+    };
+    const auto isGrown = [this](Vec2i cell) {
+      return glm::all(glm::greaterThanEqual(cell, _grown.min)) && glm::all(glm::lessThanEqual(cell, _grown.max));
+    };
+    const TileMap::Bounds shown = cellsAround(1.f);
+    if (isGrown(shown.min) && isGrown(shown.max)) return;
+
+    const TileMap::Bounds wanted = cellsAround(3.f);
+    const TileMap::Bounds grown{glm::min(_grown.min, wanted.min), glm::max(_grown.max, wanted.max)};
+    for (int y = grown.min.y; y <= grown.max.y; ++y) {
+      for (int x = grown.min.x; x <= grown.max.x; ++x) {
+        if (!isGrown({x, y})) tilemap->SetTile({x, y}, &_map->SurroundingTile({x, y}));
+      }
+    }
+    _grown = grown;
   }
 
   void LoadTileMap(const TilemapData& data, const TilePalette& palette) {
@@ -66,6 +99,9 @@ class LevelLoadManager final : public Component {
 
   /// Added to the map's corners, to give what the camera may show.
   Rect viewMargins;
+
+  const LevelMap* _map = nullptr;
+  TileMap::Bounds _grown;  ///< The cells that hold the map or its surroundings.
 
   FIELDS(tilemap, pathGraphHost, decorationContainerParent, spawnPointTemplate, spawnPointsParent, viewMargins)
 };
