@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/level/GameModeBase.h"
 #include "app/level/LevelExtensions.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
@@ -42,6 +43,24 @@ class LevelTest : public testing::Test {
   AppServiceField<LevelService> levels;
   InGameServiceField<UnitService> units;
   InGameServiceField<WaveService> waves;
+};
+
+/// On the game's own levels.
+class OwnLevelTest : public LevelTest {
+ protected:
+  void SetUp() override { game.Boot(); }
+
+  /// Starts every shipped level in turn, and calls `check` in each.
+  void OnEveryLevel(const std::function<void()>& check) {
+    for (const GameModeId mode : {GameModeId::Main, GameModeId::Events}) {
+      const int count = static_cast<int>(Start(mode, 0).Levels().size());
+      for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), index));
+        Start(mode, index);
+        check();
+      }
+    }
+  }
 };
 
 }  // namespace ingame

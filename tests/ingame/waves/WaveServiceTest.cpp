@@ -69,24 +69,6 @@ TEST_F(WaveServiceTest, SpendingTheLastWoodShortensTheBuildTime) {
   EXPECT_EQ(waves->CountDownSeconds(), 5.f);
 }
 
-/// On the game's own levels.
-class OwnLevelTest : public LevelTest {
- protected:
-  void SetUp() override { game.Boot(); }
-
-  /// Starts every shipped level in turn, and calls `check` in each.
-  void OnEveryLevel(const std::function<void()>& check) {
-    for (const GameModeId mode : {GameModeId::Main, GameModeId::Events}) {
-      const int count = static_cast<int>(Start(mode, 0).Levels().size());
-      for (int index = 0; index < count; ++index) {
-        SCOPED_TRACE(fmt::format("{} {}", EnumName(mode), index));
-        Start(mode, index);
-        check();
-      }
-    }
-  }
-};
-
 TEST_F(OwnLevelTest, TheProgressBarShowsTheBossOfAWaveThatHasOne) {
   Start(GameModeId::Main, 5);  // Its last wave brings the treant.
   const Image& icon = *playtest::FindAll("Wave Bar/Monster").at(0)->GetComponent<Image>();
