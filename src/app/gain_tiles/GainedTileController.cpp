@@ -1,6 +1,8 @@
 #include "app/gain_tiles/GainedTileController.h"
 
 #include "app/gain_tiles/GainableVisualService.h"
+#include "app/items/ItemConfigs.h"
+#include "app/items/ItemService.h"
 #include "app/notifications/NotificationVisualizer.h"
 #include "app/sound/SoundService.h"
 #include "app/ui/TextController.h"
@@ -12,7 +14,7 @@
 
 namespace app {
 
-REGISTER_TYPE(GainedTileController, GainedTilesPanel);
+REGISTER_TYPE(GainedTileController, GainedItemCaption, GainedTilesPanel);
 
 void GainedTileController::ShowGainedTile(TileData data) {
   if (foreground && data.Foreground) foreground->SetSprite(data.Foreground);
@@ -20,6 +22,18 @@ void GainedTileController::ShowGainedTile(TileData data) {
   if (textController) textController->Show(data.Amount);
   if (notificationVisualizer) notificationVisualizer->SetId(data.ID);
   _gainTileData = std::move(data);
+}
+
+void GainedItemCaption::OnEnable() {
+  const RarityItemConfig* item = _itemService->TryGetRarityItemConfigByGuid(tile->Shown().ID);
+  if (!item) return;
+  if (nameText) nameText->Show(item->ItemTypeConfig()->Title());
+  const RarityStyleConfig* rarity = _itemService->TryGetRarityStyleConfig(item->RarityValue());
+  if (!rarity) return;
+  if (rarityText) rarityText->Show(rarity->RarityTitle());
+  const auto index = static_cast<std::size_t>(rarity->RarityValue());
+  if (rarityTag && index < rarityTags.size()) rarityTag->SetSprite(rarityTags[index]);
+  if (glow) glow->SetColor(rarity->Tintcolor().WithAlpha(glow->Alpha()));
 }
 
 Sequence GainedTileController::AnimateIn() {

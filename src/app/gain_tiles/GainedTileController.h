@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gain_tiles/GainTileData.h"
+#include "app/services/ServiceField.h"
 #include "app/sound/SoundId.h"
 #include "app/windows/WindowID.h"
 #include "engine/tween/Tween.h"
@@ -13,6 +14,7 @@ class Sprite;
 namespace app {
 
 class GeneralNotificationVisualizer;
+class ItemService;
 class TextController;
 
 /// What a tile shows. A missing picture leaves the template's.
@@ -67,6 +69,23 @@ class GainedTileController final : public Component {
 
   FIELDS(foreground, background, textController, notificationVisualizer, scaleTransform, playPopInSound, popInSoundId,
          outVisualisationMode, mainMenuButton, scaleTransformLocalScale, delay, duration)
+};
+
+/// Names the owned item that the tile shows, with a tag and a glow in the colours of its rarity, so that a prize reads
+/// as one. It reads the tile when it comes into view: the tile's template is inactive until it has been shown.
+class GainedItemCaption final : public Component {
+ private:
+  void OnEnable() override;
+
+  Ref<GainedTileController> tile;
+  Ref<TextController> nameText;
+  Ref<TextController> rarityText;
+  Ref<Image> rarityTag;
+  std::vector<const Sprite*> rarityTags;  ///< By rarity, lowest first.
+  Ref<Image> glow;                        ///< Keeps its alpha.
+  AppServiceField<ItemService> _itemService;
+
+  FIELDS(tile, nameText, rarityText, rarityTag, rarityTags, glow)
 };
 
 /// Tiles that pop in one after another, and leave all at once.
