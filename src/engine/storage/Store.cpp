@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -63,28 +64,67 @@ fs::path DamagedPath(const fs::path& folder, int number, std::string_view suffix
   return folder / fmt::format("save-damaged-{}.db{}", number, suffix);
 }
 
-/// The first number that no damaged save has: the database is moved last, so a move that a kill cut short has given
-/// its logs that number and keeps it.
+/// Stands in the folder while a damaged save is being moved to that number, and only then.
+fs::path MovingMarker(const fs::path& folder, int number) {
+  return folder / fmt::format("save-damaged-{}.moving", number);
+}
+
+/// The number of a move that a kill cut short: that of the marker left in the folder.
+std::optional<int> CutShortMove(const fs::path& folder) {
+  constexpr std::string_view Prefix = "save-damaged-", Suffix = ".moving";
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(Prefix) || !name.ends_with(Suffix)) continue;
+    const std::string_view digits =
+        std::string_view(name).substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error == std::errc() && end == digits.data() + digits.size() && number > 0) return number;
+  }
+  return std::nullopt;
+}
+
+/// The first number that nothing in the folder has: the logs that a player left behind when deleting a damaged save
+/// are not to be joined by another one's.
 int FirstFreeDamagedNumber(const fs::path& folder) {
   int number = 1;
-  while (fs::exists(DamagedPath(folder, number))) ++number;
+  while (fs::exists(DamagedPath(folder, number)) || fs::exists(DamagedPath(folder, number, "-wal")) ||
+         fs::exists(DamagedPath(folder, number, "-shm")) || fs::exists(MovingMarker(folder, number))) {
+    ++number;
+  }
   return number;
 }
 
-bool WasSettingAsideCutShort(const fs::path& folder) {
-  const int number = FirstFreeDamagedNumber(folder);
-  return fs::exists(folder / FileName) &&
-         (fs::exists(DamagedPath(folder, number, "-wal")) || fs::exists(DamagedPath(folder, number, "-shm")));
+/// Makes the renames and files made so far in the folder last through a loss of power, before the next ones.
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+  const int status = fsync(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (status != 0) throw std::system_error(error, std::generic_category());
 }
 
-/// Moves the logs, then the database, to one number that no earlier damaged save has, and returns the database's name.
-fs::path SetAside(const fs::path& folder) {
-  const int number = FirstFreeDamagedNumber(folder);
+/// Moves whatever is left of the database and its logs to the number, then takes the marker away.
+fs::path MoveToNumber(const fs::path& folder, int number) {
   for (const std::string_view suffix : {"-wal", "-shm", ""}) {
     const fs::path source = (folder / FileName) += suffix;
     if (fs::exists(source)) fs::rename(source, DamagedPath(folder, number, suffix));
   }
+  SyncFolder(folder);
+  fs::remove(MovingMarker(folder, number));
   return DamagedPath(folder, number);
+}
+
+/// Moves the database and its logs to a number that nothing has yet, and returns the database's name. The marker
+/// comes first and goes last, so that a kill in between is told apart from files that a player left.
+fs::path SetAside(const fs::path& folder) {
+  const int number = FirstFreeDamagedNumber(folder);
+  const int marker = open(MovingMarker(folder, number).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (marker < 0) throw std::system_error(errno, std::generic_category());
+  close(marker);
+  SyncFolder(folder);
+  return MoveToNumber(folder, number);
 }
 
 bool LoadsWhole(const fs::path& folder) {
@@ -97,9 +137,10 @@ bool LoadsWhole(const fs::path& folder) {
 }
 
 OpenResult LoadOrStartAnew(const fs::path& folder) {
-  // A database whose logs a kill has already moved is not opened, which would start a log of its own in their place.
-  if (!WasSettingAsideCutShort(folder) && LoadsWhole(folder)) return {true, {}};
-  const fs::path kept = SetAside(folder);
+  // A database that a kill left half moved is not opened, which would start a log of its own in place of the moved one.
+  const std::optional<int> cutShort = CutShortMove(folder);
+  if (!cutShort && LoadsWhole(folder)) return {true, {}};
+  const fs::path kept = cutShort ? MoveToNumber(folder, *cutShort) : SetAside(folder);
   Load(folder);
   return {true, fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
                             kept.string())};

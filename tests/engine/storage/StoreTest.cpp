@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +22,10 @@ namespace fs = std::filesystem;
 /// Runs the function in a child process, whose exit code says whether it returned true.
 pid_t StartProcess(const std::function<bool()>& function) {
   const pid_t child = fork();
-  if (child == 0) _exit(function() ? 0 : 1);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    _exit(function() ? 0 : 1);
+  }
   return child;
 }
 
@@ -123,22 +129,132 @@ TEST_F(StoreTest, EachDamagedSaveIsSetAsideUntouched) {
   }
 }
 
-TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLog) {
-  const fs::path file = fs::path(folder) / "save.db";
-  Reopen();
-  Store::Set("coins", "9");
-  Store::Close();
-  const std::string database = ContentsOf(file);
-  std::ofstream(fs::path(folder) / "save-damaged-1.db") << "an earlier damaged save";
-  std::ofstream(fs::path(folder) / "save-damaged-2.db-wal") << "the log, moved before the kill";
+TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
+  const std::vector<std::string> suffixes = {"-wal", "-shm", ""};
+  for (size_t moved = 0; moved <= suffixes.size(); ++moved) {
+    std::ofstream(fs::path(folder) / "save-damaged-1.db") << "an earlier damaged save";
+    std::ofstream(fs::path(folder) / "save-damaged-2.moving");
+    for (size_t index = 0; index < suffixes.size(); ++index) {
+      const std::string name = index < moved ? "save-damaged-2.db" : "save.db";
+      std::ofstream(fs::path(folder) / (name + suffixes[index])) << "the damaged save's" << suffixes[index];
+    }
 
-  const Store::OpenResult result = Store::Open(folder);
-  EXPECT_TRUE(result.opened);
-  EXPECT_NE(result.notice.find("save-damaged-2.db"), std::string::npos) << result.notice;
-  EXPECT_TRUE(Store::Keys().empty());
-  EXPECT_TRUE(ContentsOf(fmt::format("{}/save-damaged-2.db", folder)) == database);
-  EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-2.db-wal", folder)), "the log, moved before the kill");
-  EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-3.db", folder)));
+    const Store::OpenResult result = Store::Open(folder);
+    EXPECT_TRUE(result.opened);
+    EXPECT_NE(result.notice.find("save-damaged-2.db"), std::string::npos) << moved << result.notice;
+    EXPECT_TRUE(Store::Keys().empty());
+    Store::Close();
+    for (const std::string& suffix : suffixes) {
+      EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-2.db{}", folder, suffix)), "the damaged save's" + suffix);
+    }
+    EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-1.db", folder)), "an earlier damaged save");
+    EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-2.moving", folder))) << moved;
+    EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-3.db", folder))) << moved;
+    Reopen();
+    Store::Close();
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  }
+}
+
+TEST_F(StoreTest, TheLogsOfADeletedDamagedSaveLeaveTheHealthyOneAndTheNextDamagedOneAlone) {
+  const fs::path file = fs::path(folder) / "save.db";
+  // What a player may leave when deleting the damaged save that the message named, and the number the next gets.
+  const std::vector<std::pair<std::vector<std::string>, int>> leftovers = {
+      {{"save-damaged-1.db-wal"}, 2},
+      {{"save-damaged-1.db-shm"}, 2},
+      {{"save-damaged-1.db-wal", "save-damaged-1.db-shm"}, 2},
+      {{"save-damaged-1.db", "save-damaged-2.db-wal", "save-damaged-3.db-shm"}, 4},
+  };
+  for (const auto& [names, next] : leftovers) {
+    for (const std::string& name : names) std::ofstream(fs::path(folder) / name) << "left by the player: " << name;
+    Reopen();
+    Store::Set("coins", "9");
+    Store::Close();
+    Reopen();
+    EXPECT_EQ(Store::Get("coins"), "9") << names.front();
+    Store::Close();
+
+    std::ofstream(file) << "damaged";
+    const Store::OpenResult result = Store::Open(folder);
+    EXPECT_NE(result.notice.find(fmt::format("save-damaged-{}.db", next)), std::string::npos) << result.notice;
+    Store::Close();
+    EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-{}.db", folder, next)), "damaged");
+    for (const std::string& name : names) {
+      EXPECT_EQ(ContentsOf(fs::path(folder) / name), "left by the player: " + name);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  }
+}
+
+TEST_F(StoreTest, AKillDuringTheMoveOfADamagedSaveKeepsItWholeAndAHealthyOneInPlace) {
+  // A real damaged save: the database of a killed game with its logs, whose pages outside the log are spoilt.
+  Reopen();
+  Store::Set("coins", std::string(20000, '9'));
+  Store::Close();
+  ASSERT_FALSE(Succeeded(StartProcess([&] {
+    if (!Store::Open(folder).opened) return false;
+    Store::Set("gems", "1");
+    Store::Flush();
+    test::RunFrames(1);
+    return raise(SIGKILL) == 0;
+  })));
+  std::vector<std::pair<std::string, std::string>> damaged;
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    std::string contents = ContentsOf(fmt::format("{}/save.db{}", folder, suffix));
+    ASSERT_FALSE(contents.empty()) << suffix;
+    if (suffix.empty()) contents.replace(4096, contents.size() - 4096, contents.size() - 4096, '\xff');
+    damaged.emplace_back(suffix, contents);
+    fs::remove(fmt::format("{}/save.db{}", folder, suffix));
+  }
+  std::ofstream(folder + "/save-damaged-1.db-wal") << "the log of a damaged save that the player deleted";
+
+  int cutShort = 0;
+  for (int kill = 0; kill < 12; ++kill) {
+    for (const auto& [suffix, contents] : damaged) {
+      std::ofstream(fmt::format("{}/save.db{}", folder, suffix)) << contents;
+    }
+    // Killed at once after the marker is made, or a log or the database is moved: whatever it is doing then.
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_FROM), 0);
+    const pid_t child = StartProcess([&] { return Store::Open(folder).opened && pause() == 0; });
+    pollfd ready{watch, POLLIN, 0};
+    for (int seen = 0; seen <= kill % 4 && poll(&ready, 1, 10000) == 1;) {
+      alignas(inotify_event) char events[4096];
+      const ssize_t size = read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const std::string_view name = event->name;
+        seen += name.ends_with(".moving") || (name.starts_with("save.db") && (event->mask & IN_MOVED_FROM));
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    ::kill(child, SIGKILL);
+    Succeeded(child);
+    close(watch);
+    const bool wasCutShort = fs::exists(folder + "/save-damaged-2.moving");
+    cutShort += wasCutShort;
+
+    const Store::OpenResult result = Store::Open(folder);
+    EXPECT_TRUE(result.opened);
+    if (wasCutShort) EXPECT_NE(result.notice.find("save-damaged-2.db"), std::string::npos) << result.notice;
+    EXPECT_TRUE(Store::Keys().empty());
+    Store::Set("coins", "7");
+    Store::Close();
+    // The index of the log, which the database's check may have rebuilt, need only go with the two.
+    for (const auto& [suffix, contents] : damaged) {
+      const std::string kept = ContentsOf(fmt::format("{}/save-damaged-2.db{}", folder, suffix));
+      EXPECT_TRUE(suffix == "-shm" ? kept.size() == contents.size() : kept == contents) << kill << suffix;
+    }
+    EXPECT_EQ(ContentsOf(folder + "/save-damaged-1.db-wal"), "the log of a damaged save that the player deleted");
+    Reopen();
+    EXPECT_EQ(Store::Get("coins"), "7");
+    Store::Close();
+    for (const std::string name : {"save.db", "save.db-wal", "save.db-shm", "save-damaged-2.db",
+                                   "save-damaged-2.db-wal", "save-damaged-2.db-shm"}) {
+      fs::remove(fs::path(folder) / name);
+    }
+  }
+  EXPECT_GT(cutShort, 0);
 }
 
 TEST_F(StoreTest, AFailedCommitIsReportedOnceToThePlayerAndRetried) {
