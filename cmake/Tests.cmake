@@ -24,7 +24,7 @@ foreach(scenario ${scenarios})
 endforeach()
 
 # Short forms of tools/soak.sh; its header gives the long ones.
-foreach(soak "monkey 1 60" "kills 5 20" "saves ends" "disk" "levels 6 2")
+foreach(soak "monkey 1 60" "kills 5 20" "saves ends" "disk" "aside 10" "levels 6 2")
   string(REGEX REPLACE " .*" "" name "${soak}")
   separate_arguments(arguments UNIX_COMMAND "${soak}")
   add_test(NAME soak.${name} COMMAND env PLAYTEST=$<TARGET_FILE:playtest> JOBS=3 tools/soak.sh ${arguments}

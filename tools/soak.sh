@@ -9,12 +9,15 @@
 #                                           boots and plays a level, and the other records are as they were, but for
 #                                           those that the spoilt one rightly changes
 #   tools/soak.sh disk                      a full disk and a read-only data folder, each a file system of its own
+#   tools/soak.sh aside [COUNT]             COUNT damaged saves with their logs, each boot killed at a random moment:
+#                                           each is set aside whole under a new number, and the logs that the player
+#                                           leaves of it, deleting its database, never get a healthy save set aside
 #   tools/soak.sh levels [COUNT [DIFFERENT]] the bot plays that many levels in one process, going round the first few
 #                                           of the campaign, and prints what each leaves: it must not grow
 #   tools/soak.sh fixtures                  makes tests/fixtures/saves again, by the bot's play through 4 and 19 levels
 # The full forms, which CI runs only briefly:
 #   PLAYTEST=build/sanitize/playtest tools/soak.sh monkey 20 1800
-#   tools/soak.sh kills 200; tools/soak.sh saves; tools/soak.sh disk; tools/soak.sh levels 50
+#   tools/soak.sh kills 200; tools/soak.sh saves; tools/soak.sh disk; tools/soak.sh aside 100; tools/soak.sh levels 50
 # PLAYTEST=build/sanitize/playtest runs them under the sanitizers; PATIENCE is the seconds after which one has hung;
 # JOBS is how many games run at once.
 set -euo pipefail
@@ -68,6 +71,17 @@ expect_refusal() { # FOLDER
     printf 'on %s, the game ended with %s:\n%s\n' "$1" "$status" "$output"
     return 1
   fi
+}
+
+# Plays, then is killed with the game, which leaves the save's logs beside it as a crash would.
+play_and_be_killed() { # FOLDER SCRIPT
+  local flag=$work/playing pid
+  touch "$flag"
+  printf "$2\ndelete-file \"$flag\"\nwait 100000\n" | setsid "$playtest" --data-dir "$1" - >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq "$((${PATIENCE:-3600} * 10))"); do [[ -e $flag ]] && sleep 0.1; done
+  kill -KILL -- "-$pid"
+  { wait "$pid"; } 2>/dev/null || true
 }
 
 regex_quote() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
@@ -150,6 +164,41 @@ case ${1-} in
     mount -o remount,ro "$work/read-only"
     expect_refusal "$work/read-only"
     ;;
+  aside)
+    # A damaged save: a mid-game one, killed in play, whose database outside its log is spoilt.
+    make_save mid
+    play_and_be_killed "$work/mid" 'wait 3\nset-balance Coins 4321\nwait 1'
+    mkdir "$work/damaged"
+    mv "$work/mid"/save.db* "$work/damaged"
+    size=$(stat -c %s "$work/damaged/save.db")
+    head -c "$((size - 4096))" /dev/zero | tr '\0' '\377' | dd of="$work/damaged/save.db" bs=4096 seek=1 conv=notrunc status=none
+    folder=$work/aside
+    mkdir "$folder"
+    for round in $(seq "${2:-100}"); do
+      cp "$work/damaged"/save.db* "$folder"
+      # The boot is killed at a random moment, maybe while it moves the damaged save, and the next one finishes.
+      output=$(printf 'kill-within 0.005 boot\nwait 1\n' | "$playtest" --data-dir "$folder" - 2>&1) || true
+      kept=$folder/save-damaged-$round.db
+      # A kill just after the move and before the message leaves the player untold; the message names no other file.
+      if [[ $output == *"kept as"* && $output != *"The old one is kept as $kept."* ]] || ! cmp -s "$kept" "$work/damaged/save.db" ||
+        ! cmp -s "$kept-wal" "$work/damaged/save.db-wal" || [[ ! -e $kept-shm || -e ${kept%.db}.moving ]]; then
+        printf 'damaged save %s is not kept whole as %s:\n%s\n%s\n' "$round" "$kept" "$output" "$(ls "$folder")"
+        exit 1
+      fi
+      # The player deletes the damaged save that the message named, but not its logs, and plays on; a kill leaves
+      # the new save's own logs too.
+      rm "$kept"
+      play_and_be_killed "$folder" "skip-first-session\nset-balance Coins $round\nwait 1"
+      play_in "$folder" 1 "until-window Map 30\nexpect-balance Coins $round" || exit 1
+      if ls "$folder"/save-damaged-*.db >/dev/null 2>&1; then
+        printf 'a healthy save was set aside beside the logs of %s deleted ones:\n%s\n' "$round" "$(ls "$folder")"
+        exit 1
+      fi
+    done
+    for round in $(seq "${2:-100}"); do
+      cmp -s "$folder/save-damaged-$round.db-wal" "$work/damaged/save.db-wal" || echo "the log of $round was changed"
+    done
+    ;;
   levels)
     # It prints what each level leaves behind.
     printf 'levels %s %s\n' "${2:-50}" "${3:-5}" | timeout "${PATIENCE:-3600}" "$playtest" -
@@ -161,7 +210,7 @@ case ${1-} in
     done
     ;;
   *)
-    sed -n '2,19s/^# //p' "$0" >&2
+    sed -n '2,22s/^# //p' "$0" >&2
     exit 2
     ;;
 esac
