@@ -5,6 +5,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/Store.h"
 
 using namespace engine;
 
@@ -35,6 +36,17 @@ int Play(Window& window, Session::Options options) try {
   return EXIT_FAILURE;
 }
 
+/// What is wrong with the command line, then the usage; the exit code is the usual one for that.
+constexpr int WrongUsage = 2;
+
+std::string WrongUsageMessage(const CLI::App* commandLine, const CLI::Error& error) {
+  return fmt::format("{}\n\n{}", error.what(), commandLine->help());
+}
+
+/// A data folder whose name is empty or too long is refused before anything is made.
+const CLI::Validator UsableDataFolder(
+    [](const std::string& folder) { return Store::FolderProblem(folder).value_or(""); }, "");
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -42,12 +54,19 @@ int main(int argc, char** argv) try {
   Session::Options options{.sound = true};
 
   CLI::App commandLine("Tolvenmark, a hero tower-defense game");
-  commandLine.failure_message(CLI::FailureMessage::help);
+  commandLine.failure_message(WrongUsageMessage);
   commandLine.set_version_flag("--version", fmt::format("Tolvenmark {}", Application::Version()));
-  commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")->type_name("DIR");
+  commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")
+      ->type_name("DIR")
+      ->check(UsableDataFolder);
   commandLine.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the desktop");
   commandLine.add_flag("--cheats", options.cheats, "Switch the developer's tools on");
-  CLI11_PARSE(commandLine, argc, argv);
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help and the version print and succeed.
+    return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : WrongUsage;
+  }
 
   Window window(windowOptions);
   return Play(window, options);

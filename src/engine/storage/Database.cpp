@@ -80,6 +80,12 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
   Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
 }
 
+std::size_t Database::LongestPath() {
+  // The library makes the names of its logs by adding to the file's, the longest "-journal".
+  constexpr std::string_view LongestLogSuffix = "-journal";
+  return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - LongestLogSuffix.size();
+}
+
 Database::Entries Database::ReadAll() {
   Entries entries;
   Statement select(_connection.get(), "SELECT key, value FROM entries");

@@ -31,6 +31,9 @@ class Database {
   /// Opens and checks the file, or creates it. A damaged file is left exactly as it was found.
   explicit Database(const std::filesystem::path& file);
 
+  /// The longest absolute path that a database file may have, counted as the system's text.
+  static std::size_t LongestPath();
+
   Entries ReadAll();
 
   /// Writes all of the changes or none.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Desktop.h"
@@ -156,8 +157,33 @@ RUN_IN_PHASE(Phase::FrameEnd, CommitFrame);
 
 }  // namespace
 
+std::optional<std::string> FolderProblem(const fs::path& folder) {
+  if (folder.empty()) return "the folder's name is empty";
+  std::error_code error;
+  fs::path path = fs::absolute(folder, error);
+  fs::path existing = path;
+  while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+  const long longestName = pathconf(existing.c_str(), _PC_NAME_MAX);
+  for (const fs::path& name : path) {
+    if (longestName > 0 && std::cmp_greater(name.native().size(), longestName)) {
+      return fmt::format("a name in its path is longer than the system allows ({} characters, of at most {})",
+                         name.native().size(), longestName);
+    }
+  }
+  // As the database library sees it, with the links of the folders that exist followed.
+  path = fs::weakly_canonical(path, error);
+  if (error) return error.message();
+  const std::size_t longest = Database::LongestPath() - (fs::path("/") / FileName).native().size();
+  if (path.native().size() > longest) {
+    return fmt::format("its path is longer than the system allows ({} characters, of at most {})", path.native().size(),
+                       longest);
+  }
+  return std::nullopt;
+}
+
 OpenResult Open(const fs::path& folder) {
   Close();
+  if (const std::optional<std::string> problem = FolderProblem(folder)) return Unwritable(folder, *problem);
   try {
     fs::create_directories(folder);
     auto lock = std::make_unique<FolderLock>(folder);

@@ -20,7 +20,11 @@ struct OpenResult {
   std::string notice;
 };
 
-/// Replaces the contents with those saved in the folder, which is made if missing and locked until Close.
+/// Why the store can't be kept in the folder, found before anything is made, or nothing when it can be tried.
+std::optional<std::string> FolderProblem(const std::filesystem::path& folder);
+
+/// Replaces the contents with those saved in the folder, which is made if missing and locked until Close. A folder
+/// with a problem is refused, and nothing is made.
 [[nodiscard]] OpenResult Open(const std::filesystem::path& folder);
 
 /// Commits every change, flushed or not, releases the folder and leaves the store empty.

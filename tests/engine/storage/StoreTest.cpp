@@ -295,6 +295,15 @@ TEST_F(StoreTest, ASecondCopyIsRefused) {
 }
 
 TEST_F(StoreTest, AFolderThatCannotBeWrittenIsRefused) {
+  // The folders could be made, but not the database in them; and no folder has a name that long.
+  for (const std::string& tooLong : {fmt::format("{0}/{1}/{1}/{1}", folder, std::string(200, 'a')),
+                                     fmt::format("{}/{}/saves", folder, std::string(300, 'a'))}) {
+    const Store::OpenResult result = Store::Open(tooLong);
+    EXPECT_FALSE(result.opened);
+    EXPECT_NE(result.notice.find("longer than the system allows"), std::string::npos) << result.notice;
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+
   std::ofstream(folder + "/file") << "in the way";
   EXPECT_FALSE(Store::Open(folder + "/file/saves").opened);
 
