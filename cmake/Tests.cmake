@@ -10,7 +10,6 @@ gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WOR
                      PROPERTIES TIMEOUT 600)
 
 add_test(NAME content-check COMMAND content-check)
-add_test(NAME options COMMAND bash tests/options.sh $<TARGET_FILE:tolvenmark> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME same-trace COMMAND sh tests/same-trace.sh $<TARGET_FILE:playtest> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)
@@ -32,3 +31,12 @@ foreach(soak "monkey 1 60" "kills 5 20" "saves ends" "disk" "aside 10" "levels 6
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(soak.${name} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 endforeach()
+
+# The shipped program and its package, which are made from the release build only.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_test(NAME options COMMAND bash tests/options.sh $<TARGET_FILE:tolvenmark> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  add_test(NAME manual COMMAND bash tests/manual.sh $<TARGET_FILE:tolvenmark> ${PROJECT_BINARY_DIR}/packaging/tolvenmark.6.gz
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  add_test(NAME package COMMAND bash tests/package.sh ${PROJECT_BINARY_DIR} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(package PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+endif()
