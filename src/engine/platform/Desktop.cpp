@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -54,9 +56,31 @@ void ShowMessage(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   const Window* window = Window::Current();
   if (window && !window->IsOffscreen()) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window->Handle()), message.c_str(),
-                             window->Handle());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window->Handle()),
+                             MessageBoxText(message).c_str(), window->Handle());
   }
+}
+
+std::string MessageBoxText(std::string_view message, std::size_t width) {
+  std::string text;
+  bool isFirstLine = true;
+  for (const auto line : std::views::split(message, '\n')) {
+    if (!std::exchange(isFirstLine, false)) text += '\n';
+    std::size_t lineLength = 0;
+    for (const auto piece : std::views::split(line, ' ')) {
+      const std::string_view word(piece.begin(), piece.end());
+      if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+        text += '\n';
+        lineLength = 0;
+      } else if (lineLength > 0) {
+        text += ' ';
+        ++lineLength;
+      }
+      text += word;
+      lineLength += word.size();
+    }
+  }
+  return text;
 }
 
 }  // namespace engine::Desktop

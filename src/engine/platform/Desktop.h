@@ -19,4 +19,8 @@ std::filesystem::path UserDataFolder(std::string_view name);
 /// Tells the player something that the game itself can't show: on standard error, and in a box over an open window.
 void ShowMessage(const std::string& message);
 
+/// The message as the box shows it, which does not wrap lines itself: broken at blanks into lines of at most `width`
+/// characters, but for a word longer than that.
+std::string MessageBoxText(std::string_view message, std::size_t width = 60);
+
 }  // namespace engine::Desktop

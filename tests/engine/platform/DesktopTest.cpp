@@ -29,5 +29,15 @@ TEST(Desktop, IgnoresADataHomeThatIsNotAbsolute) {
   EXPECT_EQ(Desktop::UserDataFolder("game"), "/home/player/.local/share/game");
 }
 
+TEST(Desktop, BreaksAMessageForItsBoxAtBlanks) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"it fits", "it fits"},
+      {"one two three four", "one two\nthree four"},
+      {"a /very/long/path/to/the/save-damaged-1.db kept", "a\n/very/long/path/to/the/save-damaged-1.db\nkept"},
+      {"kept\n\nlines", "kept\n\nlines"},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(Desktop::MessageBoxText(message, 10), shown) << message;
+}
+
 }  // namespace
 }  // namespace engine
