@@ -220,6 +220,8 @@ TEST_F(SdkServices, AConfirmationBeforeTheStoreListedItsProductsGrantsNothingAnd
 class SdkStore : public SdkServices, public testing::WithParamInterface<LocalStore::Outage> {};
 
 TEST_P(SdkStore, APurchaseThatCannotStartFailsAndNoOutageStopsTheStartUp) {
+  const auto folder = UseTemporaryDataFolder();
+  playtest::TestVideos().hasConsent = true;
   playtest::TestStore().outage = GetParam();
   FinishStartUp();
   const bool isOpen = GetParam() == LocalStore::Outage::None;
@@ -232,6 +234,14 @@ TEST_P(SdkStore, APurchaseThatCannotStartFailsAndNoOutageStopsTheStartUp) {
   IapService::TryPurchase("unknown");
   EXPECT_THAT(reasons, ElementsAre(isOpen ? PurchaseFailureReason::ProductUnavailable
                                           : PurchaseFailureReason::PurchasingUnavailable));
+  EXPECT_TRUE(playtest::FindVisible("Message Floater"));
+
+  // The analytics hear of an attempt once the store is open, and of no result for a purchase that never started.
+  std::ifstream file(folder / "analytics.jsonl");
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(written.find(R"("event":"iap_attempt")") != std::string::npos, isOpen) << written;
+  EXPECT_THAT(written, testing::Not(HasSubstr(R"("event":"iap_result")")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outages, SdkStore, testing::ValuesIn(EnumValues<LocalStore::Outage>()),

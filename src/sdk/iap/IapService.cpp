@@ -39,11 +39,16 @@ void HandleSuccess(const std::string& productId) {
   Log::Guard("IapPurchaseSuccessEvent", [&] { EventBus<IapPurchaseSuccessEvent>::Raise({productId}); });
 }
 
-void HandleFailed(const std::string& productId, PurchaseFailureReason reason) {
+/// Tells whoever waits for the purchase, and the player, that it failed.
+void ReportFailed(const std::string& productId, PurchaseFailureReason reason) {
   Log::Guard("IapPurchaseFailedEvent", [&] { EventBus<IapPurchaseFailedEvent>::Raise({productId, reason}); });
   if (const auto floater = MessageFloater::Instance()) {
     floater->Show(ConfigLoader::Load<IapConfig>().purchaseFailedMessage);
   }
+}
+
+void HandleFailed(const std::string& productId, PurchaseFailureReason reason) {
+  ReportFailed(productId, reason);
   IapTracking::TrackIapFail(productId, reason);
   HideBusyWindow();
 }
@@ -241,11 +246,11 @@ void ConfirmPendingOrders() {
 }
 
 void TryPurchase(const std::string& productId) {
-  if (!IsInitialized()) return HandleFailed(productId, PurchaseFailureReason::PurchasingUnavailable);
+  if (!IsInitialized()) return ReportFailed(productId, PurchaseFailureReason::PurchasingUnavailable);
 
   IapTracking::TrackIapAttempt(productId);
   const Product* product = FindProduct(productId);
-  if (!product) return HandleFailed(productId, PurchaseFailureReason::ProductUnavailable);
+  if (!product) return ReportFailed(productId, PurchaseFailureReason::ProductUnavailable);
   session->Purchase(*product);
 }
 

@@ -17,6 +17,9 @@ bool LogsEnabled();
 /// success events; until then they stay pending in the store.
 void ConfirmPendingOrders();
 
+/// One that cannot start, before the store is open or for a product that it did not list, still fails on the bus and
+/// with the message: whoever waits for its outcome, the shop among them, would otherwise wait for ever. The analytics
+/// hear of it only as an attempt, and only once the store is open.
 void TryPurchase(const std::string& productId);
 
 /// The same without tracking the attempt.
