@@ -77,11 +77,8 @@ void WalletPrice::OnFail(const Callback<>& onFail) {
   onFail();
 }
 
-void IAPPrice::TryPayPrice(const PurchaseRequestData&) const {
-  const bool isOnSale = !IapService::GetLocalizedPrice(iapId).empty();
-  IapService::TryPurchase(iapId);
-  if (!isOnSale) ShopOfferInstance::PurchaseFailed();
-}
+/// The outcome comes from the store, also for a purchase that cannot start: its failure returns the shop to idle.
+void IAPPrice::TryPayPrice(const PurchaseRequestData&) const { IapService::TryPurchase(iapId); }
 
 bool IAPPrice::IsNonConsumablePurchased() const { return IapService::IsProductPurchased(iapId); }
 

@@ -58,10 +58,14 @@ TEST_F(Shop, PaymentsThatCannotStartFailAndLeaveItIdle) {
 
   AdsService::Dispose();
   IapService::Dispose();
-  for (const auto& request : {stale, Request("Coins", "coin-pouch", PriceType::VideoAd),
-                              Request("Diamonds", "diamond-heap", PriceType::IAP)}) {
+  // A store purchase fails through the store's own event, and the shop's failure event is not raised for it.
+  for (const auto& [request, failure, other] :
+       {std::tuple{stale, "ShopPaymenFailedEvent", "IapPurchaseFailedEvent"},
+        {Request("Coins", "coin-pouch", PriceType::VideoAd), "ShopPaymenFailedEvent", "IapPurchaseFailedEvent"},
+        {Request("Diamonds", "diamond-heap", PriceType::IAP), "IapPurchaseFailedEvent", "ShopPaymenFailedEvent"}}) {
     EXPECT_FALSE(Buy(request)) << request.PriceKey.StringValue();
-    EXPECT_TRUE(Contains(game.Events(), "ShopPaymenFailedEvent")) << request.PriceKey.StringValue();
+    EXPECT_TRUE(Contains(game.Events(), failure)) << request.PriceKey.StringValue();
+    EXPECT_FALSE(Contains(game.Events(), other)) << request.PriceKey.StringValue();
   }
 }
 
@@ -74,7 +78,11 @@ TEST_F(Shop, AnUnknownProductOrAnOfferThatIsGoneFailsWithoutCost) {
     game.ForgetEvents();
     price->TryPayPrice({{"Coins", "gone"}, price->Key()});
     game.Wait(1.f);
-    EXPECT_TRUE(Contains(game.Events(), "ShopPaymenFailedEvent")) << price->KeyName();
+    const bool isStore = price->PriceType() == PriceType::IAP;
+    EXPECT_TRUE(Contains(game.Events(), isStore ? "IapPurchaseFailedEvent" : "ShopPaymenFailedEvent"))
+        << price->KeyName();
+    EXPECT_FALSE(Contains(game.Events(), isStore ? "ShopPaymenFailedEvent" : "IapPurchaseFailedEvent"))
+        << price->KeyName();
   }
   EXPECT_EQ(GetCurrencyAmount("Coins"), coins);
 }
