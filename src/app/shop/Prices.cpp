@@ -83,7 +83,7 @@ void IAPPrice::TryPayPrice(const PurchaseRequestData&) const { IapService::TryPu
 bool IAPPrice::IsNonConsumablePurchased() const { return IapService::IsProductPurchased(iapId); }
 
 std::string IAPPrice::ToString() const {
-  return IapService::GetLocalizedPrice(iapId) + " " + IapService::GetPriceSymbol(iapId);
+  return IapService::GetLocalizedPrice(iapId) + IapService::GetPriceSymbol(iapId);
 }
 
 void VideoAdPrice::TryPayPrice(const PurchaseRequestData& data) const {
