@@ -30,7 +30,8 @@ Json SpellOutStep(const std::string& phrase, float delay) {
   std::istringstream words(phrase);
   int count = 0;
   std::string monster;
-  if (!(words >> count >> monster) || count < 1) ThrowBadPhrase(phrase);
+  if (!(words >> count >> monster)) ThrowBadPhrase(phrase);
+  if (count < 1) throw ContentError(fmt::format("\"{}\" sends {} monsters; a count is 1 or more", phrase, count));
 
   Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", UnitConfigPath(monster)}};
   if (!(words >> std::ws).eof()) {

@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-/// An error that names its file already, and passes unchanged through the assets that refer to that file.
-struct LocatedError : ContentError {
-  using ContentError::ContentError;
-};
-
 /// The loaded assets by path, the paths that failed and why, and the state of the load that is under way.
 struct Database {
   std::map<std::string, Object*, std::less<>> byPath;
@@ -62,7 +57,7 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
 
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
   const Json document = Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback);
+  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
   if (const Json* name = document.Find("assetName")) asset.SetName(name->AsString());
   type.fields(asset).Read(document, reader, {"type", "assetName"});
@@ -91,6 +86,7 @@ Object& ReadDocument(const std::string& path) {
   Object* object = nullptr;
   database.reading.push_back(path);
   try {
+    const Documents::Nesting nesting(path);
     Locate(document.origin, reader, [&] {
       if (Documents::IsTree(path)) {
         object = &ReadTree(path, *document.json, reader);
@@ -173,10 +169,12 @@ std::vector<std::string> Assets::CheckAll() {
 Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback) {
   if (json.IsNull()) return nullptr;
   if (json.IsString()) return &Assets::LoadAny(json.AsString());
+  const Documents::Nesting nesting(json);
   return &ReadAsset(InlinePath(reader), json, reader, fallback);
 }
 
 GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {
+  const Documents::Nesting nesting(json);
   return ReadTree(InlinePath(reader), json, reader);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/assets/Documents.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <map>
@@ -106,20 +106,36 @@ const Json* FindParsed(std::string_view path) {
   }
 }
 
+/// The paths of the documents whose "extends" are being resolved, outermost first.
+std::vector<std::string>& Resolving() {
+  static std::vector<std::string> resolving;
+  return resolving;
+}
+
+/// What "extends" names, or null.
+const std::string* ExtendsOf(const Json& json) {
+  const Json* extends = json.IsString() ? &json : json.Find("extends");
+  if (!extends || extends->IsNull()) return nullptr;
+  if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
+  return &extends->AsString();
+}
+
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
-  constexpr int LongestChain = 40;
-  static int depth = 0;
-
-  const Json* extends = json.IsString() ? &json : json.Find("extends");
+  const std::string* extends = ExtendsOf(json);
   if (!extends) return Json::Members{};
-  if (depth == LongestChain) throw ContentError("extends: " + extends->AsString() + " extends itself");
 
-  struct Deeper {
-    Deeper() { ++depth; }
-    ~Deeper() { --depth; }
-  } deeper;
-  Json base = resolve(*Documents::Find(extends->AsString()).json);
+  std::vector<std::string>& resolving = Resolving();
+  if (const auto start = std::ranges::find(resolving, *extends); start != resolving.end()) {
+    const std::vector<std::string> through(std::next(start), resolving.end());
+    throw ContentError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
+                                   fmt::join(through, ", ")));
+  }
+  resolving.push_back(*extends);
+  struct Leave {
+    ~Leave() { Resolving().pop_back(); }
+  } leave;
+  Json base = resolve(*Documents::Find(*extends).json);
   base.Erase("assetName");
   return base;
 }
@@ -264,11 +280,60 @@ Json Documents::ResolveTree(const Json& json) {
   return resolved;
 }
 
-const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback) {
+const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback, Reader& reader) {
   const Json* name = json.Find("type");
+  if (name && !name->IsString()) {
+    reader.path.emplace_back("type");
+    throw ContentError("expected the name of a class, found " + name->Dump());
+  }
   const TypeInfo& type = name ? Types::Named(name->AsString()) : Types::Of(fallback);
   type.isAuthored = true;
   return type;
 }
+
+namespace {
+
+/// Of each object being read, the documents it extends; a document read by its path begins a new stretch.
+struct Enclosure {
+  std::vector<std::string> documents;
+  bool isDocument = false;
+};
+
+std::vector<Enclosure>& Enclosures() {
+  static std::vector<Enclosure> enclosures;
+  return enclosures;
+}
+
+}  // namespace
+
+Documents::Nesting::Nesting(const std::string& documentPath) {
+  Enclosures().push_back({{documentPath}, true});
+}
+
+Documents::Nesting::Nesting(const Json& inPlace) {
+  // Objects nest no deeper than their JSON can, unless they extend documents; and the depth of those is bounded by
+  // the circles refused below.
+  Enclosure enclosure;
+  for (const Json* json = &inPlace; const std::string* extends = ExtendsOf(*json);) {
+    if (std::ranges::count(enclosure.documents, *extends)) break;  // a circle of whole documents, refused when resolved
+    enclosure.documents.push_back(*extends);
+    json = Find(*extends).json;
+  }
+
+  std::vector<Enclosure>& enclosures = Enclosures();
+  for (auto outer = enclosures.rbegin(); outer != enclosures.rend(); ++outer) {
+    for (const std::string& document : enclosure.documents) {
+      if (std::ranges::count(outer->documents, document)) {
+        throw ContentError(fmt::format(
+            "extends {}, which holds this object: it would hold itself again and again; extend a base without it",
+            document));
+      }
+    }
+    if (outer->isDocument) break;
+  }
+  enclosures.push_back(std::move(enclosure));
+}
+
+Documents::Nesting::~Nesting() { Enclosures().pop_back(); }
 
 }  // namespace engine

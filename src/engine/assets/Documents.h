@@ -29,6 +29,21 @@ Json ResolveAsset(const Json& json);
 Json ResolveTree(const Json& json);
 
 /// The class that a document's "type" names, or else the one that its field expects.
-const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback);
+const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback, Reader& reader);
+
+/// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
+/// extends a document which holds it, so that it would hold itself again and again.
+class Nesting {
+ public:
+  /// A document read by its path starts afresh, since a path refers to what is loaded once.
+  explicit Nesting(const std::string& documentPath);
+
+  /// An object written in place, with what it extends.
+  explicit Nesting(const Json& inPlace);
+
+  ~Nesting();
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+};
 
 }  // namespace engine::Documents

@@ -60,10 +60,10 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
     const char* fault;
   } cases[] = {
       {"", Rows, "There are no waves in the level!"},
-      {R"({"countdown": 5})", Rows, "There are no lanes in Wave 1!"},
-      {R"({"1": "1 goblin"})", Rows, "There is no build time in Wave 1!"},
-      {R"({"countdown": 5, "3": "1 goblin"})", Rows, "No spawn point runs Wave 1 - Lane: 3"},
-      {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "There are no monsters in Wave 1!"},
+      {R"({"countdown": 5})", Rows, "waves.0: there are no lanes"},
+      {R"({"1": "1 goblin"})", Rows, "waves.0: there is no build time; give a countdown"},
+      {R"({"countdown": 5, "3": "1 goblin"})", Rows, "waves.0, lane 3: no spawn point of the map runs it"},
+      {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "waves.0: there are no monsters"},
       {R"({"countdown": 5, "1": "1 goblin"})", R"("1o@H")", "No path leads from spawn point 1 to the town house!"},
   };
   for (const auto& [waves, rows, fault] : cases) {
