@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Documents.h"
 #include "engine/scene/TreeLoader.h"
@@ -21,9 +22,15 @@ struct Database {
   std::vector<std::pair<std::string, Assets::Source>> sources;
   std::vector<std::pair<std::string, void (*)()>> checks;
 
-  /// The paths being read, outermost first, and the assets whose OnLoaded waits for the outermost to end.
+  /// The paths being read, outermost first, with the files they are written in; and the assets whose OnLoaded waits
+  /// for the outermost to end.
   std::vector<std::string> reading;
+  std::vector<std::string> readingOrigins;
   std::vector<Asset*> unfinished;
+
+  /// Where each asset is written, for the faults that OnLoaded and Check find: the file, and the field for one that is
+  /// written in place.
+  std::unordered_map<const Asset*, std::string> origins;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -45,6 +52,11 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   }
 }
 
+std::string OriginOf(const Asset& asset) {
+  const auto found = GetDatabase().origins.find(&asset);
+  return found != GetDatabase().origins.end() ? found->second : asset.Path();
+}
+
 /// Known under its path before its fields are read, so that assets may refer to each other.
 Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   Asset& asset = *detail::Expect<Asset>(object.get());
@@ -60,6 +72,10 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
   if (const Json* name = document.Find("assetName")) asset.SetName(name->AsString());
+  const auto& origins = GetDatabase().readingOrigins;
+  const std::string origin = origins.empty() ? path : origins.back();
+  GetDatabase().origins.emplace(
+      &asset, reader.path.empty() ? origin : fmt::format("{}: {}", origin, fmt::join(reader.path, ".")));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;
@@ -85,6 +101,7 @@ Object& ReadDocument(const std::string& path) {
   Reader reader;
   Object* object = nullptr;
   database.reading.push_back(path);
+  database.readingOrigins.push_back(document.origin);
   try {
     const Documents::Nesting nesting(path);
     Locate(document.origin, reader, [&] {
@@ -96,14 +113,16 @@ Object& ReadDocument(const std::string& path) {
     });
   } catch (const ContentError& error) {
     database.reading.pop_back();
+    database.readingOrigins.pop_back();
     database.failures.emplace(path, error.what());
     if (database.reading.empty()) database.unfinished.clear();
     throw;
   }
   database.reading.pop_back();
+  database.readingOrigins.pop_back();
 
   if (database.reading.empty()) {
-    for (Asset* asset : std::exchange(database.unfinished, {})) Locate(asset->Path(), {}, [&] { asset->OnLoaded(); });
+    for (Asset* asset : std::exchange(database.unfinished, {})) Locate(OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
   }
   return *object;
 }
@@ -161,7 +180,7 @@ std::vector<std::string> Assets::CheckAll() {
   // The rules may assume that everything has loaded.
   if (!faults.empty()) return faults;
 
-  for (const Asset* asset : Loaded()) attempt(asset->Path(), [&] { asset->Check(); });
+  for (const Asset* asset : Loaded()) attempt(OriginOf(*asset), [&] { asset->Check(); });
   for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
   return faults;
 }

@@ -102,7 +102,7 @@ const Json* FindParsed(std::string_view path) {
     }
     return &parsed.emplace(path, std::move(json)).first->second;
   } catch (const JsonError& error) {
-    throw ContentError(fmt::format("{}: {}", file, error.what()));
+    throw LocatedError(fmt::format("{}: {}", file, error.what()));
   }
 }
 
@@ -142,15 +142,39 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
 
 void MergeTree(Json& base, const Json& over);
 
+/// A fault in resolving a child, with the names of the children that lead to it, as the loader writes them.
+struct ChildFault : ContentError {
+  ChildFault(std::string path, std::string reason)
+      : ContentError(fmt::format("{}: {}", path, reason)), path(std::move(path)), reason(std::move(reason)) {}
+
+  std::string path;
+  std::string reason;
+};
+
+void ApplyChild(Json& parent, std::string_view key, const Json& value);
+
 /// Applies one entry of "children". Its key is a child's name, or a path to a deeper one.
 void MergeChild(Json& parent, std::string_view key, const Json& value) {
+  const std::string name(key.substr(0, key.find('/')));
+  try {
+    ApplyChild(parent, key, value);
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const ChildFault& fault) {
+    throw ChildFault(name + '.' + fault.path, fault.reason);
+  } catch (const ContentError& error) {
+    throw ChildFault(name, error.what());
+  }
+}
+
+void ApplyChild(Json& parent, std::string_view key, const Json& value) {
   Json* children = parent.Find("children");
   if (!children) children = &parent.Set("children", Json::Members{});
 
   const std::size_t slash = key.find('/');
   Json* child = children->Find(key.substr(0, slash));
   if (slash != std::string_view::npos) {
-    if (!child) throw ContentError(fmt::format("children: \"{}\" overrides a child that does not exist", key));
+    if (!child) throw ContentError("there is no such child to override");
     MergeChild(*child, key.substr(slash + 1), value);
   } else if (value.IsNull()) {
     children->Erase(key);
@@ -306,7 +330,8 @@ std::vector<Enclosure>& Enclosures() {
 
 }  // namespace
 
-Documents::Nesting::Nesting(const std::string& documentPath) {
+Documents::Nesting::Nesting(const std::string& documentPath)
+    : _outerResolving(std::exchange(Resolving(), {documentPath})) {
   Enclosures().push_back({{documentPath}, true});
 }
 
@@ -334,6 +359,9 @@ Documents::Nesting::Nesting(const Json& inPlace) {
   enclosures.push_back(std::move(enclosure));
 }
 
-Documents::Nesting::~Nesting() { Enclosures().pop_back(); }
+Documents::Nesting::~Nesting() {
+  Enclosures().pop_back();
+  if (_outerResolving) Resolving() = std::move(*_outerResolving);
+}
 
 }  // namespace engine

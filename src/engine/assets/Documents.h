@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 #include <typeinfo>
 
 #include "engine/assets/Types.h"
@@ -44,6 +46,10 @@ class Nesting {
   ~Nesting();
   Nesting(const Nesting&) = delete;
   Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  /// For a document: what was being resolved outside it.
+  std::optional<std::vector<std::string>> _outerResolving;
 };
 
 }  // namespace engine::Documents

@@ -42,7 +42,7 @@ class BuildingLevelStarController final : public Component {
   Tween _hideAnimation;
   Vec2 _initScale{1.f};
 
-  FIELDS(image, activeSprite, passiveSprite, upgradeDuration, upgradeEase, upgradeFromScale, showDuration, showEase,
+  FIELDS(Required(image), activeSprite, passiveSprite, upgradeDuration, upgradeEase, upgradeFromScale, showDuration, showEase,
          hideDuration, hideEase)
 };
 
@@ -85,7 +85,7 @@ class BuildingLevelStarGroupController final : public Component {
   Sequence _showSequence;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(starsContainer, starTemplate, starSpacing, localYPositions, fallbackLocalYPosition, showAnimationInterval,
+  FIELDS(starsContainer, Required(starTemplate), starSpacing, localYPositions, fallbackLocalYPosition, showAnimationInterval,
          hideTime)
 };
 

@@ -49,7 +49,7 @@ class DialogueAnimationController final : public Component {
   Callback<> _allAnimationComplete;
   Callback<> _textAnimationComplete;
 
-  FIELDS(scaleAnimationTransform, textMesh, textAnimationDuration, textAnimationSkipDuration, textAnimationCurve,
+  FIELDS(Required(scaleAnimationTransform), Required(textMesh), textAnimationDuration, textAnimationSkipDuration, textAnimationCurve,
          showAnimationDuration, showAnimationCurve, hideAnimationDuration, hideAnimationCurve, ignoreTimeScale)
 };
 
@@ -78,7 +78,7 @@ class DialogueController final : public Component {
   Callback<> _onDialogueComplete;
   Ref<CharacterAnimationController> _activeCharacter;
 
-  FIELDS(animationController, skipButton, buttonImage, characterSpawnParent)
+  FIELDS(animationController, Required(skipButton), Required(buttonImage), characterSpawnParent)
 };
 
 }  // namespace ingame

@@ -88,7 +88,7 @@ class ReviveWindow final : public BaseInGameUiWindow {
   bool _isAnswered = true;
   InGameServiceField<ReviveService> _reviveService;
 
-  FIELDS_WITH(BaseInGameUiWindow, closeButton, rewardedAdButton, scaleTransform, timeLeftTextMesh, spendCurrencyButton,
+  FIELDS_WITH(BaseInGameUiWindow, Required(closeButton), Required(rewardedAdButton), Required(scaleTransform), Required(timeLeftTextMesh), Required(spendCurrencyButton),
               duration, ease)
 };
 

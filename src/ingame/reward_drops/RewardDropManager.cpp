@@ -46,7 +46,7 @@ class MetaGameResourceController final : public FlyingCollectibleController {
   Tween _scaleTween;
   Tween _dropMoveTween;
 
-  FIELDS_WITH(FlyingCollectibleController, viewParent, canvas, dropMoveAmount, dropMoveDuration, dropMoveEase,
+  FIELDS_WITH(FlyingCollectibleController, Required(viewParent), Required(canvas), dropMoveAmount, dropMoveDuration, dropMoveEase,
               dropScaleDuration, dropScaleEase)
 };
 

@@ -69,8 +69,8 @@ class WaveRewardView final : public Component {
 
   Tween _scaleUp;
 
-  FIELDS(typeIcon, title, icon, description, button, titleBackgroundImage, descriptionBackgroundImage,
-         animationTransform, levelStarsParent, levelStarImages, goldenFrame, outlineImage, startGoldColorSprite,
+  FIELDS(Required(typeIcon), title, Required(icon), Required(description), Required(button), Required(titleBackgroundImage), Required(descriptionBackgroundImage),
+         Required(animationTransform), Required(levelStarsParent), levelStarImages, Required(goldenFrame), Required(outlineImage), startGoldColorSprite,
          startGreyColorSprite)
 };
 
@@ -161,7 +161,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   Sequence _showSequence;
   InGameServiceField<WaveRewardService> _waveRewardService;
 
-  FIELDS_WITH(BaseInGameUiWindow, waveUpgradeParent, baseWaveRewardView, waveText, rerollButton, waveRewardShowSoundId,
+  FIELDS_WITH(BaseInGameUiWindow, waveUpgradeParent, Required(baseWaveRewardView), Required(waveText), Required(rerollButton), waveRewardShowSoundId,
               waveRewardShowAnimationInterval, waveRewardShowAnimationEase)
 };
 

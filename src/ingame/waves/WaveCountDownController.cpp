@@ -60,7 +60,7 @@ class WaveCountDownController final : public Component {
   InGameServiceField<WaveService> _waveService;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(canvasGroup, secondLeftText, waveText, visibleCountDownStartedSoundId, drumSoundId, overallFadeInDuration,
+  FIELDS(Required(canvasGroup), Required(secondLeftText), Required(waveText), visibleCountDownStartedSoundId, drumSoundId, overallFadeInDuration,
          countDownTextPunchStrength, countDownTextPunchDuration)
 };
 

@@ -63,7 +63,7 @@ class SpecialOfferWindowType final : public Component {
 
   ActiveOfferPtr _activeOfferDto;
 
-  FIELDS(layoutGroupParent, offerController, timeLeftText, localizedLeftTime, titleText, descriptionText, badgeText,
+  FIELDS(Required(layoutGroupParent), Required(offerController), Required(timeLeftText), Required(localizedLeftTime), Required(titleText), Required(descriptionText), Required(badgeText),
          rarity)
 };
 

@@ -42,7 +42,7 @@ class LoadingScreen final : public Component {
   Tween _showHideTween;
   Tween _loadingTextTween;
 
-  FIELDS(loadingFillBarImage, canvasGroup, loadingTextMesh, loadingText, showHideDuration, fillAnimationDuration,
+  FIELDS(Required(loadingFillBarImage), Required(canvasGroup), Required(loadingTextMesh), loadingText, showHideDuration, fillAnimationDuration,
          fillAnimationEase)
 };
 

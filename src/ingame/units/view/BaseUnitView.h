@@ -41,7 +41,7 @@ class BaseUnitView final : public Component {
   Curve scaleCurve;
   Tween _punchTween;
 
-  FIELDS(characterModel, floaters, upgradeUnitParticle, scaleStrength, scaleDuration, scaleVibrato, scaleElasticity,
+  FIELDS(Required(characterModel), floaters, upgradeUnitParticle, scaleStrength, scaleDuration, scaleVibrato, scaleElasticity,
          scaleCurve)
 };
 
