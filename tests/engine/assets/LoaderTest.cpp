@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
-
-#include <filesystem>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/render/Sprite.h"
@@ -78,7 +77,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/ring.json: extends: config/ring extends itself through config/ring2"},
 
       // What the code follows, left out, null or empty.
-      {{{"config/needy", R"({"type": "NeedyProbe", "levels": [1]})"}}, "config/needy.json: config: required, but missing"},
+      {{{"config/needy", R"({"type": "NeedyProbe", "levels": [1]})"}},
+       "config/needy.json: config: required, but missing"},
       {{{"config/nulled", R"({"type": "NeedyProbe", "config": null, "levels": [1]})"}},
        "config/nulled.json: config: required, but missing"},
       {{{"config/emptied", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": []})"}},
@@ -93,7 +93,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
       {{{"config/extended", R"({"extends": 7})"}}, "config/extended.json: extends: expected the path of a document"},
-      {{{"config/deep", "{\"type\": \"LoaderProbe\",\n \"steps\": " + std::string(250, '[') + std::string(250, ']') + "}"}},
+      {{{"config/deep",
+         "{\"type\": \"LoaderProbe\",\n \"steps\": " + std::string(250, '[') + std::string(250, ']') + "}"}},
        "config/deep.json: line 2, column 210: nested too deeply"},
       {{{"config/huge", "{\"type\": \"LoaderProbe\",\n  \"health\": 1e999}"}},
        "config/huge.json: line 2, column 13: number overflow parsing '1e999'"},
@@ -105,7 +106,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
   };
   for (const auto& [files, message] : cases) {
     for (const auto& [path, json] : files) Assets::Define(path, json);
-    EXPECT_THAT([&] { Assets::LoadAny(files.front().first); }, testing::ThrowsMessage<ContentError>(StartsWith(message)))
+    EXPECT_THAT([&] { Assets::LoadAny(files.front().first); },
+                testing::ThrowsMessage<ContentError>(StartsWith(message)))
         << files.front().first;
   }
 }
@@ -121,35 +123,41 @@ TEST(Loader, RecordsAndCopiesNeedNoRequiredField) {
 /// A variant's fault is its variants file's, whether a template uses the variant or nothing does.
 TEST(Loader, BlamesTheVariantsFileForItsFaults) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("loader-{}", getpid());
-  Write(folder / "art/probe.svg", R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#ff0000"/></svg>)");
-  Write(folder / "art/spoilt.svg", R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#ff0000"/></svg>)");
-  Write(folder / "art/probe.variants.json", R"({
-    "blue": {"colors": {"#ff0000": "#0000ff"}},
-    "grey": {"colors": {"#ff0000": "$$$$"}},
-    "lost": {"extends": "nowhere"},
-    "hidden": {"hide": ["nothing"]}
-  })");
-  Write(folder / "art/spoilt.variants.json", "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}");
+  const std::pair<std::string, std::string> files[] = {
+      {"good", R"({"blue": {"colors": {"#ff0000": "#0000ff"}}})"},
+      {"grey", R"({"a": {"colors": {"#ff0000": "$$$$"}}})"},
+      {"blank", R"({"a": {"colors": {"": "#ff0000"}}})"},
+      {"lost", R"({"a": {"extends": "nowhere"}})"},
+      {"hidden", R"({"a": {"hide": ["nothing"]}})"},
+      {"deep", "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}"},
+  };
+  for (const auto& [name, variants] : files) {
+    Write(folder / fmt::format("art/probe/{}.svg", name),
+          R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#ff0000"/></svg>)");
+    Write(folder / fmt::format("art/probe/{}.variants.json", name), variants);
+  }
   Assets::Mount(folder);
 
-  EXPECT_NO_THROW(Assets::LoadAny("art/probe@blue"));
+  EXPECT_NO_THROW(Assets::LoadAny("art/probe/good@blue"));
   const std::pair<const char*, const char*> cases[] = {
-      {"art/probe@grey", "art/probe.variants.json: grey.colors.#ff0000: expected \"#rrggbb\", found \"$$$$\""},
-      {"art/probe@lost", "art/probe.variants.json: lost.extends: there is no variant \"nowhere\""},
-      {"art/probe@hidden", "art/probe.variants.json: hidden.hide: there is no group \"nothing\""},
-      {"art/spoilt@a", "art/spoilt.variants.json: line 1, column 206: nested too deeply"},
+      {"grey", "art/probe/grey.variants.json: a.colors.#ff0000: expected \"#rrggbb\", found \"$$$$\""},
+      {"blank", "art/probe/blank.variants.json: a.colors.: expected \"#rrggbb\", found \"\""},
+      {"lost", "art/probe/lost.variants.json: a.extends: there is no variant \"nowhere\""},
+      {"hidden", "art/probe/hidden.variants.json: a.hide: there is no group \"nothing\""},
+      {"deep", "art/probe/deep.variants.json: line 1, column 206: nested too deeply"},
   };
-  for (const auto& [sprite, message] : cases) {
-    const std::string path = fmt::format("templates/uses-{}", std::string_view(sprite).substr(4));
-    Assets::Define(path, fmt::format(R"({{"Image": {{"sprite": "{}"}}}})", sprite));
-    EXPECT_THAT([&] { Assets::LoadAny(path); }, testing::ThrowsMessage<ContentError>(StartsWith(message))) << sprite;
+  for (const auto& [name, message] : cases) {
+    const std::string path = fmt::format("templates/uses-{}", name);
+    Assets::Define(path, fmt::format(R"({{"Image": {{"sprite": "art/probe/{}@a"}}}})", name));
+    EXPECT_THAT([&] { Assets::LoadAny(path); }, testing::ThrowsMessage<ContentError>(StartsWith(message))) << name;
   }
-  EXPECT_THAT([] { Sprite::List("art"); },
-              testing::ThrowsMessage<ContentError>(StartsWith("art/probe.variants.json: grey.colors")));
+  EXPECT_THAT([] { Sprite::List("art/probe"); },
+              testing::ThrowsMessage<ContentError>(StartsWith("art/probe/blank.variants.json: a.colors")));
   // A wrong name in a template is the template's.
-  Assets::Define("templates/misnamed", R"({"Image": {"sprite": "art/probe@green"}})");
+  Assets::Define("templates/misnamed", R"({"Image": {"sprite": "art/probe/good@green"}})");
   EXPECT_THAT([] { Assets::LoadAny("templates/misnamed"); },
-              testing::ThrowsMessage<ContentError>(StartsWith("templates/misnamed.json: Image.sprite: art/probe@green")));
+              testing::ThrowsMessage<ContentError>(
+                  StartsWith("templates/misnamed.json: Image.sprite: art/probe/good@green: there is no variant")));
   std::filesystem::remove_all(folder);
 }
 
