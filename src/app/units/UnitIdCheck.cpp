@@ -59,7 +59,8 @@ void CheckEveryUnitIdHasOneConfig() {
     if (paths.empty()) faults.push_back(fmt::format("\"{}\" has none", id));
     if (paths.size() > 1) faults.push_back(fmt::format("\"{}\" is given by {}", id, fmt::join(paths, " and ")));
   }
-  if (!faults.empty()) throw ContentError(fmt::format("A unit id needs exactly one config: {}", fmt::join(faults, "; ")));
+  if (!faults.empty())
+    throw ContentError(fmt::format("A unit id needs exactly one config: {}", fmt::join(faults, "; ")));
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ Object& ReadDocument(const std::string& path) {
   database.readingOrigins.pop_back();
 
   if (database.reading.empty()) {
-    for (Asset* asset : std::exchange(database.unfinished, {})) Locate(OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
+    for (Asset* asset : std::exchange(database.unfinished, {}))
+      Locate(OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
   }
   return *object;
 }

@@ -112,6 +112,11 @@ std::vector<std::string>& Resolving() {
   return resolving;
 }
 
+/// A circle of "extends", which is the fault of every document in it: the one being read names it.
+struct CircleError : ContentError {
+  using ContentError::ContentError;
+};
+
 /// What "extends" names, or null.
 const std::string* ExtendsOf(const Json& json) {
   const Json* extends = json.IsString() ? &json : json.Find("extends");
@@ -128,16 +133,26 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   std::vector<std::string>& resolving = Resolving();
   if (const auto start = std::ranges::find(resolving, *extends); start != resolving.end()) {
     const std::vector<std::string> through(std::next(start), resolving.end());
-    throw ContentError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
-                                   fmt::join(through, ", ")));
+    throw CircleError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
+                                  fmt::join(through, ", ")));
   }
+  const Documents::Document document = Documents::Find(*extends);
   resolving.push_back(*extends);
   struct Leave {
     ~Leave() { Resolving().pop_back(); }
   } leave;
-  Json base = resolve(*Documents::Find(*extends).json);
-  base.Erase("assetName");
-  return base;
+  try {
+    Json base = resolve(*document.json);
+    base.Erase("assetName");
+    return base;
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const CircleError&) {
+    throw;
+  } catch (const ContentError& error) {
+    // How a document resolves does not depend on what extends it, so the fault is its own.
+    throw LocatedError(fmt::format("{}: {}", document.origin, error.what()));
+  }
 }
 
 void MergeTree(Json& base, const Json& over);

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/Types.h"
 

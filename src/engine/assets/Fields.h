@@ -161,7 +161,10 @@ class FieldList {
 
   template <class T>
   void AddOne(std::string_view& names, T& value) {
-    if constexpr (requires { typename T::Field; value.value; }) {
+    if constexpr (requires {
+                    typename T::Field;
+                    value.value;
+                  }) {
       AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
     } else {
       AddField(names, {{}, &value, &CodecOf<T>, nullptr});

@@ -76,7 +76,6 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
-
   bool Add(Json value) {
     if (_open.empty()) {
       root = std::move(value);

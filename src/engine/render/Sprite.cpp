@@ -74,8 +74,8 @@ Variants ReadVariants(const std::string& art) {
   } catch (const LocatedError&) {
     throw;
   } catch (const std::runtime_error& error) {
-    throw LocatedError(fmt::format("{}: {}{}{}", file, fmt::join(reader.path, "."), reader.path.empty() ? "" : ": ",
-                                   error.what()));
+    throw LocatedError(
+        fmt::format("{}: {}{}{}", file, fmt::join(reader.path, "."), reader.path.empty() ? "" : ": ", error.what()));
   }
   return variants;
 }
@@ -101,7 +101,7 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   svg.Recolor(colors);
   for (const auto& [variantName, variant] : chain | std::views::reverse) {
     for (const auto& [field, groups, visible] : {std::tuple(std::string_view("show"), &variant->show, true),
-                                                  std::tuple(std::string_view("hide"), &variant->hide, false)}) {
+                                                 std::tuple(std::string_view("hide"), &variant->hide, false)}) {
       for (const std::string& group : *groups) {
         try {
           svg.SetGroupVisible(group, visible);
