@@ -79,12 +79,14 @@ Json SpellOutLane(const std::string& digit, const Json& authored) {
   return lane;
 }
 
-Json SpellOutWave(const Json& authored) {
+Json SpellOutWave(const Json& authored, Reader& reader) {
   Json wave = Json::Members{};
   Json::Array lanes;
   for (const auto& [key, value] : authored.AsObject()) {
     if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key.front()))) {
+      reader.path.push_back(key);  // left in place by a fault, for its message
       lanes.push_back(SpellOutLane(key, value));
+      reader.path.pop_back();
     } else if (key == "lanes") {
       lanes.insert(lanes.end(), value.AsArray().begin(), value.AsArray().end());
     } else {
@@ -99,5 +101,5 @@ Json SpellOutWave(const Json& authored) {
 }  // namespace app
 
 void engine::Codec<app::Wave>::Read(app::Wave& wave, const Json& json, Reader& reader) {
-  FieldList::Of(wave).Read(app::SpellOutWave(json), reader);
+  FieldList::Of(wave).Read(app::SpellOutWave(json, reader), reader);
 }

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/level/LevelValidator.h"
 #include "engine/paths/GridGraph.h"
@@ -51,6 +51,19 @@ TEST(LevelConfigTest, MiswrittenLinesAndRowsAreRefused) {
     EXPECT_THROW(MakeLevel(fmt::format(R"({{"1": "{}"}})", line)), ContentError) << line;
   }
   for (const char* rows : {R"("1?H")", R"("1.H", "..")"}) EXPECT_THROW(MakeLevel("", rows), ContentError) << rows;
+}
+
+TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"countdown": 5}, {"1": "0 goblin"})", R"(waves.1.1: "0 goblin" sends 0 monsters; a count is 1 or more)"},
+      {R"({"2": "3 goblin, 2 gobln"})", R"(waves.0.2: there is no unit "gobln")"},
+      {"", "map.rows.1, column 2: the legend has no '?'"},
+  };
+  for (const auto& [waves, fault] : cases) {
+    EXPECT_THAT([&] { MakeLevel(waves, waves.empty() ? R"("1.2", "=?=", "=X=", "@H=")" : Rows); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)))
+        << fault;
+  }
 }
 
 TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
