@@ -71,7 +71,11 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   const Json document = Documents::ResolveAsset(json);
   const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
-  if (const Json* name = document.Find("assetName")) asset.SetName(name->AsString());
+  if (const Json* name = document.Find("assetName")) {
+    reader.path.emplace_back("assetName");  // left in place by a fault, for its message
+    asset.SetName(name->AsString());
+    reader.path.pop_back();
+  }
   const auto& origins = GetDatabase().readingOrigins;
   const std::string origin = origins.empty() ? path : origins.back();
   GetDatabase().origins.emplace(

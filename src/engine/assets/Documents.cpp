@@ -106,10 +106,11 @@ const Json* FindParsed(std::string_view path) {
   }
 }
 
-/// The paths of the documents whose "extends" are being resolved, outermost first.
+/// The paths of the documents whose "extends" are being resolved, outermost first. Never destroyed, like the assets:
+/// loading may go on while the program ends.
 std::vector<std::string>& Resolving() {
-  static std::vector<std::string> resolving;
-  return resolving;
+  static auto* resolving = new std::vector<std::string>;
+  return *resolving;
 }
 
 /// A circle of "extends", which is the fault of every document in it: the one being read names it.
@@ -321,12 +322,15 @@ Json Documents::ResolveTree(const Json& json) {
 
 const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback, Reader& reader) {
   const Json* name = json.Find("type");
-  if (name && !name->IsString()) {
-    reader.path.emplace_back("type");
-    throw ContentError("expected the name of a class, found " + name->Dump());
+  if (!name) {
+    const TypeInfo& type = Types::Of(fallback);
+    type.isAuthored = true;
+    return type;
   }
-  const TypeInfo& type = name ? Types::Named(name->AsString()) : Types::Of(fallback);
-  type.isAuthored = true;
+  reader.path.emplace_back("type");  // left in place by a fault, for its message
+  if (!name->IsString()) throw ContentError("expected the name of a class, found " + name->Dump());
+  const TypeInfo& type = Types::Named(name->AsString());
+  reader.path.pop_back();
   return type;
 }
 
@@ -339,8 +343,8 @@ struct Enclosure {
 };
 
 std::vector<Enclosure>& Enclosures() {
-  static std::vector<Enclosure> enclosures;
-  return enclosures;
+  static auto* enclosures = new std::vector<Enclosure>;  // never destroyed, as Resolving
+  return *enclosures;
 }
 
 }  // namespace

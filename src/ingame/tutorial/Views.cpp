@@ -76,7 +76,8 @@ class HighlightController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<TutorialService> _tutorialService;
 
-  FIELDS(Required(movementTransform), Required(scaleTransform), Required(visualParentObject), inactiveScale, scaleDuration, scaleEase)
+  FIELDS(Required(movementTransform), Required(scaleTransform), Required(visualParentObject), inactiveScale,
+         scaleDuration, scaleEase)
 };
 
 /// Dots that march from one thing to a circle round another. While it shows, it is a child of the first.

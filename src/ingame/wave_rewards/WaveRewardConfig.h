@@ -61,9 +61,9 @@ class WaveRewardConfig final : public Asset {
   int useCount = 0;
   AspectContainer aspectContainer;
 
-  FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite, descriptionTextStyle,
-         inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites, customPrerequisites,
-         hasUseCount, useCount, aspectContainer)
+  FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite,
+         descriptionTextStyle, inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites,
+         customPrerequisites, hasUseCount, useCount, aspectContainer)
 };
 
 /// A named set of wave rewards that a level offers from.

@@ -71,7 +71,8 @@ class WavePreviewController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<WavePreviewService> _wavePreviewService;
 
-  FIELDS(Required(iconImage), Required(iconCanvasTransform), animationHandler, Required(directionPointer), Required(leftTimeFillImage), enableConsoleDebugger)
+  FIELDS(Required(iconImage), Required(iconCanvasTransform), animationHandler, Required(directionPointer),
+         Required(leftTimeFillImage), enableConsoleDebugger)
 };
 
 }  // namespace ingame

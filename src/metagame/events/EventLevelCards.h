@@ -52,8 +52,8 @@ class EventLevelCardControllerBase : public Component {
   float rewardTileScale = 0.3f;
   const LevelTypeVisualConfig* levelTypeVisualConfig = nullptr;
 
-  FIELDS(decoration, Required(animationContainer), Required(titleTextController), Required(detailTextController), Required(rewardParent), rewardTileScale,
-         Required(levelTypeVisualConfig))
+  FIELDS(decoration, Required(animationContainer), Required(titleTextController), Required(detailTextController),
+         Required(rewardParent), rewardTileScale, Required(levelTypeVisualConfig))
 };
 
 /// One of the day's levels: free to start until it has been tried, and for a price from then on.
@@ -73,8 +73,8 @@ class EventLevelCardController final : public EventLevelCardControllerBase {
 
   int _selectionIndex = 0;
 
-  FIELDS_WITH(EventLevelCardControllerBase, Required(startButtonController), Required(payForStartController), startIngameDelay,
-              Required(failedOverlay), gameModeId)
+  FIELDS_WITH(EventLevelCardControllerBase, Required(startButtonController), Required(payForStartController),
+              startIngameDelay, Required(failedOverlay), gameModeId)
 };
 
 /// What the level just won has paid. Its own tweens take it away again.

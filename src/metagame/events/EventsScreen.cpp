@@ -110,8 +110,8 @@ class EventsScreen final : public BaseWindow {
   bool _noMoreRewards = false;
   Sequence _wonSequence;
 
-  FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, cardControllers, Required(blockInputOverlay), descriptions,
-              Required(lastPlayedLevelCard), objectiveGroupId, animationFillbarDelay)
+  FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, cardControllers, Required(blockInputOverlay),
+              descriptions, Required(lastPlayedLevelCard), objectiveGroupId, animationFillbarDelay)
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);

@@ -69,7 +69,8 @@ class HeroSelectionPanelController final : public Component {
 
   HeroSelectableController::Highlight _showHero;
 
-  FIELDS(Required(heroSelectableControllerTemplate), Required(heroSelectablesParent), Required(highlightImageController))
+  FIELDS(Required(heroSelectableControllerTemplate), Required(heroSelectablesParent),
+         Required(highlightImageController))
 };
 
 }  // namespace metagame

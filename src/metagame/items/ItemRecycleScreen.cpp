@@ -54,7 +54,8 @@ class ItemRecycleScreen final : public BaseWindow {
   Gainables _investedCurrencies;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, Required(itemSlotController), Required(recycleButtonController), Required(recycleTextController), Required(gainablePanel))
+  FIELDS_WITH(BaseWindow, Required(itemSlotController), Required(recycleButtonController),
+              Required(recycleTextController), Required(gainablePanel))
 };
 
 REGISTER_TYPE(GainAblePanel, ItemRecycleScreen);

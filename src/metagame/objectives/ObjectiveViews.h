@@ -98,7 +98,8 @@ class LoginObjectiveController final : public ObjectiveView {
   const Sprite* activeImage = nullptr;
   const Sprite* inactiveImage = nullptr;
 
-  FIELDS(Required(titleText), Required(objectiveController), Required(loginButton), Required(backGround), activeDeco, checkedDeco, activeImage, inactiveImage)
+  FIELDS(Required(titleText), Required(objectiveController), Required(loginButton), Required(backGround), activeDeco,
+         checkedDeco, activeImage, inactiveImage)
 };
 
 /// One step of a chain.
@@ -117,7 +118,8 @@ class ChestController final : public Component {
   const Sprite* closedImage = nullptr;
   const Sprite* collectedImage = nullptr;
 
-  FIELDS(Required(button), Required(requirementText), Required(chestImageController), Required(canCollectGlow), canCollectTween, closedImage, collectedImage)
+  FIELDS(Required(button), Required(requirementText), Required(chestImageController), Required(canCollectGlow),
+         canCollectTween, closedImage, collectedImage)
 };
 
 /// A chained objective as a row of chests over one bar.

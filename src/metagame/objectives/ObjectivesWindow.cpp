@@ -49,8 +49,8 @@ class TabSelector final : public Component {
   std::string rewardGroupId;
   std::string objectiveGroupId;
 
-  FIELDS(Required(tabTitle), Required(selectedVisuals), Required(notSelectedVisuals), Required(notificationVisualizer), Required(buttonController), objectiveTabType,
-         rewardGroupId, objectiveGroupId)
+  FIELDS(Required(tabTitle), Required(selectedVisuals), Required(notSelectedVisuals), Required(notificationVisualizer),
+         Required(buttonController), objectiveTabType, rewardGroupId, objectiveGroupId)
 };
 
 /// The view for one kind of tab. A section whose group is missing stays empty.

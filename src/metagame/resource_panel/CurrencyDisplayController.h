@@ -50,7 +50,8 @@ class CurrencyDisplayController : public Component {
   Tween _countTween;
   Sequence _iconLoopSq;
 
-  FIELDS(Required(currencyText), buyButton, moveToTarget, Required(currencyIcon), particleAmountMultiplier, animateTextDelay)
+  FIELDS(Required(currencyText), buyButton, moveToTarget, Required(currencyIcon), particleAmountMultiplier,
+         animateTextDelay)
 };
 
 /// A counter that shows its capacity too, and has a button that leads to more.

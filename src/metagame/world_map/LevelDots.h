@@ -52,7 +52,8 @@ class LevelDotController final : public Component {
   GameModeId _gameModeId = GameModeId::None;
   int _levelIndex = 0;
 
-  FIELDS(Required(variants), Required(levelDotImage), Required(labelText), Required(checkMarkIcon), Required(button), Required(currentLevelParticle))
+  FIELDS(Required(variants), Required(levelDotImage), Required(labelText), Required(checkMarkIcon), Required(button),
+         Required(currentLevelParticle))
 };
 
 /// The dots of one island with the paths between them, authored on the negative side of x.

@@ -64,8 +64,8 @@ class WorldMapController final : public Component {
   std::vector<Ref<IslandRowController>> _islandRows;
   MetaGameServiceField<WorldMapVisualService> _worldMapVisualService;
 
-  FIELDS(Required(islandRowsFolder), Required(islandRowTemplate), Required(floor), binomeBorderFolder, Required(binomeBorderObject), Required(cloudShadow), Required(cloudsPatch),
-         islandOffsetY)
+  FIELDS(Required(islandRowsFolder), Required(islandRowTemplate), Required(floor), binomeBorderFolder,
+         Required(binomeBorderObject), Required(cloudShadow), Required(cloudsPatch), islandOffsetY)
 };
 
 }  // namespace metagame

@@ -92,6 +92,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
 
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
+      {{{"config/untyped", R"({"type": "NoSuchProbe"})"}},
+       "config/untyped.json: type: there is no type \"NoSuchProbe\""},
       {{{"config/extended", R"({"extends": 7})"}}, "config/extended.json: extends: expected the path of a document"},
       {{{"config/deep",
          "{\"type\": \"LoaderProbe\",\n \"steps\": " + std::string(250, '[') + std::string(250, ']') + "}"}},
