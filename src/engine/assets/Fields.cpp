@@ -55,8 +55,9 @@ void FieldList::AddField(std::string_view& names, Field field) {
   names.remove_prefix(names.find_first_not_of(", "));
   field.name = names.substr(0, names.find_first_of(", "));
   names.remove_prefix(field.name.size());
-  if (field.name.starts_with(Marker))
+  if (field.name.starts_with(Marker)) {
     field.name = field.name.substr(Marker.size(), field.name.size() - Marker.size() - 1);
+  }
   if (_fields.empty()) _fields.reserve(16);
   _fields.push_back(field);
 }

@@ -40,8 +40,6 @@ std::size_t FindTooDeep(std::string_view text, std::size_t depth) {
 /// Builds a Json straight from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  static constexpr std::size_t MaxDepth = 200;
-
   explicit Builder(std::string_view text) : _text(text) {}
 
   Json root;
@@ -76,6 +74,8 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
+  static constexpr std::size_t MaxDepth = 200;
+
   bool Add(Json value) {
     if (_open.empty()) {
       root = std::move(value);

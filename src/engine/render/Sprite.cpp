@@ -84,14 +84,16 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   const Variants variants = ReadVariants(art);
   std::vector<std::pair<std::string, const Variant*>> chain;
   // A fault past the name that the user gave is the variants file's.
-  const auto blame = [&](const std::string& field, const std::string& fault) {
-    throw LocatedError(fmt::format("{}: {}.{}: {}", VariantsFile(art), chain.back().first, field, fault));
+  const auto blame = [&](const std::string& variant, std::string_view field, const std::string& fault) {
+    throw LocatedError(fmt::format("{}: {}.{}: {}", VariantsFile(art), variant, field, fault));
   };
   for (std::string next = name; !next.empty(); next = chain.back().second->extends) {
     const auto found = variants.find(next);
     if (found == variants.end() && chain.empty()) throw ContentError(fmt::format("there is no variant \"{}\"", next));
-    if (found == variants.end()) blame("extends", fmt::format("there is no variant \"{}\"", next));
-    if (chain.size() == LongestVariantChain) blame("extends", fmt::format("variant \"{}\" extends itself", next));
+    if (found == variants.end()) blame(chain.back().first, "extends", fmt::format("there is no variant \"{}\"", next));
+    if (chain.size() == LongestVariantChain) {
+      blame(chain.back().first, "extends", fmt::format("variant \"{}\" extends itself", next));
+    }
     chain.emplace_back(next, &found->second);
   }
 
@@ -106,7 +108,7 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
         try {
           svg.SetGroupVisible(group, visible);
         } catch (const std::runtime_error& error) {
-          throw LocatedError(fmt::format("{}: {}.{}: {}", VariantsFile(art), variantName, field, error.what()));
+          blame(variantName, field, error.what());
         }
       }
     }
