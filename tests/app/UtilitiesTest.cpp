@@ -54,9 +54,8 @@ TEST(AssetBoardTest, LaterDataWinsOnTheBoardAndEarlierEntriesWithinTheirData) {
 
 TEST(BuildToolTest, HasTheProgramsVersionNeedsABuildAndTakesNoPassword) {
   EXPECT_EQ(Assets::Load<BuildTool>("config/build-tool").buildVersion.ApplicationVersion(), Application::Version());
-  const auto& empty =
-      test::MakeAsset<BuildTool>(R"({"type": "BuildTool", "buildConfig": {"type": "MultiBuildConfig"}})");
-  EXPECT_THROW(empty.CurrentBuild(), ContentError);
+  EXPECT_THROW(test::MakeAsset<BuildTool>(R"({"type": "BuildTool", "buildConfig": {"type": "MultiBuildConfig"}})"),
+               ContentError);
   EXPECT_THROW(test::MakeAsset<BuildConfig>(R"({"type": "AndroidBuildConfig", "keyStorePass": "x"})"), ContentError);
 }
 

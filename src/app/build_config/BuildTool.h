@@ -57,7 +57,7 @@ struct WindowsBuildConfig final : SingleBuildConfig {};
 struct MultiBuildConfig final : BuildConfig {
   std::vector<SingleBuildConfig*> buildConfigs;
 
-  FIELDS(buildConfigs)
+  FIELDS(Required(buildConfigs))
 };
 
 /// The game's version, and the build or builds to make of it.

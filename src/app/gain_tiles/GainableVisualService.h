@@ -23,7 +23,7 @@ class GainTileConfig final : public Asset {
   Ref<GainedTileController> tileTemplate;
   std::shared_ptr<IGainedDataToTileDataMapper> dataMapper;
 
-  FIELDS(gainedWindowElementType, tileTemplate, dataMapper)
+  FIELDS(gainedWindowElementType, Required(tileTemplate), Required(dataMapper))
 };
 
 /// Makes the tile that shows a gain.

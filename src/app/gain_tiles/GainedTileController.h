@@ -109,7 +109,7 @@ class GainedTilesPanel final : public Component {
   Sequence _inSequence;
   Sequence _outSequence;
 
-  FIELDS(tileParent)
+  FIELDS(Required(tileParent))
 };
 
 }  // namespace app

@@ -22,7 +22,7 @@ class EquippedItemsVisualizer final : public Component {
  private:
   Ref<ingame::EquippedHeroItems> equippedHeroItems;
 
-  FIELDS(equippedHeroItems)
+  FIELDS(Required(equippedHeroItems))
 };
 
 /// Keeps the current hero, in the player's equipment, as its only child.

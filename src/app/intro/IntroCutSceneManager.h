@@ -27,7 +27,7 @@ class IntroCutSceneManager final : public Component {
   std::size_t _currentAnimationIndex = 0;
   Callback<> _onCutSceneComplete;
 
-  FIELDS(skipButton)
+  FIELDS(Required(skipButton))
 };
 
 }  // namespace app

@@ -166,7 +166,7 @@ struct OverrideItem {
   const RarityItemConfig* itemConfig = nullptr;
   int itemLevel = 1;
 
-  FIELDS(itemConfig, itemLevel)
+  FIELDS(Required(itemConfig), itemLevel)
 };
 
 }  // namespace app

@@ -22,7 +22,7 @@ class FirstSession final : public Object {
   bool startWithNightmareLevel = true;
   AppServiceField<LevelService> _levelService;
 
-  FIELDS(introCutSceneManager, startWithNightmareLevel)
+  FIELDS(Required(introCutSceneManager), startWithNightmareLevel)
 };
 
 }  // namespace app

@@ -132,8 +132,9 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   mutable std::optional<GameModeSaveData> _saveDataBuffer;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(gameModeId, unlockGameModeActions, levels, levelResolvedActions, backgroundMusicId, levelLoadedActions,
-         levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime, overrideItemsList)
+  FIELDS(gameModeId, unlockGameModeActions, Required(levels), levelResolvedActions, backgroundMusicId,
+         levelLoadedActions, levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime,
+         overrideItemsList)
 };
 
 using IGameMode = GameModeBase;

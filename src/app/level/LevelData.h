@@ -12,7 +12,7 @@ struct TilemapData {
   std::vector<Vec2i> tilePositions;
   std::vector<std::string> tileNames;
 
-  FIELDS(tilePositions, tileNames)
+  FIELDS(Required(tilePositions), tileNames)
 };
 
 /// A spawn point of the map, and the locator that it places.
@@ -28,7 +28,7 @@ struct BuildingSpotData {
   Vec2 position{0.f};
   const BuildingConfig* buildingConfig = nullptr;
 
-  FIELDS(position, buildingConfig)
+  FIELDS(position, Required(buildingConfig))
 };
 
 /// A level's map: its tiles, and where everything stands on them.

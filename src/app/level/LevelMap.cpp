@@ -44,11 +44,21 @@ class MapBaker {
   }
 
  private:
+  /// Rows count from 0, as the field's path does, and columns from 1, as an editor does.
   void CheckRows() const {
-    if (!_map.biome) throw ContentError("the map has no biome");
-    for (const std::string& row : _map.rows) {
+    if (!_map.biome) throw ContentError("map.biome: the map has no biome");
+    if (!_map.legend.contains(_map.surroundings)) {
+      throw ContentError(fmt::format("map.surroundings: the legend has no '{}'", _map.surroundings));
+    }
+    for (std::size_t y = 0; y < _map.rows.size(); ++y) {
+      const std::string& row = _map.rows[y];
       if (row.size() != _map.rows.front().size()) {
-        throw ContentError(fmt::format("the map's row \"{}\" is not as long as the first", row));
+        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is not as long as the first", y, row));
+      }
+      for (std::size_t x = 0; x < row.size(); ++x) {
+        if (!_map.legend.contains(row.substr(x, 1))) {
+          throw ContentError(fmt::format("map.rows.{}, column {}: the legend has no '{}'", y, x + 1, row[x]));
+        }
       }
     }
   }

@@ -52,7 +52,7 @@ struct LevelMap {
   int seed = 0;
   float scatterChance = 0.f;
 
-  FIELDS(biome, rows, legend, surroundings, seed, scatterChance)
+  FIELDS(Required(biome), rows, legend, surroundings, seed, scatterChance)
 };
 
 /// Levels name a unit by the last part of its config's path. Throws ContentError when there is none.

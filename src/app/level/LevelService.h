@@ -47,7 +47,7 @@ class LevelService final : public BaseService, public IAppService {
   Task<> _entering;
   Task<> _leaving;
 
-  FIELDS_WITH(BaseService, gameModes)
+  FIELDS_WITH(BaseService, Required(gameModes))
 };
 
 }  // namespace app

@@ -8,6 +8,9 @@ namespace {
 
 std::string NameOf(const SpawnLocatorConfig* locator) { return locator ? locator->Name() : "none"; }
 
+/// A wave as its field's path names it, counted from 0 like every other list: the game's "Wave 3" is "waves.2".
+std::string PathOf(const Wave& wave) { return fmt::format("waves.{}", wave.waveNr - 1); }
+
 }  // namespace
 
 void LevelValidator::Validate() {
@@ -44,35 +47,35 @@ void LevelValidator::CheckMap() {
 }
 
 void LevelValidator::CheckWave(const Wave& wave) {
-  if (wave.countdown <= 0.f) Report("There is no build time in Wave {}!", wave.waveNr);
-  if (wave.lanes.empty()) return Report("There are no lanes in Wave {}!", wave.waveNr);
+  if (wave.countdown <= 0.f) Report("{}: there is no build time; give a countdown", PathOf(wave));
+  if (wave.lanes.empty()) return Report("{}: there are no lanes", PathOf(wave));
 
   const std::vector<const WaveLane*> running = _levelConfig.RunningLanes(wave);
   for (const WaveLane& lane : wave.lanes) {
-    CheckLane(wave.waveNr, lane);
+    CheckLane(wave, lane);
     if (!lane.groups.empty() && std::ranges::count(running, &lane) == 0) {
-      Report("No spawn point runs Wave {} - Lane: {}", wave.waveNr, NameOf(lane.location));
+      Report("{}, lane {}: no spawn point of the map runs it", PathOf(wave), NameOf(lane.location));
     }
   }
   if (std::ranges::all_of(running, [](const WaveLane* lane) { return lane->Monsters().empty(); })) {
-    Report("There are no monsters in Wave {}!", wave.waveNr);
+    Report("{}: there are no monsters", PathOf(wave));
   }
 }
 
-void LevelValidator::CheckLane(int waveNr, const WaveLane& lane) {
-  const std::string where = fmt::format("{} - Lane: {}", waveNr, NameOf(lane.location));
-  if (lane.groups.empty()) Report("There are no groups in Wave {}", where);
+void LevelValidator::CheckLane(const Wave& wave, const WaveLane& lane) {
+  const std::string where = fmt::format("{}, lane {}", PathOf(wave), NameOf(lane.location));
+  if (lane.groups.empty()) Report("{}: there are no groups", where);
 
   for (std::size_t order = 0; order < lane.groups.size(); ++order) {
     const MonsterGroupConfig* group = lane.groups[order].monsterGroup;
     if (!group) {
-      Report("Monster group is not set! {} Group Order: {}", where, order);
+      Report("{}: groups.{}: the monster group is not set", where, order);
       continue;
     }
-    if (group->steps.empty()) Report("Steps for monster group are not set! {} Group Order: {} ", where, order);
+    if (group->steps.empty()) Report("{}: groups.{}: the monster group has no steps", where, order);
     for (std::size_t step = 0; step < group->steps.size(); ++step) {
       if (group->steps[step].monsterConfig) continue;
-      Report("Monster is not set in step! {} Group Order: {} Step Order: {}", where, order, step);
+      Report("{}: groups.{}: steps.{}: the monster is not set", where, order, step);
     }
   }
 }

@@ -16,7 +16,7 @@ class LevelValidator {
  private:
   void CheckMap();
   void CheckWave(const Wave& wave);
-  void CheckLane(int waveNr, const WaveLane& lane);
+  void CheckLane(const Wave& wave, const WaveLane& lane);
 
   template <class... Args>
   void Report(fmt::format_string<Args...> format, Args&&... args) {

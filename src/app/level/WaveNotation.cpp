@@ -30,7 +30,8 @@ Json SpellOutStep(const std::string& phrase, float delay) {
   std::istringstream words(phrase);
   int count = 0;
   std::string monster;
-  if (!(words >> count >> monster) || count < 1) ThrowBadPhrase(phrase);
+  if (!(words >> count >> monster)) ThrowBadPhrase(phrase);
+  if (count < 1) throw ContentError(fmt::format("\"{}\" sends {} monsters; a count is 1 or more", phrase, count));
 
   Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", UnitConfigPath(monster)}};
   if (!(words >> std::ws).eof()) {
@@ -78,12 +79,14 @@ Json SpellOutLane(const std::string& digit, const Json& authored) {
   return lane;
 }
 
-Json SpellOutWave(const Json& authored) {
+Json SpellOutWave(const Json& authored, Reader& reader) {
   Json wave = Json::Members{};
   Json::Array lanes;
   for (const auto& [key, value] : authored.AsObject()) {
     if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key.front()))) {
+      reader.path.push_back(key);  // left in place by a fault, for its message
       lanes.push_back(SpellOutLane(key, value));
+      reader.path.pop_back();
     } else if (key == "lanes") {
       lanes.insert(lanes.end(), value.AsArray().begin(), value.AsArray().end());
     } else {
@@ -98,5 +101,5 @@ Json SpellOutWave(const Json& authored) {
 }  // namespace app
 
 void engine::Codec<app::Wave>::Read(app::Wave& wave, const Json& json, Reader& reader) {
-  FieldList::Of(wave).Read(app::SpellOutWave(json), reader);
+  FieldList::Of(wave).Read(app::SpellOutWave(json, reader), reader);
 }

@@ -99,7 +99,7 @@ class BaseObjective : public Object {
   Callback<> _onFulfilledRequirement;
   Callback<> _onCompleted;
 
-  FIELDS(requirement)
+  FIELDS(Required(requirement))
 };
 
 using IObjective = BaseObjective;

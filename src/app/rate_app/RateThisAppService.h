@@ -20,7 +20,7 @@ class RateThisAppService final : public BaseService, public IAppService {
 
   std::shared_ptr<IRatingRequester> ratingRequester;
 
-  FIELDS_WITH(BaseService, ratingRequester)
+  FIELDS_WITH(BaseService, Required(ratingRequester))
 };
 
 namespace RateThisAppExtension {

@@ -29,7 +29,7 @@ struct GenerateOfferInstruction {
   std::string name;
   Countable countable;
 
-  FIELDS(gainableInstruction, price, name, countable)
+  FIELDS(Required(gainableInstruction), price, name, countable)
 };
 
 /// The id that one of the day's offers has drawn.

@@ -31,7 +31,7 @@ class CategoryVisualConfig final : public Asset {
   bool isManual = false;
   AssetBoardData* assetBoard = nullptr;
 
-  FIELDS(shopCategory, categoryTemplate, isManual, assetBoard)
+  FIELDS(Required(shopCategory), Required(categoryTemplate), isManual, assetBoard)
 };
 
 /// The categories of the shop window, from the top down.

@@ -67,7 +67,7 @@ class SpecialOfferCategory final : public DirectPurchaseCategory {
   int lifeTimeSeconds = 0;
   SpecialOfferLocaSettings locaSettings;
 
-  FIELDS_WITH(DirectPurchaseCategory, rarity, activationTrigger, lifeTimeSeconds, locaSettings)
+  FIELDS_WITH(DirectPurchaseCategory, rarity, Required(activationTrigger), lifeTimeSeconds, locaSettings)
 };
 
 }  // namespace app

@@ -28,7 +28,7 @@ class AppManager final : public Component {
   bool _isAppSceneComplete = false;
   int _totalAppServiceCount = 0;
 
-  FIELDS(appCamera, loadingScreen, firstSession)
+  FIELDS(Required(appCamera), Required(loadingScreen), firstSession)
 };
 
 }  // namespace app

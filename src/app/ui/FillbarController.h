@@ -55,7 +55,7 @@ class FillbarController : public Component {
   const Sprite* _icon = nullptr;
   Sequence _fromToFillSequence;
 
-  FIELDS(textController, fill, fillObject, filledObject, imageControllerIcon)
+  FIELDS(textController, Required(fill), Required(fillObject), Required(filledObject), imageControllerIcon)
 };
 
 }  // namespace app

@@ -34,8 +34,8 @@ class ItemIcon final : public Component {
   const Sprite* epicLockImage = nullptr;
   const Sprite* legendaryLockImage = nullptr;
 
-  FIELDS(rarity, isLocked, iconImage, lockImage, commonImage, uncommonImage, rareImage, epicImage, legendaryImage,
-         uncommonLockImage, rareLockImage, epicLockImage, legendaryLockImage)
+  FIELDS(rarity, isLocked, Required(iconImage), Required(lockImage), commonImage, uncommonImage, rareImage, epicImage,
+         legendaryImage, uncommonLockImage, rareLockImage, epicLockImage, legendaryLockImage)
 };
 
 }  // namespace app

@@ -36,7 +36,7 @@ class SafeAreaController final : public Component {
   Ref<RectTransform> safeArea;
   Ref<SafeAreaService> safeAreaService;
 
-  FIELDS(safeArea, safeAreaService)
+  FIELDS(Required(safeArea), safeAreaService)
 };
 
 }  // namespace app

@@ -30,7 +30,7 @@ class UpdateLayoutGroupSize final : public Component {
 
   Ref<LayoutGroup> layoutGroup;
 
-  FIELDS(layoutGroup)
+  FIELDS(Required(layoutGroup))
 };
 
 /// Marks an object that only helps with laying out a scene: it hides before its first frame.

@@ -44,7 +44,7 @@ class JumperWalkingMonsterConfig final : public WalkingMonsterConfig {
   app::TrajectoryPreferences trajectoryPreferences;
   Ref<ingame::UnitTargetIndicator> indicatorTemplate;
 
-  FIELDS_WITH(WalkingMonsterConfig, trajectoryPreferences, indicatorTemplate)
+  FIELDS_WITH(WalkingMonsterConfig, trajectoryPreferences, Required(indicatorTemplate))
 };
 
 /// A walker that aims a laser before it fires.

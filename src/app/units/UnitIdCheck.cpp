@@ -48,14 +48,19 @@ constexpr std::string_view AllUnitIds[] = {
 // clang-format on
 
 void CheckEveryUnitIdHasOneConfig() {
-  std::map<std::string_view, int> configCounts;
-  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) ++configCounts[config->UnitId()];
-
-  std::string faults;
-  for (const std::string_view id : AllUnitIds) {
-    if (configCounts[id] != 1) faults += fmt::format(" \"{}\" has {}", id, configCounts[id]);
+  std::map<std::string_view, std::vector<std::string_view>> configs;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
+    configs[config->UnitId()].push_back(config->Path());
   }
-  if (!faults.empty()) throw ContentError("A unit id needs exactly one config:" + faults);
+
+  std::vector<std::string> faults;
+  for (const std::string_view id : AllUnitIds) {
+    const std::vector<std::string_view>& paths = configs[id];
+    if (paths.empty()) faults.push_back(fmt::format("\"{}\" has none", id));
+    if (paths.size() > 1) faults.push_back(fmt::format("\"{}\" is given by {}", id, fmt::join(paths, " and ")));
+  }
+  if (!faults.empty())
+    throw ContentError(fmt::format("A unit id needs exactly one config: {}", fmt::join(faults, "; ")));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class UpgradeCostConfig final : public Asset {
   std::vector<UpgradeCostLevel> upgradeCostsLevels;
   std::string name;
 
-  FIELDS(upgradeCostsLevels, name)
+  FIELDS(Required(upgradeCostsLevels), name)
 };
 
 /// What one level-up patches.
@@ -88,7 +88,7 @@ class UpgradePatchListConfig final : public Asset {
   std::vector<UpgradePatchLevel> upgradePatchLevels;
   std::vector<std::string> receiverCategoryIds;
 
-  FIELDS(objectName, upgradePatchLevels, receiverCategoryIds)
+  FIELDS(objectName, Required(upgradePatchLevels), receiverCategoryIds)
 };
 
 }  // namespace app

@@ -34,7 +34,7 @@ class SpendCurrencyButton final : public Component {
   Callback<> _onFail;
   int _currentUseCount = 0;
 
-  FIELDS(button, textMeshField, visualParent, walletId, amount, useCountLimit)
+  FIELDS(button, Required(textMeshField), visualParent, walletId, amount, useCountLimit)
 };
 
 }  // namespace app

@@ -4,17 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Documents.h"
 #include "engine/scene/TreeLoader.h"
 
 namespace engine {
 namespace {
-
-/// An error that names its file already, and passes unchanged through the assets that refer to that file.
-struct LocatedError : ContentError {
-  using ContentError::ContentError;
-};
 
 /// The loaded assets by path, the paths that failed and why, and the state of the load that is under way.
 struct Database {
@@ -26,9 +22,15 @@ struct Database {
   std::vector<std::pair<std::string, Assets::Source>> sources;
   std::vector<std::pair<std::string, void (*)()>> checks;
 
-  /// The paths being read, outermost first, and the assets whose OnLoaded waits for the outermost to end.
+  /// The paths being read, outermost first, with the files they are written in; and the assets whose OnLoaded waits
+  /// for the outermost to end.
   std::vector<std::string> reading;
+  std::vector<std::string> readingOrigins;
   std::vector<Asset*> unfinished;
+
+  /// Where each asset is written, for the faults that OnLoaded and Check find: the file, and the field for one that is
+  /// written in place.
+  std::unordered_map<const Asset*, std::string> origins;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -50,6 +52,11 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   }
 }
 
+std::string OriginOf(const Asset& asset) {
+  const auto found = GetDatabase().origins.find(&asset);
+  return found != GetDatabase().origins.end() ? found->second : asset.Path();
+}
+
 /// Known under its path before its fields are read, so that assets may refer to each other.
 Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   Asset& asset = *detail::Expect<Asset>(object.get());
@@ -62,9 +69,17 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
 
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
   const Json document = Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback);
+  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
-  if (const Json* name = document.Find("assetName")) asset.SetName(name->AsString());
+  if (const Json* name = document.Find("assetName")) {
+    reader.path.emplace_back("assetName");  // left in place by a fault, for its message
+    asset.SetName(name->AsString());
+    reader.path.pop_back();
+  }
+  const auto& origins = GetDatabase().readingOrigins;
+  const std::string origin = origins.empty() ? path : origins.back();
+  GetDatabase().origins.emplace(
+      &asset, reader.path.empty() ? origin : fmt::format("{}: {}", origin, fmt::join(reader.path, ".")));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;
@@ -90,7 +105,9 @@ Object& ReadDocument(const std::string& path) {
   Reader reader;
   Object* object = nullptr;
   database.reading.push_back(path);
+  database.readingOrigins.push_back(document.origin);
   try {
+    const Documents::Nesting nesting(path);
     Locate(document.origin, reader, [&] {
       if (Documents::IsTree(path)) {
         object = &ReadTree(path, *document.json, reader);
@@ -100,14 +117,17 @@ Object& ReadDocument(const std::string& path) {
     });
   } catch (const ContentError& error) {
     database.reading.pop_back();
+    database.readingOrigins.pop_back();
     database.failures.emplace(path, error.what());
     if (database.reading.empty()) database.unfinished.clear();
     throw;
   }
   database.reading.pop_back();
+  database.readingOrigins.pop_back();
 
   if (database.reading.empty()) {
-    for (Asset* asset : std::exchange(database.unfinished, {})) Locate(asset->Path(), {}, [&] { asset->OnLoaded(); });
+    for (Asset* asset : std::exchange(database.unfinished, {}))
+      Locate(OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
   }
   return *object;
 }
@@ -165,7 +185,7 @@ std::vector<std::string> Assets::CheckAll() {
   // The rules may assume that everything has loaded.
   if (!faults.empty()) return faults;
 
-  for (const Asset* asset : Loaded()) attempt(asset->Path(), [&] { asset->Check(); });
+  for (const Asset* asset : Loaded()) attempt(OriginOf(*asset), [&] { asset->Check(); });
   for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
   return faults;
 }
@@ -173,10 +193,12 @@ std::vector<std::string> Assets::CheckAll() {
 Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback) {
   if (json.IsNull()) return nullptr;
   if (json.IsString()) return &Assets::LoadAny(json.AsString());
+  const Documents::Nesting nesting(json);
   return &ReadAsset(InlinePath(reader), json, reader, fallback);
 }
 
 GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {
+  const Documents::Nesting nesting(json);
   return ReadTree(InlinePath(reader), json, reader);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/assets/Documents.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <map>
@@ -102,39 +102,95 @@ const Json* FindParsed(std::string_view path) {
     }
     return &parsed.emplace(path, std::move(json)).first->second;
   } catch (const JsonError& error) {
-    throw ContentError(fmt::format("{}: {}", file, error.what()));
+    throw LocatedError(fmt::format("{}: {}", file, error.what()));
   }
+}
+
+/// The paths of the documents whose "extends" are being resolved, outermost first. Never destroyed, like the assets:
+/// loading may go on while the program ends.
+std::vector<std::string>& Resolving() {
+  static auto* resolving = new std::vector<std::string>;
+  return *resolving;
+}
+
+/// A circle of "extends", which is the fault of every document in it: the one being read names it.
+struct CircleError : ContentError {
+  using ContentError::ContentError;
+};
+
+/// What "extends" names, or null.
+const std::string* ExtendsOf(const Json& json) {
+  const Json* extends = json.IsString() ? &json : json.Find("extends");
+  if (!extends || extends->IsNull()) return nullptr;
+  if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
+  return &extends->AsString();
 }
 
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
-  constexpr int LongestChain = 40;
-  static int depth = 0;
-
-  const Json* extends = json.IsString() ? &json : json.Find("extends");
+  const std::string* extends = ExtendsOf(json);
   if (!extends) return Json::Members{};
-  if (depth == LongestChain) throw ContentError("extends: " + extends->AsString() + " extends itself");
 
-  struct Deeper {
-    Deeper() { ++depth; }
-    ~Deeper() { --depth; }
-  } deeper;
-  Json base = resolve(*Documents::Find(extends->AsString()).json);
-  base.Erase("assetName");
-  return base;
+  std::vector<std::string>& resolving = Resolving();
+  if (const auto start = std::ranges::find(resolving, *extends); start != resolving.end()) {
+    const std::vector<std::string> through(std::next(start), resolving.end());
+    throw CircleError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
+                                  fmt::join(through, ", ")));
+  }
+  const Documents::Document document = Documents::Find(*extends);
+  resolving.push_back(*extends);
+  struct Leave {
+    ~Leave() { Resolving().pop_back(); }
+  } leave;
+  try {
+    Json base = resolve(*document.json);
+    base.Erase("assetName");
+    return base;
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const CircleError&) {
+    throw;
+  } catch (const ContentError& error) {
+    // How a document resolves does not depend on what extends it, so the fault is its own.
+    throw LocatedError(fmt::format("{}: {}", document.origin, error.what()));
+  }
 }
 
 void MergeTree(Json& base, const Json& over);
 
+/// A fault in resolving a child, with the names of the children that lead to it, as the loader writes them.
+struct ChildFault : ContentError {
+  ChildFault(std::string path, std::string reason)
+      : ContentError(fmt::format("{}: {}", path, reason)), path(std::move(path)), reason(std::move(reason)) {}
+
+  std::string path;
+  std::string reason;
+};
+
+void ApplyChild(Json& parent, std::string_view key, const Json& value);
+
 /// Applies one entry of "children". Its key is a child's name, or a path to a deeper one.
 void MergeChild(Json& parent, std::string_view key, const Json& value) {
+  const std::string name(key.substr(0, key.find('/')));
+  try {
+    ApplyChild(parent, key, value);
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const ChildFault& fault) {
+    throw ChildFault(name + '.' + fault.path, fault.reason);
+  } catch (const ContentError& error) {
+    throw ChildFault(name, error.what());
+  }
+}
+
+void ApplyChild(Json& parent, std::string_view key, const Json& value) {
   Json* children = parent.Find("children");
   if (!children) children = &parent.Set("children", Json::Members{});
 
   const std::size_t slash = key.find('/');
   Json* child = children->Find(key.substr(0, slash));
   if (slash != std::string_view::npos) {
-    if (!child) throw ContentError(fmt::format("children: \"{}\" overrides a child that does not exist", key));
+    if (!child) throw ContentError("there is no such child to override");
     MergeChild(*child, key.substr(slash + 1), value);
   } else if (value.IsNull()) {
     children->Erase(key);
@@ -264,11 +320,67 @@ Json Documents::ResolveTree(const Json& json) {
   return resolved;
 }
 
-const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback) {
+const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback, Reader& reader) {
   const Json* name = json.Find("type");
-  const TypeInfo& type = name ? Types::Named(name->AsString()) : Types::Of(fallback);
-  type.isAuthored = true;
+  if (!name) {
+    const TypeInfo& type = Types::Of(fallback);
+    type.isAuthored = true;
+    return type;
+  }
+  reader.path.emplace_back("type");  // left in place by a fault, for its message
+  if (!name->IsString()) throw ContentError("expected the name of a class, found " + name->Dump());
+  const TypeInfo& type = Types::Named(name->AsString());
+  reader.path.pop_back();
   return type;
+}
+
+namespace {
+
+/// Of each object being read, the documents it extends; a document read by its path begins a new stretch.
+struct Enclosure {
+  std::vector<std::string> documents;
+  bool isDocument = false;
+};
+
+std::vector<Enclosure>& Enclosures() {
+  static auto* enclosures = new std::vector<Enclosure>;  // never destroyed, as Resolving
+  return *enclosures;
+}
+
+}  // namespace
+
+Documents::Nesting::Nesting(const std::string& documentPath)
+    : _outerResolving(std::exchange(Resolving(), {documentPath})) {
+  Enclosures().push_back({{documentPath}, true});
+}
+
+Documents::Nesting::Nesting(const Json& inPlace) {
+  // Objects nest no deeper than their JSON can, unless they extend documents; and the depth of those is bounded by
+  // the circles refused below.
+  Enclosure enclosure;
+  for (const Json* json = &inPlace; const std::string* extends = ExtendsOf(*json);) {
+    if (std::ranges::count(enclosure.documents, *extends)) break;  // a circle of whole documents, refused when resolved
+    enclosure.documents.push_back(*extends);
+    json = Find(*extends).json;
+  }
+
+  std::vector<Enclosure>& enclosures = Enclosures();
+  for (auto outer = enclosures.rbegin(); outer != enclosures.rend(); ++outer) {
+    for (const std::string& document : enclosure.documents) {
+      if (std::ranges::count(outer->documents, document)) {
+        throw ContentError(fmt::format(
+            "extends {}, which holds this object: it would hold itself again and again; extend a base without it",
+            document));
+      }
+    }
+    if (outer->isDocument) break;
+  }
+  enclosures.push_back(std::move(enclosure));
+}
+
+Documents::Nesting::~Nesting() {
+  Enclosures().pop_back();
+  if (_outerResolving) Resolving() = std::move(*_outerResolving);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/Types.h"
 
@@ -29,6 +31,25 @@ Json ResolveAsset(const Json& json);
 Json ResolveTree(const Json& json);
 
 /// The class that a document's "type" names, or else the one that its field expects.
-const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback);
+const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback, Reader& reader);
+
+/// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
+/// extends a document which holds it, so that it would hold itself again and again.
+class Nesting {
+ public:
+  /// A document read by its path starts afresh, since a path refers to what is loaded once.
+  explicit Nesting(const std::string& documentPath);
+
+  /// An object written in place, with what it extends.
+  explicit Nesting(const Json& inPlace);
+
+  ~Nesting();
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  /// For a document: what was being resolved outside it.
+  std::optional<std::vector<std::string>> _outerResolving;
+};
 
 }  // namespace engine::Documents

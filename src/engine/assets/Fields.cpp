@@ -50,12 +50,16 @@ void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader
   reader.path.pop_back();
 }
 
-void FieldList::AddField(std::string_view& names, void* value, const ErasedCodec& codec) {
+void FieldList::AddField(std::string_view& names, Field field) {
+  constexpr std::string_view Marker = "Required(";
   names.remove_prefix(names.find_first_not_of(", "));
-  const std::string_view name = names.substr(0, names.find_first_of(", "));
-  names.remove_prefix(name.size());
+  field.name = names.substr(0, names.find_first_of(", "));
+  names.remove_prefix(field.name.size());
+  if (field.name.starts_with(Marker)) {
+    field.name = field.name.substr(Marker.size(), field.name.size() - Marker.size() - 1);
+  }
   if (_fields.empty()) _fields.reserve(16);
-  _fields.push_back({name, value, &codec});
+  _fields.push_back(field);
 }
 
 void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved) const {
@@ -71,6 +75,13 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       reader.path.push_back(key);
       throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name));
     }
+  }
+  if (reader.isRecord) return;
+  for (const Field& field : _fields) {
+    if (!field.isMissing || !field.isMissing(field.value)) continue;
+    reader.path.emplace_back(field.name);
+    const Json* given = json.Find(field.name);
+    throw ContentError(given && !given->IsNull() ? "required, but empty" : "required, but missing");
   }
 }
 

@@ -16,7 +16,8 @@
 #include "engine/core/Object.h"
 
 /// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
-/// It goes last in the class, since it leaves the access public.
+/// It goes last in the class, since it leaves the access public. `Required(field)` in the list marks one that the code
+/// follows: content must give it, not null, and not empty.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -40,6 +41,11 @@ class GameObject;
 /// A fault in content or in a record. The loader puts the file and the field in front of its message.
 struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+/// A ContentError that names its file already, and passes unchanged through whatever refers to that file.
+struct LocatedError : ContentError {
+  using ContentError::ContentError;
 };
 
 /// Where a value is being read from.
@@ -99,6 +105,30 @@ inline constexpr ErasedCodec CodecOf{
       CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
     }};
 
+/// What `Required(field)` gives to FIELDS.
+template <class T>
+struct RequiredField {
+  using Field = T;
+  T& value;
+};
+
+template <class T>
+RequiredField<T> Required(T& value) {
+  static_assert(!std::is_arithmetic_v<T> && !std::is_enum_v<T>, "Only a reference, a text or a list can be required");
+  return {value};
+}
+
+/// Whether a required field has been left out: null, or empty.
+template <class T>
+bool IsMissing(const void* field) {
+  const T& value = *static_cast<const T*>(field);
+  if constexpr (requires { value.empty(); }) {
+    return value.empty();
+  } else {
+    return !value;
+  }
+}
+
 /// The fields of one object, as its FIELDS list gives them.
 class FieldList {
  public:
@@ -110,8 +140,8 @@ class FieldList {
   }
 
   template <class... Types>
-  void Add(std::string_view names, Types&... values) {
-    (AddField(names, &values, CodecOf<Types>), ...);
+  void Add(std::string_view names, Types&&... values) {
+    (AddOne(names, values), ...);
   }
 
   /// Members that are missing or null leave their field as it is. `reserved` are keys that the caller has dealt with.
@@ -124,10 +154,25 @@ class FieldList {
     std::string_view name;
     void* value;
     const ErasedCodec* codec;
+
+    /// Set for a required field.
+    bool (*isMissing)(const void* value);
   };
 
+  template <class T>
+  void AddOne(std::string_view& names, T& value) {
+    if constexpr (requires {
+                    typename T::Field;
+                    value.value;
+                  }) {
+      AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
+    } else {
+      AddField(names, {{}, &value, &CodecOf<T>, nullptr});
+    }
+  }
+
   /// Takes the field's name off the front of `names`.
-  void AddField(std::string_view& names, void* value, const ErasedCodec& codec);
+  void AddField(std::string_view& names, Field field);
 
   std::vector<Field> _fields;
 };

@@ -63,8 +63,10 @@ std::vector<const TypeInfo*> Types::All() {
 
 std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, const std::type_info& fallback) {
   if (json.IsNull()) return nullptr;
+  std::optional<Documents::Nesting> nesting;
+  if (!reader.isRecord) nesting.emplace(json);
   const Json document = reader.isRecord ? json : Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback);
+  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   type.fields(*object).Read(document, reader, {"type"});
   return object;

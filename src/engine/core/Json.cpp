@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -9,9 +10,38 @@
 namespace engine {
 namespace {
 
+/// Where a character of a text lies, as an editor counts: "line 3, column 14".
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, std::min(offset, text.size()));
+  const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+  return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+}
+
+/// Where the first list or object begins that lies deeper than `depth`, outside texts and comments.
+std::size_t FindTooDeep(std::string_view text, std::size_t depth) {
+  std::size_t open = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\' ? 1 : 0;
+    } else if (text.substr(i).starts_with("//")) {
+      i = std::min(text.find('\n', i), text.size());
+    } else if (text.substr(i).starts_with("/*")) {
+      i = std::min(text.find("*/", i + 2), text.size());
+    } else if ((c == '[' || c == '{') && ++open > depth) {
+      return i;
+    } else if (c == ']' || c == '}') {
+      --open;
+    }
+  }
+  return text.size();
+}
+
 /// Builds a Json straight from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
+  explicit Builder(std::string_view text) : _text(text) {}
+
   Json root;
 
   bool null() override { return Add({}); }
@@ -35,9 +65,12 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::json::exception& error) override {
     const std::string_view message = error.what();
-    throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    const std::string_view reason = message.substr(message.find("] ") + 2);
+    // Syntax errors say where they are; the others, such as a number too large, do not.
+    if (reason.find(" at line ") != std::string_view::npos) throw JsonError(std::string(reason));
+    throw JsonError(fmt::format("{}: {}", PlaceOf(_text, position - std::min(position, token.size())), reason));
   }
 
  private:
@@ -55,7 +88,10 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool Open(Json container) {
-    if (_open.size() == MaxDepth) throw JsonError("nested too deeply");
+    if (_open.size() == MaxDepth) {
+      throw JsonError(fmt::format("{}: nested too deeply, more than {} lists and objects within each other",
+                                  PlaceOf(_text, FindTooDeep(_text, MaxDepth)), MaxDepth));
+    }
     _open.push_back(std::move(container));
     return true;
   }
@@ -66,6 +102,7 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
     return Add(std::move(container));
   }
 
+  std::string_view _text;
   std::vector<Json> _open;
 };
 
@@ -100,7 +137,7 @@ Json& Json::operator=(Json&& other) noexcept = default;
 Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
-  Builder builder;
+  Builder builder(text);
   nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
   return std::move(builder.root);
 }

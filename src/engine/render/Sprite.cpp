@@ -51,32 +51,67 @@ struct Variant {
 
 using Variants = std::map<std::string, Variant>;
 
+std::string VariantsFile(const std::string& art) { return art + ".variants.json"; }
+
+/// A fault in the variants is the variants file's, whoever uses them.
 Variants ReadVariants(const std::string& art) {
   Variants variants;
-  const std::string file = art + ".variants.json";
-  if (Assets::FindFile(file)) {
-    Reader reader;
+  const std::string file = VariantsFile(art);
+  if (!Assets::FindFile(file)) return variants;
+  Reader reader;
+  try {
     Codec<Variants>::Read(variants, Json::Parse(Assets::ReadFile(file)), reader);
+    for (const auto& [name, variant] : variants) {
+      reader.path = {name, "colors"};
+      for (const auto& [from, to] : variant.colors) {
+        reader.path.resize(2);
+        reader.path.push_back(from);
+        for (const std::string& color : {from, to}) {
+          if (!Color::Parse(color)) throw ContentError(fmt::format("expected \"#rrggbb\", found \"{}\"", color));
+        }
+      }
+    }
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const std::runtime_error& error) {
+    throw LocatedError(
+        fmt::format("{}: {}{}{}", file, fmt::join(reader.path, "."), reader.path.empty() ? "" : ": ", error.what()));
   }
   return variants;
 }
 
-void ApplyVariant(Svg& svg, const Variants& variants, const std::string& name) {
-  std::vector<const Variant*> chain;
-  for (std::string next = name; !next.empty(); next = chain.back()->extends) {
+void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
+  const Variants variants = ReadVariants(art);
+  std::vector<std::pair<std::string, const Variant*>> chain;
+  // A fault past the name that the user gave is the variants file's.
+  const auto blame = [&](const std::string& variant, std::string_view field, const std::string& fault) {
+    throw LocatedError(fmt::format("{}: {}.{}: {}", VariantsFile(art), variant, field, fault));
+  };
+  for (std::string next = name; !next.empty(); next = chain.back().second->extends) {
     const auto found = variants.find(next);
-    if (found == variants.end()) throw ContentError(fmt::format("there is no variant \"{}\"", next));
-    if (chain.size() == LongestVariantChain) throw ContentError(fmt::format("variant \"{}\" extends itself", next));
-    chain.push_back(&found->second);
+    if (found == variants.end() && chain.empty()) throw ContentError(fmt::format("there is no variant \"{}\"", next));
+    if (found == variants.end()) blame(chain.back().first, "extends", fmt::format("there is no variant \"{}\"", next));
+    if (chain.size() == LongestVariantChain) {
+      blame(chain.back().first, "extends", fmt::format("variant \"{}\" extends itself", next));
+    }
+    chain.emplace_back(next, &found->second);
   }
 
   // All colours are named as the file has them, so those of a variant replace those of the one it extends.
   std::map<std::string, std::string> colors;
-  for (const Variant* variant : chain) colors.insert(variant->colors.begin(), variant->colors.end());
+  for (const auto& [variantName, variant] : chain) colors.insert(variant->colors.begin(), variant->colors.end());
   svg.Recolor(colors);
-  for (const Variant* variant : chain | std::views::reverse) {
-    for (const std::string& group : variant->show) svg.SetGroupVisible(group, true);
-    for (const std::string& group : variant->hide) svg.SetGroupVisible(group, false);
+  for (const auto& [variantName, variant] : chain | std::views::reverse) {
+    for (const auto& [field, groups, visible] : {std::tuple(std::string_view("show"), &variant->show, true),
+                                                 std::tuple(std::string_view("hide"), &variant->hide, false)}) {
+      for (const std::string& group : *groups) {
+        try {
+          svg.SetGroupVisible(group, visible);
+        } catch (const std::runtime_error& error) {
+          blame(variantName, field, error.what());
+        }
+      }
+    }
   }
 }
 
@@ -87,13 +122,15 @@ Svg ReadSvg(const std::string& path) {
   const std::size_t mark = path.find('@');
   const std::string art = path.substr(0, mark);
   Svg svg(Assets::ReadFile(art + ".svg"));
-  if (mark != std::string::npos) ApplyVariant(svg, ReadVariants(art), path.substr(mark + 1));
+  if (mark != std::string::npos) ApplyVariant(svg, art, path.substr(mark + 1));
   return svg;
 }
 
 std::unique_ptr<Asset> LoadSprite(const std::string& path) {
   try {
     return std::make_unique<Sprite>(ReadSvg(path));
+  } catch (const LocatedError&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw ContentError(fmt::format("{}: {}", path, error.what()));
   }

@@ -13,12 +13,14 @@ REGISTER_TYPE(TileMap);
 
 void TileMap::OnAssembled() {
   int y = origin.y + static_cast<int>(rows.size());
-  for (const std::string& row : rows) {
+  for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
     Vec2i cell{origin.x, --y};
-    for (const char character : row) {
+    for (std::size_t column = 0; column < rows[rowIndex].size(); ++column) {
+      const char character = rows[rowIndex][column];
       const auto entry = legend.find(std::string(1, character));
       if (entry == legend.end() && character != ' ') {
-        throw ContentError(fmt::format("the legend has no '{}'", character));
+        // Rows count from 0, as the field's path does, and columns from 1, as an editor does.
+        throw ContentError(fmt::format("rows.{}, column {}: the legend has no '{}'", rowIndex, column + 1, character));
       }
       if (entry != legend.end() && entry->second) {
         _tiles.emplace(cell, entry->second);

@@ -69,7 +69,7 @@ class AddRotatingOrbs final : public LastingAspect {
 
   const RotatingOrbConfig* rotatingOrbConfig = nullptr;
 
-  FIELDS(rotatingOrbConfig)
+  FIELDS(Required(rotatingOrbConfig))
 };
 
 /// Hands the hero a rune to carry to a tower.
@@ -81,7 +81,7 @@ class AddRuneToCarryToHero final : public ConsumableAspect {
 
   const RuneConfig* runeConfig = nullptr;
 
-  FIELDS(runeConfig)
+  FIELDS(Required(runeConfig))
 };
 
 /// Gives wood at once.
@@ -152,7 +152,7 @@ class SpawnHingedCombatUnit final : public LastingAspect {
   const HingedCombatUnitConfig* unitConfig = nullptr;
   std::string categoryIdToHinge = IdContainer::UnitCategory::Hero;
 
-  FIELDS(unitConfig, categoryIdToHinge)
+  FIELDS(Required(unitConfig), categoryIdToHinge)
 };
 
 /// Gives the hero a pet.
@@ -161,7 +161,7 @@ class SpawnPet final : public LastingAspect {
 
   const BasePetConfig* petConfig = nullptr;
 
-  FIELDS(petConfig)
+  FIELDS(Required(petConfig))
 };
 
 /// Starts the level with some rewards.
@@ -197,7 +197,7 @@ class UpgradeRunes final : public LastingAspect {
   const RuneConfig* runeConfig = nullptr;
   int level = 1;
 
-  FIELDS(runeConfig, level)
+  FIELDS(Required(runeConfig), level)
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ class BuildCostPanel final : public Component {
  private:
   Ref<Text> costText;
 
-  FIELDS(costText)
+  FIELDS(Required(costText))
 };
 
 }  // namespace ingame

@@ -69,7 +69,7 @@ class TowerController final : public BuildingController {
  private:
   Ref<TowerRangeCircleController> towerRangeCircleController;
 
-  FIELDS_WITH(BuildingController, towerRangeCircleController)
+  FIELDS_WITH(BuildingController, Required(towerRangeCircleController))
 };
 
 /// A barrier on a lane that monsters must break through.

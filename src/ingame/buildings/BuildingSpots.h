@@ -67,7 +67,7 @@ class BuildingSpotController final : public BuildingInteraction {
   /// Shown when the spot offers a level that is not the first of its chain.
   Ref<GameObject> upgradeSpotIcon;
 
-  FIELDS_WITH(BuildingInteraction, upgradeSpotIcon)
+  FIELDS_WITH(BuildingInteraction, Required(upgradeSpotIcon))
 };
 
 /// The spot that a building carries, on which it is replaced by its next level.
@@ -92,7 +92,7 @@ class TowerUpgradeController final : public BuildingUpgradeController {
 
   Ref<TowerUpgradeRangeCircleController> towerUpgradeRangeCircleController;
 
-  FIELDS_WITH(BuildingUpgradeController, towerUpgradeRangeCircleController)
+  FIELDS_WITH(BuildingUpgradeController, Required(towerUpgradeRangeCircleController))
 };
 
 }  // namespace ingame

@@ -42,8 +42,8 @@ class BuildingLevelStarController final : public Component {
   Tween _hideAnimation;
   Vec2 _initScale{1.f};
 
-  FIELDS(image, activeSprite, passiveSprite, upgradeDuration, upgradeEase, upgradeFromScale, showDuration, showEase,
-         hideDuration, hideEase)
+  FIELDS(Required(image), activeSprite, passiveSprite, upgradeDuration, upgradeEase, upgradeFromScale, showDuration,
+         showEase, hideDuration, hideEase)
 };
 
 /// How high the stars hang over some buildings.
@@ -85,8 +85,8 @@ class BuildingLevelStarGroupController final : public Component {
   Sequence _showSequence;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(starsContainer, starTemplate, starSpacing, localYPositions, fallbackLocalYPosition, showAnimationInterval,
-         hideTime)
+  FIELDS(starsContainer, Required(starTemplate), starSpacing, localYPositions, fallbackLocalYPosition,
+         showAnimationInterval, hideTime)
 };
 
 }  // namespace ingame

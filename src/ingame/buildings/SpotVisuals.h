@@ -60,7 +60,7 @@ class BuildingSpotVisualController final : public Component {
   Ref<SpriteRenderer> spotVisual;
   Ref<SpriteRenderer> icon;
 
-  FIELDS(buildingSpotController, spotVisual, icon)
+  FIELDS(Required(buildingSpotController), Required(spotVisual), Required(icon))
 };
 
 /// Lowers a site's price tag and progress bar below the hero's feet while he stands on the site above them, and lets
@@ -94,7 +94,7 @@ class TowerBuildingSpotController final : public Component {
   Ref<BuildingSpotHighlightHandler> highlightHandler;
   Ref<TowerUpgradeRangeCircleController> towerUpgradeRangeCircleController;
 
-  FIELDS(buildingSpotController, highlightHandler, towerUpgradeRangeCircleController)
+  FIELDS(Required(buildingSpotController), Required(highlightHandler), Required(towerUpgradeRangeCircleController))
 };
 
 }  // namespace ingame

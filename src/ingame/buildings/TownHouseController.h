@@ -40,7 +40,7 @@ class TownHouseHpBonusController final : public Component {
   Ref<TownHouseController> _townHouse;
   const TownHouseHpBonus* _currentBonus = nullptr;
 
-  FIELDS(medalImage, scaleDuration, scaleCurve)
+  FIELDS(Required(medalImage), scaleDuration, scaleCurve)
 };
 
 /// The building that the monsters march on. It stays in the level when it dies, so that it can be revived.
@@ -63,7 +63,7 @@ class TownHouseController final : public BuildingController {
   Ref<TownHouseHpBonusController> townHouseHpBonusController;
   InGameServiceField<CameraService> _cameraService;
 
-  FIELDS_WITH(BuildingController, townHouseHpBonusController)
+  FIELDS_WITH(BuildingController, Required(townHouseHpBonusController))
 };
 
 }  // namespace ingame

@@ -28,7 +28,7 @@ class VignetteHandler final : public Component {
   Tween _idleTween;
   Tween _hideTween;
 
-  FIELDS(volume)
+  FIELDS(Required(volume))
 };
 
 /// Asks the level's camera to keep it whole in view, as far as the art of the puppet on its object reaches, while it
@@ -80,7 +80,8 @@ class MainCameraController final : public Component {
   float _bannerPixels = 0.f;
   CountdownTimer::Ptr _shakeTimer;
 
-  FIELDS(cameraComponent, vignetteHandler, hudHeight, keptMargins, stick, clearance, bannersAbove, bannerEaseSeconds)
+  FIELDS(Required(cameraComponent), Required(vignetteHandler), hudHeight, keptMargins, stick, clearance, bannersAbove,
+         bannerEaseSeconds)
 };
 
 }  // namespace ingame

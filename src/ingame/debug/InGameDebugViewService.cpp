@@ -24,7 +24,7 @@ class DebugViewManager final : public Component {
 
   Ref<Transform> viewParent;
 
-  FIELDS(viewParent)
+  FIELDS(Required(viewParent))
 };
 
 /// A label that follows an event for as long as it exists, also while it is hidden.
@@ -67,7 +67,7 @@ class VersionDebugView final : public Component {
   Ref<Text> versionText;
   const BuildTool* buildTool = nullptr;
 
-  FIELDS(versionText, buildTool)
+  FIELDS(versionText, Required(buildTool))
 };
 
 REGISTER_TYPE(InGameDebugViewService, DebugViewManager, DebugCurrentWaveView, DebugLeftCountDownView, VersionDebugView);

@@ -28,7 +28,8 @@ struct Dialogue {
   std::string animationParameter = "talking";
   bool isTriggerAnimation = false;
 
-  FIELDS(dialogueText, dialogueSide, dialogueCharacterConfig, autoSkipDuration, animationParameter, isTriggerAnimation)
+  FIELDS(dialogueText, dialogueSide, Required(dialogueCharacterConfig), autoSkipDuration, animationParameter,
+         isTriggerAnimation)
 };
 
 /// A conversation. Raise a DialogueRequestEvent to play it.
@@ -38,7 +39,7 @@ class DialogueConfig final : public Asset {
 
   std::vector<Dialogue> dialogues;
 
-  FIELDS(dialogues)
+  FIELDS(Required(dialogues))
 };
 
 }  // namespace ingame

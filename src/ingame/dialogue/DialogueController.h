@@ -49,8 +49,9 @@ class DialogueAnimationController final : public Component {
   Callback<> _allAnimationComplete;
   Callback<> _textAnimationComplete;
 
-  FIELDS(scaleAnimationTransform, textMesh, textAnimationDuration, textAnimationSkipDuration, textAnimationCurve,
-         showAnimationDuration, showAnimationCurve, hideAnimationDuration, hideAnimationCurve, ignoreTimeScale)
+  FIELDS(Required(scaleAnimationTransform), Required(textMesh), textAnimationDuration, textAnimationSkipDuration,
+         textAnimationCurve, showAnimationDuration, showAnimationCurve, hideAnimationDuration, hideAnimationCurve,
+         ignoreTimeScale)
 };
 
 /// One side of a conversation: the box, the speaker's portrait, and the area that takes the player's taps.
@@ -78,7 +79,7 @@ class DialogueController final : public Component {
   Callback<> _onDialogueComplete;
   Ref<CharacterAnimationController> _activeCharacter;
 
-  FIELDS(animationController, skipButton, buttonImage, characterSpawnParent)
+  FIELDS(animationController, Required(skipButton), Required(buttonImage), characterSpawnParent)
 };
 
 }  // namespace ingame

@@ -41,7 +41,7 @@ class ParticleService final : public BaseService, public IInGameService {
   Ref<Transform> _particleContainer;
   std::shared_ptr<ComponentPoolDictionary<ParticleContainer>> _deathParticlePool;
 
-  FIELDS_WITH(BaseService, smokeParticleTemplate, buildingSpawnAnimationCompleteParticleTemplate)
+  FIELDS_WITH(BaseService, Required(smokeParticleTemplate), Required(buildingSpawnAnimationCompleteParticleTemplate))
 };
 
 }  // namespace ingame

@@ -24,7 +24,7 @@ class ProjectileHitParticle final : public Component {
   bool isSizeChangeable = false;
   Ref<FxSizeHandler> fxSizeHandler;
 
-  FIELDS(mainParticles, isSizeChangeable, fxSizeHandler)
+  FIELDS(Required(mainParticles), isSizeChangeable, fxSizeHandler)
 };
 
 }  // namespace ingame

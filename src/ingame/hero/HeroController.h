@@ -32,7 +32,7 @@ class HeroResourceDropCollectorCollider final : public Component {
   Ref<CircleCollider> triggerCollider;
   Ref<const HeroConfig> _heroConfig;
 
-  FIELDS(triggerCollider)
+  FIELDS(Required(triggerCollider))
 };
 
 /// The unit that the player steers. It lasts the whole level: once dead it lies where it fell, until it is revived.

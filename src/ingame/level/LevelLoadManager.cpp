@@ -103,7 +103,8 @@ class LevelLoadManager final : public Component {
   const LevelMap* _map = nullptr;
   TileMap::Bounds _grown;  ///< The cells that hold the map or its surroundings.
 
-  FIELDS(tilemap, pathGraphHost, decorationContainerParent, spawnPointTemplate, spawnPointsParent, viewMargins)
+  FIELDS(Required(tilemap), Required(pathGraphHost), decorationContainerParent, Required(spawnPointTemplate),
+         spawnPointsParent, viewMargins)
 };
 
 REGISTER_TYPE(LevelLoadManager);

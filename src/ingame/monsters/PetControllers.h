@@ -44,7 +44,7 @@ class WalkingPetController final : public PetController {
  private:
   Ref<PathAgent> pathAgent;
 
-  FIELDS_WITH(UnitController, pathAgent)
+  FIELDS_WITH(UnitController, Required(pathAgent))
 };
 
 /// A pet that flies straight over every obstacle.

@@ -61,7 +61,7 @@ class SingleInteractableNpc final : public BaseNpc {
   std::string afterInteractionAnimation;
   bool _hasInteractedOnce = false;
 
-  FIELDS_WITH(BaseNpc, tutorialNpcConfigInstance, characterAnimationController, beforeInteractionAnimation,
+  FIELDS_WITH(BaseNpc, tutorialNpcConfigInstance, Required(characterAnimationController), beforeInteractionAnimation,
               afterInteractionAnimation)
 };
 

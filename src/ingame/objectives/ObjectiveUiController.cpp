@@ -71,7 +71,8 @@ class ObjectiveUiController final : public Component {
   Tween _showHideTween;
   Tween _completeHideSequence;
 
-  FIELDS(textMesh, canvasGroup, layoutElement, checkerTransform, showHideDuration, checkerShowDuration)
+  FIELDS(Required(textMesh), Required(canvasGroup), Required(layoutElement), checkerTransform, showHideDuration,
+         checkerShowDuration)
 };
 
 REGISTER_TYPE(ObjectiveUiController);

@@ -20,7 +20,7 @@ class OfferConfig final : public Asset {
   Ref<OfferInteractableController> offerInteractableControllerTemplate;
   std::shared_ptr<IOfferResult> offerResult;
 
-  FIELDS(offerInteractableControllerTemplate, offerResult)
+  FIELDS(offerInteractableControllerTemplate, Required(offerResult))
 };
 
 }  // namespace ingame

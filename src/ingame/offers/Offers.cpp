@@ -64,7 +64,7 @@ class OfferCanvasController final : public Component {
   Vec2 _initOfferCanvasScale{1.f};
   Tween _offerCanvasTween;
 
-  FIELDS(offerCanvas, offerDescriptionTextMesh, showDuration, hideDuration, showEase, hideEase)
+  FIELDS(Required(offerCanvas), Required(offerDescriptionTextMesh), showDuration, hideDuration, showEase, hideEase)
 };
 
 /// An offer on the map. Its panel is open while the hero stands by it.
@@ -108,7 +108,7 @@ class OfferInteractableController final : public InteractableComponent {
 
   const OfferConfig* _offerConfig = nullptr;
 
-  FIELDS_WITH(InteractableComponent, acceptOfferButton, offerCanvasController)
+  FIELDS_WITH(InteractableComponent, Required(acceptOfferButton), Required(offerCanvasController))
 };
 
 /// Places the level's offers when it starts.

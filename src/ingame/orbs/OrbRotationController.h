@@ -30,7 +30,7 @@ class OrbController final : public Component {
   Tween _rotationTween;
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(rotationTransform, shouldLookAwayFromUnit, rotationSpeedMultiplier)
+  FIELDS(Required(rotationTransform), shouldLookAwayFromUnit, rotationSpeedMultiplier)
 };
 
 /// A ring of orbs that grows out of a unit, circles it, and shrinks away again.
@@ -64,7 +64,7 @@ class OrbRotationController final : public Component {
   bool _isShrinking = false;
   Callback<> _onStop;
 
-  FIELDS(orbsParent, orbTemplate)
+  FIELDS(Required(orbsParent), Required(orbTemplate))
 };
 
 }  // namespace ingame

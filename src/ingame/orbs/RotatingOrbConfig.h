@@ -18,7 +18,8 @@ class RotatingOrbConfig final : public Asset {
   std::vector<std::string> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
   float damageMultiplier = 0.2f;                ///< The share of the owner's damage that one touch deals.
 
-  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, orbTemplate, unitCategoryFilter, damageMultiplier)
+  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, Required(orbTemplate), unitCategoryFilter,
+         damageMultiplier)
 };
 
 }  // namespace ingame

@@ -49,7 +49,7 @@ class ProjectileHitDecorationConfig {
   Ref<const Asset> _owner;
   bool _initStateHasDecisionMaker = false;
 
-  FIELDS(projectileHitBehaviourList)
+  FIELDS(Required(projectileHitBehaviourList))
 };
 
 /// Shoots one volley, or a burst of them. Aim and target are fixed when the attack starts.
@@ -92,7 +92,7 @@ class ProjectileAttackBehaviour final : public UnitCombatBehaviour {
   AppliedPatches<ProjectileAttackBehaviour, AppliedCombatBehaviourPatchValue> _appliedPatches;
   InGameServiceField<ProjectileService> _projectileService;
 
-  FIELDS(projectileSpeed, projectile, projectilePattern, projectileHitDecorationConfig, burstPattern)
+  FIELDS(projectileSpeed, Required(projectile), projectilePattern, projectileHitDecorationConfig, burstPattern)
 };
 
 }  // namespace ingame

@@ -38,7 +38,7 @@ struct ProjectileViewSetting {
   const RuneConfig* rune = nullptr;
   Ref<GameObject> viewObject;
 
-  FIELDS(rune, viewObject)
+  FIELDS(rune, Required(viewObject))
 };
 
 /// Gives a projectile the look of its shooter's rune.
@@ -98,7 +98,7 @@ class ProjectileController final : public Component {
   InGameServiceField<UnitService> _unitService;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(projectileViewController, rigidBody)
+  FIELDS(Required(projectileViewController), Required(rigidBody))
 };
 
 }  // namespace ingame

@@ -88,8 +88,8 @@ class ReviveWindow final : public BaseInGameUiWindow {
   bool _isAnswered = true;
   InGameServiceField<ReviveService> _reviveService;
 
-  FIELDS_WITH(BaseInGameUiWindow, closeButton, rewardedAdButton, scaleTransform, timeLeftTextMesh, spendCurrencyButton,
-              duration, ease)
+  FIELDS_WITH(BaseInGameUiWindow, Required(closeButton), Required(rewardedAdButton), Required(scaleTransform),
+              Required(timeLeftTextMesh), Required(spendCurrencyButton), duration, ease)
 };
 
 REGISTER_TYPE(ReviveWindow);

@@ -41,7 +41,7 @@ class CoinDropController final : public Component {
   CountdownTimer::Ptr _collectSoundDelayTimer;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(particle, particleCountPerParticleSystem, dropSoundId, collectSoundId)
+  FIELDS(Required(particle), particleCountPerParticleSystem, dropSoundId, collectSoundId)
 };
 
 /// Lets a wave's last monster drop its coins. That is only their look: they are granted when the level ends.

@@ -37,7 +37,8 @@ class CoinPanelController final : public Component {
   Tween _tween;
   InGameServiceField<InGameUiService> _uiService;
 
-  FIELDS(animationParent, punchStrength, duration, resourceText, iconTransform, enableAnimation, disableAnimation)
+  FIELDS(Required(animationParent), punchStrength, duration, Required(resourceText), Required(iconTransform),
+         Required(enableAnimation), Required(disableAnimation))
 };
 
 }  // namespace ingame

@@ -40,7 +40,7 @@ class RuneConfig final : public Asset {
   std::vector<const RuneLevelConfig*> rueRuneLevelConfigs;
   Color interactionHighlightColor;
 
-  FIELDS(icon, elementName, targetUnitCategory, rueRuneLevelConfigs, interactionHighlightColor)
+  FIELDS(icon, elementName, targetUnitCategory, Required(rueRuneLevelConfigs), interactionHighlightColor)
 };
 
 }  // namespace ingame

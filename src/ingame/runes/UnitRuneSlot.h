@@ -51,7 +51,7 @@ class UnitRuneSlot final : public InteractableComponent {
   Ref<UnitConfig> _patchedConfig;
   InGameServiceField<RuneService> _runeService;
 
-  FIELDS_WITH(InteractableComponent, equipedRuneImage, unit)
+  FIELDS_WITH(InteractableComponent, Required(equipedRuneImage), unit)
 };
 
 }  // namespace ingame

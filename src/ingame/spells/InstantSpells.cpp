@@ -54,7 +54,7 @@ class MovingLineSpellSettings final : public SpellBehaviourSettings {
     if (!spellToCast) throw ContentError("spellToCast is missing");
   }
 
-  FIELDS_WITH(SpellBehaviourSettings, spellToCast, stepCount, stepIntervals, firstStepInterval, timeInterval)
+  FIELDS_WITH(SpellBehaviourSettings, Required(spellToCast), stepCount, stepIntervals, firstStepInterval, timeInterval)
 };
 
 /// A row of casts that marches away from the caster, whatever becomes of the caster. Its first point is struck twice.

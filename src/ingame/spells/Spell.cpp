@@ -31,7 +31,7 @@ class SpellCast final : public UnitCombatBehaviour {
 
   const BaseSpellConfig* spellToCast = nullptr;
 
-  FIELDS(spellToCast)
+  FIELDS(Required(spellToCast))
 };
 
 REGISTER_TYPE(SpellCast, SpellConfig, MultiSpellCastConfig);

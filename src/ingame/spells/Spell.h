@@ -45,7 +45,7 @@ class SpellView : public Component {
 
   Callback<> _onParticleAnimationComplete;
 
-  FIELDS(particleContainer)
+  FIELDS(Required(particleContainer))
 };
 
 /// An effect cast at a point on behalf of a unit.
@@ -56,7 +56,7 @@ class BaseSpellConfig : public Asset {
  protected:
   const SpellBehaviourSettings* spellBehaviourSettings = nullptr;
 
-  FIELDS(spellBehaviourSettings)
+  FIELDS(Required(spellBehaviourSettings))
 };
 
 /// A spell that one pooled view shows. It is complete when the view's effect has died away.
@@ -87,7 +87,7 @@ class MultiSpellCastConfig final : public BaseSpellConfig {
  private:
   std::shared_ptr<IMultiCastSpellLogic> multiCastSpellLogic;
 
-  FIELDS_WITH(BaseSpellConfig, multiCastSpellLogic)
+  FIELDS_WITH(BaseSpellConfig, Required(multiCastSpellLogic))
 };
 
 }  // namespace ingame

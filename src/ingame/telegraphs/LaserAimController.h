@@ -27,7 +27,7 @@ class LaserAimController final : public Component {
   bool _isActive = false;
   bool _lockedAtPosition = false;
 
-  FIELDS(lineRenderer)
+  FIELDS(Required(lineRenderer))
 };
 
 }  // namespace ingame

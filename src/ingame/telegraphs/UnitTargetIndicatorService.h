@@ -21,7 +21,7 @@ class UnitTargetIndicator final : public Component {
 
   Ref<SpriteRenderer> spriteRenderer;
 
-  FIELDS(spriteRenderer)
+  FIELDS(Required(spriteRenderer))
 };
 
 /// Which indicator to show, and for whom. One owner has at most one.

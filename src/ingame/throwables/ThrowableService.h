@@ -28,7 +28,7 @@ class ThrowableController final : public Component {
   InGameServiceField<UnitTargetIndicatorService> _targetIndicatorService;
   InGameServiceField<ThrowableService> _throwableService;
 
-  FIELDS(transformToMove, transformToAnimate)
+  FIELDS(Required(transformToMove), Required(transformToAnimate))
 };
 
 /// Keeps one pool of throwables for each throw behaviour, for the length of a level.

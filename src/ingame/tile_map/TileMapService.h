@@ -27,7 +27,7 @@ class TileMapManager final : public Component {
   Ref<TileMapCollider> tileCollider2d;
   InGameServiceField<TileMapService> _tileMapService;
 
-  FIELDS(tilemap, tileCollider2d)
+  FIELDS(Required(tilemap), Required(tileCollider2d))
 };
 
 /// Lets a shot tell the map's border from other ground.

@@ -57,7 +57,8 @@ class TouchStickController final : public Component, public PointerHandler {
   Vec2 _localRestPosition{0.f};
   std::optional<Vec2> _screenDownPosition;
 
-  FIELDS(visualParent, baseImage, knobImage, knobStopper, canvas, deadZone)
+  FIELDS(Required(visualParent), Required(baseImage), Required(knobImage), Required(knobStopper), Required(canvas),
+         deadZone)
 };
 
 /// A dot on the ground that shows where the stick points.
@@ -67,7 +68,7 @@ class MovementDot final : public Component {
   Ref<Transform> center;
   Ref<SpriteRenderer> spriteRenderer;
 
-  FIELDS(center, spriteRenderer)
+  FIELDS(center, Required(spriteRenderer))
 };
 
 }  // namespace ingame

@@ -76,7 +76,8 @@ class HighlightController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<TutorialService> _tutorialService;
 
-  FIELDS(movementTransform, scaleTransform, visualParentObject, inactiveScale, scaleDuration, scaleEase)
+  FIELDS(Required(movementTransform), Required(scaleTransform), Required(visualParentObject), inactiveScale,
+         scaleDuration, scaleEase)
 };
 
 /// Dots that march from one thing to a circle round another. While it shows, it is a child of the first.
@@ -129,7 +130,7 @@ class DottedLineController final : public Component {
   Ref<Transform> _initParent;
   Ref<Transform> _lookAtTargetTransform;
 
-  FIELDS(visualParentGo, lineRenderer, targetCircleTransform)
+  FIELDS(Required(visualParentGo), Required(lineRenderer), Required(targetCircleTransform))
 };
 
 /// Hides the level until its first wave starts, so it suits only a level with next to no build time.
@@ -153,7 +154,7 @@ class TutorialBlackOutScreen final : public Component {
   float fadeDuration = 1.f;
   EventListener<WaveStateChangedEvent> _waves;
 
-  FIELDS(canvas, fadeImage, fadeDuration)
+  FIELDS(Required(canvas), Required(fadeImage), fadeDuration)
 };
 
 REGISTER_TYPE(HighlightController, DottedLineController, TutorialBlackOutScreen);

@@ -36,7 +36,7 @@ class BaseInGameUiWindow : public Component {
 
   Tween _fade;
 
-  FIELDS(canvasGroup, windowType, windowFadeDuration)
+  FIELDS(Required(canvasGroup), windowType, windowFadeDuration)
 };
 
 }  // namespace ingame

@@ -54,7 +54,7 @@ class InGameCanvasFadeController final : public Component {
   bool _isEnabled = false;
   InGameServiceField<InGameUiService> _uiService;
 
-  FIELDS(canvasGroup, fadeInDuration, fadeOutDuration, initialDelay)
+  FIELDS(Required(canvasGroup), fadeInDuration, fadeOutDuration, initialDelay)
 };
 
 /// Slides in during a build time, and cuts it down to its last five seconds.
@@ -108,8 +108,8 @@ class NextWaveButton final : public Component {
   Tween _showHideAnimation;
   bool _isShown = false;
 
-  FIELDS(nextWaveButton, buttonRectTransform, minLevelIndexToShow, showHideDuration, showHideEase, visibleXPos,
-         hiddenXPos)
+  FIELDS(Required(nextWaveButton), Required(buttonRectTransform), minLevelIndexToShow, showHideDuration, showHideEase,
+         visibleXPos, hiddenXPos)
 };
 
 /// Shows during a wave, and fills as its monsters die. Its icon is the wave's boss, if it has one.
@@ -182,7 +182,8 @@ class WaveProgressBarController final : public Component {
   const Sprite* _monsterSprite = nullptr;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(canvasGroup, fillImage, waveText, monsterIcon, fadeDuration, fadeEase, fadeOutDelay, fillDuration, fillEase)
+  FIELDS(Required(canvasGroup), Required(fillImage), waveText, monsterIcon, fadeDuration, fadeEase, fadeOutDelay,
+         fillDuration, fillEase)
 };
 
 /// Announces the end of each wave. Its text reads the variables of the group "level".

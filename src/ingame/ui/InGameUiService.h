@@ -37,7 +37,7 @@ class InGameUIManager final : public Component {
 
   InGameServiceField<InGameUiService> _inGameUiService;
 
-  FIELDS(allInGameUiWindows, pauseButton, gameplayUi)
+  FIELDS(allInGameUiWindows, Required(pauseButton), Required(gameplayUi))
 };
 
 /// Knows which of the level's windows are open, and keeps the game paused while a modal one is.

@@ -44,7 +44,7 @@ class BaseGainedRewardSlot : public Component {
 
   Ref<Text> amountTextMesh;
 
-  FIELDS(amountTextMesh)
+  FIELDS(Required(amountTextMesh))
 };
 
 /// An item upgrade currency, on its own background.
@@ -59,7 +59,7 @@ class ItemCurrencyRewardSlot final : public BaseGainedRewardSlot {
   Ref<Image> backgroundImage;
   Ref<Image> iconImage;
 
-  FIELDS_WITH(BaseGainedRewardSlot, backgroundImage, iconImage)
+  FIELDS_WITH(BaseGainedRewardSlot, Required(backgroundImage), Required(iconImage))
 };
 
 /// An item, on the background of its rarity.
@@ -75,7 +75,7 @@ class ItemGainedRewardSlot final : public BaseGainedRewardSlot {
   Ref<Image> itemImage;
   Ref<Image> backgroundImage;
 
-  FIELDS_WITH(BaseGainedRewardSlot, itemImage, backgroundImage)
+  FIELDS_WITH(BaseGainedRewardSlot, Required(itemImage), Required(backgroundImage))
 };
 
 /// A tower's upgrade cards.
@@ -87,7 +87,7 @@ class TowerCurrencyRewardSlot final : public BaseGainedRewardSlot {
 
   Ref<Image> currencyImage;
 
-  FIELDS_WITH(BaseGainedRewardSlot, currencyImage)
+  FIELDS_WITH(BaseGainedRewardSlot, Required(currencyImage))
 };
 
 /// The drops of the waves that have ended. Those whose tag has no slot are not shown.
@@ -107,7 +107,7 @@ class GainedRewards final : public PauseWindowSection {
   std::map<std::string, Ref<BaseGainedRewardSlot>> templateContainers;  ///< By tag.
   Ref<Transform> slotParent;
 
-  FIELDS_WITH(PauseWindowSection, templateContainers, slotParent)
+  FIELDS_WITH(PauseWindowSection, templateContainers, Required(slotParent))
 };
 
 /// One picked wave reward, with its stars if it is a step of a chain.
@@ -126,7 +126,7 @@ class PickedWaveRewardSlot final : public Component {
   Ref<GameObject> starsParent;
   std::vector<Ref<GameObject>> goldStars;
 
-  FIELDS(frameImage, rewardImage, starsParent, goldStars)
+  FIELDS(Required(frameImage), Required(rewardImage), Required(starsParent), goldStars)
 };
 
 /// The wave rewards picked so far.
@@ -143,7 +143,7 @@ class PickedWaveRewards final : public PauseWindowSection {
   Ref<Transform> pickedWaveRewardSlotParent;
   Ref<PickedWaveRewardSlot> pickedWaveRewardSlotTemplate;
 
-  FIELDS_WITH(PauseWindowSection, pickedWaveRewardSlotParent, pickedWaveRewardSlotTemplate)
+  FIELDS_WITH(PauseWindowSection, Required(pickedWaveRewardSlotParent), Required(pickedWaveRewardSlotTemplate))
 };
 
 /// One of the hero's numbers; zero while he is dead.
@@ -153,7 +153,7 @@ class StatPanel : public PauseWindowSection {
 
   Ref<Text> textMesh;
 
-  FIELDS(textMesh)
+  FIELDS(Required(textMesh))
 };
 
 /// The hero's damage.
@@ -194,7 +194,7 @@ class PauseWindowController final : public BaseInGameUiWindow {
   Ref<ButtonController> quitButton;
   std::vector<Ref<PauseWindowSection>> sections;
 
-  FIELDS_WITH(BaseInGameUiWindow, resumeButton, quitButton, sections)
+  FIELDS_WITH(BaseInGameUiWindow, Required(resumeButton), Required(quitButton), sections)
 };
 
 REGISTER_TYPE(PauseWindowController, GainedRewards, PickedWaveRewards, PickedWaveRewardSlot, AttackDamagePanel,

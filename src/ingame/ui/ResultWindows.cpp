@@ -23,7 +23,7 @@ class BuildTimeWindow final : public BaseInGameUiWindow {
 
   Ref<Animator> animator;
 
-  FIELDS_WITH(BaseInGameUiWindow, animator)
+  FIELDS_WITH(BaseInGameUiWindow, Required(animator))
 };
 
 /// The last window of a level. It leaves for the meta game on a tap, or by itself after a while.
@@ -55,7 +55,7 @@ class LevelResultWindow : public BaseInGameUiWindow {
 
   Tween _autoContinueTween;
 
-  FIELDS_WITH(BaseInGameUiWindow, continueButtonController, autoContinueDuration)
+  FIELDS_WITH(BaseInGameUiWindow, Required(continueButtonController), autoContinueDuration)
 };
 
 /// Celebrates a won level.
@@ -73,7 +73,7 @@ class LevelWonWindow final : public LevelResultWindow {
 
   Ref<Animator> animator;
 
-  FIELDS_WITH(LevelResultWindow, animator)
+  FIELDS_WITH(LevelResultWindow, Required(animator))
 };
 
 /// What the lost window says, and whether it shows the fallen hero, for one reason of failing.
@@ -144,9 +144,10 @@ class LevelFailWindow final : public LevelResultWindow {
 
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS_WITH(LevelResultWindow, completedWaveText, betterThanPlayersText, subTitle, fillImage, clickToContinueText,
-              completedWavesTextSuffixLocalizedString, betterThanLocalizedString, heroDiedObject,
-              townHouseDestroyedObject, allLevelFailedWindowVisualSettings, fillDuration, fillEase)
+  FIELDS_WITH(LevelResultWindow, Required(completedWaveText), Required(betterThanPlayersText), Required(subTitle),
+              Required(fillImage), clickToContinueText, completedWavesTextSuffixLocalizedString,
+              betterThanLocalizedString, Required(heroDiedObject), Required(townHouseDestroyedObject),
+              allLevelFailedWindowVisualSettings, fillDuration, fillEase)
 };
 
 REGISTER_TYPE(BuildTimeWindow, LevelWonWindow, LevelFailWindow);

@@ -34,7 +34,7 @@ class UnitHitBox final : public Component {
   Vec2 _size{0.f};
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(boxCollider)
+  FIELDS(Required(boxCollider))
 };
 
 }  // namespace ingame

@@ -188,7 +188,8 @@ class UnitService final : public BaseService, public IInGameService {
   AppServiceField<UnitConfigService> _unitConfigService;
   InGameServiceField<WoodService> _woodService;
 
-  FIELDS_WITH(BaseService, heroCollisionDamagePercent, townHouseConfig, floaterTemplate, floaterAnimationSettings)
+  FIELDS_WITH(BaseService, heroCollisionDamagePercent, townHouseConfig, Required(floaterTemplate),
+              floaterAnimationSettings)
 };
 
 }  // namespace ingame

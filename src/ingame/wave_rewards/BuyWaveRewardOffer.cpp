@@ -57,7 +57,7 @@ class BuyWaveRewardOffer final : public AsyncInteractable {
   InGameServiceField<WaveRewardService> _waveRewardService;
   InGameServiceField<WoodService> _woodService;
 
-  FIELDS_WITH(AsyncInteractable, costPanel)
+  FIELDS_WITH(AsyncInteractable, Required(costPanel))
 };
 
 REGISTER_TYPE(BuyWaveRewardOffer);

@@ -22,7 +22,7 @@ struct WaveRewardPrerequisite {
   ConditionOperator conditionOperator = ConditionOperator::Or;
   const WaveRewardConfig* prerequisiteReward = nullptr;
 
-  FIELDS(conditionOperator, prerequisiteReward)
+  FIELDS(conditionOperator, Required(prerequisiteReward))
 };
 
 /// A condition on the state of the game.
@@ -61,9 +61,9 @@ class WaveRewardConfig final : public Asset {
   int useCount = 0;
   AspectContainer aspectContainer;
 
-  FIELDS(unitCategoryId, typeIcon, icon, titleBackground, descriptionBackground, outlineSprite, descriptionTextStyle,
-         inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites, customPrerequisites,
-         hasUseCount, useCount, aspectContainer)
+  FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite,
+         descriptionTextStyle, inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites,
+         customPrerequisites, hasUseCount, useCount, aspectContainer)
 };
 
 /// A named set of wave rewards that a level offers from.

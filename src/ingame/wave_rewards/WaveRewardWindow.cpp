@@ -69,9 +69,10 @@ class WaveRewardView final : public Component {
 
   Tween _scaleUp;
 
-  FIELDS(typeIcon, title, icon, description, button, titleBackgroundImage, descriptionBackgroundImage,
-         animationTransform, levelStarsParent, levelStarImages, goldenFrame, outlineImage, startGoldColorSprite,
-         startGreyColorSprite)
+  FIELDS(Required(typeIcon), title, Required(icon), Required(description), Required(button),
+         Required(titleBackgroundImage), Required(descriptionBackgroundImage), Required(animationTransform),
+         Required(levelStarsParent), levelStarImages, Required(goldenFrame), Required(outlineImage),
+         startGoldColorSprite, startGreyColorSprite)
 };
 
 /// Deals the offers one by one, and takes a pick once they are all there.
@@ -161,8 +162,9 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   Sequence _showSequence;
   InGameServiceField<WaveRewardService> _waveRewardService;
 
-  FIELDS_WITH(BaseInGameUiWindow, waveUpgradeParent, baseWaveRewardView, waveText, rerollButton, waveRewardShowSoundId,
-              waveRewardShowAnimationInterval, waveRewardShowAnimationEase)
+  FIELDS_WITH(BaseInGameUiWindow, waveUpgradeParent, Required(baseWaveRewardView), Required(waveText),
+              Required(rerollButton), waveRewardShowSoundId, waveRewardShowAnimationInterval,
+              waveRewardShowAnimationEase)
 };
 
 REGISTER_TYPE(WaveRewardView, WaveRewardWindow);

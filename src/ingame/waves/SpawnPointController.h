@@ -26,7 +26,7 @@ class SpawnPointController final : public Component {
   const SpawnLocatorConfig* _spawnLocator = nullptr;
   std::shared_ptr<SpawnProcess> _spawnProcess;
 
-  FIELDS(spawnAnimator, previewMarker, mainView, hiddenView)
+  FIELDS(Required(spawnAnimator), Required(previewMarker), Required(mainView), Required(hiddenView))
 };
 
 }  // namespace ingame

@@ -60,8 +60,8 @@ class WaveCountDownController final : public Component {
   InGameServiceField<WaveService> _waveService;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(canvasGroup, secondLeftText, waveText, visibleCountDownStartedSoundId, drumSoundId, overallFadeInDuration,
-         countDownTextPunchStrength, countDownTextPunchDuration)
+  FIELDS(Required(canvasGroup), Required(secondLeftText), Required(waveText), visibleCountDownStartedSoundId,
+         drumSoundId, overallFadeInDuration, countDownTextPunchStrength, countDownTextPunchDuration)
 };
 
 REGISTER_TYPE(WaveCountDownController);

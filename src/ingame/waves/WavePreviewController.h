@@ -30,7 +30,7 @@ class WavePreviewAnimationHandler final : public Component {
   Vec2 _initScale{1.f};
   Tween _tween;
 
-  FIELDS(inDuration, outDuration, inEaseCurve, outEaseCurve, viewParent)
+  FIELDS(inDuration, outDuration, inEaseCurve, outEaseCurve, Required(viewParent))
 };
 
 /// Shows, during the build time, what will come from a spawn point and how soon, and points the way to it.
@@ -71,7 +71,8 @@ class WavePreviewController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<WavePreviewService> _wavePreviewService;
 
-  FIELDS(iconImage, iconCanvasTransform, animationHandler, directionPointer, leftTimeFillImage, enableConsoleDebugger)
+  FIELDS(Required(iconImage), Required(iconCanvasTransform), animationHandler, Required(directionPointer),
+         Required(leftTimeFillImage), enableConsoleDebugger)
 };
 
 }  // namespace ingame

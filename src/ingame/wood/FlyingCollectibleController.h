@@ -76,7 +76,7 @@ class WoodDropController final : public InGameResourceController {
   Ref<Animator> animator;
   Ref<SpriteRenderer> woodSpriteRenderer;
 
-  FIELDS_WITH(InGameResourceController, animator, woodSpriteRenderer)
+  FIELDS_WITH(InGameResourceController, Required(animator), Required(woodSpriteRenderer))
 };
 
 }  // namespace ingame

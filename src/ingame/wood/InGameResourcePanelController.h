@@ -32,7 +32,7 @@ class InGameResourcePanelController : public Component {
   InGameServiceField<WoodService> _inGameResourceService;
   Tween _tween;
 
-  FIELDS(animationParent, punchStrength, duration, resourceText, iconTransform)
+  FIELDS(Required(animationParent), punchStrength, duration, Required(resourceText), Required(iconTransform))
 };
 
 /// The HUD's wood counter.

@@ -57,7 +57,7 @@ class BuyButtonController : public ButtonController {
   Callback<> _onCanAfford;
   CurrencyAmounts _currencyCostAmounts;
 
-  FIELDS_WITH(ButtonController, label, buttonBackgroundImage, buyButtonBackGrounds, activeButtonAnimations,
+  FIELDS_WITH(ButtonController, Required(label), buttonBackgroundImage, buyButtonBackGrounds, activeButtonAnimations,
               currentCostNullLocalisedString, numberLocalizedString)
 };
 

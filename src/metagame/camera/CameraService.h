@@ -37,7 +37,7 @@ class CanvasScaleController final : public Component {
 
   Ref<Canvas> canvas;
 
-  FIELDS(canvas)
+  FIELDS(Required(canvas))
 };
 
 /// Runs the camera's adjustments before the first frame, and again when the screen has another size.

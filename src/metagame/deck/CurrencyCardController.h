@@ -27,7 +27,7 @@ class CurrencyCardController final : public Component {
   CurrencyAmountData _gainedCurrencyAmountData;
   Sequence _inSq;
 
-  FIELDS(panel, currencyIcon, currencyAmountText, currencyFillbar)
+  FIELDS(Required(panel), Required(currencyIcon), Required(currencyAmountText), Required(currencyFillbar))
 };
 
 }  // namespace metagame

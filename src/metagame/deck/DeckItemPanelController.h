@@ -45,7 +45,7 @@ class DeckItemPanelController final : public Component {
   std::vector<std::shared_ptr<IItemPanelVisualization>> visualModes;
   int maxItems = 3;
 
-  FIELDS(itemPanel, button, image, text, visualModes, maxItems)
+  FIELDS(Required(itemPanel), Required(button), Required(image), Required(text), visualModes, maxItems)
 };
 
 }  // namespace metagame

@@ -34,7 +34,7 @@ class DeckOverviewScreen final : public BaseWindow {
   Tween _playButtonTween;
   Sequence _inSq;
 
-  FIELDS_WITH(BaseWindow, title, deckCards, playButtonController, playButtonRect, startIngameDelay)
+  FIELDS_WITH(BaseWindow, title, deckCards, Required(playButtonController), Required(playButtonRect), startIngameDelay)
 };
 
 /// Shows what the start of a main level costs, in the text on its object.

@@ -39,8 +39,9 @@ class GetMoreEnergyScreen final : public BaseWindow {
   std::vector<Tween> _showAnimationTweens;
   AppServiceField<EnergyService> _energyService;
 
-  FIELDS_WITH(BaseWindow, timeLeftText, timeLeftLocalizedString, fullLocalizedString, buyCurrencyButton,
-              rewardEnergyText, watchAddButton, watchAddRewardCountText, energyIconTransforms)
+  FIELDS_WITH(BaseWindow, Required(timeLeftText), timeLeftLocalizedString, fullLocalizedString,
+              Required(buyCurrencyButton), Required(rewardEnergyText), Required(watchAddButton),
+              Required(watchAddRewardCountText), energyIconTransforms)
 };
 
 }  // namespace metagame

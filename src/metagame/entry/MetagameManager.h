@@ -39,7 +39,7 @@ class ResumeGameWindow final : public BaseWindow {
   Ref<ButtonController> declineButton;
   Ref<ButtonController> backgroundButton;
 
-  FIELDS_WITH(BaseWindow, resumeButton, declineButton, backgroundButton)
+  FIELDS_WITH(BaseWindow, Required(resumeButton), Required(declineButton), Required(backgroundButton))
 };
 
 }  // namespace metagame

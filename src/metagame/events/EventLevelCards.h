@@ -31,7 +31,7 @@ class LevelTypeVisualConfig final : public Asset {
  public:
   std::map<std::string, LevelTypeVisual> levelTypeVisuals;  ///< By the name of a LevelType.
 
-  FIELDS(levelTypeVisuals)
+  FIELDS(Required(levelTypeVisuals))
 };
 
 /// A card that tells a level's kind and up to two rewards.
@@ -52,8 +52,8 @@ class EventLevelCardControllerBase : public Component {
   float rewardTileScale = 0.3f;
   const LevelTypeVisualConfig* levelTypeVisualConfig = nullptr;
 
-  FIELDS(decoration, animationContainer, titleTextController, detailTextController, rewardParent, rewardTileScale,
-         levelTypeVisualConfig)
+  FIELDS(decoration, Required(animationContainer), Required(titleTextController), Required(detailTextController),
+         Required(rewardParent), rewardTileScale, Required(levelTypeVisualConfig))
 };
 
 /// One of the day's levels: free to start until it has been tried, and for a price from then on.
@@ -73,8 +73,8 @@ class EventLevelCardController final : public EventLevelCardControllerBase {
 
   int _selectionIndex = 0;
 
-  FIELDS_WITH(EventLevelCardControllerBase, startButtonController, payForStartController, startIngameDelay,
-              failedOverlay, gameModeId)
+  FIELDS_WITH(EventLevelCardControllerBase, Required(startButtonController), Required(payForStartController),
+              startIngameDelay, Required(failedOverlay), gameModeId)
 };
 
 /// What the level just won has paid. Its own tweens take it away again.

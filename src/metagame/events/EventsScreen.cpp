@@ -26,7 +26,7 @@ class BlockInputOverlay final : public Component {
   LocalizedString noMoreRewardsMessage;
   Ref<TextController> textController;
 
-  FIELDS(overlay, notUnlockedMessage, noMoreRewardsMessage, textController)
+  FIELDS(Required(overlay), notUnlockedMessage, noMoreRewardsMessage, Required(textController))
 };
 
 /// The day's event levels under their chain of chests. After a win it opens with a short celebration.
@@ -110,8 +110,8 @@ class EventsScreen final : public BaseWindow {
   bool _noMoreRewards = false;
   Sequence _wonSequence;
 
-  FIELDS_WITH(BaseWindow, objectiveChestController, timerText, cardControllers, blockInputOverlay, descriptions,
-              lastPlayedLevelCard, objectiveGroupId, animationFillbarDelay)
+  FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, cardControllers, Required(blockInputOverlay),
+              descriptions, Required(lastPlayedLevelCard), objectiveGroupId, animationFillbarDelay)
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);

@@ -70,7 +70,8 @@ class GainedWindow final : public BaseWindow {
   Sequence _inSequence;
   Sequence _outSequence;
 
-  FIELDS_WITH(BaseWindow, gainedTilesPanel, flourishController, getButton, backGround, tiles)
+  FIELDS_WITH(BaseWindow, Required(gainedTilesPanel), Required(flourishController), Required(getButton),
+              Required(backGround), tiles)
 };
 
 }  // namespace metagame

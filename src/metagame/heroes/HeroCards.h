@@ -28,7 +28,7 @@ class PriceDisplayController final : public Component {
   Ref<Text> diamondPriceDisplay;
   Ref<FillbarController> heroCardPriceDisplay;
 
-  FIELDS(iapPriceDisplay, diamondPriceDisplay, heroCardPriceDisplay)
+  FIELDS(Required(iapPriceDisplay), Required(diamondPriceDisplay), Required(heroCardPriceDisplay))
 };
 
 /// One hero's card.
@@ -50,7 +50,7 @@ class HeroSelectableController final : public Component {
 
   const HeroSelectionConfig* _heroSelectionConfig = nullptr;
 
-  FIELDS(imageController, button, priceDisplayController)
+  FIELDS(Required(imageController), Required(button), Required(priceDisplayController))
 };
 
 /// The cards of all heroes, with a frame behind the highlighted one.
@@ -69,7 +69,8 @@ class HeroSelectionPanelController final : public Component {
 
   HeroSelectableController::Highlight _showHero;
 
-  FIELDS(heroSelectableControllerTemplate, heroSelectablesParent, highlightImageController)
+  FIELDS(Required(heroSelectableControllerTemplate), Required(heroSelectablesParent),
+         Required(highlightImageController))
 };
 
 }  // namespace metagame

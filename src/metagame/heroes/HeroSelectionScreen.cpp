@@ -39,8 +39,8 @@ class HeroStatPanelController final : public Component {
   Ref<TextController> titleController;
   Ref<TextController> descriptionController;
 
-  FIELDS(dmgText, healthText, shotSpeedText, movementSpeedText, heathPerWaveText, titleController,
-         descriptionController)
+  FIELDS(Required(dmgText), Required(healthText), Required(shotSpeedText), Required(movementSpeedText),
+         Required(heathPerWaveText), Required(titleController), Required(descriptionController))
 };
 
 /// The highlighted hero in large, with the button that selects it or the offer that unlocks it.
@@ -78,7 +78,8 @@ class HighlightedHeroPanelController final : public Component {
 
   Ref<HeroSelectableController> _card;
 
-  FIELDS(heroMetaGamePlacer, heroStatPanelController, offerController, selectHeroButton, selectedVisualTransform)
+  FIELDS(Required(heroMetaGamePlacer), Required(heroStatPanelController), Required(offerController),
+         Required(selectHeroButton), Required(selectedVisualTransform))
 };
 
 /// Where heroes are compared, bought and chosen. Each refresh of the shop rebuilds it round the current hero.
@@ -109,7 +110,7 @@ class HeroSelectionScreen final : public BaseWindow {
   Ref<HighlightedHeroPanelController> highlightedHeroPanelController;
   Ref<HeroSelectionPanelController> heroSelection;
 
-  FIELDS_WITH(BaseWindow, highlightedHeroPanelController, heroSelection)
+  FIELDS_WITH(BaseWindow, highlightedHeroPanelController, Required(heroSelection))
 };
 
 REGISTER_TYPE(HeroStatPanelController, HighlightedHeroPanelController, HeroSelectionScreen);

@@ -33,8 +33,8 @@ class ApplyFuse final : public BaseWindow {
   Ref<TextController> rarityDescription;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, fusedItem, fuseTargetItemSlotControllers, particlesToTint, imagesToTint, fuseStatComparePanel,
-              rarityText, rarityDescription)
+  FIELDS_WITH(BaseWindow, Required(fusedItem), fuseTargetItemSlotControllers, particlesToTint, imagesToTint,
+              Required(fuseStatComparePanel), Required(rarityText), Required(rarityDescription))
 };
 
 REGISTER_TYPE(ApplyFuse);

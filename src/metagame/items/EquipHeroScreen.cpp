@@ -38,7 +38,7 @@ class EquipHeroScreen final : public BaseWindow {
   AppServiceField<ItemService> _itemService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS_WITH(BaseWindow, attackText, healthText, fuseButton, idEntityPanels)
+  FIELDS_WITH(BaseWindow, Required(attackText), Required(healthText), Required(fuseButton), idEntityPanels)
 };
 
 /// Marks the part of the screen that shows the hero.

@@ -31,7 +31,8 @@ class FuseStatComparePanel final : public Component {
   AppServiceField<ItemService> _itemService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS(maxLevelText, fusedMaxLevelText, itemStat, fusedItemStat, mainAttributeTitle, rarityDelta)
+  FIELDS(Required(maxLevelText), Required(fusedMaxLevelText), Required(itemStat), Required(fusedItemStat),
+         Required(mainAttributeTitle), rarityDelta)
 };
 
 /// Shows the fuse selection, and what would become of the first item in it.
@@ -56,7 +57,8 @@ class ForgePanel final : public Component {
 
   AppServiceField<ItemService> _itemService;
 
-  FIELDS(fusedItem, fuseTargetItemSlotControllers, fuseTargetPreview, fuseStatComparePanel, enableOnFuse, emptyHint)
+  FIELDS(Required(fusedItem), fuseTargetItemSlotControllers, fuseTargetPreview, Required(fuseStatComparePanel),
+         enableOnFuse, emptyHint)
 };
 
 }  // namespace metagame

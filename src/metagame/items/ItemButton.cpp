@@ -25,7 +25,7 @@ class ItemButton final : public Component {
   Rarity rarity = Rarity::Common;
   ItemType itemType = ItemType::Bow;
 
-  FIELDS(tile, itemImage, tiles, items, itemImageOverriede, rarity, itemType)
+  FIELDS(Required(tile), Required(itemImage), Required(tiles), Required(items), itemImageOverriede, rarity, itemType)
 };
 
 REGISTER_TYPE(ItemButton);

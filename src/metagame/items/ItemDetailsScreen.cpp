@@ -45,8 +45,10 @@ class ItemDetailsScreen final : public BaseWindow {
   std::string _guid;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, equipButton, upgradeButton, recycleButton, itemSlotController, itemRarityText, itemTitleText,
-              itemDescriptionText, itemCurrencyFillbar, itemStatUpgradePanelUpgrade, rarityDescriptionPanels)
+  FIELDS_WITH(BaseWindow, Required(equipButton), Required(upgradeButton), Required(recycleButton),
+              Required(itemSlotController), Required(itemRarityText), Required(itemTitleText),
+              Required(itemDescriptionText), Required(itemCurrencyFillbar), Required(itemStatUpgradePanelUpgrade),
+              rarityDescriptionPanels)
 };
 
 REGISTER_TYPE(ItemDetailsScreen);

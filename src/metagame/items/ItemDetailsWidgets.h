@@ -31,7 +31,7 @@ class EquipButtonController final : public ButtonController {
   std::string _guid;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(ButtonController, textController, equipText, unequipText)
+  FIELDS_WITH(ButtonController, Required(textController), equipText, unequipText)
 };
 
 /// Says what an item's type does at one rarity, in that rarity's style, or in its locked style until the item has it.

@@ -46,7 +46,8 @@ class ItemFuseScreen final : public BaseWindow {
   Tween _showTween;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, forgePanel, lowerButtonsPanel, idEntityPanels, fuseButton, fuseButtonAnimation)
+  FIELDS_WITH(BaseWindow, Required(forgePanel), Required(lowerButtonsPanel), idEntityPanels, Required(fuseButton),
+              Required(fuseButtonAnimation))
 };
 
 REGISTER_TYPE(ItemFuseScreen);

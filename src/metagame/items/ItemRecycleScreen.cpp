@@ -30,7 +30,7 @@ class GainAblePanel final : public Component {
  private:
   Ref<GameObject> gainAblePanelParent;
 
-  FIELDS(gainAblePanelParent)
+  FIELDS(Required(gainAblePanelParent))
 };
 
 /// Offers to take an item back to its first level for a price, and to return all that its levels cost.
@@ -54,7 +54,8 @@ class ItemRecycleScreen final : public BaseWindow {
   Gainables _investedCurrencies;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, itemSlotController, recycleButtonController, recycleTextController, gainablePanel)
+  FIELDS_WITH(BaseWindow, Required(itemSlotController), Required(recycleButtonController),
+              Required(recycleTextController), Required(gainablePanel))
 };
 
 REGISTER_TYPE(GainAblePanel, ItemRecycleScreen);

@@ -24,7 +24,8 @@ class LevelResultScreen final : public BaseWindow {
 
   Sequence _screenSequence;
 
-  FIELDS_WITH(BaseWindow, skipAnimationButton, waveCoinPanelController, rewardDropPanelController, doubleCoinButton)
+  FIELDS_WITH(BaseWindow, Required(skipAnimationButton), Required(waveCoinPanelController),
+              Required(rewardDropPanelController), Required(doubleCoinButton))
 };
 
 }  // namespace metagame

@@ -42,7 +42,7 @@ class CoinResultController final : public Component {
   bool _isDoubled = true;
   Sequence _coinSq;
 
-  FIELDS(coinsText, doubleCoinsButton, tweenDuration, tweenEase)
+  FIELDS(Required(coinsText), Required(doubleCoinsButton), tweenDuration, tweenEase)
 };
 
 /// A part of the result screen.
@@ -77,7 +77,7 @@ class WaveRewardCoinPanelController final : public ResultScreenPanelController {
   int _waveCount = 0;
   Sequence _inSq;
 
-  FIELDS(waveCountText, coinResultController)
+  FIELDS(Required(waveCountText), Required(coinResultController))
 };
 
 /// Everything else that the level dropped. It grows with its tiles up to `maxHeight`, and from there on they scroll.
@@ -93,7 +93,7 @@ class RewardDropsPanelController final : public ResultScreenPanelController {
   Ref<LayoutElement> layoutElement;
   float maxHeight = Infinity;
 
-  FIELDS(gainedTilesPanel, grid, layoutElement, maxHeight)
+  FIELDS(Required(gainedTilesPanel), Required(grid), Required(layoutElement), maxHeight)
 };
 
 /// Coins for the health that the town house has left.
@@ -114,7 +114,7 @@ class TownHouseHealthBonusPanelController final : public ResultScreenPanelContro
   LocalizedString localizedString;
   const Sprite* sprite = nullptr;
 
-  FIELDS(fillbar, text, coinText, coinAmount, percentage, localizedString, sprite)
+  FIELDS(Required(fillbar), Required(text), Required(coinText), coinAmount, percentage, localizedString, sprite)
 };
 
 }  // namespace metagame

@@ -60,7 +60,7 @@ class ItemReward final : public ItemTypeSlotController {
 
   Ref<GameObject> newNotification;
 
-  FIELDS_WITH(ItemTypeSlotController, newNotification)
+  FIELDS_WITH(ItemTypeSlotController, Required(newNotification))
 };
 
 REGISTER_TYPE(CoinRewardDropPanel, ItemCurrencyPanel, ItemRewardDropPanel, TowerCardRewardDropPanel, CoinReward,

@@ -36,7 +36,7 @@ class MainMenuButtonController final : public Component {
   MainMenuButton buttonType = MainMenuButton::None;
   WindowID windowId = WindowID::None;
 
-  FIELDS(animateInTweens, button, layoutElement, centerTransform, buttonType, windowId)
+  FIELDS(animateInTweens, Required(button), Required(layoutElement), Required(centerTransform), buttonType, windowId)
 };
 
 /// The bar of tabs: it slides in and out, widens the selected tab and keeps the highlight under it.
@@ -62,7 +62,7 @@ class MainMenuPanelController final : public Component {
   Tween _anchorTween;
   bool _isVisible = true;
 
-  FIELDS(highlight, preferredWidthExpanded, preferredWidthCollapsed, rect)
+  FIELDS(Required(highlight), preferredWidthExpanded, preferredWidthCollapsed, Required(rect))
 };
 
 }  // namespace metagame

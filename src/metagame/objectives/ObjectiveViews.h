@@ -62,7 +62,7 @@ class ObjectiveController final : public ObjectiveView {
   ObjectiveVisualState _visualState = ObjectiveVisualState::Collected;
   float _progress = 0.f;
 
-  FIELDS(descriptionText, fillbarController, claimButton, rewardParent, maxRewardCount, checkmark)
+  FIELDS(descriptionText, fillbarController, claimButton, Required(rewardParent), maxRewardCount, checkmark)
 };
 
 /// Rows, with the claimable and the nearly finished on top and the collected last.
@@ -78,7 +78,7 @@ class ObjectiveListController final : public Component {
 
   std::vector<Ref<ObjectiveController>> _objectiveControllers;
 
-  FIELDS(objectiveListParent, objectiveControllerTemplate)
+  FIELDS(objectiveListParent, Required(objectiveControllerTemplate))
 };
 
 /// One day of the login chain. It lights up only while it can be claimed.
@@ -98,7 +98,8 @@ class LoginObjectiveController final : public ObjectiveView {
   const Sprite* activeImage = nullptr;
   const Sprite* inactiveImage = nullptr;
 
-  FIELDS(titleText, objectiveController, loginButton, backGround, activeDeco, checkedDeco, activeImage, inactiveImage)
+  FIELDS(Required(titleText), Required(objectiveController), Required(loginButton), Required(backGround), activeDeco,
+         checkedDeco, activeImage, inactiveImage)
 };
 
 /// One step of a chain.
@@ -117,7 +118,8 @@ class ChestController final : public Component {
   const Sprite* closedImage = nullptr;
   const Sprite* collectedImage = nullptr;
 
-  FIELDS(button, requirementText, chestImageController, canCollectGlow, canCollectTween, closedImage, collectedImage)
+  FIELDS(Required(button), Required(requirementText), Required(chestImageController), Required(canCollectGlow),
+         canCollectTween, closedImage, collectedImage)
 };
 
 /// A chained objective as a row of chests over one bar.
@@ -137,7 +139,7 @@ class ObjectiveChestController final : public ObjectiveView {
 
   int _currentCount = 0;
 
-  FIELDS(currentCountText, chestController, fillbar)
+  FIELDS(currentCountText, chestController, Required(fillbar))
 };
 
 }  // namespace metagame

@@ -49,8 +49,8 @@ class TabSelector final : public Component {
   std::string rewardGroupId;
   std::string objectiveGroupId;
 
-  FIELDS(tabTitle, selectedVisuals, notSelectedVisuals, notificationVisualizer, buttonController, objectiveTabType,
-         rewardGroupId, objectiveGroupId)
+  FIELDS(Required(tabTitle), Required(selectedVisuals), Required(notSelectedVisuals), Required(notificationVisualizer),
+         Required(buttonController), objectiveTabType, rewardGroupId, objectiveGroupId)
 };
 
 /// The view for one kind of tab. A section whose group is missing stays empty.
@@ -86,7 +86,7 @@ class RewardChainTabController : public TabControllerBase {
 
   TimerTextController _countdown;
 
-  FIELDS(timerText, rewardChainController)
+  FIELDS(Required(timerText), Required(rewardChainController))
 };
 
 class LoginObjectiveTabController final : public RewardChainTabController {
@@ -127,7 +127,7 @@ class TimedObjectiveGroupTabController final : public RewardChainTabController {
 
   Ref<ObjectiveListController> objectiveListController;
 
-  FIELDS_WITH(RewardChainTabController, objectiveListController)
+  FIELDS_WITH(RewardChainTabController, Required(objectiveListController))
 };
 
 class AchievmentTabController final : public TabControllerBase {
@@ -139,7 +139,7 @@ class AchievmentTabController final : public TabControllerBase {
 
   Ref<ObjectiveListController> objectiveListController;
 
-  FIELDS(objectiveListController)
+  FIELDS(Required(objectiveListController))
 };
 
 /// Where objectives are seen and claimed. It opens on its first tab, and returns there when the day changes.
@@ -194,7 +194,7 @@ class ObjectivesWindow final : public BaseWindow {
   int _currentTabIndex = NoTab;
   EventListener<NewDayEvent> _newDay;
 
-  FIELDS_WITH(BaseWindow, tabControllers, tabSelectors, titleTextController)
+  FIELDS_WITH(BaseWindow, tabControllers, tabSelectors, Required(titleTextController))
 };
 
 class ObjectivesWindowButton final : public Component {
@@ -203,7 +203,7 @@ class ObjectivesWindowButton final : public Component {
 
   Ref<ButtonController> button;
 
-  FIELDS(button)
+  FIELDS(Required(button))
 };
 
 REGISTER_TYPE(TabSelector, LoginObjectiveTabController, TimedObjectiveGroupTabController, AchievmentTabController,

@@ -39,7 +39,7 @@ class BaseCurrencyEntityController : public IdEntityController {
   std::string _walletId;
   int _amount = 0;
 
-  FIELDS_WITH(IdEntityController, amountText)
+  FIELDS_WITH(IdEntityController, Required(amountText))
 };
 
 /// Shows the wallet's balance, and follows it while enabled.

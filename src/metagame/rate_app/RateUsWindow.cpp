@@ -21,7 +21,7 @@ class RateUsWindow final : public BaseWindow {
   Ref<ButtonController> rateUsButton;
   Ref<ButtonController> laterButton;
 
-  FIELDS_WITH(BaseWindow, rateUsButton, laterButton)
+  FIELDS_WITH(BaseWindow, Required(rateUsButton), Required(laterButton))
 };
 
 REGISTER_TYPE(RateUsWindow);

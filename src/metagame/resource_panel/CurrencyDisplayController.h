@@ -50,7 +50,8 @@ class CurrencyDisplayController : public Component {
   Tween _countTween;
   Sequence _iconLoopSq;
 
-  FIELDS(currencyText, buyButton, moveToTarget, currencyIcon, particleAmountMultiplier, animateTextDelay)
+  FIELDS(Required(currencyText), buyButton, moveToTarget, Required(currencyIcon), particleAmountMultiplier,
+         animateTextDelay)
 };
 
 /// A counter that shows its capacity too, and has a button that leads to more.
@@ -65,7 +66,7 @@ class MaxCapacityCurrencyDisplayController final : public CurrencyDisplayControl
   WindowID windowToOpen = WindowID::None;
   int _maxCapacity = 0;
 
-  FIELDS_WITH(CurrencyDisplayController, openWindowButton, windowToOpen)
+  FIELDS_WITH(CurrencyDisplayController, Required(openWindowButton), windowToOpen)
 };
 
 }  // namespace metagame

@@ -33,7 +33,8 @@ class ResourcePanelController final : public Component {
   Tween _showTween;
   bool _wasToggledOn = true;
 
-  FIELDS(rect, coinCurrencyDisplay, diamondCurrencyDisplay, energyCurrencyDisplay)
+  FIELDS(Required(rect), Required(coinCurrencyDisplay), Required(diamondCurrencyDisplay),
+         Required(energyCurrencyDisplay))
 };
 
 }  // namespace metagame

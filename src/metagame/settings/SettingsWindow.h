@@ -18,7 +18,7 @@ class SettingsButtonController final : public Component {
 
   Ref<ButtonController> settingsButton;
 
-  FIELDS(settingsButton)
+  FIELDS(Required(settingsButton))
 };
 
 /// A row that shows one setting as the width of a fill, which is authored full. It hides where the setting is inactive.
@@ -46,7 +46,7 @@ class SettingsPanelController : public Component {
   float _maxPosition = 0.f;
   Tween _knobMovementTween;
 
-  FIELDS(knobTransform, knobMovementDuration, knobMovementEase)
+  FIELDS(Required(knobTransform), knobMovementDuration, knobMovementEase)
 };
 
 /// A switch, which is saved at once.
@@ -58,7 +58,7 @@ class ButtonSettingsPanel final : public SettingsPanelController {
   Ref<ButtonController> button;
   std::shared_ptr<BoolSetting> setting;
 
-  FIELDS_WITH(SettingsPanelController, button, setting)
+  FIELDS_WITH(SettingsPanelController, Required(button), Required(setting))
 };
 
 /// A slider, which applies while it is dragged and is saved when the finger lifts.
@@ -78,7 +78,7 @@ class SliderSettingsPanel final : public SettingsPanelController, public Pointer
   std::shared_ptr<FloatSetting> setting;
   bool _isDraggingKnob = false;
 
-  FIELDS_WITH(SettingsPanelController, knobParentTransform, pointerCatcherObject, setting)
+  FIELDS_WITH(SettingsPanelController, Required(knobParentTransform), pointerCatcherObject, Required(setting))
 };
 
 /// The row for stores that require a way to restore purchases. The desktop's does not, so it hides.

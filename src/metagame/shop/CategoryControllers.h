@@ -51,7 +51,7 @@ class HorizontalGroupCategoryController final : public CategoryController {
 
   std::shared_ptr<CountdownTimer> _scrollDelayTimer;
 
-  FIELDS_WITH(CategoryController, scrollSnap)
+  FIELDS_WITH(CategoryController, Required(scrollSnap))
 };
 
 }  // namespace metagame

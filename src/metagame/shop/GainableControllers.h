@@ -61,7 +61,7 @@ class GainableControllerFromGainVisualService final : public GainableControllerB
   Ref<GameObject> parent;
   float scale = 1.f;
 
-  FIELDS_WITH(GainableControllerBase, parent, scale)
+  FIELDS_WITH(GainableControllerBase, Required(parent), scale)
 };
 
 /// Null, with a warning, for a chest or a hero, which have no tile.

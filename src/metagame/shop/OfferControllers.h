@@ -29,7 +29,7 @@ class BonusBadgeController final : public Component {
   Ref<TextController> amountText;
   Ref<GameObject> visualParent;
 
-  FIELDS(amountText, visualParent)
+  FIELDS(Required(amountText), Required(visualParent))
 };
 
 /// The card of one offer. It follows purchases by itself, and hides while it has nothing to show.
@@ -79,7 +79,7 @@ class ColoredOfferController final : public OfferController {
   std::string backUpColor = IdContainer::ShopUiOfferColors::Yellow;
   Ref<Text> offerTitleText;
 
-  FIELDS_WITH(OfferController, selectors, backUpColor, offerTitleText)
+  FIELDS_WITH(OfferController, Required(selectors), backUpColor, offerTitleText)
 };
 
 /// The large card of the pop-up. It shows the first gainable in one of three views: for anything else, for items, and

@@ -69,7 +69,7 @@ class ShopWindow final : public BaseWindow {
   std::map<HashedKey, Ref<GameObject>> _categoryViews;
   bool _scrollToBottom = false;
 
-  FIELDS_WITH(BaseWindow, categoryParent, scroll, shopWindowVisualConfig)
+  FIELDS_WITH(BaseWindow, categoryParent, Required(scroll), Required(shopWindowVisualConfig))
 };
 
 /// One offer in large. Any payment closes it.
@@ -91,7 +91,7 @@ class BuyOfferWindow final : public BaseWindow {
 
   Ref<OfferController> offerController;
 
-  FIELDS_WITH(BaseWindow, offerController)
+  FIELDS_WITH(BaseWindow, Required(offerController))
 };
 
 /// Tells the shop that the meta game runs, once the managers that hand out chests and items have all started.

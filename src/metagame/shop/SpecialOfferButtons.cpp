@@ -36,7 +36,7 @@ class SpecialOfferButtonController final : public Component {
 
   ActiveOfferPtr _activeOfferDto;
 
-  FIELDS(buttonController, timeLeftText, localizedLeftTime)
+  FIELDS(Required(buttonController), Required(timeLeftText), Required(localizedLeftTime))
 };
 
 /// Keeps one button for each active special offer while it is enabled.
@@ -85,7 +85,7 @@ class SpecialOfferButtonManager final : public Component {
   AppServiceField<ShopService> _shopService;
   std::vector<Ref<SpecialOfferButtonController>> _activeButtons;
 
-  FIELDS(buttonParentTransform, buttonTemplate)
+  FIELDS(buttonParentTransform, Required(buttonTemplate))
 };
 
 REGISTER_TYPE(SpecialOfferButtonController, SpecialOfferButtonManager);

@@ -63,8 +63,8 @@ class SpecialOfferWindowType final : public Component {
 
   ActiveOfferPtr _activeOfferDto;
 
-  FIELDS(layoutGroupParent, offerController, timeLeftText, localizedLeftTime, titleText, descriptionText, badgeText,
-         rarity)
+  FIELDS(Required(layoutGroupParent), Required(offerController), Required(timeLeftText), Required(localizedLeftTime),
+         Required(titleText), Required(descriptionText), Required(badgeText), rarity)
 };
 
 /// Shows one special offer on the panel of its rarity, and closes when that offer is paid. A second offer takes the

@@ -71,8 +71,9 @@ class UnitCardConroller final : public Component {
   AppServiceField<UpgradeService> _upgradeService;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(iconImageController, levelTextController, titleTextController, fillbar, buyButton, clickButton, panel, arrow,
-         notificationVisualizer, playPopInSound, popInSoundId, cardImage)
+  FIELDS(Required(iconImageController), Required(levelTextController), titleTextController, Required(fillbar),
+         Required(buyButton), Required(clickButton), Required(panel), Required(arrow), Required(notificationVisualizer),
+         playPopInSound, popInSoundId, cardImage)
 };
 
 }  // namespace metagame

@@ -27,7 +27,8 @@ class UnlockBuildingWindow final : public BaseWindow {
   AppServiceField<UnitConfigService> _unitConfigService;
   AppServiceField<UpgradeService> _upgradeService;
 
-  FIELDS_WITH(BaseWindow, titleText, descriptionText, towerPreview, characterParent, unitStatsPanels)
+  FIELDS_WITH(BaseWindow, Required(titleText), Required(descriptionText), Required(towerPreview),
+              Required(characterParent), unitStatsPanels)
 };
 
 REGISTER_TYPE(UnlockBuildingWindow);

@@ -37,8 +37,8 @@ class UpgradeDetailsWindow final : public BaseWindow {
   AppServiceField<UpgradeService> _upgradeService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS_WITH(BaseWindow, titleText, levelText, descriptionText, towerPreview, unitStatsPanels, fillBar, buyButton,
-              animations)
+  FIELDS_WITH(BaseWindow, Required(titleText), Required(levelText), Required(descriptionText), Required(towerPreview),
+              unitStatsPanels, Required(fillBar), Required(buyButton), animations)
 };
 
 REGISTER_TYPE(UpgradeDetailsWindow);

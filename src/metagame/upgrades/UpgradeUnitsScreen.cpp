@@ -25,7 +25,7 @@ class UpgradeUnitsScreen final : public BaseWindow {
   std::vector<Ref<GameObject>> _lockedCardInstances;
   AppServiceField<UpgradeService> _upgradeService;
 
-  FIELDS_WITH(BaseWindow, unitCardTemplate, lockedCardObject, deckCardParent, extraTowerCount)
+  FIELDS_WITH(BaseWindow, Required(unitCardTemplate), Required(lockedCardObject), deckCardParent, extraTowerCount)
 };
 
 REGISTER_TYPE(UpgradeUnitsScreen);

@@ -21,7 +21,7 @@ class TutorialArrowController final : public Component {
   bool _isShown = false;
   bool _wasEnabled = false;
 
-  FIELDS(animator)
+  FIELDS(Required(animator))
 };
 
 }  // namespace metagame

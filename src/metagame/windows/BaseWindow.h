@@ -65,7 +65,7 @@ class BaseWindow : public Component {
 
   WindowState _windowState = WindowState::Closed;
 
-  FIELDS(orderingCanvas, closeButtonController, resourceVisibilityOverride, mainMenuVisibilityOverride,
+  FIELDS(Required(orderingCanvas), closeButtonController, resourceVisibilityOverride, mainMenuVisibilityOverride,
          playOnOpenedSound, onOpenedSoundId)
 };
 

@@ -18,7 +18,7 @@ class IslandController final : public Component {
   Ref<Transform> islandGfx;
   bool isRight = false;
 
-  FIELDS(islandGfx, isRight)
+  FIELDS(Required(islandGfx), isRight)
 };
 
 /// Starts animations at a random point, so that repeated decorations are out of phase.

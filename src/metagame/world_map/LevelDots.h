@@ -52,7 +52,8 @@ class LevelDotController final : public Component {
   GameModeId _gameModeId = GameModeId::None;
   int _levelIndex = 0;
 
-  FIELDS(variants, levelDotImage, labelText, checkMarkIcon, button, currentLevelParticle)
+  FIELDS(Required(variants), Required(levelDotImage), Required(labelText), Required(checkMarkIcon), Required(button),
+         Required(currentLevelParticle))
 };
 
 /// The dots of one island with the paths between them, authored on the negative side of x.
@@ -71,7 +72,7 @@ class LevelDotGroup final : public Component {
   Ref<Transform> enemyLocator;
   float ySize = 0.f;
 
-  FIELDS(allObjects, allPaths, enemyLocator, ySize)
+  FIELDS(allObjects, Required(allPaths), Required(enemyLocator), ySize)
 };
 
 /// Opens the deck of the level that the player has come to.

@@ -32,7 +32,7 @@ class IslandRowController final : public Component {
   Ref<LevelDotGroup> _levelDotsGroup;
   bool _islandUnlocked = false;
 
-  FIELDS(leveldotsFolder, decoFolder, levelDotGroupTemplates)
+  FIELDS(Required(leveldotsFolder), Required(decoFolder), Required(levelDotGroupTemplates))
 };
 
 /// Builds the world map when it starts: it stacks the islands, lays a floor under each run of one biome, and puts
@@ -64,8 +64,8 @@ class WorldMapController final : public Component {
   std::vector<Ref<IslandRowController>> _islandRows;
   MetaGameServiceField<WorldMapVisualService> _worldMapVisualService;
 
-  FIELDS(islandRowsFolder, islandRowTemplate, floor, binomeBorderFolder, binomeBorderObject, cloudShadow, cloudsPatch,
-         islandOffsetY)
+  FIELDS(Required(islandRowsFolder), Required(islandRowTemplate), Required(floor), binomeBorderFolder,
+         Required(binomeBorderObject), Required(cloudShadow), Required(cloudsPatch), islandOffsetY)
 };
 
 }  // namespace metagame

@@ -19,7 +19,7 @@ struct Island {
   float extraOffsetToNextIsland = 0.f;
   int levelCount = 1;
 
-  FIELDS(biome, decoTemplate, enemyCharacterModel, enemyScaleFactor, extraOffsetToNextIsland, levelCount)
+  FIELDS(biome, Required(decoTemplate), enemyCharacterModel, enemyScaleFactor, extraOffsetToNextIsland, levelCount)
 };
 
 /// Holds the islands, bottom one first, and knows where on the map each level lies.
@@ -45,7 +45,7 @@ class WorldMapVisualService final : public BaseService, public IMetaGameService 
   std::vector<Island> islands;
   std::vector<Ref<LevelDotController>> _levelDotControllers;
 
-  FIELDS_WITH(BaseService, islands)
+  FIELDS_WITH(BaseService, Required(islands))
 };
 
 namespace LevelIdExtensions {

@@ -38,7 +38,7 @@ class VideoPlacard final : public Component {
   float _elapsed = 0.f;
   TaskSource<bool> _watched;
 
-  FIELDS(countdownText, countdown, progressBar, closeButton)
+  FIELDS(Required(countdownText), countdown, Required(progressBar), Required(closeButton))
 };
 
 REGISTER_TYPE(LocalAdNetwork, VideoPlacard);

@@ -39,7 +39,7 @@ class LocalAdNetwork final : public IAdNetwork {
   bool _isLoaded = false;
   bool _isShowing = false;
 
-  FIELDS(hasConsent, outcome, placard, videoSeconds, loadSeconds, hasFill)
+  FIELDS(hasConsent, outcome, Required(placard), videoSeconds, loadSeconds, hasFill)
 };
 
 }  // namespace sdk

@@ -47,7 +47,7 @@ class Initializer final : public Component {
   bool _isInitializationComplete = false;
   CancellationSource _cancellationSource;
 
-  FIELDS(loadingScreen)
+  FIELDS(Required(loadingScreen))
 };
 
 REGISTER_TYPE(Initializer);

@@ -54,7 +54,7 @@ class PurchaseSheet final : public Component {
   Ref<Button> cancelButton;
   TaskSource<bool> _answer;
 
-  FIELDS(productText, priceText, buyButton, cancelButton)
+  FIELDS(Required(productText), Required(priceText), Required(buyButton), Required(cancelButton))
 };
 
 REGISTER_TYPE(LocalStore, PurchaseSheet);

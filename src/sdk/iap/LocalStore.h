@@ -44,7 +44,7 @@ class LocalStore final : public IStoreController {
   std::vector<Product> _products;
   bool _isSelling = false;
 
-  FIELDS(prices, answer, outage, titles, currencyCode, sheet, processingSeconds)
+  FIELDS(prices, answer, outage, titles, currencyCode, Required(sheet), processingSeconds)
 };
 
 }  // namespace sdk

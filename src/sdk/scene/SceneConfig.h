@@ -25,7 +25,7 @@ class SceneConfig final : public BaseSdkConfig {
 
   std::vector<SceneRef> allScenes;
 
-  FIELDS(allScenes)
+  FIELDS(Required(allScenes))
 };
 
 }  // namespace sdk

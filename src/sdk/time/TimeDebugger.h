@@ -23,7 +23,7 @@ class TimeDebugger final : public SingletonComponent<TimeDebugger> {
   Ref<Text> textMesh;
   StopwatchTimer::Ptr _timer;
 
-  FIELDS(textMesh)
+  FIELDS(Required(textMesh))
 };
 
 }  // namespace sdk

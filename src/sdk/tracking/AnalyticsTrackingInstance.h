@@ -32,7 +32,7 @@ class AnalyticsTrackingInstance final : public ITrackingInstance {
  private:
   std::vector<AnalyticsParameter> _parametersBuffer;
 
-  FIELDS(backend)
+  FIELDS(Required(backend))
 };
 
 }  // namespace sdk

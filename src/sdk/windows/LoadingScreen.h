@@ -42,8 +42,8 @@ class LoadingScreen final : public Component {
   Tween _showHideTween;
   Tween _loadingTextTween;
 
-  FIELDS(loadingFillBarImage, canvasGroup, loadingTextMesh, loadingText, showHideDuration, fillAnimationDuration,
-         fillAnimationEase)
+  FIELDS(Required(loadingFillBarImage), Required(canvasGroup), Required(loadingTextMesh), loadingText, showHideDuration,
+         fillAnimationDuration, fillAnimationEase)
 };
 
 }  // namespace sdk

@@ -31,8 +31,8 @@ class MessageFloater final : public SingletonComponent<MessageFloater> {
   Tween _showAnimation;
   Vec2 _initLocalPos{0.f};
 
-  FIELDS(messageText, animatedTransform, animatedCanvasGroup, movementAmount, animationDuration, fadeDelay,
-         fadeDuration, animationEase)
+  FIELDS(Required(messageText), Required(animatedTransform), Required(animatedCanvasGroup), movementAmount,
+         animationDuration, fadeDelay, fadeDuration, animationEase)
 };
 
 }  // namespace sdk

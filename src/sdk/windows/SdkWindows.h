@@ -60,7 +60,7 @@ class NoInternetWindow final : public BaseSdkWindow<NoInternetWindow> {
   Ref<Button> retryButton;
   Callback<> _onRetry;
 
-  FIELDS_WITH(FadingWindow, retryButton)
+  FIELDS_WITH(FadingWindow, Required(retryButton))
 };
 
 /// A spinner that keeps the player waiting for the store or the clock.

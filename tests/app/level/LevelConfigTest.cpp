@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/level/LevelValidator.h"
 #include "engine/paths/GridGraph.h"
@@ -53,6 +53,19 @@ TEST(LevelConfigTest, MiswrittenLinesAndRowsAreRefused) {
   for (const char* rows : {R"("1?H")", R"("1.H", "..")"}) EXPECT_THROW(MakeLevel("", rows), ContentError) << rows;
 }
 
+TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"countdown": 5}, {"1": "0 goblin"})", R"(waves.1.1: "0 goblin" sends 0 monsters; a count is 1 or more)"},
+      {R"({"2": "3 goblin, 2 gobln"})", R"(waves.0.2: there is no unit "gobln")"},
+      {"", "map.rows.1, column 2: the legend has no '?'"},
+  };
+  for (const auto& [waves, fault] : cases) {
+    EXPECT_THAT([&] { MakeLevel(waves, waves.empty() ? R"("1.2", "=?=", "=X=", "@H=")" : Rows); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)))
+        << fault;
+  }
+}
+
 TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
   const struct {
     const char* waves;
@@ -60,10 +73,10 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
     const char* fault;
   } cases[] = {
       {"", Rows, "There are no waves in the level!"},
-      {R"({"countdown": 5})", Rows, "There are no lanes in Wave 1!"},
-      {R"({"1": "1 goblin"})", Rows, "There is no build time in Wave 1!"},
-      {R"({"countdown": 5, "3": "1 goblin"})", Rows, "No spawn point runs Wave 1 - Lane: 3"},
-      {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "There are no monsters in Wave 1!"},
+      {R"({"countdown": 5})", Rows, "waves.0: there are no lanes"},
+      {R"({"1": "1 goblin"})", Rows, "waves.0: there is no build time; give a countdown"},
+      {R"({"countdown": 5, "3": "1 goblin"})", Rows, "waves.0, lane 3: no spawn point of the map runs it"},
+      {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "waves.0: there are no monsters"},
       {R"({"countdown": 5, "1": "1 goblin"})", R"("1o@H")", "No path leads from spawn point 1 to the town house!"},
   };
   for (const auto& [waves, rows, fault] : cases) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/PetConfigs.h"
@@ -226,11 +228,11 @@ TEST_F(Arsenal, WhatHasNoPoolIsReportedAndStillCompletes) {
   EXPECT_FALSE(test::TakeErrors().empty());
   EXPECT_EQ(completions, 2);
 
-  orbs->AddRotatingOrbsToUnit(*hero, Variant<RotatingOrbConfig>("arsenal/rings/fire", R"("orbTemplate": null)"));
-  EXPECT_FALSE(test::TakeErrors().empty());
-
-  BuildTower().UnitRuneSlot()->Equip(Variant<RuneConfig>("arsenal/runes/fire", R"("rueRuneLevelConfigs": [])"));
-  EXPECT_FALSE(test::TakeErrors().empty());
+  // What the code cannot do without is refused when it is loaded.
+  EXPECT_THAT([] { Variant<RotatingOrbConfig>("arsenal/rings/fire", R"("orbTemplate": null)"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("orbTemplate: required, but missing")));
+  EXPECT_THAT([] { Variant<RuneConfig>("arsenal/runes/fire", R"("rueRuneLevelConfigs": [])"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("rueRuneLevelConfigs: required, but empty")));
 }
 
 TEST_F(Arsenal, AStoppedRingsCountdownDoesNotEndItsNextRun) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/Camera.h"
 #include "ingame/BattleTesting.h"
 #include "ingame/camera/LockCameraZ.h"
@@ -36,9 +38,10 @@ TEST_F(LevelCamera, FollowingTheHeroKeepsItsDepthPinnedWhileTheLockIsOn) {
   }
 }
 
-TEST(VignetteHandlerTest, AMissingVignetteIsLogged) {
-  test::Spawn(R"({"VignetteHandler": {}})").GetComponent<VignetteHandler>()->Show({});
-  EXPECT_EQ(test::TakeErrors().size(), 1u);
+TEST(VignetteHandlerTest, AMissingVignetteIsRefused) {
+  EXPECT_THAT(
+      [] { test::Spawn(R"({"VignetteHandler": {}})"); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr("VignetteHandler.volume: required, but missing")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/units/MonsterConfigs.h"
 #include "ingame/BattleTesting.h"
 #include "ingame/combat/TargetSelection.h"
@@ -181,8 +183,9 @@ TEST_F(Attacks, WhatIsMissingIsLoggedAndTheAttackStillEnds) {
   Assets::Load<UnitCombatBehaviour>("config/combat/attacks/melee").Execute(AlongTheRow());
   EXPECT_EQ(test::TakeErrors().size(), 1u) << "no target";
 
-  Shoot(Bow(""));
-  EXPECT_EQ(test::TakeErrors().size(), 1u) << "no decorations";
+  EXPECT_THAT([] { Bow(""); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                                   "projectileHitDecorationConfig.projectileHitBehaviourList: required, but empty")))
+      << "no decorations";
 
   auto& noShots = test::MakeAsset<UnitCombatBehaviour>(R"({"extends": "config/combat/attacks/arrow",
     "projectilePattern": {"type": "ProjectilePattern", "projectileCount": 0}})");
@@ -191,7 +194,7 @@ TEST_F(Attacks, WhatIsMissingIsLoggedAndTheAttackStillEnds) {
   EXPECT_EQ(test::TakeErrors().size(), 1u) << "no projectiles";
 
   game.Wait(0.5f);
-  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(completions, 2);
   EXPECT_EQ(TakeLosses(), (Losses{0, 0, 0, 0}));
   EXPECT_TRUE(projectiles->ActiveProjectiles().empty());
 }

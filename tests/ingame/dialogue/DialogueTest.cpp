@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "ingame/dialogue/DialogueConfig.h"
 #include "ingame/dialogue/Events.h"
@@ -62,8 +62,10 @@ TEST_F(DialogueTest, FastTapsNeitherLoseALineNorLeaveABoxUp) {
   _game.UntilGone("Speech Box");
 }
 
-TEST_F(DialogueTest, AnEmptyOneIsOverAtOnce) {
-  Request({});
+TEST_F(DialogueTest, AnEmptyOneIsRefusedAndAMissingOneIsOverAtOnce) {
+  EXPECT_THAT([] { Request({}); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("dialogues: required, but empty")));
+  EventBus<DialogueRequestEvent>::Raise({nullptr});
   EXPECT_EQ(test::TakeErrors().size(), 1u);
   EXPECT_EQ(_game.EventCount("DialogueCompletedEvent"), 1);
 }

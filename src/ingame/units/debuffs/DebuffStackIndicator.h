@@ -21,7 +21,7 @@ class DebuffStackIndicator final : public Component {
   std::string debuffTypeName;
   int _stackCount = 0;
 
-  FIELDS(debuffStackText, debuffTypeName)
+  FIELDS(Required(debuffStackText), debuffTypeName)
 };
 
 }  // namespace ingame

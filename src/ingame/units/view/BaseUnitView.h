@@ -41,8 +41,8 @@ class BaseUnitView final : public Component {
   Curve scaleCurve;
   Tween _punchTween;
 
-  FIELDS(characterModel, floaters, upgradeUnitParticle, scaleStrength, scaleDuration, scaleVibrato, scaleElasticity,
-         scaleCurve)
+  FIELDS(Required(characterModel), floaters, upgradeUnitParticle, scaleStrength, scaleDuration, scaleVibrato,
+         scaleElasticity, scaleCurve)
 };
 
 }  // namespace ingame

@@ -34,7 +34,7 @@ class DamageFloater final : public Component {
   Color critColor;
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(textTransform, text, normalColor, critColor)
+  FIELDS(Required(textTransform), Required(text), normalColor, critColor)
 };
 
 /// Sends up a unit's floaters.

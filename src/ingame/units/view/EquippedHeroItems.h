@@ -40,7 +40,7 @@ struct ItemClassEquipmentReference {
   Ref<GameObject> glowPurple;
   std::vector<ElementalEffectVisual> elementalEffectVisuals;
 
-  FIELDS(itemClassConfig, frontSpriteRenderer, backSpriteRenderer, replacedRenderer, glowGolden, glowPurple,
+  FIELDS(Required(itemClassConfig), frontSpriteRenderer, backSpriteRenderer, replacedRenderer, glowGolden, glowPurple,
          elementalEffectVisuals)
 };
 

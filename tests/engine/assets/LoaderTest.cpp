@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Sprite.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct LoaderPart : Object {
+  std::string id;
+  std::vector<int> steps;
+
+  FIELDS(Required(id), steps)
+};
+
+struct LoaderProbe : Asset {
+  int health = 1;
+  LoaderProbe* next = nullptr;
+  std::vector<int> steps;
+  std::vector<std::shared_ptr<Object>> parts;
+  std::vector<LoaderPart> pieces;
+  std::shared_ptr<LoaderPart> part;
+
+  FIELDS(health, next, steps, parts, pieces, part)
+};
+
+struct NeedyProbe : Asset {
+  const LoaderProbe* config = nullptr;
+  std::vector<int> levels;
+
+  FIELDS(Required(config), Required(levels))
+};
+
+class LoaderView final : public Component {
+ public:
+  Ref<LoaderView> target;
+  Ref<Transform> anchor;
+
+  FIELDS(target, Required(anchor))
+};
+
+REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView);
+
+void Write(const std::filesystem::path& file, std::string_view text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+/// Each fixture is one mistake, and the message begins with the file that holds it and names the field or the place.
+TEST(Loader, RefusesEachMistakeByFileAndField) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
+    std::string message;
+  } cases[] = {
+      // Objects in place that would hold themselves again and again.
+      {{{"config/self", R"({"type": "LoaderProbe", "parts": [{"type": "LoaderProbe"}, {"extends": "config/self"}]})"}},
+       "config/self.json: parts.1: extends config/self, which holds this object"},
+      {{{"config/one", R"({"type": "LoaderProbe", "next": {"extends": "config/two"}})"},
+        {"config/two", R"({"type": "LoaderProbe", "next": {"extends": "config/one"}})"}},
+       "config/one.json: next.next: extends config/one, which holds this object"},
+      {{{"config/deeper", R"({"type": "LoaderProbe", "next": {"extends": "config/_based"}})"},
+        {"config/_based", R"({"extends": "config/_base", "health": 3})"},
+        {"config/_base", R"({"type": "LoaderProbe", "parts+": [{"extends": "config/deeper"}]})"}},
+       "config/deeper.json: next.parts+.0: extends config/deeper, which holds this object"},
+      {{{"templates/self", R"({"LoaderView": {"anchor": ".", "target": {"extends": "templates/self"}}})"}},
+       "templates/self.json: LoaderView.target: extends templates/self, which holds this object"},
+      {{{"templates/child", R"({"children": {"a": {"children": {"b": {"extends": "templates/child"}}}}})"}},
+       "templates/child.json: a.b: extends: templates/child extends itself"},
+      {{{"config/ring", R"({"extends": "config/ring2"})"}, {"config/ring2", R"({"extends": "config/ring"})"}},
+       "config/ring.json: extends: config/ring extends itself through config/ring2"},
+
+      // What the code follows, left out, null or empty.
+      {{{"config/needy", R"({"type": "NeedyProbe", "levels": [1]})"}},
+       "config/needy.json: config: required, but missing"},
+      {{{"config/nulled", R"({"type": "NeedyProbe", "config": null, "levels": [1]})"}},
+       "config/nulled.json: config: required, but missing"},
+      {{{"config/emptied", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": []})"}},
+       "config/emptied.json: levels: required, but empty"},
+      {{{"config/pieces", R"({"type": "LoaderProbe", "pieces": [{"id": "a"}, {"steps": [2]}]})"}},
+       "config/pieces.json: pieces.1.id: required, but missing"},
+      {{{"config/inplace", R"({"type": "LoaderProbe", "part": {"id": ""}})"}},
+       "config/inplace.json: part.id: required, but empty"},
+      {{{"templates/needy", R"({"children": {"Face": {"LoaderView": {}}}})"}},
+       "templates/needy.json: Face.LoaderView.anchor: required, but missing"},
+
+      // Faults of form that say where they are.
+      {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
+      {{{"config/untyped", R"({"type": "NoSuchProbe"})"}},
+       "config/untyped.json: type: there is no type \"NoSuchProbe\""},
+      {{{"config/extended", R"({"extends": 7})"}}, "config/extended.json: extends: expected the path of a document"},
+      {{{"config/deep",
+         "{\"type\": \"LoaderProbe\",\n \"steps\": " + std::string(250, '[') + std::string(250, ']') + "}"}},
+       "config/deep.json: line 2, column 210: nested too deeply"},
+      {{{"config/huge", "{\"type\": \"LoaderProbe\",\n  \"health\": 1e999}"}},
+       "config/huge.json: line 2, column 13: number overflow parsing '1e999'"},
+      {{{"config/heir", R"({"extends": "config/spoilt", "health": 2})"}, {"config/spoilt", R"({"type": )"}},
+       "config/spoilt.json: parse error at line 1"},
+      {{{"templates/heir", R"({"extends": "templates/plain", "children": {"Nope/Deeper": {}}})"},
+        {"templates/plain", R"({"children": {"a": {}}})"}},
+       "templates/heir.json: Nope: there is no such child to override"},
+  };
+  for (const auto& [files, message] : cases) {
+    for (const auto& [path, json] : files) Assets::Define(path, json);
+    EXPECT_THAT([&] { Assets::LoadAny(files.front().first); },
+                testing::ThrowsMessage<ContentError>(StartsWith(message)))
+        << files.front().first;
+  }
+}
+
+TEST(Loader, RecordsAndCopiesNeedNoRequiredField) {
+  EXPECT_EQ(FromJson<LoaderPart>(Json::Parse(R"({"steps": [3]})")).steps, std::vector{3});
+
+  Assets::Define("config/complete", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": [1]})");
+  const auto& complete = Assets::Load<NeedyProbe>("config/complete");
+  EXPECT_EQ(Clone(complete)->config, complete.config);
+}
+
+/// A variant's fault is its variants file's, whether a template uses the variant or nothing does.
+TEST(Loader, BlamesTheVariantsFileForItsFaults) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("loader-{}", getpid());
+  const std::pair<std::string, std::string> files[] = {
+      {"good", R"({"blue": {"colors": {"#ff0000": "#0000ff"}}})"},
+      {"grey", R"({"a": {"colors": {"#ff0000": "$$$$"}}})"},
+      {"blank", R"({"a": {"colors": {"": "#ff0000"}}})"},
+      {"lost", R"({"a": {"extends": "nowhere"}})"},
+      {"hidden", R"({"a": {"hide": ["nothing"]}})"},
+      {"deep", "{\"a\": " + std::string(300, '[') + std::string(300, ']') + "}"},
+  };
+  for (const auto& [name, variants] : files) {
+    Write(folder / fmt::format("art/probe/{}.svg", name),
+          R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#ff0000"/></svg>)");
+    Write(folder / fmt::format("art/probe/{}.variants.json", name), variants);
+  }
+  Assets::Mount(folder);
+
+  EXPECT_NO_THROW(Assets::LoadAny("art/probe/good@blue"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"grey", "art/probe/grey.variants.json: a.colors.#ff0000: expected \"#rrggbb\", found \"$$$$\""},
+      {"blank", "art/probe/blank.variants.json: a.colors.: expected \"#rrggbb\", found \"\""},
+      {"lost", "art/probe/lost.variants.json: a.extends: there is no variant \"nowhere\""},
+      {"hidden", "art/probe/hidden.variants.json: a.hide: there is no group \"nothing\""},
+      {"deep", "art/probe/deep.variants.json: line 1, column 206: nested too deeply"},
+  };
+  for (const auto& [name, message] : cases) {
+    const std::string path = fmt::format("templates/uses-{}", name);
+    Assets::Define(path, fmt::format(R"({{"Image": {{"sprite": "art/probe/{}@a"}}}})", name));
+    EXPECT_THAT([&] { Assets::LoadAny(path); }, testing::ThrowsMessage<ContentError>(StartsWith(message))) << name;
+  }
+  EXPECT_THAT([] { Sprite::List("art/probe"); },
+              testing::ThrowsMessage<ContentError>(StartsWith("art/probe/blank.variants.json: a.colors")));
+  // A wrong name in a template is the template's.
+  Assets::Define("templates/misnamed", R"({"Image": {"sprite": "art/probe/good@green"}})");
+  EXPECT_THAT([] { Assets::LoadAny("templates/misnamed"); },
+              testing::ThrowsMessage<ContentError>(
+                  StartsWith("templates/misnamed.json: Image.sprite: art/probe/good@green: there is no variant")));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace engine
