@@ -1,8 +1,13 @@
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "metagame/resource_panel/CurrencyDisplayController.h"
+#include "metagame/windows/BaseWindow.h"
+#include "metagame/windows/MetaGameWindowsService.h"
 #include "sdk/settings/Settings.h"
 #include "support/Command.h"
+#include "support/Inspection.h"
 #include "support/Navigation.h"
 
 using namespace metagame;
@@ -16,6 +21,63 @@ WindowID WindowNamed(const std::string& name) {
   }
   throw playtest::Failure("No window is called {}", name);
 }
+
+/// How a window shows over what lies beneath it.
+struct Look {
+  const BaseWindow* window = nullptr;
+  /// Something of its own that it draws, other than its covers.
+  bool hasFrame = false;
+  /// What its covers, the pictures over the whole screen such as a dimmer or a backdrop, let through.
+  float seeThrough = 1.f;
+};
+
+Look LookOf(const BaseWindow& window) {
+  const Rect screen = Rect(Vec2(0.f), Vec2(Screen::WindowSize())).Expanded(-1.f);
+  Look look{.window = &window};
+  for (const Transform* child : window.GetTransform().Children()) {
+    const GameObject& part = child->GetGameObject();
+    if (!playtest::IsVisible(part)) continue;
+    if (part.GetComponent<Image>() && playtest::ScreenBounds(part).Intersection(screen) == screen) {
+      look.seeThrough *= 1.f - playtest::Opacity(part);
+    } else {
+      look.hasFrame = true;
+    }
+  }
+  return look;
+}
+
+/// What the windows over another one may let through of it: little of a pop-up, which would read as a second window,
+/// and some of a screen, from which a pop-up came, as of the map.
+constexpr float PopupShowing = 0.1f;
+constexpr float ScreenShowing = 0.5f;
+
+/// Only one window shows at a time: whatever lies beneath it is hidden, or behind a dimmer.
+void CheckThatOneWindowShows() {
+  static Ref<MetaGameWindowParent> parent;
+  if (!MetaGameServiceField<MetaGameWindowsService>().IsInitialized()) return;
+  if (!parent) parent = Scenes::FindComponent<MetaGameWindowParent>();
+  if (!parent) return;
+
+  std::vector<Look> looks;
+  for (const Transform* child : parent->GetTransform().Children()) {
+    const auto* window = child->GetComponent<BaseWindow>();
+    if (window && playtest::IsVisible(window->GetGameObject())) looks.push_back(LookOf(*window));
+  }
+  std::ranges::stable_sort(looks, {}, [](const Look& look) { return look.window->OrderingCanvas().SortingOrder(); });
+
+  if (looks.empty()) return;
+  float seeThrough = looks.back().seeThrough;
+  for (const Look& look : looks | std::views::reverse | std::views::drop(1)) {
+    const bool isPopup = look.seeThrough > 0.f;
+    if (look.hasFrame && seeThrough > (isPopup ? PopupShowing : ScreenShowing)) {
+      throw playtest::Failure("{:.0f} % of the {} window shows through the {} window over it", seeThrough * 100.f,
+                              look.window->Name(), looks.back().window->Name());
+    }
+    seeThrough *= look.seeThrough;
+  }
+}
+
+RUN_AT_START(playtest::FrameChecks::Add(&CheckThatOneWindowShows));
 
 }  // namespace
 
