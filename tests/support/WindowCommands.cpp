@@ -1,3 +1,4 @@
+#include "app/ids/IdContainer.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
 #include "engine/render/Camera.h"
@@ -57,8 +58,9 @@ constexpr float ScreenShowing = 0.5f;
 /// Only one window shows at a time: whatever lies beneath it is hidden, or behind a dimmer.
 void CheckThatOneWindowShows() {
   static Ref<MetaGameWindowParent> parent;
-  if (!MetaGameServiceField<MetaGameWindowsService>().IsInitialized()) return;
-  if (!parent) parent = Scenes::FindComponent<MetaGameWindowParent>();
+  if (!parent && Scenes::Find(IdContainer::SceneNames::MetagameScene)) {
+    parent = Scenes::FindComponent<MetaGameWindowParent>();
+  }
   if (!parent) return;
 
   std::vector<Look> looks;
