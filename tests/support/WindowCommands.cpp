@@ -9,6 +9,7 @@
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "metagame/world_map/LevelDots.h"
+#include "metagame/world_map/WorldMapVisualService.h"
 #include "sdk/settings/Settings.h"
 #include "support/Command.h"
 #include "support/Inspection.h"
@@ -124,6 +125,22 @@ PLAY_COMMAND("expect-dots-clear [SCROLLS]",
     camera.SetPosition({rest.x, Lerp(cameras->LowerBound(), cameras->UpperBound(), share)});
     game.Step();
     CheckDotsClearOf(SideButtons);
+  }
+  camera.SetPosition(rest);
+  game.Step();
+}
+
+PLAY_COMMAND("expect-dots-clear-at-rest",
+             "moves the camera to each level's dot, as the map does for the level played last, and checks there as "
+             "expect-dots-clear does") {
+  Transform& camera = Camera::Main()->GetTransform();
+  const Vec2 rest = camera.Position();
+  const auto dotCount = static_cast<int>(Scenes::FindComponents<LevelDotController>().size());
+  for (int index = 0; index < dotCount; ++index) {
+    MetaGameServiceField<WorldMapVisualService>()->CameraOnLevelIndex(index);
+    game.Step();
+    CheckDotsClearOf(SideButtons);
+    CheckDotsClearOf(ViewEdges);
   }
   camera.SetPosition(rest);
   game.Step();
