@@ -32,7 +32,14 @@ const GameObject* FindPressable(std::string_view name) {
   return nullptr;
 }
 
+std::vector<void (*)()>& AllFrameChecks() {
+  static std::vector<void (*)()> checks;
+  return checks;
+}
+
 }  // namespace
+
+void FrameChecks::Add(void (*check)()) { AllFrameChecks().push_back(check); }
 
 Harness::Harness() = default;
 
@@ -70,6 +77,7 @@ void Harness::Step() {
   const auto start = std::chrono::steady_clock::now();
   const double threadStart = ThreadSeconds();
   Loop::Step(test::FrameSeconds);
+  for (void (*check)() : AllFrameChecks()) check();
   if (_frameObserver) {
     _frameObserver({std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                     ThreadSeconds() - threadStart});

@@ -16,6 +16,14 @@ namespace playtest {
 
 using namespace engine;
 
+/// Rules that every frame keeps, added from any file of tests/support/: each throws `Failure` when its rule is broken.
+/// `Harness::Step` runs them all after each frame, so that every script and every test that plays keeps them.
+///
+///     RUN_AT_START(playtest::FrameChecks::Add(&CheckThatOneWindowShows));
+namespace FrameChecks {
+void Add(void (*check)());
+}
+
 /// The real game on simulated time, played as a player would: through pointers and keys. It draws only for a
 /// screenshot. Objects are named as Inspection.h describes, points are screen pixels, and whatever does not go as asked
 /// throws `Failure`. The services are static, so a process boots the game once.

@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Failure.h"
 
@@ -219,6 +220,12 @@ std::vector<GameObject*> VisibleObjects() {
     });
   }
   return objects;
+}
+
+float Opacity(const GameObject& object) {
+  const Graphic* graphic = object.GetComponent<Graphic>();
+  if (!graphic || !graphic->IsLive()) return 0.f;
+  return graphic->Alpha() * StateOf(object.GetTransform()).opacity;
 }
 
 Rect ScreenBounds(const GameObject& object) { return ScreenRect(object.GetTransform()); }

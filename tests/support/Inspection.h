@@ -22,6 +22,9 @@ bool IsVisible(const engine::GameObject& object);
 /// In tree order.
 std::vector<engine::GameObject*> VisibleObjects();
 
+/// How much of its own picture shows, from 0 to 1: its colour's alpha, faded by the groups at and above it.
+float Opacity(const engine::GameObject& object);
+
 /// In screen pixels. An object without a rect is a point.
 engine::Rect ScreenBounds(const engine::GameObject& object);
 /// In screen pixels, what the enabled sprite renderers at and below an object cover, a puppet as its whole picture

@@ -8,6 +8,7 @@
 #include "sdk/save/Crypto.h"
 #include "sdk/time/TimeConfig.h"
 #include "sdk/time/TimeService.h"
+#include "sdk/timer/TimerService.h"
 #include "support/Command.h"
 #include "support/LoopbackServer.h"
 #include "support/SdkStandIns.h"
@@ -62,6 +63,15 @@ PLAY_COMMAND("video-fill on|off", "whether there are videos to load") { TestVide
 PLAY_COMMAND("request-video", "asks for a video, whose outcome is the event VideoRewarded or VideoFailed") {
   AdsService::RequestRewardedAd(
       "Playtest", [] { EventBus<VideoRewarded>::Raise(); }, [] { EventBus<VideoFailed>::Raise(); });
+}
+
+// Timers
+
+PLAY_COMMAND("expect-timer NAME on|off", "checks whether a timer of that name is counting") {
+  const std::string name = arguments.Word();
+  const bool isRunning = std::ranges::any_of(
+      TimerService::AllTimers(), [&](const auto& timer) { return timer->Id() == name && timer->IsRunning(); });
+  if (isRunning != arguments.Switch()) throw Failure("{} is {}", name, isRunning ? "counting" : "not counting");
 }
 
 // The clock and the saves

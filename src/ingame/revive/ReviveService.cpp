@@ -5,6 +5,7 @@
 #include "ingame/hero/HeroController.h"
 #include "ingame/projectiles/ProjectileService.h"
 #include "ingame/ui/Events.h"
+#include "ingame/ui/InGameUiService.h"
 #include "ingame/units/UnitHealthController.h"
 #include "ingame/units/UnitService.h"
 #include "sdk/logger/Logger.h"
@@ -59,6 +60,7 @@ bool ReviveService::TryShowReviveWindow(std::string outOfHealthUnitCategoryId, C
   _outOfHealthUnitCategoryId = std::move(outOfHealthUnitCategoryId);
   _onFailedRevive = std::move(onFailedRevive);
   _showDelayedRevivePopupTimer->SetDuration(reviveDelay)->Restart();
+  InGameServiceField<InGameUiService>()->StopAtLevelEnd(_showDelayedRevivePopupTimer);
   return true;
 }
 

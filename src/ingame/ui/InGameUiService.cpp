@@ -1,5 +1,6 @@
 #include "ingame/ui/InGameUiService.h"
 
+#include "app/level/Events.h"
 #include "app/level/LevelExtensions.h"
 #include "app/ui/ButtonController.h"
 #include "engine/ui/Widget.h"
@@ -54,12 +55,41 @@ void InGameUIManager::HandleWindowClose(const InGameUiWindowClosedEvent& event) 
 void InGameUIManager::ToggleGameplayUi() { gameplayUi->SetAlpha(Approximately(gameplayUi->Alpha(), 1.f) ? 0.f : 1.f); }
 
 void InGameUiService::Initialize() {
+  _hasLevelEnded = false;
+  EventBus<LevelStateChangedEvent>::Register({this, &InGameUiService::HandleLevelStateChange});
   if (InGameUIManager* manager = InGameUIManager::Instance()) manager->Initialize();
 }
 
 void InGameUiService::Dispose() {
+  EventBus<LevelStateChangedEvent>::Deregister({this, &InGameUiService::HandleLevelStateChange});
+  StopWindowTimers();
   _activePopupList.clear();
   _activeModalList.clear();
+}
+
+void InGameUiService::StopAtLevelEnd(const std::shared_ptr<Timer>& timer) {
+  std::erase_if(_windowTimers, [](const std::weak_ptr<Timer>& kept) { return kept.expired(); });
+  _windowTimers.emplace_back(timer);
+  if (_hasLevelEnded) StopWindowTimers();
+}
+
+void InGameUiService::StopAtLevelEnd(Tween delayedCall) {
+  std::erase_if(_windowCalls, [](const Tween& kept) { return !kept.IsActive(); });
+  _windowCalls.push_back(delayedCall);
+  if (_hasLevelEnded) StopWindowTimers();
+}
+
+void InGameUiService::HandleLevelStateChange(const LevelStateChangedEvent& event) {
+  if (!event.IsLevelResolved()) return;
+  _hasLevelEnded = true;
+  StopWindowTimers();
+}
+
+void InGameUiService::StopWindowTimers() {
+  for (const std::weak_ptr<Timer>& kept : std::exchange(_windowTimers, {})) {
+    if (const std::shared_ptr<Timer> timer = kept.lock()) timer->Stop();
+  }
+  for (const Tween& call : std::exchange(_windowCalls, {})) call.Kill();
 }
 
 void InGameUiService::AddActiveWindow(BaseInGameUiWindow& window) {

@@ -2,10 +2,12 @@
 
 #include "app/services/ServiceField.h"
 #include "ingame/ui/BaseInGameUiWindow.h"
+#include "sdk/timer/Timer.h"
 
 namespace app {
 class ButtonController;
-}
+struct LevelStateChangedEvent;
+}  // namespace app
 
 namespace ingame {
 
@@ -63,13 +65,23 @@ class InGameUiService final : public BaseService, public IInGameService {
 
   void ToggleGameplayUi();
 
+  /// A timer or a delayed call that would open a window of play. The level's end stops every one of them, so that
+  /// nothing of play opens over the result; the result's own windows are asked for after the end.
+  void StopAtLevelEnd(const std::shared_ptr<Timer>& timer);
+  void StopAtLevelEnd(Tween delayedCall);
+
  private:
   void Initialize() override;
   void Dispose() override;
+  void HandleLevelStateChange(const LevelStateChangedEvent& event);
+  void StopWindowTimers();
 
   std::vector<Ref<BaseInGameUiWindow>> _activePopupList;
   std::vector<Ref<BaseInGameUiWindow>> _activeModalList;
   Ref<CoinPanelController> _coinPanel;
+  std::vector<std::weak_ptr<Timer>> _windowTimers;
+  std::vector<Tween> _windowCalls;
+  bool _hasLevelEnded = false;
 };
 
 }  // namespace ingame

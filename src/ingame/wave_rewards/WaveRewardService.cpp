@@ -99,7 +99,8 @@ void WaveRewardService::OnPlayerSelectedOffer(const WaveRewardConfig& waveReward
   EventBus<WaveRewardSelectedEvent>::Raise({&waveReward});
 
   if (_offerScreensWaitingToShow == 0) return InGameServiceField<WaveService>()->WaveRewardShowCompleted();
-  Tweens::DelayedCall(ReShowDelay, {this, &WaveRewardService::ReShowWaveRewardScreen}).Unscaled();
+  InGameServiceField<InGameUiService>()->StopAtLevelEnd(
+      Tweens::DelayedCall(ReShowDelay, {this, &WaveRewardService::ReShowWaveRewardScreen}).Unscaled());
 }
 
 void WaveRewardService::ReShowWaveRewardScreen() {

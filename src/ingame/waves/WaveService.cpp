@@ -7,6 +7,7 @@
 #include "app/units/MonsterConfigs.h"
 #include "ingame/tutorial/TutorialService.h"
 #include "ingame/ui/Events.h"
+#include "ingame/ui/InGameUiService.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
@@ -109,6 +110,7 @@ void WaveService::ScheduleBuildTimeWindow() {
       CountdownTimer::Create("Build Time Window Show Delay Timer", buildTimeShowDelay)->OnComplete([] {
         EventBus<InGameUiWindowRequestEvent>::Raise({IngameWindowId::BuildTimeWindow});
       });
+  InGameServiceField<InGameUiService>()->StopAtLevelEnd(_buildTimeWindowShowDelayTimer);
 }
 
 void WaveService::OnWaveCountDownSecond() {
@@ -170,6 +172,7 @@ void WaveService::TryEndWave() {
     const float delay = InGameServiceField<WaveRewardService>()->OfferWindowShowDelay();
     _waveRewardWindowShowDelayTimer = CountdownTimer::Create("Wave Reward Window Show Delay Timer", delay)
                                           ->OnComplete({this, &WaveService::TryShowWaveRewardsScreen});
+    InGameServiceField<InGameUiService>()->StopAtLevelEnd(_waveRewardWindowShowDelayTimer);
   }
 }
 

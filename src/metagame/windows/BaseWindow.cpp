@@ -1,17 +1,29 @@
 #include "metagame/windows/BaseWindow.h"
 
 #include "app/sound/SoundService.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "sdk/logger/Logger.h"
 
 namespace metagame {
 
-REGISTER_TYPE(MapWindow);
+REGISTER_TYPE(MapWindow, WindowDimmer);
+
+void WindowDimmer::Deepen(bool isOverPopup) {
+  Image& image = *GetComponent<Image>();
+  if (!_alpha) _alpha = image.Alpha();
+  image.SetAlpha(isOverPopup ? std::max(*_alpha, deepAlpha) : *_alpha);
+}
 
 void BaseWindow::OnCreate() {
+  _dimmer = GetComponentInChildren<WindowDimmer>(/*includeInactive=*/true);
   if (orderingCanvas) return;
   Logger::LogError(this, "No Sorting Group found on window " + Name());
   orderingCanvas = GetComponent<Canvas>();
+}
+
+void BaseWindow::DeepenDimmer(bool isOverPopup) const {
+  if (_dimmer) _dimmer->Deepen(isOverPopup);
 }
 
 void BaseWindow::Open(const IWindowData& windowData) {

@@ -11,6 +11,20 @@ enum class PanelVisibilityOverride { None, Hide, Force };
 
 enum class WindowState { Closed, Open, Hidden, OnStash };
 
+/// The shade between a pop-up and what lies beneath it. Over another pop-up it deepens, so that one frame is seen at a
+/// time and the one beneath waits behind it.
+class WindowDimmer final : public Component {
+ public:
+  void Deepen(bool isOverPopup);
+
+ private:
+  float deepAlpha = 0.94f;
+
+  std::optional<float> _alpha;
+
+  FIELDS(deepAlpha)
+};
+
 /// A screen that lies over the world map: the root component of a template in templates/windows. It is made on the
 /// first request and kept. Templates are active, so OnCreate and OnEnable precede the first OnOpen.
 class BaseWindow : public Component {
@@ -26,6 +40,11 @@ class BaseWindow : public Component {
   CloseButtonController* GetCloseButtonController() const { return closeButtonController; }
   PanelVisibilityOverride ResourceVisibilityOverride() const { return resourceVisibilityOverride; }
   PanelVisibilityOverride MainMenuVisibilityOverride() const { return mainMenuVisibilityOverride; }
+
+  /// A pop-up shows what lies beneath it through its dimmer; any other window covers it.
+  bool IsPopup() const { return _dimmer != nullptr; }
+  /// For the window service, whenever the window becomes the current one.
+  void DeepenDimmer(bool isOverPopup) const;
 
   /// For the window service.
   void Open(const IWindowData& windowData);
@@ -64,6 +83,7 @@ class BaseWindow : public Component {
   SoundId onOpenedSoundId;
 
   WindowState _windowState = WindowState::Closed;
+  Ref<WindowDimmer> _dimmer;
 
   FIELDS(Required(orderingCanvas), closeButtonController, resourceVisibilityOverride, mainMenuVisibilityOverride,
          playOnOpenedSound, onOpenedSoundId)

@@ -113,6 +113,8 @@ void MetaGameWindowsService::OpenWindow(WindowRequestStackElement element) {
   _currentWindowStackElement = element;
   window.OrderingCanvas().SetOverrideSorting(true);
   window.OrderingCanvas().SetSortingOrder(static_cast<int>(_windowStack.size()));
+  // What lies beneath waits its turn: a pop-up over another one hides it behind a deeper shade.
+  window.DeepenDimmer(!_windowStack.empty() && _windowStack.back().Window->IsPopup());
   ApplyPanelOverrides(window, /*isOpenRequest=*/true);
   if (window.IsOpen()) return;
 
