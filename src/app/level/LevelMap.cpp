@@ -1,6 +1,7 @@
 #include "app/level/LevelMap.h"
 
 #include "app/level/Biome.h"
+#include "app/level/Waves.h"
 #include "app/units/BuildingConfigs.h"
 #include "engine/paths/GridGraph.h"
 
@@ -10,6 +11,9 @@ namespace {
 /// The cells round the map that are baked with it, so that its edge has neighbours and its trees a wall behind them.
 /// How far the level shows beyond them depends on the screen: the level grows them as far as its camera looks.
 constexpr int SurroundingsDepth = 6;
+
+/// The tile that monsters follow.
+constexpr char LaneTile[] = "lane";
 
 const MapSymbol& SymbolOf(const LevelMap& map, const std::string& character) {
   const auto found = map.legend.find(character);
@@ -35,6 +39,7 @@ class MapBaker {
 
   void Bake() {
     CheckRows();
+    CheckPlaces();
     _data.CleanAllData();
     for (int y = _last.y + SurroundingsDepth; y >= _first.y - SurroundingsDepth; --y) {
       for (int x = _first.x - SurroundingsDepth; x <= _last.x + SurroundingsDepth; ++x) BakeCell({x, y});
@@ -61,6 +66,58 @@ class MapBaker {
         }
       }
     }
+  }
+
+  /// The rules for where things stand: one hero and one town house, portals inside the outermost columns, and spots
+  /// clear of the lanes and of each other.
+  void CheckPlaces() const {
+    std::map<Landmark, int> landmarkCounts;
+    for (int row = 0; row < std::ssize(_map.rows); ++row) {
+      for (int column = 0; column < std::ssize(_map.rows.front()); ++column) {
+        const MapSymbol& symbol = SymbolAtPlace(row, column);
+        ++landmarkCounts[symbol.landmark];
+        const bool isOutermost = column == 0 || column + 1 == std::ssize(_map.rows.front());
+        if (symbol.spawnPoint && !symbol.spawnPoint->isHidden && isOutermost) {
+          Refuse(row, column, "a spawn point stands in an outermost column, where its portal is cut off");
+        }
+        if (!symbol.spot.empty()) CheckSpotSurroundings(row, column, symbol.tile == LaneTile);
+      }
+    }
+    const auto count = [&](Landmark landmark) { return landmarkCounts[landmark]; };
+    if (count(Landmark::Hero) != 1) {
+      throw ContentError(fmt::format("map.rows: the map has {} heroes, and needs exactly one", count(Landmark::Hero)));
+    }
+    if (count(Landmark::TownHouse) != 1) {
+      throw ContentError(
+          fmt::format("map.rows: the map has {} town houses, and needs exactly one", count(Landmark::TownHouse)));
+    }
+  }
+
+  /// A spot beside a lane would stand in the monsters' way; one on a lane is a trap or a blocker, and belongs there.
+  void CheckSpotSurroundings(int row, int column, bool isOnLane) const {
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) {
+        const int nearRow = row + y;
+        const int nearColumn = column + x;
+        if ((x == 0 && y == 0) || nearRow < 0 || nearColumn < 0 || nearRow >= std::ssize(_map.rows) ||
+            nearColumn >= std::ssize(_map.rows.front())) {
+          continue;
+        }
+        const MapSymbol& near = SymbolAtPlace(nearRow, nearColumn);
+        if (!near.spot.empty()) Refuse(row, column, "a building spot touches another; keep them two characters apart");
+        if (!isOnLane && (x == 0 || y == 0) && near.tile == LaneTile) {
+          Refuse(row, column, "a building spot touches a lane; keep it two characters from the lane's middle");
+        }
+      }
+    }
+  }
+
+  const MapSymbol& SymbolAtPlace(int row, int column) const {
+    return SymbolOf(_map.rows[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(column), 1));
+  }
+
+  [[noreturn]] static void Refuse(int row, int column, std::string_view fault) {
+    throw ContentError(fmt::format("map.rows.{}, column {}: {}", row, column + 1, fault));
   }
 
   void BakeCell(Vec2i cell) {

@@ -1,5 +1,7 @@
 #include "app/level/LevelValidator.h"
 
+#include "app/ids/IdContainer.h"
+#include "app/units/UnitConfig.h"
 #include "engine/paths/GridGraph.h"
 #include "sdk/logger/Logger.h"
 
@@ -23,9 +25,31 @@ std::vector<std::string> LevelValidator::FindFaults() {
   CheckMap();
   for (const Wave& wave : _levelConfig.waves) CheckWave(wave);
   const std::optional<LevelDataContainer>& start = _levelConfig.overrideSaveData;
-  if (start && !_levelConfig.TryGetWaveByNr(start->waveNumber))
-    Report("The starting state names no wave of the level!");
+  if (start) CheckStartingState(*start);
   return std::exchange(_faults, {});
+}
+
+void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
+  if (!_levelConfig.TryGetWaveByNr(start.waveNumber)) Report("The starting state names no wave of the level!");
+
+  // Without its hero or its town house the level could be neither won nor lost.
+  std::map<std::string, int> categoryCounts;
+  const std::vector<UnitConfig*> configs = Assets::LoadAll<UnitConfig>("config/units");
+  for (std::size_t i = 0; i < start.units.list.size(); ++i) {
+    const std::string& id = start.units.list[i].unitId;
+    const auto config = std::ranges::find(configs, id, &UnitConfig::UnitId);
+    if (config == configs.end()) {
+      Report("overrideSaveData.units.list.{}.unitId: no unit has the id \"{}\"", i, id);
+    } else {
+      ++categoryCounts[(*config)->UnitCategoryId()];
+    }
+  }
+  for (const char* category : {IdContainer::UnitCategory::Hero, IdContainer::UnitCategory::TownHouse}) {
+    if (categoryCounts[category] != 1) {
+      Report("overrideSaveData.units: the starting state places {} units of category {}, and needs exactly one",
+             categoryCounts[category], category);
+    }
+  }
 }
 
 void LevelValidator::CheckMap() {

@@ -15,6 +15,7 @@ class LevelValidator {
 
  private:
   void CheckMap();
+  void CheckStartingState(const LevelDataContainer& start);
   void CheckWave(const Wave& wave);
   void CheckLane(const Wave& wave, const WaveLane& lane);
 

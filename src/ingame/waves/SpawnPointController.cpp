@@ -38,7 +38,10 @@ void SpawnPointController::HandleWaveCountDownStarted(const WaveCountDownStarted
   if (lane && !_spawnLocator->isHidden) previewMarker->Show(lane->WavePreview());
 }
 
-void SpawnPointController::HandleWaveStart() { previewMarker->Hide(); }
+void SpawnPointController::HandleWaveStart() {
+  previewMarker->Hide();
+  _spawnProcess->HandleWaveStart();
+}
 
 void SpawnPointController::HandleLevelStateChange(const LevelStateChangedEvent& event) {
   if (event.IsLevelResolved()) _spawnProcess->ForceStopSpawning();

@@ -71,6 +71,12 @@ void SpawnProcess::HandleWaveCountDown(const WaveCountDownEvent& event) {
   if (event.Second <= 0) _spawnCountDownSequence.Start();
 }
 
+void SpawnProcess::HandleWaveStart() {
+  if (!_laneToSpawn) return;
+  TryWarmUp();
+  _spawnCountDownSequence.Start();
+}
+
 void SpawnProcess::TryWarmUp() {
   if (_warmUpTimer) return;
   _warmUpTimer = StoppedCountdown("Spawner Warm-up", _laneToSpawn->groups.front().delay)

@@ -29,6 +29,9 @@ class SpawnProcess final : public Object {
   /// Gets ready for a wave, and gives its lane; null when nothing starts here in that wave.
   const WaveLane* PrepareSpawnSequence(const Wave& wave);
   void HandleWaveCountDown(const WaveCountDownEvent& event);
+
+  /// Starts what a countdown too short for its last whole second left unstarted.
+  void HandleWaveStart();
   void ForceStopSpawning();
 
  private:
