@@ -14,7 +14,18 @@ void Level::OnResolved() const {
 }
 
 void Level::Check() const {
-  if (!levelConfig) throw ContentError(ConfigName());
+  if (!levelConfig) throw ContentError("levelConfig: a level needs its config");
+  // A drop is earned at the end of its wave, so one after the last wave never pays. A wave is drawn below the
+  // instruction's last, unless that is also its first.
+  for (std::size_t i = 0; i < itemDropInstructions.size(); ++i) {
+    const IRewardDropInstruction& drop = *itemDropInstructions[i];
+    const int lastWave = drop.MaxWave() > drop.MinWave() ? drop.MaxWave() - 1 : drop.MinWave();
+    if (lastWave > levelConfig->TotalWaveCount()) {
+      throw ContentError(fmt::format("itemDropInstructions.{}: it pays in wave {}, and {} has only {} waves", i,
+                                     lastWave, levelConfig->Path(), levelConfig->TotalWaveCount()));
+    }
+    if (drop.Amount() < 0) throw ContentError(fmt::format("itemDropInstructions.{}.amount: it is negative", i));
+  }
 }
 
 }  // namespace app

@@ -18,6 +18,9 @@ constexpr float FirstFloorExtraHeight = 30.f;
 constexpr float CloudsAboveRow = 4.f;
 constexpr float CloudSpacing = 15.f;
 
+/// Where the map is drawn, for content-check.
+constexpr char MapTemplate[] = "templates/world-map/map";
+
 void PlaceFloor(SpriteRenderer& piece, float centreY, float height) {
   piece.GetTransform().SetPosition({0.f, centreY});
   piece.SetSize({FloorWidth, height});
@@ -65,6 +68,16 @@ const LevelDotGroup& IslandRowController::GroupTemplateFor(const Island& island)
   return *levelDotGroupTemplates.at(island.levelCount - 1);
 }
 
+int IslandRowController::MostDots() const {
+  int most = 0;
+  for (int count = 1; count <= std::ssize(levelDotGroupTemplates); ++count) {
+    const Ref<LevelDotGroup>& group = levelDotGroupTemplates[static_cast<std::size_t>(count - 1)];
+    if (!group || std::ssize(group->LevelDots()) < count) break;
+    most = count;
+  }
+  return most;
+}
+
 void IslandRowController::Decorate(const Island& island, bool isRight) {
   DestroyChildren(*decoFolder);
   Transform& decoration = Instantiate(*island.decoTemplate, decoFolder).GetTransform();
@@ -78,8 +91,39 @@ void IslandRowController::Decorate(const Island& island, bool isRight) {
 }
 
 void WorldMapController::OnStart() {
+  const auto* mode = LevelExtensions::TryGetGameMode<LinearGameMode>(GameModeId::Main);
+  const std::vector<std::string> faults =
+      FindFaults(_worldMapVisualService->Islands(), mode ? mode->Levels().size() : 0);
+  for (const std::string& fault : faults) Log::Error("The world map cannot be drawn: {}", fault);
+  if (!faults.empty()) return;
+
   StackRows();
   RefreshView();
+}
+
+std::vector<std::string> WorldMapController::FindFaults(const std::vector<Island>& islands,
+                                                        std::size_t mainLevelCount) const {
+  std::vector<std::string> faults;
+  const int mostDots = islandRowTemplate ? islandRowTemplate->MostDots() : 0;
+  std::size_t levelCount = 0;
+  std::size_t sectionCount = islands.empty() ? 0 : 1;
+  for (std::size_t i = 0; i < islands.size(); ++i) {
+    if (islands[i].levelCount < 1 || islands[i].levelCount > mostDots) {
+      faults.push_back(fmt::format("islands.{}.levelCount: an island shows from 1 to {} levels, not {}", i, mostDots,
+                                   islands[i].levelCount));
+    }
+    levelCount += static_cast<std::size_t>(std::max(islands[i].levelCount, 0));
+    if (i > 0 && islands[i].biome != islands[i - 1].biome) ++sectionCount;
+  }
+  if (sectionCount > floor.size()) {
+    faults.push_back(fmt::format("islands: they make {} runs of one biome, and {} has floor for {}", sectionCount,
+                                 MapTemplate, floor.size()));
+  }
+  if (levelCount != mainLevelCount) {
+    faults.push_back(fmt::format("islands: their levelCounts add up to {} dots, and the Main mode has {} levels",
+                                 levelCount, mainLevelCount));
+  }
+  return faults;
 }
 
 void WorldMapController::RefreshView() {
@@ -142,5 +186,23 @@ float WorldMapController::HeightOf(const Island& island) const {
   return island.extraOffsetToNextIsland + islandRowTemplate->GroupTemplateFor(island).YSize() +
          ExtraGapBetweenAllIslands;
 }
+
+namespace {
+
+void CheckWorldMap() {
+  const auto* map = Assets::Load<GameObject>(MapTemplate).GetComponentInChildren<WorldMapController>();
+  if (!map) throw ContentError(fmt::format("{} has no WorldMapController", MapTemplate));
+  std::size_t mainLevelCount = 0;
+  for (const GameModeBase* mode : Assets::LoadAll<GameModeBase>("config/game-modes")) {
+    if (mode->GetGameModeId() == GameModeId::Main) mainLevelCount = mode->Levels().size();
+  }
+  const auto& service = Assets::Load<WorldMapVisualService>("config/services/metagame/world-map-visual");
+  const std::vector<std::string> faults = map->FindFaults(service.Islands(), mainLevelCount);
+  if (!faults.empty()) throw ContentError(fmt::format("{}: {}", service.Path(), fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckWorldMap);
 
 }  // namespace metagame

@@ -20,6 +20,9 @@ class IslandRowController final : public Component {
 
   const LevelDotGroup& GroupTemplateFor(const Island& island) const;
 
+  /// The most levels that an island of this row can show.
+  int MostDots() const;
+
  private:
   void Decorate(const Island& island, bool isRight);
 
@@ -40,6 +43,9 @@ class IslandRowController final : public Component {
 class WorldMapController final : public Component {
  public:
   void RefreshView();
+
+  /// What would leave an island short of dots or floor, or a level of the main mode without its dot.
+  std::vector<std::string> FindFaults(const std::vector<Island>& islands, std::size_t mainLevelCount) const;
 
  private:
   void OnStart() override;
