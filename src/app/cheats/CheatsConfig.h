@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "sdk/Prelude.h"
 
 namespace ingame {
@@ -11,7 +12,7 @@ namespace app {
 /// The developer's switches, and the starting values of the cheats' inputs. The console edits them in place.
 class CheatsConfig final : public Asset {
  public:
-  std::string itemId;
+  ItemTypeName itemId;
   int rarity = 0;
   std::string itemGuid;
   bool isShowAllRangedCirclesActive = false;
@@ -20,7 +21,7 @@ class CheatsConfig final : public Asset {
   float fastForwardTimeScale = 1.5f;
   bool instantBuildActive = false;
   int amount = 0;  ///< Of the health cheats.
-  std::string walletId;
+  CurrencyName walletId;
   int walletAmount = 0;
   const ingame::WaveRewardConfig* waveRewardToForceShow = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "app/gainables/Events.h"
 #include "app/gainables/IGainable.h"
+#include "app/ids/Names.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ class Item final : public CountedGainable {
   std::string GainableKeyName() const;
 
  private:
-  std::string itemTypeId;
+  ItemTypeName itemTypeId;
   int rarity = 0;
 
   FIELDS_WITH(CountedGainable, itemTypeId, rarity)
@@ -50,7 +51,7 @@ class Currency final : public CountedGainable {
   const std::string& WalletId() const { return walletId; }
 
  private:
-  std::string walletId;
+  CurrencyName walletId;
 
   FIELDS_WITH(CountedGainable, walletId)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gainables/IGainable.h"
+#include "app/ids/Names.h"
 
 namespace app {
 
@@ -16,7 +17,7 @@ class HeroGainable final : public IGainable {
   const std::string& HeroSelectionId() const { return heroSelectionId; }
 
  private:
-  std::string heroSelectionId;
+  HeroName heroSelectionId;
 
   FIELDS(heroSelectionId)
 };

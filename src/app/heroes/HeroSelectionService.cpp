@@ -1,5 +1,6 @@
 #include "app/heroes/HeroSelectionService.h"
 
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/services/ServiceField.h"
 #include "app/shop/ShopExtensions.h"
@@ -85,4 +86,12 @@ bool TryUnlockHero(std::string_view unitId) { return Heroes->TryUnlockHero(unitI
 void UnlockIapPurchasedHeroes() { Heroes->UnlockIapPurchasedHeroes(); }
 
 }  // namespace HeroSelectionExtension
+std::vector<std::string> HeroKind::Known() {
+  std::vector<std::string> ids;
+  for (const HeroSelectionService* heroes : Assets::LoadAll<HeroSelectionService>("config/services/app")) {
+    for (const HeroSelectionConfig* hero : heroes->AllAllHeroSelectionConfigs()) ids.push_back(hero->UnitId());
+  }
+  return ids;
+}
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/wallet/Currencies.h"
 #include "sdk/events/EventBus.h"
 
@@ -8,7 +9,7 @@ namespace app {
 
 /// An amount of one item type at one rarity.
 struct ItemAmount {
-  std::string itemId;  ///< The item type's.
+  ItemTypeName itemId;  ///< The item type's.
   int rarityValue = 0;
   int amount = 0;
 

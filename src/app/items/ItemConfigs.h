@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "app/units/Aspects.h"
 #include "app/upgrades/IUpgradable.h"
@@ -38,7 +39,7 @@ class ItemClassConfig final : public Asset {
   std::string itemClassId;
   const Sprite* icon = nullptr;
   const Sprite* background = nullptr;
-  std::string upgradeCurrencyWalletId;
+  CurrencyName upgradeCurrencyWalletId;
   std::vector<const BaseStatPanelConfig*> statPanelConfigs;
 
   FIELDS(itemClassId, icon, background, upgradeCurrencyWalletId, statPanelConfigs)
@@ -95,10 +96,10 @@ class ItemTypeConfig final : public Asset {
  private:
   void Check() const override;
 
-  std::string itemClassId;
-  std::string elementId = "None";
+  ItemClassName itemClassId;
+  ElementName elementId = "None";
   std::string itemName;
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
   const Sprite* equippedFrontSprite = nullptr;
   const Sprite* equippedBackSprite = nullptr;
   const Sprite* icon = nullptr;
@@ -144,14 +145,14 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   std::vector<const BaseStatPanelConfig*> StatPanelConfigs() const override;
 
  private:
-  std::string itemTypeId;
+  ItemTypeName itemTypeId;
   std::string rarityId;
   LocalizedString description;
-  std::string basePatchUnitCategoryId;
+  UnitCategoryName basePatchUnitCategoryId;
   AspectContainer basePatch;
-  std::string addPatchUnitCategoryId;
+  UnitCategoryName addPatchUnitCategoryId;
   AspectContainer additiveEffectPatch;
-  std::string elementalEffectPatchUnitCategoryId;
+  UnitCategoryName elementalEffectPatchUnitCategoryId;
   AspectContainer elementalEffectPatch;
   const Sprite* overrideIcon = nullptr;
   AppServiceField<ItemService> _itemService;

@@ -1,5 +1,6 @@
 #include "app/items/ItemService.h"
 
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/upgrades/IUpgradable.h"
 #include "sdk/extensions/Collections.h"
@@ -210,5 +211,28 @@ std::vector<std::string> ItemService::TryGetAllGainedItemClassIds() const {
   std::erase_if(ids, [this](const std::string& id) { return !TryGetEquippedItemGuidByItemClassId(id); });
   return ids;
 }
+
+std::vector<std::string> ItemService::ElementIds() const {
+  std::vector<std::string> ids;
+  for (const ElementConfig* element : allElements) ids.push_back(element->ElementId());
+  return ids;
+}
+
+namespace {
+
+template <auto Ids>
+std::vector<std::string> IdsOfItemServices() {
+  std::vector<std::string> ids;
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    std::ranges::copy((items->*Ids)(), std::back_inserter(ids));
+  }
+  return ids;
+}
+
+}  // namespace
+
+std::vector<std::string> ItemTypeKind::Known() { return IdsOfItemServices<&ItemService::ItemTypeIds>(); }
+std::vector<std::string> ItemClassKind::Known() { return IdsOfItemServices<&ItemService::GetAllItemClasses>(); }
+std::vector<std::string> ElementKind::Known() { return IdsOfItemServices<&ItemService::ElementIds>(); }
 
 }  // namespace app

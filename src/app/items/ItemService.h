@@ -33,6 +33,7 @@ class ItemService final : public BaseService, public IAppService {
   std::vector<std::string> ItemTypeIds() const;
   std::vector<std::string> RarityIds() const;
   std::vector<std::string> GetAllItemClasses() const;
+  std::vector<std::string> ElementIds() const;
   const ItemTypeConfig* TryGetItemConfigById(std::string_view itemTypeId) const;
   std::optional<std::string> TryGetItemClassID(std::string_view itemTypeId) const;
   const ItemClassConfig* TryGetItemClassConfig(std::string_view itemClassId) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/level/Events.h"
 #include "sdk/save/SaveService.h"
 
@@ -8,7 +9,7 @@ namespace app {
 /// All that is needed to rebuild a level as it was when a wave started.
 struct LevelDataContainer : ISaveData {
   struct UnitData {
-    std::string unitId;
+    UnitName unitId;
     float xPosition = 0.f;
     float yPosition = 0.f;
     int health = 0;
@@ -18,7 +19,7 @@ struct LevelDataContainer : ISaveData {
   };
 
   struct BuildingSpotData {
-    std::string buildingToBuildUnitId;
+    UnitName buildingToBuildUnitId;
     float xPosition = 0.f;
     float yPosition = 0.f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/level/GameModeBase.h"
 
 namespace app {
@@ -29,7 +30,7 @@ class LinearGameMode final : public GameModeBase {
   void SaveResolve() override;
   void TryProgress() override;
 
-  std::string priceWalletId;
+  CurrencyName priceWalletId;
   int priceAmount = 0;
 
   FIELDS_WITH(GameModeBase, priceWalletId, priceAmount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/level/GameModeBase.h"
 #include "app/wallet/Currencies.h"
 
@@ -46,7 +47,7 @@ class MultiProgressGameMode final : public GameModeBase {
   DateTime SavedDay() const;
 
   int freeAttempts = 1;
-  std::string priceWalletId;
+  CurrencyName priceWalletId;
   int priceAmount = 0;
   int _selectedLevelIndex = 0;
   bool _isWatchingDays = false;

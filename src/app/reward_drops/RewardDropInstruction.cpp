@@ -1,6 +1,7 @@
 #include "app/reward_drops/RewardDropInstruction.h"
 
 #include "app/gain_tiles/GainTileExtensions.h"
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/wallet/WalletExtensions.h"
 
@@ -46,7 +47,7 @@ class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstru
     return WalletExtensions::IsCurrencyType<ItemUpgradeCurrency>(id) ? RewardTag::ItemCurrency : RewardTag::Default;
   }
 
-  std::string id;
+  CurrencyName id;
 
   FIELDS_WITH(CurrencyRewardDropInstruction, id)
 };
@@ -73,7 +74,7 @@ class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
   }
 
   int rarityValue = 0;
-  std::string id;
+  ItemTypeName id;
 
   FIELDS_WITH(ItemRewardDropInstruction, rarityValue, id)
 };
@@ -110,7 +111,7 @@ class RepeatingFixedCurrencyRewardDropInstruction final : public IRewardDropInst
     return drops;
   }
 
-  std::string id = CurrencyTypes::Coins;
+  CurrencyName id = CurrencyTypes::Coins;
 
   FIELDS_WITH(IRewardDropInstruction, id)
 };

@@ -1,5 +1,6 @@
 #include "app/services/ServiceManagers.h"
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceProvider.h"
 #include "sdk/events/EventBus.h"
 
@@ -7,11 +8,17 @@ namespace app {
 
 REGISTER_TYPE(MetaGameServiceManager, InGameServiceManager);
 
-void MetaGameServiceManager::OnCreate() { ServiceProvider::Instance().InitializeServices<IMetaGameService>(); }
+void MetaGameServiceManager::OnCreate() {
+  ServiceProvider::Instance().InitializeServices<IMetaGameService>();
+  Names::LogUnresolved();
+}
 
 void MetaGameServiceManager::OnDisable() { ServiceProvider::Instance().DisposeServices<IMetaGameService>(); }
 
-void InGameServiceManager::OnCreate() { ServiceProvider::Instance().InitializeServices<IInGameService>(); }
+void InGameServiceManager::OnCreate() {
+  ServiceProvider::Instance().InitializeServices<IInGameService>();
+  Names::LogUnresolved();
+}
 
 void InGameServiceManager::OnDisable() { ServiceProvider::Instance().DisposeServices<IInGameService>(); }
 

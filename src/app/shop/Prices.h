@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/shop/CountService.h"
 #include "app/shop/Requests.h"
 
@@ -54,7 +55,7 @@ class WalletPrice final : public IPrice {
   static void OnFail(const Callback<>& onFail = {});
 
  private:
-  std::string walletId;
+  CurrencyName walletId;
   int amount = 0;
 
   FIELDS_WITH(IPrice, walletId, amount)

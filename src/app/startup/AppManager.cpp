@@ -1,6 +1,7 @@
 #include "app/startup/AppManager.h"
 
 #include "app/ids/IdContainer.h"
+#include "app/ids/Names.h"
 #include "app/intro/IntroCutSceneManager.h"
 #include "app/services/ServiceProvider.h"
 #include "app/tracking/TrackingContexts.h"
@@ -64,6 +65,7 @@ void AppManager::OnAppSceneComplete() {
   if (std::exchange(_isAppSceneComplete, true)) return;
   TrackingService::LogEvent<AppTrackingContext>(IdContainer::Tracking::Event::App_loaded);
   ServiceProvider::Instance().OnServiceInitializedEvent().Remove({this, &AppManager::HandleServiceInitialized});
+  Names::LogUnresolved();
   loadingScreen->Hide(/*animate=*/true);
   DestroyNow(&appCamera->GetGameObject());
   if (!firstSession.TryHandleFirstSession()) SceneService::AddScene(IdContainer::SceneNames::MetagameScene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/units/ConfigInstance.h"
 #include "app/units/Faction.h"
 #include "app/units/StatBlocks.h"
@@ -104,7 +105,7 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
   Ref<ingame::UnitController> unitTemplate;  ///< Authored as "template".
   app::Faction faction = Faction::Heroes;
   std::string unitId;
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
   app::HealthConfig health;
   app::DefenceConfig defence;
   app::AttackConfig attack;

@@ -1,6 +1,8 @@
 #include "app/units/UnitConfigService.h"
 
 #include "app/heroes/HeroSelectionService.h"
+#include "app/ids/IdContainer.h"
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/upgrades/IUpgradable.h"
@@ -84,6 +86,17 @@ bool UnitConfigService::UnlockUnit(const std::string& unitId) {
 
 void UnitConfigService::DebugUnlockAllUnits() {
   for (const BuildingConfig* building : GetAllUnitConfigsOfType<BuildingConfig>()) UnlockUnit(building->UnitId());
+}
+
+std::vector<std::string> UnitKind::Known() {
+  std::vector<std::string> ids;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) ids.push_back(config->UnitId());
+  return ids;
+}
+
+std::vector<std::string> UnitCategoryKind::Known() {
+  using namespace IdContainer::UnitCategory;
+  return {Tower, Hero, Monster, TownHouse, RoadBlock, WoodMill, Trap, Pet, HingedCombatUnit};
 }
 
 }  // namespace app

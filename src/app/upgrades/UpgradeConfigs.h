@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/units/Aspects.h"
 #include "app/upgrades/IUpgradable.h"
 #include "app/wallet/Currencies.h"
@@ -27,10 +28,10 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
   const Sprite* image = nullptr;
   LocalizedString title;
   LocalizedString description;
-  std::string unitId;
+  UnitName unitId;
   std::string upgradeCostId;
   std::string upgradePatchListId;
-  std::string upgradeCurrencyWalletId;
+  CurrencyName upgradeCurrencyWalletId;
   int maxLevel = 25;
 
   FIELDS(statPanelConfigs, sticker, image, title, description, unitId, upgradeCostId, upgradePatchListId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
 #include "sdk/Prelude.h"
@@ -86,7 +87,7 @@ class HeroCardCurrency final : public BaseCurrency {
   const std::string& HeroSelectionId() const { return heroSelectionId; }
 
  private:
-  std::string heroSelectionId;
+  HeroName heroSelectionId;
 
   FIELDS_WITH(BaseCurrency, heroSelectionId)
 };
@@ -114,7 +115,7 @@ class ItemUpgradeCurrency final : public UpgradeCurrency {
   const std::string& ItemClassId() const { return itemClassId; }
 
  private:
-  std::string itemClassId;
+  ItemClassName itemClassId;
 
   FIELDS_WITH(UpgradeCurrency, itemClassId)
 };
@@ -126,7 +127,7 @@ class UnitCardCurrency final : public UpgradeCurrency {
   const std::string& UnitId() const { return unitId; }
 
  private:
-  std::string unitId;
+  UnitName unitId;
 
   FIELDS_WITH(UpgradeCurrency, unitId)
 };

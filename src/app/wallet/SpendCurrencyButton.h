@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "sdk/Prelude.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class SpendCurrencyButton final : public Component {
   Ref<ButtonController> button;
   Ref<Text> textMeshField;
   Ref<GameObject> visualParent;
-  std::string walletId;
+  CurrencyName walletId;
   int amount = 0;
   int useCountLimit = 1;
   Callback<> _onSuccess;

@@ -1,6 +1,7 @@
 #include "app/wallet/WalletService.h"
 
 #include "app/ids/CheckId.h"
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
@@ -130,6 +131,14 @@ void WalletService::ChangeBalance(std::string_view walletId, int amount) {
 std::string WalletService::DrawWalletId(const std::vector<std::string>& candidates) const {
   if (candidates.empty()) Logger::LogWarning(this, "There is no currency of that kind to draw");
   return SelectRandom(candidates);
+}
+
+std::vector<std::string> CurrencyKind::Known() {
+  std::vector<std::string> ids;
+  for (const WalletService* wallet : Assets::LoadAll<WalletService>("config/services/app")) {
+    std::ranges::copy(wallet->WalletIds(), std::back_inserter(ids));
+  }
+  return ids;
 }
 
 }  // namespace app

@@ -165,6 +165,11 @@ Object& Assets::LoadAny(const std::string& path) {
 
 std::vector<Asset*> Assets::Loaded() { return GetDatabase().assets; }
 
+std::string Assets::Reading() {
+  const auto& reading = GetDatabase().reading;
+  return reading.empty() ? std::string() : reading.back();
+}
+
 void Assets::AddCheck(std::string name, void (*check)()) { GetDatabase().checks.emplace_back(std::move(name), check); }
 
 std::vector<std::string> Assets::CheckAll() {

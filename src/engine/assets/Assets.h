@@ -90,6 +90,10 @@ std::vector<T*> LoadAll(std::string_view folder) {
 /// Every asset loaded so far, inline ones too.
 std::vector<Asset*> Loaded();
 
+/// The path of the file whose fields are being read, for a codec that notes where a value was written. Empty when
+/// nothing is being loaded.
+std::string Reading();
+
 void AddCheck(std::string name, void (*check)());
 
 /// Loads and checks all content, and gives one line for each fault.

@@ -10,6 +10,14 @@ namespace {
 
 /// What config/game says about the start of the game.
 struct StartupConfig final : Asset {
+  void Check() const override {
+    try {
+      Assets::Load<GameObject>(Scenes::PathOf(firstScene));
+    } catch (const ContentError& error) {
+      throw ContentError(fmt::format("firstScene: {}", error.what()));
+    }
+  }
+
   std::string firstScene;
 
   FIELDS(firstScene)

@@ -17,15 +17,6 @@ Scene& Persistent() {
   return *persistentScene;
 }
 
-std::string PathOf(const std::string& scene) {
-  if (Documents::IsTree(scene)) return scene;
-  for (const std::string& path : Assets::List("scenes")) {
-    const Json* name = Documents::Find(path).json->Find("name");
-    if (name && name->AsString() == scene) return path;
-  }
-  throw ContentError("there is no scene \"" + scene + '"');
-}
-
 void UnloadLoadedScenes() {
   while (!loadedScenes.empty()) Scenes::UnloadNow(*loadedScenes.back());
 }
@@ -117,6 +108,15 @@ Signal<Scene&>& Scenes::Loaded() {
 Signal<Scene&>& Scenes::Unloaded() {
   static Signal<Scene&> unloaded;
   return unloaded;
+}
+
+std::string Scenes::PathOf(const std::string& scene) {
+  if (Documents::IsTree(scene)) return scene;
+  for (const std::string& path : Assets::List("scenes")) {
+    const Json* name = Documents::Find(path).json->Find("name");
+    if (name && name->AsString() == scene) return path;
+  }
+  throw ContentError("there is no scene \"" + scene + '"');
 }
 
 }  // namespace engine

@@ -44,6 +44,9 @@ void UnloadAll();
 
 Scene* Find(std::string_view name);
 
+/// The file of a scene named by its path or its name. Throws ContentError when there is none.
+std::string PathOf(const std::string& scene);
+
 /// In load order, after the scene that holds what is kept across scenes.
 std::vector<Scene*> All();
 

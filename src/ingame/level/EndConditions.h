@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/level/Level.h"
 
 namespace ingame {
@@ -34,7 +35,7 @@ class UnitDied : public Object, public ILevelFailedCondition {
   /// Does nothing once the level has ended.
   void LevelFailed();
 
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
 
  private:
   void HandleUnitDied(const UnitDiedEvent& event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/reward_drops/RewardDropInstruction.h"
 #include "app/services/BaseService.h"
 #include "ingame/reward_drops/SubtractiveRandom.h"
@@ -17,7 +18,7 @@ class RewardDropRule : public Asset {
 
 /// Adds to what the drops pay in one currency: 0.5 pays half as much again.
 struct CurrencyMultiplier {
-  std::string walletId;
+  CurrencyName walletId;
   float multiplierToAdd = 0.f;
 
   FIELDS(walletId, multiplierToAdd)

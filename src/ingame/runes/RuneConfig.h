@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/units/Aspects.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class RuneConfig final : public Asset {
  private:
   const Sprite* icon = nullptr;
   std::string elementName;
-  std::string targetUnitCategory;
+  UnitCategoryName targetUnitCategory;
   std::vector<const RuneLevelConfig*> rueRuneLevelConfigs;
   Color interactionHighlightColor;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/ui/TextController.h"
 #include "app/units/Aspects.h"
 #include "engine/text/Localization.h"
@@ -41,7 +42,7 @@ class WaveRewardConfig final : public Asset {
   /// are met, its "Or"s do not matter.
   bool CheckPrerequisites(const WaveRewards& picked) const;
 
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
   const Sprite* typeIcon = nullptr;
   const Sprite* icon = nullptr;
   const Sprite* titleBackground = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/units/ComparisonType.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitService.h"
@@ -24,7 +25,7 @@ class PatcherWithHealthPercent final : public IConditionalPatcher {
   int healthPercent = 0;
   ComparisonType comparisonType = ComparisonType::Less;
   AspectContainer aspectContainer;
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
 
   std::unordered_map<Handle, UnitAspectModification> _applied;
   UnitList _unitBuffer;
@@ -44,7 +45,7 @@ class BlockFirstDamageEachWave final : public IConditionalPatcher {
   void HandleUnitDamaged(const UnitDamagedEvent& event);
   void HandleUnitDisabled(const UnitDisabledEvent& event) { _shieldedUnits.erase(event.Unit.GetHandle()); }
 
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
 
   UnitAspectModification _shield;
   std::unordered_set<Handle> _shieldedUnits;

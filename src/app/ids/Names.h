@@ -1,0 +1,90 @@
+#pragma once
+
+#include "sdk/Prelude.h"
+
+namespace app {
+
+/// The type of an authored field that names something of one kind by its text id: a currency, an item type, a unit.
+/// It reads and behaves like any text, but content notes where each one was written, and a check refuses one that
+/// names nothing of its kind, by file, field and the nearest ids there are. A `Kind` gives `What`, its name in a
+/// message, and `Known()`, every id of the kind in the loaded content.
+template <class Kind>
+struct IdOf : std::string {
+  using std::string::string;
+  IdOf(std::string id) : std::string(std::move(id)) {}
+};
+
+struct CurrencyKind {
+  static constexpr char What[] = "currency";
+  static std::vector<std::string> Known();
+};
+
+struct ItemTypeKind {
+  static constexpr char What[] = "item type";
+  static std::vector<std::string> Known();
+};
+
+struct ItemClassKind {
+  static constexpr char What[] = "item class";
+  static std::vector<std::string> Known();
+};
+
+struct ElementKind {
+  static constexpr char What[] = "element";
+  static std::vector<std::string> Known();
+};
+
+struct UnitKind {
+  static constexpr char What[] = "unit";
+  static std::vector<std::string> Known();
+};
+
+struct UnitCategoryKind {
+  static constexpr char What[] = "unit category";
+  static std::vector<std::string> Known();
+};
+
+struct HeroKind {
+  static constexpr char What[] = "hero";
+  static std::vector<std::string> Known();
+};
+
+/// A wallet id: "Coins", "UpgradeCurrency Bow".
+using CurrencyName = IdOf<CurrencyKind>;
+/// "Storm_Bow".
+using ItemTypeName = IdOf<ItemTypeKind>;
+using ItemClassName = IdOf<ItemClassKind>;
+using ElementName = IdOf<ElementKind>;
+/// A unit config's `unitId`.
+using UnitName = IdOf<UnitKind>;
+using UnitCategoryName = IdOf<UnitCategoryKind>;
+/// A hero selection's id, which is its hero's unit id.
+using HeroName = IdOf<HeroKind>;
+
+namespace Names {
+
+/// Remembers where content wrote a name of a kind; the first place of each name is kept.
+void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader);
+
+/// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
+/// it after loading everything.
+std::vector<std::string> FindUnresolved();
+
+/// Logs an error for each line of FindUnresolved that it has not logged before. The game runs it as each context's
+/// services have started, when the content that they use has been read.
+void LogUnresolved();
+
+/// The ids that are closest to a misspelt one, nearest first: at most three.
+std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
+
+}  // namespace Names
+}  // namespace app
+
+template <class Kind>
+struct engine::Codec<app::IdOf<Kind>> {
+  static void Read(app::IdOf<Kind>& value, const Json& json, Reader& reader) {
+    value = json.AsString();
+    if (!reader.isRecord && !value.empty()) app::Names::Note(Kind::What, &Kind::Known, value, reader);
+  }
+  static Json Write(const app::IdOf<Kind>& value) { return static_cast<const std::string&>(value); }
+};
