@@ -119,7 +119,8 @@ std::vector<std::string> WorldMapController::FindFaults(const std::vector<Island
     faults.push_back(fmt::format("islands: they make {} runs of one biome, and {} has floor for {}", sectionCount,
                                  MapTemplate, floor.size()));
   }
-  if (levelCount != mainLevelCount) {
+  // Dots beyond the last level stay locked; a level beyond the last dot could never be reached.
+  if (levelCount < mainLevelCount) {
     faults.push_back(fmt::format("islands: their levelCounts add up to {} dots, and the Main mode has {} levels",
                                  levelCount, mainLevelCount));
   }

@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-constexpr char Rows[] = R"("1.2", "=X=", "=X=", "@H=")";
+constexpr char Rows[] = R"("..1.2..", "X...=..", "....=.X", "..@H=..")";
 
 const LevelConfig& MakeLevel(std::string_view waves, std::string_view rows = Rows) {
   return test::MakeAsset<LevelConfig>(
@@ -77,7 +77,7 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
       {R"({"1": "1 goblin"})", Rows, "waves.0: there is no build time; give a countdown"},
       {R"({"countdown": 5, "3": "1 goblin"})", Rows, "waves.0, lane 3: no spawn point of the map runs it"},
       {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "waves.0: there are no monsters"},
-      {R"({"countdown": 5, "1": "1 goblin"})", R"("1o@H")", "No path leads from spawn point 1 to the town house!"},
+      {R"({"countdown": 5, "1": "1 goblin"})", R"(".1o@H.")", "No path leads from spawn point 1 to the town house!"},
   };
   for (const auto& [waves, rows, fault] : cases) {
     EXPECT_EQ(std::ranges::count(LevelValidator(MakeLevel(waves, rows)).FindFaults(), fault), 1) << fault;
