@@ -29,6 +29,10 @@ class LinearGameMode final : public GameModeBase {
   GameModeSaveData CreateSaveData() const override;
   void SaveResolve() override;
   void TryProgress() override;
+  void Check() const override {
+    if (priceAmount < 0)
+      throw ContentError(fmt::format("priceAmount: {} is negative, and a price is paid", priceAmount));
+  }
 
   CurrencyName priceWalletId;
   int priceAmount = 0;

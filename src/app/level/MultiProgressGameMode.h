@@ -38,6 +38,10 @@ class MultiProgressGameMode final : public GameModeBase {
   void SaveLevelStart(int selectionIndex) override;
   void SaveResolve() override;
   void TryProgress() override;
+  void Check() const override {
+    if (priceAmount < 0)
+      throw ContentError(fmt::format("priceAmount: {} is negative, and a price is paid", priceAmount));
+  }
 
   LevelSaveData& Slot(int selectionIndex) const;
   void CheckDate();

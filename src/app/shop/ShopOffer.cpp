@@ -31,6 +31,13 @@ void ShopOfferInstruction::Check() const {
 
   std::vector<std::string> priceNames;
   for (const auto& price : _terms.prices) priceNames.push_back(price->KeyName());
+  for (std::size_t i = 0; i < _terms.prices.size(); ++i) {
+    const auto* wallet = dynamic_cast<const WalletPrice*>(_terms.prices[i].get());
+    if (wallet && wallet->Amount() < 0) {
+      throw ContentError(
+          fmt::format("prices.{}.amount: {} is negative, and a price is paid, not received", i, wallet->Amount()));
+    }
+  }
   if (!IsAllUnique(priceNames)) throw ContentError("the offer lists a price twice");
 }
 
