@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/ids/Names.h"
 #include "support/Testing.h"
 
 namespace {
@@ -23,6 +24,59 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
     EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)));
+  }
+}
+
+TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
+  const struct {
+    const char* json;
+    const char* field;
+    const char* fault;
+  } cases[] = {
+      {R"({"type": "Level", "levelConfig": "levels/main/01",
+           "itemDropInstructions": [{"type": "FixedItemRewardDropInstruction", "id": "Huntr_Bow"}]})",
+       "itemDropInstructions.0.id", R"(no item type has the id "Huntr_Bow"; the nearest are: Hunter_Bow)"},
+      {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamond"}]})",
+       "prices.0.walletId", R"(no currency has the id "Diamond"; the nearest are: Diamonds)"},
+      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "HeroGainable", "heroSelectionId": "Bjron"}]})",
+       "shopGainables.0.heroSelectionId", R"(no hero has the id "Bjron"; the nearest are: Bjorn)"},
+      {R"({"type": "HeroConfig", "unitId": "Ada 2", "unitCategoryId": "Heroes"})", "unitCategoryId",
+       R"(no unit category has the id "Heroes"; the nearest are: Hero)"},
+      {R"({"extends": "config/items/types/ember-bow", "itemClassId": "Bows"})", "itemClassId",
+       R"(no item class has the id "Bows")"},
+      {R"({"extends": "config/items/types/ember-bow", "itemClassId": "Bow", "elementId": "Fir"})", "elementId",
+       R"(no element has the id "Fir"; the nearest are: Fire)"},
+      {R"({"extends": "levels/main/02", "overrideSaveData": {"units": {"list": [{"unitId": "Town Hose"}]}}})",
+       "overrideSaveData.units.list.0.unitId", R"(no unit has the id "Town Hose"; the nearest are: Town House)"},
+  };
+
+  std::vector<std::pair<std::string, const char*>> expected;
+  for (const auto& [json, field, fault] : cases) {
+    const std::string path = test::DefineAsset(json);
+    engine::Assets::LoadAny(path);
+    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
+  }
+  const std::vector<std::string> faults = app::Names::FindUnresolved();
+  for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
+}
+
+TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
+  const std::map<std::string, std::string> faults = {
+      {R"({"type": "Level", "levelConfig": "levels/main/01",
+           "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Diamonds", "minWave": 9}]})",
+       "itemDropInstructions.0: it pays in wave 9, and levels/main/01 has only"},
+      {R"({"type": "Level", "levelConfig": "levels/main/01",
+           "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Coins", "amount": -3}]})",
+       "itemDropInstructions.0.amount: it is negative"},
+      {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
+       "prices.0.amount: -50 is negative"},
+      {R"({"extends": "config/game-modes/main", "priceAmount": -5})", "priceAmount: -5 is negative"},
+      {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""}};
+
+  for (const auto& [json, complaint] : faults) {
+    const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
+    EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)))
+        << json;
   }
 }
 

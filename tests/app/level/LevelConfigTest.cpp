@@ -66,6 +66,21 @@ TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
   }
 }
 
+TEST(LevelConfigTest, AMapBreakingThePlacingRulesIsRefusedByRowAndColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("1.2....", "=...=..", "..@H=..")", "map.rows.0, column 1: a spawn point stands in an outermost column"},
+      {R"("..1.2..", "....=X.", "..@H=..")", "map.rows.1, column 6: a building spot touches a lane"},
+      {R"("..1.2..", "XX..=..", "..@H=..")", "map.rows.1, column 1: a building spot touches another"},
+      {R"("..1.2..", "@...=..", "..@H=..")", "map.rows: the map has 2 heroes"},
+      {R"("..1.2..", "....=..", "..@.=..")", "map.rows: the map has 0 town houses"},
+  };
+  for (const auto& [rows, fault] : cases) {
+    EXPECT_THAT([&] { MakeLevel("", rows); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << rows;
+  }
+  // Ambushes have no portal, and traps belong on the lane.
+  EXPECT_NO_THROW(MakeLevel("", R"("9.1.2..", "....F..", "..@H=..")"));
+}
+
 TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
   const struct {
     const char* waves;
@@ -82,6 +97,19 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
   for (const auto& [waves, rows, fault] : cases) {
     EXPECT_EQ(std::ranges::count(LevelValidator(MakeLevel(waves, rows)).FindFaults(), fault), 1) << fault;
   }
+}
+
+TEST(LevelConfigTest, AStartingStateNeedsItsHeroAndItsTownHouse) {
+  const LevelConfig& level = test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02",
+      "overrideSaveData": {"units": {"list": [{"unitId": "Ada"}, {"unitId": "Nobody"}]}}})");
+  const std::vector<std::string> faults = LevelValidator(level).FindFaults();
+  EXPECT_THAT(faults, testing::Contains(
+                          testing::HasSubstr(R"(overrideSaveData.units.list.1.unitId: no unit has the id "Nobody")")));
+  EXPECT_THAT(
+      faults,
+      testing::Contains(
+          "overrideSaveData.units: the starting state places 0 units of category TownHouse, and needs exactly one"));
+  EXPECT_EQ(faults.size(), 2u);
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ TEST_F(WaveServiceTest, LanesOffTheMapAndEmptyStepsAreNotWaitedFor) {
   EXPECT_EQ(kills, 1);
 }
 
+TEST_F(WaveServiceTest, ABuildTimeShorterThanASecondStillSendsItsMonsters) {
+  Start(GameModeId::Main, 4);
+  EXPECT_TRUE(FightUntil(IsWon));
+  EXPECT_EQ(kills, 3);
+}
+
 TEST_F(WaveServiceTest, NothingSpawnsOnceTheLevelIsLost) {
   IGameMode& mode = Start(GameModeId::Main, 0);
   ASSERT_TRUE(FightUntil([&] { return kills == 1; }));
