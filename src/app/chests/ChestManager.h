@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/chests/ChestService.h"
+#include "app/ids/Names.h"
 #include "sdk/id/HashedKey.h"
 
 namespace app {
@@ -22,7 +23,7 @@ class ChestManager final : public Component {
   void OnGainChestRequest(const GainChestRequestEvent& event);
 
   /// The chest of the two debug operations.
-  std::string chestId;
+  ChestName chestId;
 
   std::map<HashedKey, const IChestConfig*> _chestConfigsDictionary;
 

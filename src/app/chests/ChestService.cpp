@@ -1,10 +1,19 @@
 #include "app/chests/ChestService.h"
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 
 namespace app {
 
 REGISTER_TYPE(ChestService);
+
+std::vector<std::string> ChestKind::Known() {
+  std::vector<std::string> ids;
+  for (const ChestService* chests : Assets::LoadAll<ChestService>("config/services/metagame")) {
+    std::ranges::copy(chests->AllChestIds(), std::back_inserter(ids));
+  }
+  return ids;
+}
 
 std::vector<std::string> ChestService::AllChestIds() const {
   std::vector<std::string> ids;

@@ -95,7 +95,7 @@ class Chest final : public CountedGainable {
   const std::string& ChestId() const { return chestId; }
 
  private:
-  std::string chestId;
+  ChestName chestId;
 
   FIELDS_WITH(CountedGainable, chestId)
 };

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <set>
 
+#include "app/ids/IdContainer.h"
+
 namespace app {
 namespace {
 
@@ -40,6 +42,16 @@ void CheckNames() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckNames);
+
+std::vector<std::string> DebuffKind::Known() {
+  using namespace IdContainer::DebuffType;
+  return {IceDebuffConfig, PoisonDebuffConfig};
+}
+
+std::vector<std::string> FailReasonKind::Known() {
+  using namespace IdContainer::Level::LevelFailReason;
+  return {HeroDied, TownHouseDied, Abort};
+}
 
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader) {
   NotedKind& kind = Noted()[what];

@@ -44,6 +44,21 @@ struct UnitCategoryKind {
   static std::vector<std::string> Known();
 };
 
+struct ChestKind {
+  static constexpr char What[] = "chest";
+  static std::vector<std::string> Known();
+};
+
+struct DebuffKind {
+  static constexpr char What[] = "debuff type";
+  static std::vector<std::string> Known();
+};
+
+struct FailReasonKind {
+  static constexpr char What[] = "reason to lose a level";
+  static std::vector<std::string> Known();
+};
+
 struct HeroKind {
   static constexpr char What[] = "hero";
   static std::vector<std::string> Known();
@@ -58,6 +73,9 @@ using ElementName = IdOf<ElementKind>;
 /// A unit config's `unitId`.
 using UnitName = IdOf<UnitKind>;
 using UnitCategoryName = IdOf<UnitCategoryKind>;
+using ChestName = IdOf<ChestKind>;
+using DebuffName = IdOf<DebuffKind>;
+using FailReasonName = IdOf<FailReasonKind>;
 /// A hero selection's id, which is its hero's unit id.
 using HeroName = IdOf<HeroKind>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/BaseService.h"
 #include "app/units/UnitConfig.h"
 #include "sdk/save/SaveService.h"
@@ -21,7 +22,7 @@ class UnitConfigService final : public BaseService, public IAppService {
  public:
   /// That of the selected hero.
   const app::HeroConfig* HeroConfig() const;
-  const std::vector<std::string>& BuildingIdList() const { return buildingIdList; }
+  const std::vector<UnitName>& BuildingIdList() const { return buildingIdList; }
 
   const UnitConfig* TryGetUnitConfigById(std::string_view id) const;
   std::vector<const UnitConfig*> TryGetUnitConfigsByCategoryId(std::string_view categoryId) const;
@@ -53,7 +54,7 @@ class UnitConfigService final : public BaseService, public IAppService {
   bool HasCategory(const UnitConfig& config) const;
 
   std::vector<const UnitConfig*> allUnitConfigs;
-  std::vector<std::string> buildingIdList;
+  std::vector<UnitName> buildingIdList;
 
   FIELDS_WITH(BaseService, allUnitConfigs, buildingIdList)
 };

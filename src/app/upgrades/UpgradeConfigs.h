@@ -87,7 +87,7 @@ class UpgradePatchListConfig final : public Asset {
 
   std::string objectName;
   std::vector<UpgradePatchLevel> upgradePatchLevels;
-  std::vector<std::string> receiverCategoryIds;
+  std::vector<UnitCategoryName> receiverCategoryIds;
 
   FIELDS(objectName, Required(upgradePatchLevels), receiverCategoryIds)
 };

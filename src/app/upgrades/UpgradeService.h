@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/BaseService.h"
 #include "app/services/ServiceField.h"
 #include "app/upgrades/Events.h"
@@ -31,7 +32,7 @@ class UpgradeService final : public BaseService, public IAppService {
 
   /// A building's. An item's upgradable is `ItemService::TryGetRarityItemConfigByGuid`.
   const MetaGameBuildingUpgradeable* TryGetUpgradeable(std::string_view unitId) const;
-  const std::vector<std::string>& MetaGameTowerUpgradeUnitIds() const { return metaGameTowerUpgradeUnitIds; }
+  const std::vector<UnitName>& MetaGameTowerUpgradeUnitIds() const { return metaGameTowerUpgradeUnitIds; }
 
   // What is below its maximum level and affordable.
   std::vector<std::string> GetUpgradeableItemGuids() const;
@@ -56,7 +57,7 @@ class UpgradeService final : public BaseService, public IAppService {
   std::vector<const MetaGameBuildingUpgradeable*> metaGameBuildingUpgradeables;
   std::vector<const UpgradeCostConfig*> upgradeCosts;
   std::vector<const UpgradePatchListConfig*> upgradePatchLists;
-  std::vector<std::string> metaGameTowerUpgradeUnitIds;
+  std::vector<UnitName> metaGameTowerUpgradeUnitIds;
   AppServiceField<ItemService> _itemService;
   AppServiceField<WalletService> _walletService;
   AppServiceField<UnitConfigService> _unitConfigService;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "engine/tween/Tween.h"
 #include "sdk/timer/Timer.h"
@@ -48,7 +49,7 @@ class BuildingLevelStarController final : public Component {
 
 /// How high the stars hang over some buildings.
 struct LevelStarGroupYPosition {
-  std::vector<std::string> unitIds;
+  std::vector<app::UnitName> unitIds;
   float yPosition = 0.f;
 
   FIELDS(unitIds, yPosition)

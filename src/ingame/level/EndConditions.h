@@ -40,7 +40,7 @@ class UnitDied : public Object, public ILevelFailedCondition {
  private:
   void HandleUnitDied(const UnitDiedEvent& event);
 
-  std::string levelFailReason;
+  app::FailReasonName levelFailReason;
 
   /// Unscaled seconds until the result window.
   float ingameWindowDelay = 0.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "sdk/Prelude.h"
 
 namespace ingame {
@@ -15,8 +16,8 @@ class RotatingOrbConfig final : public Asset {
   bool hasDuration = false;
   float duration = 0.f;
   Ref<OrbRotationController> orbTemplate;
-  std::vector<std::string> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
-  float damageMultiplier = 0.2f;                ///< The share of the owner's damage that one touch deals.
+  std::vector<app::UnitCategoryName> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
+  float damageMultiplier = 0.2f;                          ///< The share of the owner's damage that one touch deals.
 
   FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, Required(orbTemplate), unitCategoryFilter,
          damageMultiplier)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "app/sound/SoundId.h"
 
@@ -21,7 +22,7 @@ class SpellBehaviourSettings : public Asset {
     return *engine::detail::Expect<const T>(const_cast<SpellBehaviourSettings*>(this));
   }
 
-  std::vector<std::string> categoryFilter;
+  std::vector<app::UnitCategoryName> categoryFilter;
   SoundId spellSoundId;
 
   FIELDS(categoryFilter, spellSoundId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "sdk/Prelude.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class DebuffStackIndicator final : public Component {
   void OnCreate() override { SetStackCount(_stackCount); }
 
   Ref<Text> debuffStackText;
-  std::string debuffTypeName;
+  app::DebuffName debuffTypeName;
   int _stackCount = 0;
 
   FIELDS(Required(debuffStackText), debuffTypeName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "ingame/units/debuffs/Debuff.h"
 
@@ -10,7 +11,7 @@ class ParticleContainer;
 /// The effect on a unit that shows one kind of debuff.
 struct UnitDebuffParticle {
   Ref<ParticleContainer> debuffParticle;
-  std::string debuffType;
+  app::DebuffName debuffType;
 
   FIELDS(debuffParticle, debuffType)
 };
