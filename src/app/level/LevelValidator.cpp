@@ -32,7 +32,7 @@ std::vector<std::string> LevelValidator::FindFaults() {
 void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
   if (!_levelConfig.TryGetWaveByNr(start.waveNumber)) Report("The starting state names no wave of the level!");
 
-  // Without its hero or its town house the level could be neither won nor lost.
+  // The map's hero and town house stand in for those that it leaves out, but a second of either has no place.
   std::map<std::string, int> categoryCounts;
   const std::vector<UnitConfig*> configs = Assets::LoadAll<UnitConfig>("config/units");
   for (std::size_t i = 0; i < start.units.list.size(); ++i) {
@@ -45,8 +45,8 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
     }
   }
   for (const char* category : {IdContainer::UnitCategory::Hero, IdContainer::UnitCategory::TownHouse}) {
-    if (categoryCounts[category] != 1) {
-      Report("overrideSaveData.units: the starting state places {} units of category {}, and needs exactly one",
+    if (categoryCounts[category] > 1) {
+      Report("overrideSaveData.units: the starting state places {} units of category {}, and may place one",
              categoryCounts[category], category);
     }
   }

@@ -7,6 +7,7 @@
 #include "app/units/BuildingConfigs.h"
 #include "app/units/HeroConfig.h"
 #include "app/units/UnitConfigService.h"
+#include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/runes/RuneService.h"
 #include "ingame/runes/UnitRuneSlot.h"
@@ -56,6 +57,12 @@ void RestoreLevel(UnitService& units, const LevelDataContainer& save) {
   for (const auto& [unit, health] : savedHealths) unit->HealthController().SetHealth(health);
 }
 
+/// Dead or alive.
+template <class T, class Units>
+bool HasUnitOf(const Units& units) {
+  return std::ranges::any_of(units, [](const UnitController* unit) { return dynamic_cast<const T*>(unit); });
+}
+
 void ShowItems(const HeroController& hero, const GameModeBase& mode) {
   auto* equipment = hero.GetComponentInChildren<EquippedHeroItems>();
   if (!equipment) return;
@@ -86,6 +93,12 @@ void UnitService::FillLevel() {
 
   if (const auto save = AppServiceField<LevelDataService>()->TryLoadStartingState()) {
     RestoreLevel(*this, *save);
+    // Without its hero or its town house the level could be neither won nor lost: the map's stand in.
+    const auto& ours = _activeUnitsByFaction[Faction::Heroes].Entries();
+    if (!HasUnitOf<HeroController>(ours)) {
+      SpawnUnpooled(*AppServiceField<UnitConfigService>()->HeroConfig(), map.heroPosition);
+    }
+    if (!HasUnitOf<TownHouseController>(ours)) SpawnUnpooled(*townHouseConfig, map.townHousePosition);
   } else {
     SpawnFreshLevel(*this, map, *townHouseConfig);
   }

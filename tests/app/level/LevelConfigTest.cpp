@@ -99,16 +99,15 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
   }
 }
 
-TEST(LevelConfigTest, AStartingStateNeedsItsHeroAndItsTownHouse) {
+TEST(LevelConfigTest, AStartingStateNamesKnownUnitsAndOneHeroAtMost) {
   const LevelConfig& level = test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02",
-      "overrideSaveData": {"units": {"list": [{"unitId": "Ada"}, {"unitId": "Nobody"}]}}})");
+      "overrideSaveData": {"units": {"list": [{"unitId": "Ada"}, {"unitId": "Nobody"}, {"unitId": "Ada"}]}}})");
   const std::vector<std::string> faults = LevelValidator(level).FindFaults();
   EXPECT_THAT(faults, testing::Contains(
                           testing::HasSubstr(R"(overrideSaveData.units.list.1.unitId: no unit has the id "Nobody")")));
-  EXPECT_THAT(
-      faults,
-      testing::Contains(
-          "overrideSaveData.units: the starting state places 0 units of category TownHouse, and needs exactly one"));
+  EXPECT_THAT(faults,
+              testing::Contains(
+                  "overrideSaveData.units: the starting state places 2 units of category Hero, and may place one"));
   EXPECT_EQ(faults.size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "ingame/buildings/BuildingSpots.h"
+#include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/waves/WavePreviewController.h"
 #include "ingame/waves/WavePreviewService.h"
@@ -49,10 +50,27 @@ TEST_F(WaveServiceTest, LanesOffTheMapAndEmptyStepsAreNotWaitedFor) {
   EXPECT_EQ(kills, 1);
 }
 
-TEST_F(WaveServiceTest, ABuildTimeShorterThanASecondStillSendsItsMonsters) {
-  Start(GameModeId::Main, 4);
+/// Levels that content-check accepts, though they once never ended: tests/fixtures/ending over tests/fixtures/level.
+class LevelEndTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    game.Boot({.content = {"tests/fixtures/level", "tests/fixtures/ending"}});
+    playtest::SkipFirstSession(game);
+  }
+};
+
+TEST_F(LevelEndTest, ABuildTimeShorterThanASecondStillSendsItsMonsters) {
+  Start(GameModeId::Main, 0);
   EXPECT_TRUE(FightUntil(IsWon));
   EXPECT_EQ(kills, 3);
+}
+
+TEST_F(LevelEndTest, AStartingStateWithoutHeroOrTownHouseGetsTheMapsAndEnds) {
+  Start(GameModeId::Main, 1);
+  ASSERT_TRUE(units->TryGetHero() && units->TryGetTownHouse());
+  EXPECT_EQ(units->TryGetTownHouse()->GetTransform().Position(),
+            LevelExtensions::LastStartedLevelConfig()->levelData.townHousePosition);
+  EXPECT_TRUE(FightUntil(IsWon));
 }
 
 TEST_F(WaveServiceTest, NothingSpawnsOnceTheLevelIsLost) {
