@@ -53,6 +53,11 @@ std::vector<std::string> FailReasonKind::Known() {
   return {HeroDied, TownHouseDied, Abort};
 }
 
+std::vector<std::string> OfferColourKind::Known() {
+  using namespace IdContainer::ShopUiOfferColors;
+  return {Yellow, Red, Pink, Rainbow, Green, Blue};
+}
+
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader) {
   NotedKind& kind = Noted()[what];
   kind.known = known;

@@ -59,6 +59,11 @@ struct FailReasonKind {
   static std::vector<std::string> Known();
 };
 
+struct OfferColourKind {
+  static constexpr char What[] = "offer colour";
+  static std::vector<std::string> Known();
+};
+
 struct HeroKind {
   static constexpr char What[] = "hero";
   static std::vector<std::string> Known();
@@ -76,6 +81,8 @@ using UnitCategoryName = IdOf<UnitCategoryKind>;
 using ChestName = IdOf<ChestKind>;
 using DebuffName = IdOf<DebuffKind>;
 using FailReasonName = IdOf<FailReasonKind>;
+/// An offer card's backdrop.
+using OfferColourName = IdOf<OfferColourKind>;
 /// A hero selection's id, which is its hero's unit id.
 using HeroName = IdOf<HeroKind>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gainables/IGainable.h"
+#include "app/ids/Names.h"
 #include "app/shop/Prices.h"
 #include "engine/text/Localization.h"
 
@@ -22,7 +23,7 @@ struct OfferTerms {
   Countable countable;
   LocalizedString title;
   /// The colour of its card.
-  std::string visuals;
+  OfferColourName visuals;
   std::vector<BonusGainable> bonus;
 
   FIELDS(shopGainables, prices, countable, title, visuals, bonus)

@@ -76,7 +76,7 @@ class ColoredOfferController final : public OfferController {
 
  private:
   Ref<ShopCardBackDropSelector> selectors;
-  std::string backUpColor = IdContainer::ShopUiOfferColors::Yellow;
+  app::OfferColourName backUpColor = IdContainer::ShopUiOfferColors::Yellow;
   Ref<Text> offerTitleText;
 
   FIELDS_WITH(OfferController, Required(selectors), backUpColor, offerTitleText)
