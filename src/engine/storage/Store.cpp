@@ -106,6 +106,12 @@ void SyncFolder(const fs::path& folder) {
   if (status != 0) throw std::system_error(error, std::generic_category());
 }
 
+/// Takes the marker away for good, before anything new is made beside it.
+void RemoveMarker(const fs::path& folder, int number) {
+  fs::remove(MovingMarker(folder, number));
+  SyncFolder(folder);
+}
+
 /// Moves whatever is left of the database and its logs to the number, then takes the marker away.
 fs::path MoveToNumber(const fs::path& folder, int number) {
   for (const std::string_view suffix : {"-wal", "-shm", ""}) {
@@ -113,8 +119,27 @@ fs::path MoveToNumber(const fs::path& folder, int number) {
     if (fs::exists(source)) fs::rename(source, DamagedPath(folder, number, suffix));
   }
   SyncFolder(folder);
-  fs::remove(MovingMarker(folder, number));
+  RemoveMarker(folder, number);
   return DamagedPath(folder, number);
+}
+
+/// Finishes the move that a kill cut short, and returns the database's name. The logs go first and the database
+/// last: once the database stands under the number, the move is over and a save in the folder is a newer one, to be
+/// judged as at any boot; while nothing does, the move has not begun and the save is judged afresh too.
+std::optional<fs::path> FinishCutShortMove(const fs::path& folder) {
+  const std::optional<int> number = CutShortMove(folder);
+  if (!number) return std::nullopt;
+  const fs::path moved = DamagedPath(folder, *number);
+  if (fs::exists(moved)) {
+    RemoveMarker(folder, *number);
+    // The boot that moved it was killed before it could tell the player.
+    return fs::exists(folder / FileName) ? std::nullopt : std::optional(moved);
+  }
+  if (fs::exists(DamagedPath(folder, *number, "-wal")) || fs::exists(DamagedPath(folder, *number, "-shm"))) {
+    return MoveToNumber(folder, *number);
+  }
+  RemoveMarker(folder, *number);
+  return std::nullopt;
 }
 
 /// Moves the database and its logs to a number that nothing has yet, and returns the database's name. The marker
@@ -139,12 +164,14 @@ bool LoadsWhole(const fs::path& folder) {
 
 OpenResult LoadOrStartAnew(const fs::path& folder) {
   // A database that a kill left half moved is not opened, which would start a log of its own in place of the moved one.
-  const std::optional<int> cutShort = CutShortMove(folder);
-  if (!cutShort && LoadsWhole(folder)) return {true, {}};
-  const fs::path kept = cutShort ? MoveToNumber(folder, *cutShort) : SetAside(folder);
+  std::optional<fs::path> kept = FinishCutShortMove(folder);
+  if (!kept) {
+    if (LoadsWhole(folder)) return {true, {}};
+    kept = SetAside(folder);
+  }
   Load(folder);
   return {true, fmt::format("Your saved game was damaged, so a new one was started. The old one is kept as {}.",
-                            kept.string())};
+                            kept->string())};
 }
 
 OpenResult Unwritable(const fs::path& folder, std::string_view reason) {

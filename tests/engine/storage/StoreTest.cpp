@@ -145,7 +145,13 @@ TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
     EXPECT_TRUE(Store::Keys().empty());
     Store::Close();
     for (const std::string& suffix : suffixes) {
-      EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-2.db{}", folder, suffix)), "the damaged save's" + suffix);
+      const std::string kept = fmt::format("{}/save-damaged-2.db{}", folder, suffix);
+      // Before any move, the save is judged afresh, and the library may rebuild the index of its log.
+      if (moved == 0 && suffix == "-shm") {
+        EXPECT_TRUE(fs::exists(kept));
+      } else {
+        EXPECT_EQ(ContentsOf(kept), "the damaged save's" + suffix) << moved;
+      }
     }
     EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-1.db", folder)), "an earlier damaged save");
     EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-2.moving", folder))) << moved;
@@ -255,6 +261,38 @@ TEST_F(StoreTest, AKillDuringTheMoveOfADamagedSaveKeepsItWholeAndAHealthyOneInPl
     }
   }
   EXPECT_GT(cutShort, 0);
+}
+
+TEST_F(StoreTest, AMarkerWhoseMoveHadNotBegunOrHadEndedLeavesAHealthySaveInPlace) {
+  // A marker beside a save that does not belong to it: one whose move never began, or a newer save once the damaged
+  // one stood under its number (a loss of power may bring a taken marker back, and a player may put a save back).
+  const std::vector<std::vector<std::string>> beside = {
+      {},
+      {"save-damaged-1.db"},
+      {"save-damaged-1.db", "save-damaged-1.db-wal", "save-damaged-1.db-shm"},
+  };
+  for (const std::vector<std::string>& names : beside) {
+    // A healthy save of a game killed in play, with its logs.
+    ASSERT_TRUE(Succeeded(StartProcess([&] {
+      if (!Store::Open(folder).opened) return false;
+      Store::Set("coins", "9");
+      Store::Flush();
+      test::RunFrames(1);
+      return true;
+    })));
+    ASSERT_TRUE(fs::exists(folder + "/save.db-wal"));
+    std::ofstream(folder + "/save-damaged-1.moving");
+    for (const std::string& name : names) std::ofstream(fs::path(folder) / name) << "the damaged save's " << name;
+
+    Reopen();
+    EXPECT_EQ(Store::Get("coins"), "9") << names.size();
+    Store::Close();
+    EXPECT_FALSE(fs::exists(folder + "/save-damaged-1.moving")) << names.size();
+    for (const std::string& name : names) {
+      EXPECT_TRUE(ContentsOf(fs::path(folder) / name) == "the damaged save's " + name) << name;
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  }
 }
 
 TEST_F(StoreTest, AFailedCommitIsReportedOnceToThePlayerAndRetried) {
