@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <system_error>
@@ -70,9 +71,10 @@ fs::path MovingMarker(const fs::path& folder, int number) {
   return folder / fmt::format("save-damaged-{}.moving", number);
 }
 
-/// The number of a move that a kill cut short: that of the marker left in the folder.
-std::optional<int> CutShortMove(const fs::path& folder) {
+/// The numbers of the moves that a kill cut short: those of the markers left in the folder.
+std::vector<int> CutShortMoves(const fs::path& folder) {
   constexpr std::string_view Prefix = "save-damaged-", Suffix = ".moving";
+  std::vector<int> numbers;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(Prefix) || !name.ends_with(Suffix)) continue;
@@ -80,9 +82,9 @@ std::optional<int> CutShortMove(const fs::path& folder) {
         std::string_view(name).substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc() && end == digits.data() + digits.size() && number > 0) return number;
+    if (error == std::errc() && end == digits.data() + digits.size() && number > 0) numbers.push_back(number);
   }
-  return std::nullopt;
+  return numbers;
 }
 
 /// The first number that nothing in the folder has: the logs that a player left behind when deleting a damaged save
@@ -125,21 +127,26 @@ fs::path MoveToNumber(const fs::path& folder, int number) {
 
 /// Finishes the move that a kill cut short, and returns the database's name. The logs go first and the database
 /// last: once the database stands under the number, the move is over and a save in the folder is a newer one, to be
-/// judged as at any boot; while nothing does, the move has not begun and the save is judged afresh too.
+/// judged as at any boot; while nothing does, the move has not begun and the save is judged afresh too. Each marker
+/// is looked at: one that a loss of power brought back, in a version whose taking away did not yet last, may stand
+/// beside that of a move cut short.
 std::optional<fs::path> FinishCutShortMove(const fs::path& folder) {
-  const std::optional<int> number = CutShortMove(folder);
-  if (!number) return std::nullopt;
-  const fs::path moved = DamagedPath(folder, *number);
-  if (fs::exists(moved)) {
-    RemoveMarker(folder, *number);
-    // The boot that moved it was killed before it could tell the player.
-    return fs::exists(folder / FileName) ? std::nullopt : std::optional(moved);
+  const bool saveStands = fs::exists(folder / FileName);
+  std::optional<fs::path> finished, untold;
+  std::vector<int> numbers = CutShortMoves(folder);
+  std::ranges::sort(numbers);
+  for (const int number : numbers) {
+    const fs::path moved = DamagedPath(folder, number);
+    if (!fs::exists(moved) &&
+        (fs::exists(DamagedPath(folder, number, "-wal")) || fs::exists(DamagedPath(folder, number, "-shm")))) {
+      finished = MoveToNumber(folder, number);
+      continue;
+    }
+    RemoveMarker(folder, number);
+    // The latest boot that moved one and was killed before it could tell the player.
+    if (fs::exists(moved) && !saveStands) untold = moved;
   }
-  if (fs::exists(DamagedPath(folder, *number, "-wal")) || fs::exists(DamagedPath(folder, *number, "-shm"))) {
-    return MoveToNumber(folder, *number);
-  }
-  RemoveMarker(folder, *number);
-  return std::nullopt;
+  return finished ? finished : untold;
 }
 
 /// Moves the database and its logs to a number that nothing has yet, and returns the database's name. The marker

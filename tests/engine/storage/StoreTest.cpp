@@ -133,6 +133,9 @@ TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
   const std::vector<std::string> suffixes = {"-wal", "-shm", ""};
   for (size_t moved = 0; moved <= suffixes.size(); ++moved) {
     std::ofstream(fs::path(folder) / "save-damaged-1.db") << "an earlier damaged save";
+    // Beside it, markers that a loss of power brought back: one of a move that had ended, and one that never began.
+    std::ofstream(fs::path(folder) / "save-damaged-1.moving");
+    std::ofstream(fs::path(folder) / "save-damaged-3.moving");
     std::ofstream(fs::path(folder) / "save-damaged-2.moving");
     for (size_t index = 0; index < suffixes.size(); ++index) {
       const std::string name = index < moved ? "save-damaged-2.db" : "save.db";
@@ -154,7 +157,9 @@ TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
       }
     }
     EXPECT_EQ(ContentsOf(fmt::format("{}/save-damaged-1.db", folder)), "an earlier damaged save");
-    EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-2.moving", folder))) << moved;
+    for (const int number : {1, 2, 3}) {
+      EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-{}.moving", folder, number))) << moved << number;
+    }
     EXPECT_FALSE(fs::exists(fmt::format("{}/save-damaged-3.db", folder))) << moved;
     Reopen();
     Store::Close();
