@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Store.h"
 #include "support/Command.h"
 #include "support/Inspection.h"
@@ -37,6 +38,18 @@ void Show(const std::string& path) {
   if (!isRect) shown->GetTransform().SetPosition(Camera::Main()->WorldRect().Center());
   Instantiate(original, &shown->GetTransform()).SetActive(true);
 }
+
+/// A window wider than the game shows the game's own backdrop beside it on every frame, from the boot's first one on,
+/// and never bare bars.
+void CheckThatTheSidesAreFilled() {
+  if (Screen::Size() == Screen::WindowSize() || Camera::Sides().backdrop) return;
+  const Camera* camera = Camera::Main();
+  throw Failure("the window shows bare bars beside the game: {}",
+                camera ? "the camera " + camera->GetGameObject().Name() + " has no side backdrop"
+                       : "no camera is drawn through, nor was one before");
+}
+
+RUN_AT_START(FrameChecks::Add(&CheckThatTheSidesAreFilled));
 
 /// Reads what `store` prints.
 std::map<std::string, std::string> ReadStoreDump(const std::string& path) {

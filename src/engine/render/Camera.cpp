@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Camera>> enabledCameras;
+Camera::SideLook lastSides;
 
 /// Rings of quads that thicken towards the screen's corners. The clear middle is not painted at all.
 void AddVignette(DrawList& list, Color color, float strength) {
@@ -50,7 +51,13 @@ Camera* Camera::Main() { return enabledCameras.empty() ? nullptr : enabledCamera
 
 void Camera::OnEnable() { enabledCameras.emplace_back(this); }
 
+Camera::SideLook Camera::Sides() {
+  const Camera* camera = Main();
+  return camera ? SideLook{camera->sideBackdrop, camera->sideTint} : lastSides;
+}
+
 void Camera::OnDisable() {
+  if (Main() == this) lastSides = {sideBackdrop, sideTint};
   std::erase_if(enabledCameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 

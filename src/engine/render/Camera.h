@@ -55,6 +55,13 @@ class Camera final : public Component {
   /// What fills a window wider than the widest screen beside the game, covering it and tinted; none leaves it dark.
   const Sprite* SideBackdrop() const { return sideBackdrop; }
   Color SideTint() const { return sideTint; }
+  struct SideLook {
+    const Sprite* backdrop = nullptr;
+    Color tint;
+  };
+  /// The main camera's side backdrop and tint. Between scenes, while no camera is drawn through, those of the camera
+  /// drawn through last stay, so a scene change never bares the sides.
+  static SideLook Sides();
   void SetBackgroundColor(Color color) { backgroundColor = color; }
   Color VignetteColor() const { return vignetteColor; }
   void SetVignetteColor(Color color) { vignetteColor = color; }

@@ -54,12 +54,12 @@ const DrawList& Graphics::BuildFrame() {
 
 const DrawList& Graphics::BuildSides() {
   sides.Begin(Screen::WindowSize());
-  const Camera* camera = Camera::Main();
-  const Sprite* backdrop = camera ? camera->SideBackdrop() : nullptr;
-  if (!backdrop || Screen::Size() == Screen::WindowSize()) return sides;
+  if (Screen::Size() == Screen::WindowSize()) return sides;
+  const auto [backdrop, tint] = Camera::Sides();
+  if (!backdrop) return sides;
   const Vec2 window = Screen::WindowSize();
   const float cover = std::max(window.x / backdrop->Size().x, window.y / backdrop->Size().y);
-  sides.AddSprite(*backdrop, Rect::Around(window / 2.f, backdrop->Size() * cover), {.color = camera->SideTint()});
+  sides.AddSprite(*backdrop, Rect::Around(window / 2.f, backdrop->Size() * cover), {.color = tint});
   return sides;
 }
 

@@ -96,21 +96,26 @@ TEST(Drawing, BlendsTintsAndClipsBetweenTheBars) {
   expectPixel(10, 5, {23, 14, 28});
 }
 
-TEST(Drawing, ASideBackdropFillsTheBarsBesideTheScreenTinted) {
+TEST(Drawing, ASideBackdropFillsTheBarsBesideTheScreenTintedAlsoBetweenScenes) {
   Window window({.width = 100, .height = 80, .offscreen = true});
-  test::Spawn(R"({"Camera": {"backgroundColor": "#000080", "sideBackdrop": "art/ui/white", "sideTint": "#804000"}})");
-  const Bitmap picture = window.Capture();
-  const auto pixel = [&](int x, int y) {
-    const std::uint8_t* at = &picture.pixels[(y * picture.width + x) * 4];
-    return std::array<int, 3>{at[0], at[1], at[2]};
+  GameObject& camera = test::Spawn(
+      R"({"Camera": {"backgroundColor": "#000080", "sideBackdrop": "art/ui/white", "sideTint": "#804000"}})");
+  const auto expectSides = [&](const Bitmap& picture) {
+    for (const auto& [x, y] : {std::pair{5, 5}, {95, 75}}) {
+      const std::uint8_t* at = &picture.pixels[(y * picture.width + x) * 4];
+      EXPECT_NEAR(at[0], 128, 2) << x;
+      EXPECT_NEAR(at[1], 64, 2) << x;
+      EXPECT_NEAR(at[2], 0, 2) << x;
+    }
   };
-  for (const auto& [x, y] : {std::pair{5, 5}, {95, 75}}) {
-    const std::array<int, 3> side = pixel(x, y);
-    EXPECT_NEAR(side[0], 128, 2);
-    EXPECT_NEAR(side[1], 64, 2);
-    EXPECT_NEAR(side[2], 0, 2);
-  }
-  EXPECT_EQ(pixel(50, 40), (std::array<int, 3>{0, 0, 128}));
+  const Bitmap picture = window.Capture();
+  expectSides(picture);
+  const std::uint8_t* middle = &picture.pixels[(40 * picture.width + 50) * 4];
+  EXPECT_EQ((std::array<int, 3>{middle[0], middle[1], middle[2]}), (std::array<int, 3>{0, 0, 128}));
+
+  // Once the scene's camera has gone and before the next one comes, its backdrop stays beside the game.
+  DestroyNow(&camera);
+  expectSides(window.Capture());
 }
 
 TEST(Drawing, APictureTexelForPixelIsCopiedAndAStretchedOneBlendsItsTexels) {
