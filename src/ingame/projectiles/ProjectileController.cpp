@@ -44,7 +44,13 @@ void ProjectileController::Shoot(const ProjectileShootData& shootData, const Pat
   _isHoming = patternData.IsHoming;
   _isShooting = true;
 
-  GetTransform().SetPosition(patternData.Position);
+  // A muzzle may reach in among the border's trees, as a tower's does on a spot just below them: the shot leaves from
+  // as far out along the way from the shooter's feet as is clear of them, or they would end it before it flew. A
+  // shooter that stands among them, as a flier over them, shoots from its muzzle.
+  const auto* collider = GetComponent<CircleCollider>();
+  const Vec2 feet = _attackerUnit->Position();
+  const Vec2 clear = _tileMapService->ClearWay(feet, patternData.Position, collider ? collider->Radius() : 0.f);
+  GetTransform().SetPosition(clear == feet ? patternData.Position : clear);
   Face(patternData.Direction);
   projectileViewController->SelectProjectileView(*_attackerUnit);
 }

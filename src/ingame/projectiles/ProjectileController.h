@@ -55,7 +55,7 @@ class ProjectileViewController final : public Component {
 
 /// A pooled shot. It flies straight or homes, passes through buildings, and ends when its decorations are used up,
 /// at the map's border, or when the service takes it back. One that homes in on a flier crosses the border's trees and
-/// cliffs to it, for a flier may hover over them.
+/// cliffs to it, for a flier may hover over them. It never starts among them, wherever its shooter's muzzle reaches.
 class ProjectileController final : public Component {
  public:
   void Shoot(const ProjectileShootData& shootData, const PatternData& patternData);

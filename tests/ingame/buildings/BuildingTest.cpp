@@ -3,11 +3,13 @@
 
 #include "../BattleTesting.h"
 #include "app/units/BuildingConfigs.h"
+#include "app/units/MonsterConfigs.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Puppet.h"
 #include "engine/render/RingRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "ingame/buildings/BuildingController.h"
 #include "ingame/buildings/BuildingSpots.h"
 #include "ingame/buildings/TownHouseController.h"
 #include "ingame/hero/UnitInteractionController.h"
@@ -162,6 +164,44 @@ TEST_F(Building, OnATowerTheHeroSeesItsRangeAndTheNextLevelsWithWhatPatchesAdded
   PutHeroAt(place + Vec2(0.f, -6.f));
   game.Wait(0.3f);
   EXPECT_FALSE(inner.IsEnabled() || outer.IsEnabled());
+}
+
+TEST_F(Building, EveryTowerHitsFromEveryEdgeOfTheMap) {
+  // Off the map, where neither the hero nor the town house reaches what the towers shoot at.
+  hero->GetTransform().SetPosition({0.f, -40.f});
+  units->TryGetTownHouse()->GetTransform().SetPosition({0.f, -50.f});
+  const auto dummy = [](std::string_view monster) -> const BaseMonsterConfig& {
+    return test::MakeAsset<BaseMonsterConfig>(fmt::format(
+        R"({{"extends": "config/units/monsters/melee/{0}", "unitId": "Still {0}",
+             "baseStateMachine": {{"type": "EmptyStateMachine"}}, "health": {{"maxHealth": 100000}}}})",
+        monster));
+  };
+  const BaseMonsterConfig& walker = dummy("goblin");
+  const BaseMonsterConfig& flier = dummy("flying-goblin");
+
+  // The map's eleven columns run from x -5 to 5 and its rows from y 0 to 18; the trees begin beyond. A turret's muzzle
+  // stands above its spot, up to two rows higher: in the top two rows it reaches in among the trees.
+  const Rect map{{-5.f, 0.f}, {5.f, 18.f}};
+  const Vec2 cells[] = {{-5.f, 18.f}, {0.f, 18.f}, {5.f, 18.f}, {-4.f, 17.f}, {0.f, 16.f},
+                        {-5.f, 9.f},  {5.f, 9.f},  {-5.f, 0.f}, {5.f, 0.f}};
+  for (const char* id :
+       {"Varnel Tower 1", "Crossbow Tower 1", "Cannon Tower 1", "Magic Tower 1", "Mega Tower", "AntiAir Tower 1"}) {
+    for (const Vec2& cell : cells) {
+      BuildingController& tower = *units->BuildBuilding(ConfigOf(id), cell, nullptr);
+      for (const Vec2& offset : {Vec2(2.f, 0.f), Vec2(-2.f, 0.f), Vec2(0.f, 2.f), Vec2(0.f, -2.f), Vec2(2.f, 2.f),
+                                 Vec2(-2.f, 2.f), Vec2(2.f, -2.f), Vec2(-2.f, -2.f)}) {
+        if (!map.Contains(cell + offset)) continue;
+        UnitController& target =
+            playtest::SpawnMonster(tower.Config().CanAttackGroundUnits() ? walker : flier, cell + offset);
+        const int full = target.HealthController().CurrentHealth();
+        EXPECT_TRUE(game.WaitFor([&] { return target.HealthController().CurrentHealth() < full; }, 4.f))
+            << id << " at " << cell.x << " " << cell.y << " misses a monster at " << offset.x << " " << offset.y;
+        Kill(target);
+      }
+      Kill(tower);
+      game.Wait(0.5f);
+    }
+  }
 }
 
 TEST_F(Building, ATrapLetsFliersPassAndGoesOffOnce) {
