@@ -30,7 +30,12 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
        R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"},
       {R"({"type": "LevelService", "gameModes": ["config/game-modes/main", {"extends": "config/game-modes/main"}]})",
-       R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"}};
+       R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"},
+      // Entries written in place are named by their place in the list.
+      {R"({"type": "IapConfig", "cachedProductCatalogItems": [{"id": "starter_pack"}, {"id": "a"}, {"id": "starter_pack"}]})",
+       R"(cachedProductCatalogItems.0 and cachedProductCatalogItems.2 have one product id, "starter_pack")"},
+      {R"({"type": "SoundService", "soundList": [{"id": "Coin Drop"}, {"id": "Coin Drop"}]})",
+       R"(soundList.0 and soundList.1 have one sound id, "Coin Drop")"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
@@ -88,6 +93,22 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
     EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)))
+        << json;
+  }
+}
+
+TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFileAndField) {
+  const std::pair<std::string, std::string> faults[] = {
+      {R"({"type": "ProjectilePattern", "projectileCount": 1000000000})",
+       "projectileCount: 1000000000 is out of bounds; it must be from 1 to 64"},
+      {R"({"type": "BurstPattern", "burstCount": 0})", "burstCount: 0 is out of bounds; it must be from 1 to 64"},
+      {R"({"extends": "config/services/ingame/wave-reward", "offerWindowShowDelay": 1e9})",
+       "offerWindowShowDelay: 1000000000 is out of bounds; it must be from 0 to 60"},
+      {R"({"type": "RotatingOrbConfig", "orbCount": -1})", "orbCount: -1 is out of bounds; it must be from 0 to 64"}};
+  for (const auto& [json, complaint] : faults) {
+    const std::string path = test::DefineAsset(json);
+    EXPECT_THAT([&] { engine::Assets::LoadAny(path); },
+                testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(path + ".json: " + complaint)))
         << json;
   }
 }

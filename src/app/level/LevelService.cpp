@@ -26,6 +26,7 @@ void LevelService::Initialize() {
 
 void LevelService::Check() const {
   RefuseSharedIds(gameModes, [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); }, "gameModeId");
+  SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
 }
 
 void LevelService::Dispose() {

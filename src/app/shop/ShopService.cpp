@@ -11,6 +11,7 @@
 #include "app/shop/ShopWindowVisualConfig.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
+#include "sdk/iap/IapConfig.h"
 #include "sdk/iap/IapService.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/time/Events.h"
@@ -203,7 +204,8 @@ void ShopService::Check() const {
           claim(priceName, *category);
         }
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
-          throw ContentError(fmt::format("the store has no product \"{}\"", priceName));
+          throw ContentError(fmt::format("{}: the price names the product \"{}\", which {}.json does not list",
+                                         category->Path(), priceName, ConfigLoader::Load<IapConfig>().Path()));
         }
       }
     }
