@@ -7,6 +7,7 @@
 namespace {
 
 TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
+  // Each fault, and a pattern of what is said about it.
   const std::map<std::string, std::string> faults = {
       {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
@@ -16,14 +17,30 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
-       "twice"},
+       R"(config/shop/categories/coins and config/shop/categories/coins both use the name "Coins")"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
-       "rarity 1"}};
+       R"(for rarity 1, and there are \[config/items/ember-bow/common\])"},
+      // Two of one id name the id and both assets.
+      {R"({"extends": "config/items/types/ember-bow",
+           "rarityItemConfigs": ["config/items/ember-bow/*", {"extends": "config/items/ember-bow/rare"}]})",
+       R"(config/items/ember-bow/rare and config/test/[0-9]+/rarityItemConfigs.5 have one rarity, "2")"},
+      {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
+       R"(config/items/types/ember-bow and config/test/[0-9]+/allItems.1 have one item type id, "Ember_Bow")"},
+      {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
+       R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"},
+      {R"({"type": "LevelService", "gameModes": ["config/game-modes/main", {"extends": "config/game-modes/main"}]})",
+       R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"},
+      // Entries written in place are named by their place in the list.
+      {R"({"type": "IapConfig", "cachedProductCatalogItems": [{"id": "starter_pack"}, {"id": "a"}, {"id": "starter_pack"}]})",
+       R"(cachedProductCatalogItems.0 and cachedProductCatalogItems.2 have one product id, "starter_pack")"},
+      {R"({"type": "SoundService", "soundList": [{"id": "Coin Drop"}, {"id": "Coin Drop"}]})",
+       R"(soundList.0 and soundList.1 have one sound id, "Coin Drop")"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
-    EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([&] { asset.Check(); },
+                testing::ThrowsMessage<engine::ContentError>(testing::ContainsRegex(complaint)));
   }
 }
 
@@ -76,6 +93,22 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
     EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)))
+        << json;
+  }
+}
+
+TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFileAndField) {
+  const std::pair<std::string, std::string> faults[] = {
+      {R"({"type": "ProjectilePattern", "projectileCount": 1000000000})",
+       "projectileCount: 1000000000 is out of bounds; it must be from 1 to 64"},
+      {R"({"type": "BurstPattern", "burstCount": 0})", "burstCount: 0 is out of bounds; it must be from 1 to 64"},
+      {R"({"extends": "config/services/ingame/wave-reward", "offerWindowShowDelay": 1e9})",
+       "offerWindowShowDelay: 1000000000 is out of bounds; it must be from 0 to 60"},
+      {R"({"type": "RotatingOrbConfig", "orbCount": -1})", "orbCount: -1 is out of bounds; it must be from 0 to 64"}};
+  for (const auto& [json, complaint] : faults) {
+    const std::string path = test::DefineAsset(json);
+    EXPECT_THAT([&] { engine::Assets::LoadAny(path); },
+                testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(path + ".json: " + complaint)))
         << json;
   }
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/services/AsyncService.h"
@@ -28,11 +29,18 @@ class NotingService final : public BaseService, public IInGameService {
   FIELDS_WITH(BaseService, slow)
 };
 
+/// Uses a NotingService as it starts.
+class AskingService final : public BaseService, public IInGameService {
+  void Initialize() override { history.push_back("asks " + _noted->Name()); }
+
+  InGameServiceField<NotingService> _noted;
+};
+
 class StuckService final : public AsyncService, public IInGameService {
   float TimeOutSeconds() const override { return 1.f; }
 };
 
-REGISTER_TYPE(NotingService, StuckService);
+REGISTER_TYPE(NotingService, AskingService, StuckService);
 
 class ServicesTest : public testing::Test {
  protected:
@@ -89,6 +97,15 @@ TEST_F(ServicesTest, AFieldReportsAStoppedServiceOnceAndAMissingOneEveryTime) {
   EXPECT_EQ(missing.Value(), nullptr);
   EXPECT_ANY_THROW(missing->Name());
   EXPECT_EQ(test::TakeErrors().size(), 2u);
+}
+
+TEST_F(ServicesTest, OneThatUsesAnotherAsItStartsNamesTheDependencyItLacks) {
+  Start(R"("a": {"type": "AskingService"}, "b": {}, "c": {"type": "AskingService", "dependencies": ["./b"]})");
+  EXPECT_EQ(TakeHistory(), (Lines{"asks b", "start b", "asks b", "IInGameService"}));
+  EXPECT_THAT(test::TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("AskingService asks for NotingService as it starts, before "
+                                                      "NotingService has started: config/test/a needs config/test/b "
+                                                      "in its dependencies")));
 }
 
 }  // namespace

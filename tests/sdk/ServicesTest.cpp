@@ -87,6 +87,20 @@ TEST_F(SdkServices, AFailedChangeLiftsItsCoverAndLetsTheNextOneRun) {
   game.UntilEvent("SceneChangeEndEvent");
 }
 
+TEST_F(SdkServices, AnUnlistedSceneIsRefusedByTheScenesFileAndLoggedWhenAsked) {
+  EXPECT_THAT([] { SceneService::RefuseUnlisted({"In Game Scene", "Arena Scene"}); },
+              testing::ThrowsMessage<LocatedError>(HasSubstr(
+                  R"(config/sdk/scene-config.json: allScenes: the game loads the scene "Arena Scene", which is not )"
+                  R"(listed; there are: "Quenlo Scene", "App Scene")")));
+
+  FinishStartUp();
+  test::TakeErrors();
+  SceneService::AddScene("Arena Scene");
+  EXPECT_THAT(test::TakeErrors(),
+              ElementsAre(HasSubstr(
+                  R"("Arena Scene" cannot be loaded: config/sdk/scene-config.json does not list it in allScenes)")));
+}
+
 TEST_F(SdkServices, TheClockIgnoresTheDevicesAndHoldsThroughAFailedFetch) {
   FinishStartUp();
   game.Wait(20.f);

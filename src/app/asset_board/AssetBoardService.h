@@ -22,7 +22,7 @@ class AssetBoardService final : public BaseService, public IAppService {
   std::vector<AssetBoardData*> assetBoards;
   AssetBoard _board;
 
-  FIELDS_WITH(BaseService, assetBoards)
+  FIELDS_WITH(BaseService, Required(assetBoards))
 };
 
 }  // namespace app

@@ -14,8 +14,21 @@ void BaseService::TryStartInitialization() {
   }
 }
 
+namespace {
+const BaseService* starting = nullptr;
+}  // namespace
+
+const BaseService* BaseService::Starting() { return starting; }
+
 void BaseService::OnInitializationStart() {
-  Initialize();
+  const BaseService* outer = std::exchange(starting, this);
+  try {
+    Initialize();
+  } catch (...) {
+    starting = outer;
+    throw;
+  }
+  starting = outer;
   if (AutoCompleteInitialization()) OnInitialized();
 }
 

@@ -61,6 +61,9 @@ class BaseService : public Asset {
   void HandleServiceInitialized(BaseService& completed);
   void HandleDispose();
 
+  /// The service whose Initialize is running, if any.
+  static const BaseService* Starting();
+
   std::vector<BaseService*> dependencies;
   bool _isInitialized = false;
   bool _isWaitingForDependencies = false;

@@ -64,7 +64,18 @@ BaseService* ServiceProvider::GetService(std::string_view context, Filter matche
   if (!container) return nullptr;
   for (BaseService* service : container->allServices) {
     if (!service || !matches(*service)) continue;
-    if (!service->IsInitialized()) Logger::LogError(LogTag, TypeName(type) + " is not initialized but requested!");
+    if (service->IsInitialized()) return service;
+    const BaseService* asking = BaseService::Starting();
+    if (asking && asking != service) {
+      // A service can use another in its start only once that one has started, which its dependencies ensure.
+      Logger::LogError(
+          LogTag,
+          fmt::format("{} asks for {} as it starts, before {} has started: {} needs {} in its "
+                      "dependencies",
+                      TypeName(typeid(*asking)), TypeName(type), TypeName(type), asking->Path(), service->Path()));
+    } else {
+      Logger::LogError(LogTag, TypeName(type) + " is not initialized but requested!");
+    }
     return service;
   }
   Logger::LogError(LogTag, TypeName(type) + " requested from service provider but it is not found!");

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "sdk/ads/Events.h"
 #include "sdk/events/EventBus.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/pool/ComponentPool.h"
 
@@ -36,9 +37,8 @@ void SoundService::Dispose() {
 }
 
 void SoundService::Check() const {
-  std::set<std::string_view> ids;
+  RefuseSharedIds(soundList, &PlaySoundSettings::id, "sound id", "soundList");
   for (const PlaySoundSettings& sound : soundList) {
-    if (!ids.insert(sound.id).second) throw ContentError(fmt::format("Two sounds have the id \"{}\"", sound.id));
     if (sound.audioClips.empty()) throw ContentError(fmt::format("The sound \"{}\" has no clips", sound.id));
   }
 }

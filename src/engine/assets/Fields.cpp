@@ -51,12 +51,17 @@ void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader
 }
 
 void FieldList::AddField(std::string_view& names, Field field) {
-  constexpr std::string_view Marker = "Required(";
+  // A marked field, "Required(name)" or "Within(name, low, high)", is named by its first argument.
   names.remove_prefix(names.find_first_not_of(", "));
-  field.name = names.substr(0, names.find_first_of(", "));
-  names.remove_prefix(field.name.size());
-  if (field.name.starts_with(Marker)) {
-    field.name = field.name.substr(Marker.size(), field.name.size() - Marker.size() - 1);
+  const std::size_t open = names.find('(');
+  const std::size_t end = names.find_first_of(", ");
+  if (open < end) {
+    names.remove_prefix(open + 1);
+    field.name = names.substr(0, names.find_first_of(",)"));
+    names.remove_prefix(names.find(')') + 1);
+  } else {
+    field.name = names.substr(0, end);
+    names.remove_prefix(field.name.size());
   }
   if (_fields.empty()) _fields.reserve(16);
   _fields.push_back(field);
@@ -71,6 +76,14 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     const auto field = std::ranges::find(_fields, name, &Field::name);
     if (field != _fields.end()) {
       if (!value.IsNull()) field->codec->ReadAt(key, field->value, value, reader);
+      if (field->number && !reader.isRecord) {
+        const double number = field->number(field->value);
+        if (!(number >= field->low && number <= field->high)) {
+          reader.path.push_back(key);
+          throw ContentError(
+              fmt::format("{} is out of bounds; it must be from {} to {}", number, field->low, field->high));
+        }
+      }
     } else if (!reader.isRecord) {
       reader.path.push_back(key);
       throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name));

@@ -17,7 +17,8 @@
 
 /// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
 /// It goes last in the class, since it leaves the access public. `Required(field)` in the list marks one that the code
-/// follows: content must give it, not null, and not empty.
+/// follows: content must give it, not null, and not empty. `Within(field, low, high)` marks a number that the code
+/// loops over or waits on: content that gives it must keep it from low to high.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -118,6 +119,21 @@ RequiredField<T> Required(T& value) {
   return {value};
 }
 
+/// What `Within(field, low, high)` gives to FIELDS.
+template <class T>
+struct BoundedField {
+  using Field = T;
+  T& value;
+  double low;
+  double high;
+};
+
+template <class T>
+BoundedField<T> Within(T& value, double low, double high) {
+  static_assert(std::is_arithmetic_v<T>, "Only a number can be bounded");
+  return {value, low, high};
+}
+
 /// Whether a required field has been left out: null, or empty.
 template <class T>
 bool IsMissing(const void* field) {
@@ -127,6 +143,11 @@ bool IsMissing(const void* field) {
   } else {
     return !value;
   }
+}
+
+template <class T>
+double AsNumber(const void* field) {
+  return static_cast<double>(*static_cast<const T*>(field));
 }
 
 /// The fields of one object, as its FIELDS list gives them.
@@ -157,6 +178,11 @@ class FieldList {
 
     /// Set for a required field.
     bool (*isMissing)(const void* value);
+
+    /// Set for a bounded field, with its bounds.
+    double (*number)(const void* value) = nullptr;
+    double low = 0.;
+    double high = 0.;
   };
 
   template <class T>
@@ -165,7 +191,17 @@ class FieldList {
                     typename T::Field;
                     value.value;
                   }) {
-      AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
+      if constexpr (requires { value.low; }) {
+        AddField(names, {{},
+                         &value.value,
+                         &CodecOf<typename T::Field>,
+                         nullptr,
+                         &AsNumber<typename T::Field>,
+                         value.low,
+                         value.high});
+      } else {
+        AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
+      }
     } else {
       AddField(names, {{}, &value, &CodecOf<T>, nullptr});
     }

@@ -20,7 +20,7 @@ class ClearAllWaves final : public Object, public ILevelWonCondition {
   float ingameWindowDelay = 0.f;
   ILevelWonHandler* _wonHandler = nullptr;
 
-  FIELDS(ingameWindowDelay)
+  FIELDS(Within(ingameWindowDelay, 0, 60))
 };
 
 /// Loses the level when a unit of one category dies.
@@ -46,7 +46,7 @@ class UnitDied : public Object, public ILevelFailedCondition {
   float ingameWindowDelay = 0.f;
   ILevelFailHandler* _gameMode = nullptr;
 
-  FIELDS(ingameWindowDelay, unitCategoryId, levelFailReason)
+  FIELDS(Within(ingameWindowDelay, 0, 60), unitCategoryId, levelFailReason)
 };
 
 /// The same, but only once a revive has been declined or cannot be offered.

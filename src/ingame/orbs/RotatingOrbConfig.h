@@ -19,8 +19,8 @@ class RotatingOrbConfig final : public Asset {
   std::vector<app::UnitCategoryName> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
   float damageMultiplier = 0.2f;                          ///< The share of the owner's damage that one touch deals.
 
-  FIELDS(orbCount, radius, rotationSpeed, hasDuration, duration, Required(orbTemplate), unitCategoryFilter,
-         damageMultiplier)
+  FIELDS(Within(orbCount, 0, 64), radius, rotationSpeed, hasDuration, duration, Required(orbTemplate),
+         unitCategoryFilter, damageMultiplier)
 };
 
 }  // namespace ingame

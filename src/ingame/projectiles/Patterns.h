@@ -30,8 +30,8 @@ class ProjectilePattern final : public BaseProjectilePattern {
   float angleBetweenShots = 0.f;
   Vec2 rotationRandomMinMax{0.f};  ///< Degrees by which the whole volley may stray.
 
-  FIELDS(projectileCount, isHoming, areShotsStraight, horizontalDistanceBetweenProjectiles, angleBetweenShots,
-         rotationRandomMinMax)
+  FIELDS(Within(projectileCount, 1, 64), isHoming, areShotsStraight, horizontalDistanceBetweenProjectiles,
+         angleBetweenShots, rotationRandomMinMax)
 };
 
 /// Makes one attack a series of volleys, each at the end of an interval.
@@ -41,11 +41,7 @@ class BurstPattern final : public Asset {
   float intervalBetweenShots = 0.f;
 
  private:
-  void OnLoaded() override {
-    if (burstCount < 1) throw ContentError("burstCount must be at least 1");
-  }
-
-  FIELDS(burstCount, intervalBetweenShots)
+  FIELDS(Within(burstCount, 1, 64), Within(intervalBetweenShots, 0, 60))
 };
 
 }  // namespace ingame

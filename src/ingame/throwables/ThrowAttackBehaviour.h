@@ -46,8 +46,9 @@ class ThrowAttackBehaviour final : public UnitCombatBehaviour {
 
   InGameServiceField<ThrowableService> _throwableService;
 
-  FIELDS(trajectoryPreferences, randomOffset, throwAmount, throwInterval, visualTemplate, throwableControllerTemplate,
-         hasTargetIndicator, targetIndicatorTemplate, onLandingCombatBehaviour, throwSoundId)
+  FIELDS(trajectoryPreferences, randomOffset, Within(throwAmount, 1, 64), Within(throwInterval, 0, 60), visualTemplate,
+         throwableControllerTemplate, hasTargetIndicator, targetIndicatorTemplate, onLandingCombatBehaviour,
+         throwSoundId)
 };
 
 }  // namespace ingame

@@ -66,8 +66,8 @@ class WaveRewardService final : public BaseService, public IInGameService {
   int _attemptCount = 0;
   std::string _attemptKey;
 
-  FIELDS_WITH(BaseService, allWaveRewards, waveRewardPickedSoundId, offerWindowShowDelay, buyOfferSettings,
-              waveRewardSelectionHandler)
+  FIELDS_WITH(BaseService, allWaveRewards, waveRewardPickedSoundId, Within(offerWindowShowDelay, 0, 60),
+              buyOfferSettings, waveRewardSelectionHandler)
 };
 
 }  // namespace ingame

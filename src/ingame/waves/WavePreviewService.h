@@ -31,7 +31,7 @@ class WavePreviewService final : public BaseService, public IInGameService {
   std::vector<Ref<WavePreviewController>> _allActivePreviews;
 
   FIELDS_WITH(BaseService, distanceBetweenPreviews, minXDistanceToOrigin, minYDistanceToOrigin, topMargin,
-              previewShowDelay, spawnerPositionYOffset)
+              Within(previewShowDelay, 0, 60), spawnerPositionYOffset)
 };
 
 }  // namespace ingame

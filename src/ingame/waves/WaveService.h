@@ -85,7 +85,7 @@ class WaveService final : public BaseService, public IInGameService {
   CountdownTimer::Ptr _buildTimeWindowShowDelayTimer;
   CountdownTimer::Ptr _waveRewardWindowShowDelayTimer;
 
-  FIELDS_WITH(BaseService, finalWaveText, localizedWaveString, waveStartSoundId, buildTimeShowDelay)
+  FIELDS_WITH(BaseService, finalWaveText, localizedWaveString, waveStartSoundId, Within(buildTimeShowDelay, 0, 60))
 };
 
 }  // namespace ingame

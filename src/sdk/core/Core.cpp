@@ -79,6 +79,8 @@ void HandleApplicationQuit() {
 }  // namespace
 
 REGISTER_TYPE(CoreConfig);
+
+void CoreConfig::Check() const { SceneService::RefuseUnlisted({entrySceneRef.sceneName}); }
 RUN_AT_START(Application::Quitting().Add([] { appLifetime.Cancel(); }));
 RUN_IN_PHASE(Phase::Shutdown, HandleApplicationQuit, -100);
 

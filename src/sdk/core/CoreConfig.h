@@ -13,6 +13,8 @@ class CoreConfig final : public BaseSdkConfig {
   bool CheatsEnabled() const { return cheatsEnabled || Application::GetSettings().cheats; }
   void EnableCheats(bool isEnabled) { cheatsEnabled = isEnabled; }
 
+  void Check() const override;
+
  private:
   SceneRef entrySceneRef;
   bool cheatsEnabled = false;

@@ -63,6 +63,30 @@ float MultiplyAll(std::span<const float> factors);
 
 bool IsAllUnique(std::span<const std::string> items);
 
+/// Refuses two assets that give one id, naming the id and both assets. Entries written in place in the list `field`
+/// are named by their place in it.
+template <class Assets>
+void RefuseSharedIds(const Assets& assets, auto id, std::string_view what, std::string_view field = {}) {
+  using Entry = std::ranges::range_value_t<Assets>;
+  using Id = std::decay_t<std::invoke_result_t<decltype(id), const Entry&>>;
+  const auto name = [&](const Entry& entry, std::size_t index) {
+    if constexpr (requires { entry->Path(); }) {
+      return std::string(entry->Path());
+    } else {
+      return fmt::format("{}.{}", field, index);
+    }
+  };
+  std::map<Id, std::string> first;
+  std::size_t index = 0;
+  for (const Entry& entry : assets) {
+    const auto [found, isNew] = first.emplace(std::invoke(id, entry), name(entry, index));
+    if (!isNew)
+      throw ContentError(
+          fmt::format("{} and {} have one {}, \"{}\"", found->second, name(entry, index), what, found->first));
+    ++index;
+  }
+}
+
 /// These two give a default element for an empty list.
 template <class T>
 T SelectRandom(const std::vector<T>& list) {

@@ -18,6 +18,8 @@ class IapConfig final : public BaseSdkConfig {
   /// How many seconds the start-up waits for the store.
   float initializationTimeout = 10.f;
 
+  void Check() const override;
+
   FIELDS(isActive, cachedProductCatalogItems, purchaseFailedMessage, enableLogs, store, initializationTimeout)
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "sdk/extensions/Collections.h"
 #include "sdk/iap/IapConfig.h"
 #include "sdk/iap/IapTracking.h"
 #include "sdk/logger/Logger.h"
@@ -11,6 +12,10 @@
 namespace sdk {
 
 REGISTER_TYPE(IapConfig);
+
+void IapConfig::Check() const {
+  RefuseSharedIds(cachedProductCatalogItems, &ProductDefinition::id, "product id", "cachedProductCatalogItems");
+}
 
 }  // namespace sdk
 

@@ -29,7 +29,10 @@ void CheckEveryProductHasAPrice() {
   const IapConfig& config = ConfigLoader::Load<IapConfig>();
   const auto* store = dynamic_cast<const LocalStore*>(config.store.get());
   for (const ProductDefinition& item : config.cachedProductCatalogItems) {
-    if (store && !store->prices.contains(item.id)) throw ContentError("the store has no price for " + item.id);
+    if (store && !store->prices.contains(item.id)) {
+      throw LocatedError(
+          fmt::format("{}.json: store.prices: there is no price for the product \"{}\"", config.Path(), item.id));
+    }
   }
 }
 

@@ -88,8 +88,13 @@ Task<> ExecuteSceneOperation(const SceneRef* toLoad, SceneRefs toUnload, Callbac
 Task<> RunChange(std::vector<std::string> namesToUnload, std::string nameToLoad, Callback<> onSceneLoadComplete,
                  bool useFade, CancellationToken token) {
   token.ThrowIfCancelled();
-  const SceneRef* toLoad = TryGetSceneRefByName(nameToLoad);
-  if (!toLoad || isSceneChanging) co_return;
+  const SceneRef* toLoad = TryGetSceneRefByName(nameToLoad, false);
+  if (!toLoad) {
+    Logger::LogError(LoggerId, fmt::format("\"{}\" cannot be loaded: {}.json does not list it in allScenes", nameToLoad,
+                                           ConfigLoader::Load<SceneConfig>().Path()));
+    co_return;
+  }
+  if (isSceneChanging) co_return;
 
   isSceneChanging = true;
   const Ref<SceneTransitionView> cover = useFade ? SceneTransitionView::Instance() : nullptr;
@@ -143,6 +148,19 @@ const SceneRef* TryGetSceneRefByName(std::string_view sceneName, bool logWarning
   }
   if (logWarning) Logger::LogWarning(LoggerId, fmt::format("A scene with {} was not found!", sceneName));
   return nullptr;
+}
+
+void RefuseUnlisted(std::initializer_list<std::string_view> sceneNames) {
+  for (const std::string_view name : sceneNames) {
+    if (TryGetSceneRefByName(name, false)) continue;
+    const SceneConfig& config = ConfigLoader::Load<SceneConfig>();
+    std::string listed;
+    for (const SceneRef& scene : config.allScenes)
+      listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", scene.sceneName);
+    throw LocatedError(
+        fmt::format("{}.json: allScenes: the game loads the scene \"{}\", which is not listed; there are: {}",
+                    config.Path(), name, listed));
+  }
 }
 
 SceneRefs GetSceneRefsByNames(const std::vector<std::string>& sceneNames, bool includeInactive) {

@@ -16,6 +16,9 @@ Task<> ChangeScene(std::string sceneNameToUnload, std::string sceneNameToLoad, C
 Task<> AddScene(std::string sceneNameToLoad, Callback<> onSceneLoadComplete = {}, bool useSceneTransition = true);
 
 const SceneRef* TryGetSceneRefByName(std::string_view sceneName, bool logWarning = true);
+
+/// Refuses, naming the scene configuration's file, scenes that the code loads by name and the configuration leaves out.
+void RefuseUnlisted(std::initializer_list<std::string_view> sceneNames);
 std::vector<const SceneRef*> GetSceneRefsByNames(const std::vector<std::string>& sceneNames, bool includeInactive);
 const std::vector<SceneRef>& AllScenes();
 const SceneRef& QuenloSceneRef();
