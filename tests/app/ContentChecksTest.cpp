@@ -7,6 +7,7 @@
 namespace {
 
 TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
+  // Each fault, and a pattern of what is said about it.
   const std::map<std::string, std::string> faults = {
       {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
@@ -19,11 +20,20 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "twice"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
-       "rarity 1"}};
+       "rarity 1"},
+      // Two of one id name the id and both assets.
+      {R"({"extends": "config/items/types/ember-bow",
+           "rarityItemConfigs": ["config/items/ember-bow/*", {"extends": "config/items/ember-bow/rare"}]})",
+       R"(config/items/ember-bow/rare and config/test/[0-9]+/rarityItemConfigs.5 have one rarity, "2")"},
+      {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
+       R"(config/items/types/ember-bow and config/test/[0-9]+/allItems.1 have one item type id, "Ember_Bow")"},
+      {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
+       R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
-    EXPECT_THAT([&] { asset.Check(); }, testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(complaint)));
+    EXPECT_THAT([&] { asset.Check(); },
+                testing::ThrowsMessage<engine::ContentError>(testing::ContainsRegex(complaint)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
 #include "app/upgrades/StatPanelConfigs.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void ItemTypeConfig::Check() const {
   CheckId(ItemTypeId());
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
+  RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
       throw ContentError(fmt::format("there must be exactly one config for rarity {}", rarity));

@@ -17,7 +17,7 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
 }  // namespace
 
 void ItemService::Check() const {
-  if (!IsAllUnique(ItemTypeIds())) throw ContentError("two item types have one id");
+  RefuseSharedIds(allItems, &ItemTypeConfig::ItemTypeId, "item type id");
 
   for (const ItemTypeConfig* type : allItems) {
     if (!TryGetItemClassConfig(type->ItemClassId()) || !TryGetElementConfig(type->ElementId())) {

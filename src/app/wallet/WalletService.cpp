@@ -54,7 +54,7 @@ void WalletService::Initialize() {
 }
 
 void WalletService::Check() const {
-  if (!IsAllUnique(WalletIds())) throw ContentError("two currencies have one wallet id");
+  RefuseSharedIds(allCurrencies, &BaseCurrency::WalletID, "wallet id");
   for (const std::string& walletId : WalletIds()) CheckId(walletId);
 }
 

@@ -63,6 +63,19 @@ float MultiplyAll(std::span<const float> factors);
 
 bool IsAllUnique(std::span<const std::string> items);
 
+/// Refuses two assets that give one id, naming the id and both assets.
+template <class T>
+void RefuseSharedIds(const std::vector<const T*>& assets, auto id, std::string_view what) {
+  std::map<std::decay_t<std::invoke_result_t<decltype(id), const T*>>, const T*> first;
+  for (const T* asset : assets) {
+    const auto [found, isNew] = first.emplace(std::invoke(id, asset), asset);
+    if (!isNew) {
+      throw ContentError(
+          fmt::format("{} and {} have one {}, \"{}\"", found->second->Path(), asset->Path(), what, found->first));
+    }
+  }
+}
+
 /// These two give a default element for an empty list.
 template <class T>
 T SelectRandom(const std::vector<T>& list) {
