@@ -40,3 +40,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   add_test(NAME package COMMAND bash tests/package.sh ${PROJECT_BINARY_DIR} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(package PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
 endif()
+
+# A short form of tools/content-fuzz.sh, whose header gives the long one.
+add_test(NAME content-fuzz COMMAND env CHECK=$<TARGET_FILE:content-check> PLAYTEST=$<TARGET_FILE:playtest> JOBS=3
+                                   tools/content-fuzz.sh 30 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(content-fuzz PROPERTIES TIMEOUT 900)

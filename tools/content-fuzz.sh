@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Makes the mistakes a content author makes, one at a time in a copy of the game's content, and prints each that the
+# game does not take well. It ends with the figures.
+#   tools/content-fuzz.sh [COUNT [FIRST]]  COUNT mistakes (30), from seed FIRST (1) on
+#   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
+# A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
+# name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
+# bundle entry copied, an object that extends its own file, or a broken map row. Each must be refused by content-check
+# with a message that names the spoilt file, or the game must boot with it, the bot play a level to its end, and no
+# error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else the first of the campaign.
+# A crash, a hang, a refusal that names another file and a fault found only in play are findings.
+# The full form, which CI runs only briefly:
+#   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
+# PATIENCE is the seconds after which one has hung; JOBS is how many run at once.
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+make_mistake() { # SEED DIR: prints the spoilt file and the mistake, a tab between
+  rm -rf "$2"
+  cp -al content "$2"
+  python3 tools/content-mutate.py "$2" "$1"
+}
+
+level_of() { # FILE: the level that plays it
+  case $1 in
+    levels/main/*.json) printf 'Main %d' "$((10#$(basename "$1" .json) - 1))" ;;
+    levels/events/*.json) printf 'Events %d' "$((10#$(basename "$1" .json) - 1))" ;;
+    levels/tutorial/*.json) printf 'Tutorial %d' "$((10#$(basename "$1" .json) - 1))" ;;
+    config/game-modes/events.json) echo 'Events 0' ;;
+    config/game-modes/tutorial.json) echo 'Tutorial 0' ;;
+    *) echo 'Main 0' ;;
+  esac
+}
+
+try() { # SEED: writes its verdict to $work/SEED, and prints a finding
+  local seed=$1 folder="$work/content-$1" mistake file output status=0 verdict
+  mistake=$(make_mistake "$seed" "$folder") || { echo "seed $seed: no mistake made"; return; }
+  file=${mistake%%$'\t'*}
+  output=$(timeout "${PATIENCE:-300}" "$check" "$folder" 2>&1) || status=$?
+  if grep -qE 'Sanitizer|runtime error:' <<<"$output"; then
+    verdict='content-check upset the sanitizers'
+  elif ((status == 1)) && grep -qF "${file%.json}" <<<"$output"; then
+    verdict=refused
+  elif ((status == 0)); then
+    status=0
+    output=$(printf 'start-level %s\nautoplay\n' "$(level_of "$file")" |
+      timeout "${PATIENCE:-300}" "$playtest" --content "$folder" --seed "$seed" - 2>&1) || status=$?
+    ((status == 0)) && verdict=played || verdict="0 faults, but it failed in play (exit $status)"
+  elif ((status == 1)); then
+    verdict='refused without naming the file'
+  else
+    verdict="content-check ended with $status"
+  fi
+  rm -rf "$folder"
+  echo "$verdict" >"$work/$seed"
+  [[ $verdict == refused || $verdict == played ]] && return
+  printf 'seed %s, %s: %s\n%s\n\n' "$seed" "$verdict" "${mistake/$'\t'/: }" "$(tail -n 8 <<<"$output" | cut -c 1-400)"
+}
+export -f make_mistake level_of try
+
+case ${1-} in
+  make)
+    make_mistake "$2" "$3"
+    ;;
+  '' | [0-9]*)
+    count=${1:-30} first=${2:-1}
+    [[ -x $check && -x $playtest ]] || { echo "build $check and $playtest first" >&2; exit 2; }
+    seq "$first" "$((first + count - 1))" | xargs -n 1 -P "${JOBS:-$(nproc)}" bash -c 'try "$@"' _
+    refused=$(cat "$work"/[0-9]* | grep -cx refused || true)
+    played=$(cat "$work"/[0-9]* | grep -cx played || true)
+    findings=$((count - refused - played))
+    echo "$count mistakes: $refused refused by name, $played played clean, $findings findings"
+    ((findings == 0))
+    ;;
+  *)
+    sed -n '2,14s/^# //p' "$0" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,355 @@
+#!/usr/bin/env python3
+"""Makes one mistake, chosen by a seed, in a content folder, as an author could: it rewrites one JSON file in place
+and prints that file's path within the folder, a tab, and what it did.
+
+    tools/content-mutate.py FOLDER SEED
+
+The same folder and seed make the same mistake. A file is written anew, so a folder of hard links to the game's own
+content is safe to spoil."""
+
+import os
+import random
+import re
+import sys
+
+TOKEN = re.compile(
+    r'(?P<space>\s+)|(?P<comment>//[^\n]*|/\*.*?\*/)|(?P<string>"(?:\\.|[^"\\])*")'
+    r'|(?P<number>-?\d+(?:\.\d+)?(?:[eE][+-]?\d+)?)|(?P<word>true|false|null)|(?P<mark>[{}\[\]:,])',
+    re.S,
+)
+COLOUR = re.compile(r'^#[0-9a-fA-F]{3,8}$')
+
+
+class Node:
+    """A value in the file: an object, a list or a scalar, with the member's key if it has one."""
+
+    def __init__(self, kind, start, parent, key=None):
+        self.kind, self.start, self.end, self.parent, self.key = kind, start, start, parent, key
+        self.children = []
+
+
+class File:
+    def __init__(self, folder, path):
+        self.path = path
+        with open(os.path.join(folder, path), encoding='utf-8') as file:
+            self.text = file.read()
+        self.tokens = []  # (kind, text, offset) without blanks and comments
+        offset = 0
+        while offset < len(self.text):
+            match = TOKEN.match(self.text, offset)
+            if not match:
+                raise ValueError(f'{path}: cannot read at {offset}')
+            if match.lastgroup not in ('space', 'comment'):
+                self.tokens.append((match.lastgroup, match.group(), offset))
+            offset = match.end()
+        self.nodes = []
+        self._position = 0
+        self.root = self._value(None, None) if self.tokens else None
+
+    def _value(self, parent, key):
+        kind, text, _ = self.tokens[self._position]
+        node = Node({'{': 'object', '[': 'list'}.get(text, kind) if kind == 'mark' else kind, self._position, parent, key)
+        self.nodes.append(node)
+        self._position += 1
+        if node.kind in ('object', 'list'):
+            closing = '}' if node.kind == 'object' else ']'
+            while self.tokens[self._position][1] != closing:
+                if self.tokens[self._position][1] == ',':
+                    self._position += 1
+                    continue
+                member_key = None
+                if node.kind == 'object':
+                    member_key = self._position
+                    self._position += 2  # the key and its colon
+                node.children.append(self._value(node, member_key))
+            self._position += 1
+        node.end = self._position - 1
+        return node
+
+    def offset(self, token):
+        return self.tokens[token][2]
+
+    def end_offset(self, token):
+        return self.tokens[token][2] + len(self.tokens[token][1])
+
+    def line(self, token):
+        return self.text.count('\n', 0, self.offset(token)) + 1
+
+    def text_of(self, token):
+        return self.tokens[token][1]
+
+    def key_name(self, node):
+        return eval_string(self.text_of(node.key)) if node.key is not None else None
+
+    def replace(self, start, end, new_text):
+        self.text = self.text[:start] + new_text + self.text[end:]
+
+    def span(self, node):
+        """Where the member or element lies, with one comma beside it."""
+        first = node.key if node.key is not None else node.start
+        start, end = self.offset(first), self.end_offset(node.end)
+        if node.end + 1 < len(self.tokens) and self.text_of(node.end + 1) == ',':
+            end = self.end_offset(node.end + 1)
+        elif first > 0 and self.text_of(first - 1) == ',':
+            start = self.offset(first - 1)
+        return start, end
+
+
+def eval_string(token_text):
+    return token_text[1:-1].encode('utf-8').decode('unicode_escape', errors='replace')
+
+
+def quote(text):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+def misspell(random_source, text):
+    """A slip of the hand: a letter dropped, doubled, swapped with the next, or the first one's case changed."""
+    letters = [i for i, c in enumerate(text) if c.isalnum()]
+    if not letters:
+        return text + 'x'
+    i = random_source.choice(letters)
+    how = random_source.randrange(4)
+    if how == 0 and len(text) > 1:
+        return text[:i] + text[i + 1:]
+    if how == 1:
+        return text[:i] + text[i] + text[i:]
+    if how == 2 and i + 1 < len(text) and text[i + 1] != text[i]:
+        return text[:i] + text[i + 1] + text[i] + text[i + 2:]
+    first = letters[0]
+    changed = text[first].swapcase()
+    return text[:first] + (changed if changed != text[first] else 'x') + text[first + 1:]
+
+
+def is_prose(file, node):
+    """A text to read rather than a name: every value of a text table, and texts in sentences."""
+    text = eval_string(file.text_of(node.start)).strip()
+    return file.path.startswith('text/') or len(text.split()) > 3 or text[-1:] in ('.', '!', '?')
+
+
+# Each mistake: which nodes of a file it can be made at, and how it is made there (it returns what it did).
+def members(file):
+    return [n for n in file.nodes if n.key is not None]
+
+
+def delete_field_sites(file):
+    return members(file)
+
+
+def delete_field(random_source, file, node):
+    file.replace(*file.span(node), '')
+    return f'deleted the field "{file.key_name(node)}"'
+
+
+def empty_list_sites(file):
+    return [n for n in file.nodes if n.kind == 'list' and n.children]
+
+
+def empty_list(random_source, file, node):
+    file.replace(file.end_offset(node.start), file.offset(node.end), '')
+    return f'emptied the list {describe(file, node)}'
+
+
+def delete_element_sites(file):
+    return [n for n in file.nodes if n.parent is not None and n.parent.kind == 'list' and len(n.parent.children) > 1]
+
+
+def delete_element(random_source, file, node):
+    index = node.parent.children.index(node)
+    file.replace(*file.span(node), '')
+    return f'deleted element {index} of the list {describe(file, node.parent)}'
+
+
+def misspell_key_sites(file):
+    return members(file)
+
+
+def misspell_key(random_source, file, node):
+    old = file.key_name(node)
+    new = misspell(random_source, old)
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'misspelt the key "{old}" as "{new}"'
+
+
+def misspell_value_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and not is_prose(file, n)]
+
+
+def misspell_value(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    if '/' in old and random_source.randrange(2):  # a path: its last part
+        head, _, tail = old.rpartition('/')
+        new = head + '/' + misspell(random_source, tail or 'x')
+    else:
+        new = misspell(random_source, old)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: misspelt "{old}" as "{new}"'
+
+
+def number_sites(file):
+    return [n for n in file.nodes if n.kind == 'number']
+
+
+def change_number(random_source, file, node):
+    old = file.text_of(node.start)
+    value = float(old)
+    new = random_source.choice(['0', str(-abs(value) or -1).removesuffix('.0'), '1000000000', '1e999', '0.5', quote(old)])
+    if new == old:
+        new = '-1'
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: changed {old} to {new}'
+
+
+def wrong_type_sites(file):
+    return [n for n in file.nodes if n.parent is not None and not (n.kind == 'string' and is_prose(file, n))]
+
+
+def wrong_type(random_source, file, node):
+    new, old = {'object': ('[]', 'an object'), 'list': ('{}', 'a list'), 'string': ('7', 'a text'),
+                'number': ('"seven"', 'a number'), 'word': ('"yes"', file.text_of(node.start))}[node.kind]
+    file.replace(file.offset(node.start), file.end_offset(node.end), new)
+    return f'{describe(file, node)}: gave {new} in place of {old}'
+
+
+def colour_sites(file):
+    colours = [n for n in file.nodes if n.kind == 'string' and COLOUR.match(eval_string(file.text_of(n.start)))]
+    keys = [n for n in members(file) if COLOUR.match(file.key_name(n))]
+    return colours + [('key', n) for n in keys]
+
+
+def bad_colour(random_source, file, site):
+    new = random_source.choice(['$$$$', '', '#12345', 'red', '#gg0000'])
+    if isinstance(site, tuple):
+        node = site[1]
+        old = file.key_name(node)
+        file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+        return f'the colour key "{old}" made "{new}"'
+    old = eval_string(file.text_of(site.start))
+    file.replace(file.offset(site.start), file.end_offset(site.start), quote(new))
+    return f'{describe(file, site)}: the colour "{old}" made "{new}"'
+
+
+def ids_of(files):
+    """Every value that a key ending in "Id" has somewhere, by key."""
+    values = {}
+    for file in files:
+        for node in members(file):
+            key = file.key_name(node)
+            if node.kind == 'string' and (key.endswith('Id') or key == 'id'):
+                values.setdefault(key, set()).add(eval_string(file.text_of(node.start)))
+    return values
+
+
+def copied_id_sites(file):
+    return [n for n in members(file) if n.kind == 'string' and len(ALL_IDS.get(file.key_name(n), ())) > 1]
+
+
+def copied_id(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice(sorted(ALL_IDS[file.key_name(node)] - {old}))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the id "{old}" made "{new}", which is another one\'s'
+
+
+def copied_entry_sites(file):
+    return [n for n in members(file) if n.kind == 'object' and n.parent.key is not None
+            and file.key_name(n.parent) == 'assets']
+
+
+def copied_entry(random_source, file, node):
+    key = file.key_name(node)
+    entry = file.text[file.offset(node.key):file.end_offset(node.end)]
+    copy = quote(key + '-copy') + entry[len(file.text_of(node.key)):]
+    file.replace(file.end_offset(node.end), file.end_offset(node.end), ',\n' + copy)
+    return f'copied the entry "{key}" of the bundle as "{key}-copy", ids and all'
+
+
+def self_extends_sites(file):
+    if not file.path.startswith(('config/', 'levels/', 'templates/')):
+        return []
+    return [n for n in file.nodes if n.kind == 'object' and n.parent is not None]
+
+
+def self_extends(random_source, file, node):
+    own = file.path.removesuffix('.json')
+    file.replace(file.end_offset(node.start), file.end_offset(node.start), f' "extends": {quote(own)},')
+    return f'{describe(file, node)}: made it extend its own file'
+
+
+def map_row_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and n.parent is not None and n.parent.key is not None
+            and file.key_name(n.parent) == 'rows']
+
+
+def broken_row(random_source, file, node):
+    row = eval_string(file.text_of(node.start))
+    i = random_source.randrange(len(row))
+    how = random_source.randrange(5)
+    if how == 0:
+        new, what = row[:i] + row[i + 1:], 'a character short'
+    elif how == 1:
+        new, what = row[:i] + '.' + row[i:], 'a character long'
+    elif how == 2:
+        new, what = row[:i] + 'Q' + row[i + 1:], 'an unknown character'
+    elif how == 3:
+        new, what = row[:i] + '1' + row[i + 1:], 'a second spawn point 1'
+    else:
+        new, what = row[:i] + '=' + row[i + 1:], 'a lane square'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    row_index = node.parent.children.index(node)
+    return f'map row {row_index}: "{row}" made "{new}", {what} at column {i}'
+
+
+MISTAKES = [
+    ('delete-field', delete_field_sites, delete_field),
+    ('empty-list', empty_list_sites, empty_list),
+    ('delete-element', delete_element_sites, delete_element),
+    ('misspell-key', misspell_key_sites, misspell_key),
+    ('misspell-value', misspell_value_sites, misspell_value),
+    ('number', number_sites, change_number),
+    ('wrong-type', wrong_type_sites, wrong_type),
+    ('colour', colour_sites, bad_colour),
+    ('copied-id', copied_id_sites, copied_id),
+    ('copied-entry', copied_entry_sites, copied_entry),
+    ('self-extends', self_extends_sites, self_extends),
+    ('map-row', map_row_sites, broken_row),
+]
+
+
+def describe(file, node):
+    """The path of keys and indices down to the node, for the message."""
+    parts = []
+    while node.parent is not None:
+        parts.append(file.key_name(node) if node.key is not None else str(node.parent.children.index(node)))
+        node = node.parent
+    return '.'.join(reversed(parts)) or '(the whole file)'
+
+
+def main():
+    folder, seed = sys.argv[1], int(sys.argv[2])
+    paths = sorted(os.path.relpath(os.path.join(root, name), folder)
+                   for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
+    files = [File(folder, path) for path in paths]
+    global ALL_IDS
+    ALL_IDS = ids_of(files)
+    random_source = random.Random(seed)
+    while True:
+        name, sites_of, make = random_source.choice(MISTAKES)
+        candidates = [(file, sites) for file in files if (sites := sites_of(file))]
+        if candidates:
+            break
+    file, sites = random_source.choice(candidates)
+    site = random_source.choice(sites)
+    node = site[1] if isinstance(site, tuple) else site
+    line = file.line(node.key if node.key is not None else node.start)
+    what = make(random_source, file, site)
+    target = os.path.join(folder, file.path)
+    os.unlink(target)  # a hard link to the game's file stays as it was
+    with open(target, 'w', encoding='utf-8') as out:
+        out.write(file.text)
+    print(f'{file.path}\t{name}, line {line}: {what}')
+
+
+ALL_IDS = {}
+if __name__ == '__main__':
+    main()
