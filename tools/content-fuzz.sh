@@ -6,12 +6,13 @@
 # A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
 # name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
 # bundle entry copied, an object that extends its own file, or a broken map row. Each must be refused by content-check
-# with a message that names the spoilt file, or the game must boot with it, the bot play a level to its end, and no
-# error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else the first of the campaign.
-# A crash, a hang, a refusal that names another file and a fault found only in play are findings.
+# with a message that names the spoilt file (a text's, its table), or the game must boot with it, the bot play a level
+# to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else one of
+# the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault found only in play
+# are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
-# PATIENCE is the seconds after which one has hung; JOBS is how many run at once.
+# PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3).
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
@@ -23,15 +24,19 @@ make_mistake() { # SEED DIR: prints the spoilt file and the mistake, a tab betwe
   python3 tools/content-mutate.py "$2" "$1"
 }
 
-level_of() { # FILE: the level that plays it
+level_of() { # FILE SEED: the level that plays it
   case $1 in
     levels/main/*.json) printf 'Main %d' "$((10#$(basename "$1" .json) - 1))" ;;
     levels/events/*.json) printf 'Events %d' "$((10#$(basename "$1" .json) - 1))" ;;
     levels/tutorial/*.json) printf 'Tutorial %d' "$((10#$(basename "$1" .json) - 1))" ;;
     config/game-modes/events.json) echo 'Events 0' ;;
     config/game-modes/tutorial.json) echo 'Tutorial 0' ;;
-    *) echo 'Main 0' ;;
+    *) echo "Main $(($2 % 24))" ;; # shared content, in each biome and against each kind of monster in turn
   esac
+}
+
+table_of() { # FILE: how a message names the table of texts that it is part of
+  [[ $1 == text/*/*/* ]] && cut -d / -f 3 <<<"$1" | sed 's/^/the table /;s/$/ /' || echo "${1%.json}"
 }
 
 try() { # SEED: writes its verdict to $work/SEED, and prints a finding
@@ -41,11 +46,11 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   output=$(timeout "${PATIENCE:-300}" "$check" "$folder" 2>&1) || status=$?
   if grep -qE 'Sanitizer|runtime error:' <<<"$output"; then
     verdict='content-check upset the sanitizers'
-  elif ((status == 1)) && grep -qF "${file%.json}" <<<"$output"; then
+  elif ((status == 1)) && grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$output"; then
     verdict=refused
   elif ((status == 0)); then
     status=0
-    output=$(printf 'start-level %s\nautoplay\n' "$(level_of "$file")" |
+    output=$(printf 'start-level %s\nautoplay\n' "$(level_of "$file" "$seed")" |
       timeout "${PATIENCE:-300}" "$playtest" --content "$folder" --seed "$seed" - 2>&1) || status=$?
     ((status == 0)) && verdict=played || verdict="0 faults, but it failed in play (exit $status)"
   elif ((status == 1)); then
@@ -58,7 +63,7 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   [[ $verdict == refused || $verdict == played ]] && return
   printf 'seed %s, %s: %s\n%s\n\n' "$seed" "$verdict" "${mistake/$'\t'/: }" "$(tail -n 8 <<<"$output" | cut -c 1-400)"
 }
-export -f make_mistake level_of try
+export -f make_mistake level_of table_of try
 
 case ${1-} in
   make)
@@ -67,7 +72,7 @@ case ${1-} in
   '' | [0-9]*)
     count=${1:-30} first=${2:-1}
     [[ -x $check && -x $playtest ]] || { echo "build $check and $playtest first" >&2; exit 2; }
-    seq "$first" "$((first + count - 1))" | xargs -n 1 -P "${JOBS:-$(nproc)}" bash -c 'try "$@"' _
+    seq "$first" "$((first + count - 1))" | xargs -n 1 -P "${JOBS:-3}" bash -c 'try "$@"' _
     refused=$(cat "$work"/[0-9]* | grep -cx refused || true)
     played=$(cat "$work"/[0-9]* | grep -cx played || true)
     findings=$((count - refused - played))
@@ -75,7 +80,7 @@ case ${1-} in
     ((findings == 0))
     ;;
   *)
-    sed -n '2,14s/^# //p' "$0" >&2
+    sed -n '2,15s/^# //p' "$0" >&2
     exit 2
     ;;
 esac
