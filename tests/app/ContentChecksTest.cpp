@@ -20,7 +20,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "twice"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
-       "rarity 1"},
+       R"(for rarity 1, and there are \[config/items/ember-bow/common\])"},
       // Two of one id name the id and both assets.
       {R"({"extends": "config/items/types/ember-bow",
            "rarityItemConfigs": ["config/items/ember-bow/*", {"extends": "config/items/ember-bow/rare"}]})",

@@ -34,7 +34,10 @@ void ItemTypeConfig::Check() const {
   RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
-      throw ContentError(fmt::format("there must be exactly one config for rarity {}", rarity));
+      std::vector<std::string> paths;
+      for (const RarityItemConfig* config : rarities) paths.push_back(config->Path());
+      throw ContentError(fmt::format("rarityItemConfigs: there must be one config for rarity {}, and there are [{}]",
+                                     rarity, fmt::join(paths, ", ")));
     }
     if (rarities[rarity]->ItemTypeId() != ItemTypeId()) {
       throw ContentError(fmt::format("{} belongs to another item type", rarities[rarity]->Path()));
