@@ -28,7 +28,9 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
        R"(config/items/types/ember-bow and config/test/[0-9]+/allItems.1 have one item type id, "Ember_Bow")"},
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
-       R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"}};
+       R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"},
+      {R"({"type": "LevelService", "gameModes": ["config/game-modes/main", {"extends": "config/game-modes/main"}]})",
+       R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);

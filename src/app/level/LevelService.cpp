@@ -5,6 +5,7 @@
 #include "app/level/LevelDataService.h"
 #include "app/level/LevelTracking.h"
 #include "app/sound/SoundService.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/scene/SceneService.h"
 #include "sdk/time/TimeService.h"
@@ -21,6 +22,10 @@ void LevelService::Initialize() {
     mode->LoadSaveDataBuffer();
     if (mode->IsUnlocked()) mode->Initialize();
   }
+}
+
+void LevelService::Check() const {
+  RefuseSharedIds(gameModes, [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); }, "gameModeId");
 }
 
 void LevelService::Dispose() {

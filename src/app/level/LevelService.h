@@ -36,6 +36,7 @@ class LevelService final : public BaseService, public IAppService {
  private:
   void Initialize() override;
   void Dispose() override;
+  void Check() const override;
   Task<> StartLevelAfter(float delay, GameModeId gameModeId, int selectionIndex);
   Task<> EnterLevelScene();
   void OnInGameLoaded();

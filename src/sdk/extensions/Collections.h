@@ -64,10 +64,11 @@ float MultiplyAll(std::span<const float> factors);
 bool IsAllUnique(std::span<const std::string> items);
 
 /// Refuses two assets that give one id, naming the id and both assets.
-template <class T>
-void RefuseSharedIds(const std::vector<const T*>& assets, auto id, std::string_view what) {
-  std::map<std::decay_t<std::invoke_result_t<decltype(id), const T*>>, const T*> first;
-  for (const T* asset : assets) {
+template <class Assets>
+void RefuseSharedIds(const Assets& assets, auto id, std::string_view what) {
+  using Pointer = std::ranges::range_value_t<Assets>;
+  std::map<std::decay_t<std::invoke_result_t<decltype(id), Pointer>>, Pointer> first;
+  for (const Pointer asset : assets) {
     const auto [found, isNew] = first.emplace(std::invoke(id, asset), asset);
     if (!isNew) {
       throw ContentError(
