@@ -6,10 +6,10 @@
 # A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
 # name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
 # bundle entry copied, an object that extends its own file, or a broken map row. Each must be refused by content-check
-# with a message that names the spoilt file (a text's, its table), or the game must boot with it, the bot play a level
-# to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else one of
-# the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault found only in play
-# are findings.
+# with a message that names the spoilt file (or a text's table, or a variant's picture), or the game must boot with
+# it, the bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt
+# game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
+# fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3).
@@ -35,8 +35,12 @@ level_of() { # FILE SEED: the level that plays it
   esac
 }
 
-table_of() { # FILE: how a message names the table of texts that it is part of
-  [[ $1 == text/*/*/* ]] && cut -d / -f 3 <<<"$1" | sed 's/^/the table /;s/$/ /' || echo "${1%.json}"
+table_of() { # FILE: how a message names the table of texts, or the picture, that it is part of
+  case $1 in
+    text/*/*/*) cut -d / -f 3 <<<"$1" | sed 's/^/the table /;s/$/ /' ;;
+    *.variants.json) echo "${1%.variants.json}@" ;;
+    *) echo "${1%.json}" ;;
+  esac
 }
 
 try() { # SEED: writes its verdict to $work/SEED, and prints a finding

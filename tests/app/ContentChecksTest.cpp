@@ -17,7 +17,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
-       "twice"},
+       R"(config/shop/categories/coins and config/shop/categories/coins both use the name "Coins")"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        R"(for rarity 1, and there are \[config/items/ember-bow/common\])"},

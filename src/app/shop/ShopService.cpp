@@ -183,21 +183,25 @@ bool ShopService::SellsProduct(std::string_view productId) const {
 
 void ShopService::Check() const {
   // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs.
-  std::set<HashedKey> keys;
-  const auto claim = [&](const std::string& name) {
+  std::map<HashedKey, std::string> keys;  // and where each is used
+  const auto claim = [&](const std::string& name, const ShopCategoryAsset& category) {
     if (name.find_first_of(",|") != std::string::npos) throw ContentError(fmt::format("\"{}\" holds , or |", name));
-    if (!keys.emplace(name).second) throw ContentError(fmt::format("the shop uses the name \"{}\" twice", name));
+    if (const auto [found, isNew] = keys.emplace(name, category.Path()); !isNew) {
+      throw ContentError(fmt::format("{} and {} both use the name \"{}\"", found->second, category.Path(), name));
+    }
   };
 
   const std::vector<std::string> products = IapService::GetCatalogIds();
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
-    claim(category->Id());
+    claim(category->Id(), *category);
     for (const auto& [name, prices] : category->Listings()) {
-      claim(name);
+      claim(name, *category);
       for (const auto& price : prices) {
         const std::string priceName = price->KeyName();
-        if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) claim(priceName);
+        if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) {
+          claim(priceName, *category);
+        }
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
           throw ContentError(fmt::format("the store has no product \"{}\"", priceName));
         }
