@@ -8,7 +8,21 @@
 #include "engine/assets/Types.h"
 
 /// The JSON behind the assets: finding it in files and bundles, and applying "extends". Only the loader needs this.
+namespace engine {
+
+/// Where a value of a content file was written: the file (and bundle entry) at the root, then the keys that lead to
+/// it, as the loader names them: a tree's "children" is left out.
+struct JsonPlace {
+  const JsonPlace* parent = nullptr;
+  std::string step;
+};
+
+}  // namespace engine
+
 namespace engine::Documents {
+
+/// "file.json: key.key", or the origin alone for a document's root.
+std::string Describe(const JsonPlace& place);
 
 /// The JSON of one asset, and where it was written.
 struct Document {

@@ -56,10 +56,10 @@ Rect ReadAnchors(const Json& json) {
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   const auto read = [&](const char* key, auto parse, auto fallback) {
-    reader.path.emplace_back(key);
     const Json* given = Given(json, key);
-    const auto value = given ? parse(*given) : fallback;
-    reader.path.pop_back();
+    if (!given) return fallback;
+    decltype(fallback) value{};
+    reader.ReadPart(key, *given, [&] { value = parse(*given); });
     return value;
   };
   const auto readMargin = [](const Json& value) {
@@ -127,13 +127,13 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
 
   for (const auto& [key, value] : json.AsObject()) {
     if (value.IsNull() || key == "children") continue;
-    _reader.path.push_back(key);
-    if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
-      AddComponent(object, key, value);
-    } else {
-      ReadProperty(object, key, value);
-    }
-    _reader.path.pop_back();
+    _reader.ReadPart(key, value, [&] {
+      if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
+        AddComponent(object, key, value);
+      } else {
+        ReadProperty(object, key, value);
+      }
+    });
   }
   if (const Json* children = Given(json, "children")) AddChildren(object, *children);
   return object;
