@@ -92,4 +92,19 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   }
 }
 
+/// What shipped types need, refused as content is loaded, by the file that lacks it or wrote it.
+TEST(ContentChecks, ShippedTypesRefuseWhatTheyCannotUse) {
+  const std::pair<const char*, const char*> faults[] = {
+      {R"({"type": "DialogueCharacterConfig"})", "characterTemplate: required, but missing"},
+      {R"({"extends": "config/game-modes/tutorial", "gameModeId": 7})",
+       "gameModeId: 7 is not one of: None, Main, Events, Tutorial"},
+  };
+  for (const auto& [json, complaint] : faults) {
+    EXPECT_THAT([&] { test::MakeAsset<engine::Asset>(json); },
+                testing::ThrowsMessage<engine::ContentError>(
+                    testing::ContainsRegex("config/test/[0-9]+.json: " + std::string(complaint))))
+        << json;
+  }
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
 
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
   const Json document = Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
+  const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
   if (const Json* name = document.Find("assetName")) {
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message

@@ -161,6 +161,21 @@ const std::string* ExtendsOf(const Json& json) {
   return &extends->AsString();
 }
 
+/// The documents that a document or an object in place extends, nearest first. The list ends where "extends" names
+/// nothing or turns in a circle, which resolving refuses.
+std::vector<std::string> ExtendedBy(const Json& json) {
+  std::vector<std::string> documents;
+  try {
+    for (const Json* at = &json; const std::string* extends = ExtendsOf(*at);) {
+      if (std::ranges::count(documents, *extends)) break;
+      documents.push_back(*extends);
+      at = Documents::Find(*extends).json;
+    }
+  } catch (const ContentError&) {
+  }
+  return documents;
+}
+
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   const std::string* extends = ExtendsOf(json);
@@ -364,12 +379,22 @@ Json Documents::ResolveTree(const Json& json) {
   return resolved;
 }
 
-const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback, Reader& reader) {
+const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const std::type_info& fallback,
+                                  Reader& reader) {
   const Json* name = json.Find("type");
   if (!name) {
-    const TypeInfo& type = Types::Of(fallback);
-    type.isAuthored = true;
-    return type;
+    const TypeInfo* type = nullptr;
+    try {
+      type = &Types::Of(fallback);
+    } catch (const ContentError&) {
+      // The type is given where a chain of "extends" begins: its first base is to blame, once for all its heirs.
+      const std::vector<std::string> bases = ExtendedBy(authored);
+      if (bases.empty()) throw;
+      throw LocatedError(fmt::format("{}: type: missing, here and in what extends it; {} is abstract or not registered",
+                                     Find(bases.back()).origin, TypeName(fallback)));
+    }
+    type->isAuthored = true;
+    return *type;
   }
   const TypeInfo* type = nullptr;
   reader.ReadPart("type", *name, [&] {
@@ -390,21 +415,6 @@ struct Enclosure {
 std::vector<Enclosure>& Enclosures() {
   static auto* enclosures = new std::vector<Enclosure>;  // never destroyed, as Resolving
   return *enclosures;
-}
-
-/// The documents that a document or an object in place extends, nearest first. The list ends where "extends" names
-/// nothing or turns in a circle, which resolving refuses.
-std::vector<std::string> ExtendedBy(const Json& json) {
-  std::vector<std::string> documents;
-  try {
-    for (const Json* at = &json; const std::string* extends = ExtendsOf(*at);) {
-      if (std::ranges::count(documents, *extends)) break;
-      documents.push_back(*extends);
-      at = Documents::Find(*extends).json;
-    }
-  } catch (const ContentError&) {
-  }
-  return documents;
 }
 
 }  // namespace

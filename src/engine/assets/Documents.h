@@ -44,8 +44,9 @@ Json ResolveAsset(const Json& json);
 /// An object tree's JSON with what it and its children extend filled in.
 Json ResolveTree(const Json& json);
 
-/// The class that a document's "type" names, or else the one that its field expects.
-const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback, Reader& reader);
+/// The class that a resolved document's "type" names, or else the one that its field expects. `authored` is the
+/// document as written, for what it extends.
+const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_info& fallback, Reader& reader);
 
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.

@@ -107,6 +107,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
         {"config/_needy",
          R"({"type": "NeedyProbe", "levels": [], "config": {"type": "LoaderProbe", "part": {"id": ""}}})"}},
        "config/_needy.json: config.part.id: required, but empty"},
+      {{{"config/heir-e", R"({"extends": "config/_untyped", "health": 2})"}, {"config/_untyped", R"({"health": 3})"}},
+       "config/_untyped.json: type: missing, here and in what extends it; Asset is abstract"},
       {{{"config/heir-d", R"({"extends": "config/_needy2", "levels": [1]})"},
         {"config/_needy2", R"({"type": "NeedyProbe"})"}},
        "config/heir-d.json: config: required, but missing"},
