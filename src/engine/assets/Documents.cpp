@@ -247,7 +247,8 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value) {
   } else if (child && value.IsObject() && !value.Find("extends")) {
     MergeTree(*child, value);
   } else {
-    children->Set(key, Documents::ResolveTree(value));
+    // The child is named where it was written, whatever it extends.
+    children->Set(key, Documents::ResolveTree(value)).SetPlace(value.Place());
   }
 }
 

@@ -123,6 +123,12 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
         {"templates/_viewed", R"({"children": {"b": {"LoaderView": {"anchor": ".", "tagret": "."}}}})"}},
        "templates/_viewed.json: b.LoaderView.tagret: unknown field"},
 
+      {{{"templates/pointing",
+         R"({"LoaderView": {"anchor": ".", "target": "Lbael"}, "children": {"Label": {"extends": "templates/_viewing"}}})"},
+        {"templates/_viewing", R"({"LoaderView": {"anchor": "."}})"}},
+       "templates/pointing.json: LoaderView.target: there is no object \"Lbael\"; the nearest are: pointing/Label "
+       "(templates/pointing.json: Label)"},
+
       // An enum is named by a member; only records hold its number.
       {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
        "config/sided.json: side: 7 is not one of: Left, Right"},
