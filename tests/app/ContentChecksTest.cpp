@@ -113,4 +113,22 @@ TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFile
   }
 }
 
+/// What shipped types need, refused as content is loaded, by the file that lacks it or wrote it.
+TEST(ContentChecks, ShippedTypesRefuseWhatTheyCannotUse) {
+  const std::pair<const char*, const char*> faults[] = {
+      {R"({"type": "DialogueCharacterConfig"})", "characterTemplate: required, but missing"},
+      {R"({"extends": "config/game-modes/tutorial", "gameModeId": 7})",
+       "gameModeId: 7 is not one of: None, Main, Events, Tutorial"},
+      // A biome's tile that takes a word counts as written where the word was.
+      {R"({"extends": "config/biomes/forest", "palette": {"words": {"laneRim": "#c4914"}}})",
+       "palette.words.laneRim: expected \"#rrggbb\""},
+  };
+  for (const auto& [json, complaint] : faults) {
+    EXPECT_THAT([&] { test::MakeAsset<engine::Asset>(json); },
+                testing::ThrowsMessage<engine::ContentError>(
+                    testing::ContainsRegex("config/test/[0-9]+.json: " + std::string(complaint))))
+        << json;
+  }
+}
+
 }  // namespace

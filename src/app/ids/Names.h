@@ -99,9 +99,6 @@ std::vector<std::string> FindUnresolved();
 /// services have started, when the content that they use has been read.
 void LogUnresolved();
 
-/// The ids that are closest to a misspelt one, nearest first: at most three.
-std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
-
 }  // namespace Names
 }  // namespace app
 

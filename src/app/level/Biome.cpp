@@ -16,6 +16,25 @@ struct AuthoredPalette {
   FIELDS(words, tiles)
 };
 
+/// Puts the words into the texts of a palette's tiles. A text that takes a word counts as written where the word was.
+void PutWords(Json& json, const Json::Members& words) {
+  if (json.IsArray()) {
+    for (Json& item : json.AsArray()) PutWords(item, words);
+  } else if (json.IsObject()) {
+    for (auto& [key, value] : json.AsObject()) PutWords(value, words);
+  } else if (json.IsString()) {
+    std::string text = json.AsString();
+    const JsonPlace* place = json.Place();
+    for (const auto& [word, value] : words) {
+      if (!value.IsString() || text.find("$" + word) == std::string::npos) continue;
+      boost::replace_all(text, "$" + word, value.AsString());
+      place = value.Place();
+    }
+    json = std::move(text);
+    json.SetPlace(place);
+  }
+}
+
 }  // namespace
 
 REGISTER_TYPE(VarnelRuleTile, Biome);
@@ -32,7 +51,7 @@ const VarnelRuleTile* TilePalette::Find(const std::string& name) const {
 void engine::Codec<app::TilePalette>::Read(app::TilePalette& palette, const Json& json, Reader& reader) {
   app::AuthoredPalette authored;
   FieldList::Of(authored).Read(json, reader);
-  std::string tiles = authored.tiles.Dump();
-  for (const auto& [word, value] : authored.words) boost::replace_all(tiles, "$" + word, value);
-  CodecOf<decltype(palette.tiles)>.ReadAt("tiles", &palette.tiles, Json::Parse(tiles), reader);
+  const Json* words = json.Find("words");
+  app::PutWords(authored.tiles, words && words->IsObject() ? words->AsObject() : Json::Members{});
+  CodecOf<decltype(palette.tiles)>.ReadAt("tiles", &palette.tiles, authored.tiles, reader);
 }

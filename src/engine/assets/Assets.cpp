@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/assets/Documents.h"
@@ -47,8 +48,14 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   } catch (const LocatedError&) {
     throw;
   } catch (const std::runtime_error& error) {
-    const char* separator = reader.path.empty() ? "" : ": ";
-    throw LocatedError(fmt::format("{}: {}{}{}", origin, fmt::join(reader.path, "."), separator, error.what()));
+    std::string where = origin;
+    auto steps = std::span(reader.path);
+    if (reader.fault && reader.fault->place && reader.fault->depth < steps.size()) {
+      where = Documents::Describe(*reader.fault->place);
+      steps = steps.subspan(reader.fault->depth + 1);
+    }
+    const char* separator = steps.empty() ? "" : ": ";
+    throw LocatedError(fmt::format("{}: {}{}{}", where, fmt::join(steps, "."), separator, error.what()));
   }
 }
 
@@ -69,7 +76,7 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
 
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
   const Json document = Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
+  const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
   if (const Json* name = document.Find("assetName")) {
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <set>
@@ -14,11 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The content folders, the last mounted first; the files that code has defined; and the files parsed so far.
+/// The content folders, the last mounted first; the files that code has defined; the files parsed so far; and where
+/// each of their values was written.
 struct Library {
   std::vector<fs::path> folders;
   std::map<std::string, std::string, std::less<>> definedFiles;
   std::map<std::string, Json, std::less<>> parsedFiles;
+  std::deque<JsonPlace> places;
 };
 
 Library& GetLibrary() {
@@ -40,6 +44,29 @@ void MakeAbsolute(Json& json, std::string_view folder) {
     for (Json& item : json.AsArray()) MakeAbsolute(item, folder);
   } else if (json.IsObject()) {
     for (auto& [key, value] : json.AsObject()) MakeAbsolute(value, folder);
+  }
+}
+
+/// Notes in each value where it was written, the keys as the loader's messages give them.
+void NotePlaces(Json& json, const JsonPlace& place) {
+  json.SetPlace(&place);
+  std::deque<JsonPlace>& places = GetLibrary().places;
+  if (json.IsArray()) {
+    for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
+      NotePlaces(json.AsArray()[i], places.emplace_back(&place, std::to_string(i)));
+    }
+  } else if (json.IsObject()) {
+    for (auto& [key, value] : json.AsObject()) {
+      if (key == "children" && value.IsObject()) {
+        for (auto& [name, child] : value.AsObject()) {
+          std::string step = name;
+          std::ranges::replace(step, '/', '.');
+          NotePlaces(child, places.emplace_back(&place, std::move(step)));
+        }
+      } else {
+        NotePlaces(value, places.emplace_back(&place, key));
+      }
+    }
   }
 }
 
@@ -100,6 +127,14 @@ const Json* FindParsed(std::string_view path) {
         MergeMembers(entry, own);
       }
     }
+    std::deque<JsonPlace>& places = GetLibrary().places;
+    if (bundle) {
+      for (auto& [name, entry] : bundle->AsObject()) {
+        NotePlaces(entry, places.emplace_back(nullptr, fmt::format("{}: {}", file, name)));
+      }
+    } else {
+      NotePlaces(json, places.emplace_back(nullptr, file));
+    }
     return &parsed.emplace(path, std::move(json)).first->second;
   } catch (const JsonError& error) {
     throw LocatedError(fmt::format("{}: {}", file, error.what()));
@@ -124,6 +159,21 @@ const std::string* ExtendsOf(const Json& json) {
   if (!extends || extends->IsNull()) return nullptr;
   if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
   return &extends->AsString();
+}
+
+/// The documents that a document or an object in place extends, nearest first. The list ends where "extends" names
+/// nothing or turns in a circle, which resolving refuses.
+std::vector<std::string> ExtendedBy(const Json& json) {
+  std::vector<std::string> documents;
+  try {
+    for (const Json* at = &json; const std::string* extends = ExtendsOf(*at);) {
+      if (std::ranges::count(documents, *extends)) break;
+      documents.push_back(*extends);
+      at = Documents::Find(*extends).json;
+    }
+  } catch (const ContentError&) {
+  }
+  return documents;
 }
 
 /// The resolved document that `json` extends, or an empty one.
@@ -197,7 +247,8 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value) {
   } else if (child && value.IsObject() && !value.Find("extends")) {
     MergeTree(*child, value);
   } else {
-    children->Set(key, Documents::ResolveTree(value));
+    // The child is named where it was written, whatever it extends.
+    children->Set(key, Documents::ResolveTree(value)).SetPlace(value.Place());
   }
 }
 
@@ -305,6 +356,15 @@ Documents::Document Documents::Find(const std::string& path) {
   throw ContentError(fmt::format("there is no asset \"{}\"", path));
 }
 
+std::string Documents::Describe(const JsonPlace& place) {
+  if (!place.parent) return place.step;
+  std::vector<std::string_view> steps;
+  const JsonPlace* root = &place;
+  for (; root->parent; root = root->parent) steps.push_back(root->step);
+  std::ranges::reverse(steps);
+  return fmt::format("{}: {}", root->step, fmt::join(steps, "."));
+}
+
 bool Documents::IsTree(std::string_view path) { return path.starts_with("templates/") || path.starts_with("scenes/"); }
 
 Json Documents::ResolveAsset(const Json& json) {
@@ -320,18 +380,29 @@ Json Documents::ResolveTree(const Json& json) {
   return resolved;
 }
 
-const TypeInfo& Documents::TypeOf(const Json& json, const std::type_info& fallback, Reader& reader) {
+const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const std::type_info& fallback,
+                                  Reader& reader) {
   const Json* name = json.Find("type");
   if (!name) {
-    const TypeInfo& type = Types::Of(fallback);
-    type.isAuthored = true;
-    return type;
+    const TypeInfo* type = nullptr;
+    try {
+      type = &Types::Of(fallback);
+    } catch (const ContentError&) {
+      // The type is given where a chain of "extends" begins: its first base is to blame, once for all its heirs.
+      const std::vector<std::string> bases = ExtendedBy(authored);
+      if (bases.empty()) throw;
+      throw LocatedError(fmt::format("{}: type: missing, here and in what extends it; {} is abstract or not registered",
+                                     Find(bases.back()).origin, TypeName(fallback)));
+    }
+    type->isAuthored = true;
+    return *type;
   }
-  reader.path.emplace_back("type");  // left in place by a fault, for its message
-  if (!name->IsString()) throw ContentError("expected the name of a class, found " + name->Dump());
-  const TypeInfo& type = Types::Named(name->AsString());
-  reader.path.pop_back();
-  return type;
+  const TypeInfo* type = nullptr;
+  reader.ReadPart("type", *name, [&] {
+    if (!name->IsString()) throw ContentError("expected the name of a class, found " + name->Dump());
+    type = &Types::Named(name->AsString());
+  });
+  return *type;
 }
 
 namespace {
@@ -351,18 +422,16 @@ std::vector<Enclosure>& Enclosures() {
 
 Documents::Nesting::Nesting(const std::string& documentPath)
     : _outerResolving(std::exchange(Resolving(), {documentPath})) {
-  Enclosures().push_back({{documentPath}, true});
+  // What the document extends holds its objects too.
+  Enclosure enclosure{ExtendedBy(*Find(documentPath).json), true};
+  enclosure.documents.insert(enclosure.documents.begin(), documentPath);
+  Enclosures().push_back(std::move(enclosure));
 }
 
 Documents::Nesting::Nesting(const Json& inPlace) {
   // Objects nest no deeper than their JSON can, unless they extend documents; and the depth of those is bounded by
   // the circles refused below.
-  Enclosure enclosure;
-  for (const Json* json = &inPlace; const std::string* extends = ExtendsOf(*json);) {
-    if (std::ranges::count(enclosure.documents, *extends)) break;  // a circle of whole documents, refused when resolved
-    enclosure.documents.push_back(*extends);
-    json = Find(*extends).json;
-  }
+  Enclosure enclosure{ExtendedBy(inPlace)};
 
   std::vector<Enclosure>& enclosures = Enclosures();
   for (auto outer = enclosures.rbegin(); outer != enclosures.rend(); ++outer) {

@@ -8,7 +8,21 @@
 #include "engine/assets/Types.h"
 
 /// The JSON behind the assets: finding it in files and bundles, and applying "extends". Only the loader needs this.
+namespace engine {
+
+/// Where a value of a content file was written: the file (and bundle entry) at the root, then the keys that lead to
+/// it, as the loader names them: a tree's "children" is left out.
+struct JsonPlace {
+  const JsonPlace* parent = nullptr;
+  std::string step;
+};
+
+}  // namespace engine
+
 namespace engine::Documents {
+
+/// "file.json: key.key", or the origin alone for a document's root.
+std::string Describe(const JsonPlace& place);
 
 /// The JSON of one asset, and where it was written.
 struct Document {
@@ -30,8 +44,9 @@ Json ResolveAsset(const Json& json);
 /// An object tree's JSON with what it and its children extend filled in.
 Json ResolveTree(const Json& json);
 
-/// The class that a document's "type" names, or else the one that its field expects.
-const TypeInfo& TypeOf(const Json& json, const std::type_info& fallback, Reader& reader);
+/// The class that a resolved document's "type" names, or else the one that its field expects. `authored` is the
+/// document as written, for what it extends.
+const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_info& fallback, Reader& reader);
 
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.

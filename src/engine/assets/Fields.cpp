@@ -45,9 +45,7 @@ std::string JoinNames(const Range& range, Name name) {
 }  // namespace
 
 void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
-  reader.path.push_back(std::move(step));
-  read(value, json, reader);
-  reader.path.pop_back();
+  reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
 }
 
 void FieldList::AddField(std::string_view& names, Field field) {
@@ -85,16 +83,21 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         }
       }
     } else if (!reader.isRecord) {
-      reader.path.push_back(key);
-      throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name));
+      reader.ReadPart(key, value,
+                      [&] { throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name)); });
     }
   }
   if (reader.isRecord) return;
   for (const Field& field : _fields) {
     if (!field.isMissing || !field.isMissing(field.value)) continue;
-    reader.path.emplace_back(field.name);
     const Json* given = json.Find(field.name);
-    throw ContentError(given && !given->IsNull() ? "required, but empty" : "required, but missing");
+    if (given && !given->IsNull()) {
+      reader.ReadPart(std::string(field.name), *given, [] { throw ContentError("required, but empty"); });
+    }
+    // Left out, it is the fault of the file being read: a base may leave it to the files that extend it.
+    reader.path.emplace_back(field.name);
+    reader.fault = Reader::Fault{};
+    throw ContentError("required, but missing");
   }
 }
 
@@ -147,14 +150,15 @@ void Codec<Rect>::Read(Rect& value, const Json& json, Reader&) {
 
 Json Codec<Rect>::Write(const Rect& value) { return Json::Array{value.min.x, value.min.y, value.max.x, value.max.y}; }
 
-std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json) {
-  if (json.IsNumber()) return json.AsInt();
+std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader) {
+  if (json.IsNumber() && reader.isRecord) return json.AsInt();
   if (json.IsArray()) {
     std::int64_t flags = 0;
-    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag);
+    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag, reader);
     return flags;
   }
-  const auto found = std::ranges::find(enumerators, json.AsString(), &Enumerator::name);
+  const auto found =
+      json.IsString() ? std::ranges::find(enumerators, json.AsString(), &Enumerator::name) : enumerators.end();
   if (found != enumerators.end()) return found->value;
   throw ContentError(json.Dump() + " is not one of: " + JoinNames(enumerators, &Enumerator::name));
 }

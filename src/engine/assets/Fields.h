@@ -59,6 +59,35 @@ struct Reader {
 
   /// The keys and indices that lead to the value. An exception leaves them in place for the error message.
   std::vector<std::string> path;
+
+  /// Noted by the innermost value that a fault passes: where that value was written, if known, and the length of
+  /// `path` before its step. A value that a base wrote is the base's fault, whichever file extends it.
+  struct Fault {
+    const JsonPlace* place = nullptr;
+    std::size_t depth = 0;
+  };
+  std::optional<Fault> fault;
+
+  /// Notes a fault in `json`, unless one deeper has been noted; a value without a place leaves it to the outer ones.
+  void NoteFault(const Json& json, std::size_t depth) {
+    if (!fault && json.Place()) fault = Fault{json.Place(), depth};
+  }
+
+  /// Reads a part of a larger value with `step` added to the path meanwhile, and notes a fault in it.
+  template <class Action>
+  void ReadPart(std::string step, const Json& json, Action action) {
+    const std::size_t depth = path.size();
+    path.push_back(std::move(step));
+    try {
+      action();
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const std::runtime_error&) {
+      NoteFault(json, depth);
+      throw;
+    }
+    path.pop_back();
+  }
 };
 
 /// The originals of one copy operation and their copies, so that references inside it can be pointed at the copies.
@@ -266,7 +295,8 @@ ENGINE_DECLARE_CODEC(Color);
 ENGINE_DECLARE_CODEC(Rect);
 
 namespace detail {
-std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json);
+/// Content names a member; a record, which holds the number, may give that.
+std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader);
 
 /// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
 /// and the list does not name itself, and a lone text of that form for a list of just that item.
@@ -277,8 +307,8 @@ Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path
 template <class T>
   requires std::is_enum_v<T>
 struct Codec<T> {
-  static void Read(T& value, const Json& json, Reader&) {
-    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json));
+  static void Read(T& value, const Json& json, Reader& reader) {
+    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json, reader));
   }
   static Json Write(T value) { return static_cast<std::int64_t>(value); }
 };

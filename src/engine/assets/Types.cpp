@@ -66,7 +66,7 @@ std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, con
   std::optional<Documents::Nesting> nesting;
   if (!reader.isRecord) nesting.emplace(json);
   const Json document = reader.isRecord ? json : Documents::ResolveAsset(json);
-  const TypeInfo& type = Documents::TypeOf(document, fallback, reader);
+  const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   type.fields(*object).Read(document, reader, {"type"});
   return object;

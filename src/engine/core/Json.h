@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Where a value of a content file was written; the loader defines it.
+struct JsonPlace;
+
 /// Malformed JSON, or a value of another kind than was asked for.
 struct JsonError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -70,12 +73,18 @@ class Json {
   Json& Set(std::string_view key, Json value);
   void Erase(std::string_view key);
 
+  /// Where the value was written, if the loader noted it: copies keep it, so a value inherited from a base still
+  /// names the base.
+  const JsonPlace* Place() const { return _place; }
+  void SetPlace(const JsonPlace* place) { _place = place; }
+
  private:
   template <class T>
   const T& As(const char* expected) const;
   void DumpTo(std::string& text) const;
 
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> _value;
+  const JsonPlace* _place = nullptr;
 };
 
 }  // namespace engine

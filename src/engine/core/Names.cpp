@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -24,6 +25,21 @@ std::vector<std::string_view> SplitArguments(std::string_view list) {
   }
   arguments.push_back(list.substr(start));
   return arguments;
+}
+
+/// Edits that turn one text into the other, where a change of case costs nothing.
+std::size_t Distance(std::string_view from, std::string_view to) {
+  std::vector<std::size_t> row(to.size() + 1);
+  for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= from.size(); ++i) {
+    std::size_t diagonal = std::exchange(row[0], i);
+    for (std::size_t j = 1; j <= to.size(); ++j) {
+      const bool isSame =
+          std::tolower(static_cast<unsigned char>(from[i - 1])) == std::tolower(static_cast<unsigned char>(to[j - 1]));
+      diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (isSame ? 0 : 1)}));
+    }
+  }
+  return row.back();
 }
 
 }  // namespace
@@ -59,6 +75,18 @@ std::vector<Enumerator> detail::ParseEnumerators(std::string_view spelling) {
 std::string detail::FindEnumName(const std::vector<Enumerator>& enumerators, std::int64_t value) {
   const auto found = std::ranges::find(enumerators, value, &Enumerator::value);
   return found != enumerators.end() ? found->name : std::to_string(value);
+}
+
+std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known) {
+  std::vector<std::pair<std::size_t, std::string>> ranked;
+  const std::size_t farthest = std::max<std::size_t>(2, name.size() / 3);
+  for (const std::string& id : known) {
+    if (const std::size_t distance = Distance(name, id); distance <= farthest) ranked.emplace_back(distance, id);
+  }
+  std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, std::string>::first);
+  std::vector<std::string> nearest;
+  for (const auto& [distance, id] : ranked | std::views::take(3)) nearest.push_back(id);
+  return nearest;
 }
 
 }  // namespace engine

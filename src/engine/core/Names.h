@@ -21,6 +21,9 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
+/// The names that are closest to a misspelt one, nearest first: at most three. A change of case costs nothing.
+std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
+
 /// One named value of an enum.
 struct Enumerator {
   std::string name;

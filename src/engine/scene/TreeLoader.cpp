@@ -1,9 +1,10 @@
 #include "engine/scene/TreeLoader.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "engine/assets/Documents.h"
 
@@ -56,10 +57,10 @@ Rect ReadAnchors(const Json& json) {
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   const auto read = [&](const char* key, auto parse, auto fallback) {
-    reader.path.emplace_back(key);
     const Json* given = Given(json, key);
-    const auto value = given ? parse(*given) : fallback;
-    reader.path.pop_back();
+    if (!given) return fallback;
+    decltype(fallback) value{};
+    reader.ReadPart(key, *given, [&] { value = parse(*given); });
     return value;
   };
   const auto readMargin = [](const Json& value) {
@@ -102,10 +103,43 @@ Transform* FindNear(Transform* from, std::string_view path) {
   return nullptr;
 }
 
+/// Where each object that content has built was written, for a reference that misses it.
+std::unordered_map<const GameObject*, const JsonPlace*>& Written() {
+  static auto* written = new std::unordered_map<const GameObject*, const JsonPlace*>;  // as long as the templates
+  return *written;
+}
+
+/// The objects of the tree whose names are nearest to a misspelt one, with the files that wrote them.
+std::string NearestObjects(const Transform& from, std::string_view name) {
+  const Transform* root = &from;
+  while (root->Parent()) root = root->Parent();
+  std::vector<const Transform*> objects{root};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (const Transform* child : objects[i]->Children()) objects.push_back(child);
+  }
+  std::vector<std::string> names;
+  for (const Transform* object : objects) names.push_back(object->Name());
+  std::vector<std::string> nearest;
+  for (const std::string& near : Nearest(name.substr(name.rfind('/') + 1), names)) {
+    for (const Transform* object : objects) {
+      if (object->Name() != near) continue;
+      const auto written = Written().find(&object->GetGameObject());
+      nearest.push_back(
+          written != Written().end() && written->second
+              ? fmt::format("{} ({})", object->GetGameObject().Path(), Documents::Describe(*written->second))
+              : object->GetGameObject().Path());
+    }
+  }
+  return nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "));
+}
+
 GameObject& FindReferenced(const std::string& path, const Reader& reader) {
   if (Documents::IsTree(path)) return Assets::Load<GameObject>(path);
   Transform* found = reader.object ? FindNear(&reader.object->GetTransform(), path) : nullptr;
-  if (!found) throw ContentError(fmt::format("there is no object \"{}\"", path));
+  if (!found) {
+    throw ContentError(fmt::format("there is no object \"{}\"{}", path,
+                                   reader.object ? NearestObjects(reader.object->GetTransform(), path) : ""));
+  }
   return found->GetGameObject();
 }
 
@@ -118,6 +152,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
   if (const Json* ownName = Given(json, "name"); ownName && !parent) name = ownName->AsString();
 
   auto& object = *new GameObject(std::move(name), isRect, parent);
+  Written()[&object] = json.Place();
   if (!parent) {
     // Templates live as long as the program.
     static auto* roots = new std::vector<GameObject*>;
@@ -127,13 +162,13 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
 
   for (const auto& [key, value] : json.AsObject()) {
     if (value.IsNull() || key == "children") continue;
-    _reader.path.push_back(key);
-    if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
-      AddComponent(object, key, value);
-    } else {
-      ReadProperty(object, key, value);
-    }
-    _reader.path.pop_back();
+    _reader.ReadPart(key, value, [&] {
+      if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
+        AddComponent(object, key, value);
+      } else {
+        ReadProperty(object, key, value);
+      }
+    });
   }
   if (const Json* children = Given(json, "children")) AddChildren(object, *children);
   return object;

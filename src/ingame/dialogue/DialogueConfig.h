@@ -14,7 +14,7 @@ class DialogueCharacterConfig final : public Asset {
  public:
   Ref<CharacterAnimationController> characterTemplate;
 
-  FIELDS(characterTemplate)
+  FIELDS(Required(characterTemplate))
 };
 
 /// One line.
@@ -35,8 +35,6 @@ struct Dialogue {
 /// A conversation. Raise a DialogueRequestEvent to play it.
 class DialogueConfig final : public Asset {
  public:
-  void OnLoaded() override;
-
   std::vector<Dialogue> dialogues;
 
   FIELDS(Required(dialogues))

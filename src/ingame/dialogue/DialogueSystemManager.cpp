@@ -6,14 +6,6 @@
 
 namespace ingame {
 
-void DialogueConfig::OnLoaded() {
-  for (const Dialogue& line : dialogues) {
-    if (!line.dialogueCharacterConfig || !line.dialogueCharacterConfig->characterTemplate) {
-      throw ContentError("every line needs a dialogueCharacterConfig that has a characterTemplate");
-    }
-  }
-}
-
 /// Plays the requested dialogue line by line, each on its own side of the screen. The game goes on meanwhile.
 class DialogueSystemManager final : public Component {
   void OnEnable() override {

@@ -20,15 +20,18 @@ struct LoaderPart : Object {
   FIELDS(Required(id), steps)
 };
 
+enum class LoaderSide { Left, Right };
+
 struct LoaderProbe : Asset {
   int health = 1;
+  LoaderSide side = LoaderSide::Left;
   LoaderProbe* next = nullptr;
   std::vector<int> steps;
   std::vector<std::shared_ptr<Object>> parts;
   std::vector<LoaderPart> pieces;
   std::shared_ptr<LoaderPart> part;
 
-  FIELDS(health, next, steps, parts, pieces, part)
+  FIELDS(health, side, next, steps, parts, pieces, part)
 };
 
 struct NeedyProbe : Asset {
@@ -64,11 +67,14 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/self.json: parts.1: extends config/self, which holds this object"},
       {{{"config/one", R"({"type": "LoaderProbe", "next": {"extends": "config/two"}})"},
         {"config/two", R"({"type": "LoaderProbe", "next": {"extends": "config/one"}})"}},
-       "config/one.json: next.next: extends config/one, which holds this object"},
+       "config/two.json: next: extends config/one, which holds this object"},
       {{{"config/deeper", R"({"type": "LoaderProbe", "next": {"extends": "config/_based"}})"},
         {"config/_based", R"({"extends": "config/_base", "health": 3})"},
         {"config/_base", R"({"type": "LoaderProbe", "parts+": [{"extends": "config/deeper"}]})"}},
-       "config/deeper.json: next.parts+.0: extends config/deeper, which holds this object"},
+       "config/_base.json: parts+.0: extends config/deeper, which holds this object"},
+      {{{"config/kin", R"({"extends": "config/_kin", "health": 2})"},
+        {"config/_kin", R"({"type": "LoaderProbe", "next": {"extends": "config/_kin"}})"}},
+       "config/_kin.json: next: extends config/_kin, which holds this object"},
       {{{"templates/self", R"({"LoaderView": {"anchor": ".", "target": {"extends": "templates/self"}}})"}},
        "templates/self.json: LoaderView.target: extends templates/self, which holds this object"},
       {{{"templates/child", R"({"children": {"a": {"children": {"b": {"extends": "templates/child"}}}}})"}},
@@ -89,6 +95,45 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/inplace.json: part.id: required, but empty"},
       {{{"templates/needy", R"({"children": {"Face": {"LoaderView": {}}}})"}},
        "templates/needy.json: Face.LoaderView.anchor: required, but missing"},
+
+      // A value that a base wrote is the base's fault, once for all that extend it; what the base leaves out is not.
+      {{{"config/looker", R"({"extends": "config/_looks", "health": 2})"},
+        {"config/_looks", R"({"type": "LoaderProbe", "part": {"id": "a", "stpes": [1]}})"}},
+       "config/_looks.json: part.stpes: unknown field"},
+      {{{"config/heir-b", R"({"extends": "config/_kinds/b", "health": 2})"},
+        {"config/_kinds", R"({"assets": {"b": {"type": "LoaderProbe", "pieces": [{"id": "a", "steps": ["x"]}]}}})"}},
+       "config/_kinds.json: b: pieces.0.steps.0: expected"},
+      {{{"config/heir-c", R"({"extends": "config/_needy", "levels": [1]})"},
+        {"config/_needy",
+         R"({"type": "NeedyProbe", "levels": [], "config": {"type": "LoaderProbe", "part": {"id": ""}}})"}},
+       "config/_needy.json: config.part.id: required, but empty"},
+      {{{"config/heir-e", R"({"extends": "config/_untyped", "health": 2})"}, {"config/_untyped", R"({"health": 3})"}},
+       "config/_untyped.json: type: missing, here and in what extends it; Asset is abstract"},
+      {{{"config/heir-d", R"({"extends": "config/_needy2", "levels": [1]})"},
+        {"config/_needy2", R"({"type": "NeedyProbe"})"}},
+       "config/heir-d.json: config: required, but missing"},
+      {{{"templates/heir-b", R"({"extends": "templates/_framed", "children": {"a": {"size": [3, 4]}}})"},
+        {"templates/_framed", R"({"children": {"a": {"anchor": "top", "children": {"b": {"position": [1]}}}}})"}},
+       "templates/_framed.json: a.b.position: expected 2 numbers"},
+      {{{"templates/heir-c", R"({"extends": "templates/_walled", "children": {"a": {"size": [3, 4]}}})"},
+        {"templates/_walled",
+         R"({"children": {"a": {"anchor": "top"}, "b": {"layer": 7, "LoaderView": {"anchor": "."}}}})"}},
+       "templates/_walled.json: b.layer: expected a text, found 7"},
+      {{{"templates/heir-d", R"({"extends": "templates/_viewed"})"},
+        {"templates/_viewed", R"({"children": {"b": {"LoaderView": {"anchor": ".", "tagret": "."}}}})"}},
+       "templates/_viewed.json: b.LoaderView.tagret: unknown field"},
+
+      {{{"templates/pointing",
+         R"({"LoaderView": {"anchor": ".", "target": "Lbael"}, "children": {"Label": {"extends": "templates/_viewing"}}})"},
+        {"templates/_viewing", R"({"LoaderView": {"anchor": "."}})"}},
+       "templates/pointing.json: LoaderView.target: there is no object \"Lbael\"; the nearest are: pointing/Label "
+       "(templates/pointing.json: Label)"},
+
+      // An enum is named by a member; only records hold its number.
+      {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
+       "config/sided.json: side: 7 is not one of: Left, Right"},
+      {{{"config/sided2", R"({"type": "LoaderProbe", "side": 1})"}},
+       "config/sided2.json: side: 1 is not one of: Left, Right"},
 
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
@@ -116,6 +161,7 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
 
 TEST(Loader, RecordsAndCopiesNeedNoRequiredField) {
   EXPECT_EQ(FromJson<LoaderPart>(Json::Parse(R"({"steps": [3]})")).steps, std::vector{3});
+  EXPECT_EQ(FromJson<LoaderProbe>(Json::Parse(R"({"side": 1})")).side, LoaderSide::Right);
 
   Assets::Define("config/complete", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": [1]})");
   const auto& complete = Assets::Load<NeedyProbe>("config/complete");
