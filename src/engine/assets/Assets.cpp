@@ -50,12 +50,15 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   } catch (const std::runtime_error& error) {
     std::string where = origin;
     auto steps = std::span(reader.path);
+    bool whereNamesAField = false;
     if (reader.fault && reader.fault->place && reader.fault->depth < steps.size()) {
       where = Documents::Describe(*reader.fault->place);
+      whereNamesAField = reader.fault->place->parent != nullptr;
       steps = steps.subspan(reader.fault->depth + 1);
     }
-    const char* separator = steps.empty() ? "" : ": ";
-    throw LocatedError(fmt::format("{}: {}{}{}", where, fmt::join(steps, "."), separator, error.what()));
+    // The steps below the place where the faulty value was written go on its field's path.
+    if (!steps.empty()) where += fmt::format("{}{}", whereNamesAField ? "." : ": ", fmt::join(steps, "."));
+    throw LocatedError(fmt::format("{}: {}", where, error.what()));
   }
 }
 
