@@ -27,8 +27,9 @@ struct LoaderProbe : Asset {
   std::vector<std::shared_ptr<Object>> parts;
   std::vector<LoaderPart> pieces;
   std::shared_ptr<LoaderPart> part;
+  std::vector<const LoaderProbe*> others;
 
-  FIELDS(health, next, steps, parts, pieces, part)
+  FIELDS(health, next, steps, parts, pieces, part, others)
 };
 
 struct NeedyProbe : Asset {
@@ -42,8 +43,9 @@ class LoaderView final : public Component {
  public:
   Ref<LoaderView> target;
   Ref<Transform> anchor;
+  std::vector<Ref<LoaderView>> targets;
 
-  FIELDS(target, Required(anchor))
+  FIELDS(target, Required(anchor), targets)
 };
 
 REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView);
@@ -89,6 +91,12 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/inplace.json: part.id: required, but empty"},
       {{{"templates/needy", R"({"children": {"Face": {"LoaderView": {}}}})"}},
        "templates/needy.json: Face.LoaderView.anchor: required, but missing"},
+      {{{"config/gap", R"({"type": "LoaderProbe", "parts": [{"type": "LoaderProbe"}, null]})"}},
+       "config/gap.json: parts.1: null, but a list holds no gaps"},
+      {{{"config/gaps", R"({"type": "LoaderProbe", "others": [{"type": "LoaderProbe"}, null]})"}},
+       "config/gaps.json: others.1: null, but a list holds no gaps"},
+      {{{"templates/gap", R"({"LoaderView": {"anchor": ".", "targets": [null]}})"}},
+       "templates/gap.json: LoaderView.targets.0: null, but a list holds no gaps"},
 
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
