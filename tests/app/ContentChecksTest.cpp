@@ -48,6 +48,14 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
        R"(no element has the id "Fir"; the nearest are: Fire)"},
       {R"({"extends": "levels/main/02", "overrideSaveData": {"units": {"list": [{"unitId": "Town Hose"}]}}})",
        "overrideSaveData.units.list.0.unitId", R"(no unit has the id "Town Hose"; the nearest are: Town House)"},
+      {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "SpendCurrencyRequirement", "walletId": "Coin"}}]})",
+       "objectives.0.requirement.walletId", R"(no currency has the id "Coin"; the nearest are: Coins)"},
+      {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "UnitDiedRequirement", "unitCategoryId": "Monstr"}}]})",
+       "objectives.0.requirement.unitCategoryId", R"(no unit category has the id "Monstr"; the nearest are: Monster)"},
+      {R"({"extends": "config/combat/targets/hero", "potentialTargetList": [{"type": "CategoryTargetingLogic", "categoryId": "Heros"}]})",
+       "potentialTargetList.0.categoryId", R"(no unit category has the id "Heros"; the nearest are: Hero)"},
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHandOnItem", "itemTypeId": "Rangr_Cape"}]}]})",
+       "steps.0.logics.0.itemTypeId", R"(no item type has the id "Rangr_Cape"; the nearest are: Ranger_Cape)"},
   };
 
   std::vector<std::pair<std::string, const char*>> expected;
