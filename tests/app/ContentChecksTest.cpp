@@ -48,6 +48,8 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
        R"(no element has the id "Fir"; the nearest are: Fire)"},
       {R"({"extends": "levels/main/02", "overrideSaveData": {"units": {"list": [{"unitId": "Town Hose"}]}}})",
        "overrideSaveData.units.list.0.unitId", R"(no unit has the id "Town Hose"; the nearest are: Town House)"},
+      {R"({"type": "HeroConfig", "unitId": "Ada 3", "unitCategoryId": "Hero", "walkSoundId": "Hero Wlak"})",
+       "walkSoundId", R"(no sound has the id "Hero Wlak"; the nearest are: Hero Walk)"},
       {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "SpendCurrencyRequirement", "walletId": "Coin"}}]})",
        "objectives.0.requirement.walletId", R"(no currency has the id "Coin"; the nearest are: Coins)"},
       {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "UnitDiedRequirement", "unitCategoryId": "Monstr"}}]})",
