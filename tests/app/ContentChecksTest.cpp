@@ -90,4 +90,29 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   }
 }
 
+TEST(ContentChecks, APartThatAUnitOrASpotFollowsMustBeGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"extends": "templates/units/hero", "HeroController": {"heroBody": null}})", "HeroController.heroBody"},
+      {R"({"extends": "templates/units/hero", "HeroController": {"unitInteractionController": null}})",
+       "HeroController.unitInteractionController"},
+      {R"({"extends": "templates/units/hero", "HeroController": {"resourceDropCollectorCollider": null}})",
+       "HeroController.resourceDropCollectorCollider"},
+      {R"({"extends": "templates/units/monsters/walker", "WalkingMonsterController": {"pathAgent": null}})",
+       "WalkingMonsterController.pathAgent"},
+      {R"({"extends": "templates/buildings/spots/plain", "BuildingSpotController": {"buildCostPanel": null}})",
+       "BuildingSpotController.buildCostPanel"},
+      {R"({"extends": "templates/buildings/spots/plain", "BuildingSpotController": {"highlightHandler": null}})",
+       "BuildingSpotController.highlightHandler"},
+  };
+  int index = 0;
+  for (const auto& [json, field] : cases) {
+    const std::string path = fmt::format("templates/needy-part-{}", index++);
+    engine::Assets::Define(path, json);
+    EXPECT_THAT([&] { engine::Assets::LoadAny(path); },
+                testing::ThrowsMessage<engine::ContentError>(
+                    testing::HasSubstr(fmt::format("{}.json: {}: required, but missing", path, field))))
+        << json;
+  }
+}
+
 }  // namespace
