@@ -81,7 +81,10 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
       {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
        "prices.0.amount: -50 is negative"},
       {R"({"extends": "config/game-modes/main", "priceAmount": -5})", "priceAmount: -5 is negative"},
-      {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""}};
+      {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
+      {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
+           {"extends": "config/upgrades/buildings/town-house", "upgradeCostId": "Buildings"}]})",
+       "upgradeCostId: there is no table \"Buildings\"; the nearest are: Building"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);

@@ -109,6 +109,11 @@ TEST(LevelConfigTest, AStartingStateNamesKnownUnitsAndOneHeroAtMost) {
               testing::Contains(
                   "overrideSaveData.units: the starting state places 2 units of category Hero, and may place one"));
   EXPECT_EQ(faults.size(), 2u);
+
+  const LevelConfig& late =
+      test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02", "overrideSaveData": {"waveNumber": 4}})");
+  EXPECT_THAT(LevelValidator(late).FindFaults(),
+              testing::ElementsAre("overrideSaveData.waveNumber: the level has no wave 4; its waves are 1 to 3"));
 }
 
 }  // namespace
