@@ -85,6 +85,8 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
        "itemDropInstructions.0.amount: it is negative"},
       {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
        "prices.0.amount: -50 is negative"},
+      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
+       "shopGainables.0.amount: -1000, but an offer gives 1 or more"},
       {R"({"extends": "config/game-modes/main", "priceAmount": -5})", "priceAmount: -5 is negative"},
       {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
       {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
