@@ -17,6 +17,9 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
        "twice"},
+      {R"({"type": "ShopService", "shopCategories": [{"extends": "config/shop/categories/diamonds", "instructions": [
+           {"extends": "config/shop/offers/diamond-handful", "prices": [{"type": "IAPPrice", "iapId": "diamonds_8O"}]}]}]})",
+       "has the iapId \"diamonds_8O\", and the store has no such product; the nearest are: diamonds_80"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        "rarity 1"}};

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/asset_board/AssetBoardService.h"
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/level/LevelService.h"
 #include "app/level/LinearGameMode.h"
@@ -199,7 +200,10 @@ void ShopService::Check() const {
         const std::string priceName = price->KeyName();
         if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) claim(priceName);
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
-          throw ContentError(fmt::format("the store has no product \"{}\"", priceName));
+          const std::vector<std::string> nearest = Names::Nearest(priceName, products);
+          throw ContentError(fmt::format(
+              "{}: the offer \"{}\" has the iapId \"{}\", and the store has no such product{}{}", category->Path(),
+              name, priceName, nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
         }
       }
     }
