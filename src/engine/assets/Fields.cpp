@@ -134,14 +134,15 @@ void Codec<Rect>::Read(Rect& value, const Json& json, Reader&) {
 
 Json Codec<Rect>::Write(const Rect& value) { return Json::Array{value.min.x, value.min.y, value.max.x, value.max.y}; }
 
-std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json) {
-  if (json.IsNumber()) return json.AsInt();
+std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader) {
+  // Only a record holds the number; content names the member, so that no number outside the members slips in.
+  if (json.IsNumber() && reader.isRecord) return json.AsInt();
   if (json.IsArray()) {
     std::int64_t flags = 0;
-    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag);
+    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag, reader);
     return flags;
   }
-  const auto found = std::ranges::find(enumerators, json.AsString(), &Enumerator::name);
+  const auto found = std::ranges::find(enumerators, json.IsString() ? json.AsString() : "", &Enumerator::name);
   if (found != enumerators.end()) return found->value;
   throw ContentError(json.Dump() + " is not one of: " + JoinNames(enumerators, &Enumerator::name));
 }

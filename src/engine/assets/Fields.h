@@ -230,7 +230,7 @@ ENGINE_DECLARE_CODEC(Color);
 ENGINE_DECLARE_CODEC(Rect);
 
 namespace detail {
-std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json);
+std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader);
 
 /// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
 /// and the list does not name itself, and a lone text of that form for a list of just that item.
@@ -241,8 +241,8 @@ Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path
 template <class T>
   requires std::is_enum_v<T>
 struct Codec<T> {
-  static void Read(T& value, const Json& json, Reader&) {
-    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json));
+  static void Read(T& value, const Json& json, Reader& reader) {
+    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json, reader));
   }
   static Json Write(T value) { return static_cast<std::int64_t>(value); }
 };

@@ -20,8 +20,11 @@ struct LoaderPart : Object {
   FIELDS(Required(id), steps)
 };
 
+enum class LoaderMood { Calm, Angry };
+
 struct LoaderProbe : Asset {
   int health = 1;
+  LoaderMood mood = LoaderMood::Calm;
   LoaderProbe* next = nullptr;
   std::vector<int> steps;
   std::vector<std::shared_ptr<Object>> parts;
@@ -29,7 +32,7 @@ struct LoaderProbe : Asset {
   std::shared_ptr<LoaderPart> part;
   std::vector<const LoaderProbe*> others;
 
-  FIELDS(health, next, steps, parts, pieces, part, others)
+  FIELDS(health, mood, next, steps, parts, pieces, part, others)
 };
 
 struct NeedyProbe : Asset {
@@ -100,6 +103,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
 
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
+      {{{"config/moody", R"({"type": "LoaderProbe", "mood": 7})"}},
+       "config/moody.json: mood: 7 is not one of: Calm, Angry"},
       {{{"config/untyped", R"({"type": "NoSuchProbe"})"}},
        "config/untyped.json: type: there is no type \"NoSuchProbe\""},
       {{{"config/extended", R"({"extends": 7})"}}, "config/extended.json: extends: expected the path of a document"},
