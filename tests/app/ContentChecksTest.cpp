@@ -20,6 +20,8 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"type": "ShopService", "shopCategories": [{"extends": "config/shop/categories/diamonds", "instructions": [
            {"extends": "config/shop/offers/diamond-handful", "prices": [{"type": "IAPPrice", "iapId": "diamonds_8O"}]}]}]})",
        "has the iapId \"diamonds_8O\", and the store has no such product; the nearest are: diamonds_80"},
+      {R"({"extends": "config/units/pets/wolf", "combatBehaviour": null})",
+       "combatBehaviour: a unit that picks targets"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        "rarity 1"}};
