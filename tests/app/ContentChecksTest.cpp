@@ -22,6 +22,10 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "has the iapId \"diamonds_8O\", and the store has no such product; the nearest are: diamonds_80"},
       {R"({"extends": "config/units/pets/wolf", "combatBehaviour": null})",
        "combatBehaviour: a unit that picks targets"},
+      {R"({"type": "CategoryVisualConfig", "shopCategory": "config/shop/categories/coins", "isManual": true,
+           "categoryTemplate": "templates/shop/categories/coins", "assetBoard": "config/asset-boards/shop/diamonds"})",
+       "assetBoard: config/asset-boards/shop/diamonds has no picture \"Foreground_coin-pouch_Coins\" for the offer "
+       "coin-pouch"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        "rarity 1"}};
