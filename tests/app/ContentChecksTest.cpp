@@ -18,6 +18,15 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
        R"(config/shop/categories/coins and config/shop/categories/coins both use the name "Coins")"},
+      {R"({"type": "ShopService", "shopCategories": [{"extends": "config/shop/categories/diamonds", "instructions": [
+           {"extends": "config/shop/offers/diamond-handful", "prices": [{"type": "IAPPrice", "iapId": "diamonds_8O"}]}]}]})",
+       "has the iapId \"diamonds_8O\", which config/sdk/iap-config.json does not list; the nearest are: diamonds_80"},
+      {R"({"extends": "config/units/pets/wolf", "combatBehaviour": null})",
+       "combatBehaviour: a unit that picks targets"},
+      {R"({"type": "CategoryVisualConfig", "shopCategory": "config/shop/categories/coins", "isManual": true,
+           "categoryTemplate": "templates/shop/categories/coins", "assetBoard": "config/asset-boards/shop/diamonds"})",
+       "assetBoard: config/asset-boards/shop/diamonds has no picture \"Foreground_coin-pouch_Coins\" for the offer "
+       "coin-pouch"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        R"(for rarity 1, and there are \[config/items/ember-bow/common\])"},
@@ -65,6 +74,21 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
        R"(no element has the id "Fir"; the nearest are: Fire)"},
       {R"({"extends": "levels/main/02", "overrideSaveData": {"units": {"list": [{"unitId": "Town Hose"}]}}})",
        "overrideSaveData.units.list.0.unitId", R"(no unit has the id "Town Hose"; the nearest are: Town House)"},
+      {R"({"extends": "levels/main/02", "overrideSaveData": {"units": {"list": [{"unitId": "Ada", "equipedRuneName": "fier"}]}}})",
+       "overrideSaveData.units.list.0.equipedRuneName", R"(no rune has the id "fier"; the nearest are: fire)"},
+      {R"({"extends": "levels/main/02", "overrideSaveData": {"selectedWaveRewardsNames": {"list": [{"waveRewardName": "sharp-arrows-9"}]}}})",
+       "overrideSaveData.selectedWaveRewardsNames.list.0.waveRewardName",
+       R"(no wave reward has the id "sharp-arrows-9"; the nearest are: sharp-arrows-1)"},
+      {R"({"type": "HeroConfig", "unitId": "Ada 3", "unitCategoryId": "Hero", "walkSoundId": "Hero Wlak"})",
+       "walkSoundId", R"(no sound has the id "Hero Wlak"; the nearest are: Hero Walk)"},
+      {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "SpendCurrencyRequirement", "walletId": "Coin"}}]})",
+       "objectives.0.requirement.walletId", R"(no currency has the id "Coin"; the nearest are: Coins)"},
+      {R"({"extends": "config/objectives/daily", "objectives": [{"type": "Objective", "requirement": {"type": "UnitDiedRequirement", "unitCategoryId": "Monstr"}}]})",
+       "objectives.0.requirement.unitCategoryId", R"(no unit category has the id "Monstr"; the nearest are: Monster)"},
+      {R"({"extends": "config/combat/targets/hero", "potentialTargetList": [{"type": "CategoryTargetingLogic", "categoryId": "Heros"}]})",
+       "potentialTargetList.0.categoryId", R"(no unit category has the id "Heros"; the nearest are: Hero)"},
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHandOnItem", "itemTypeId": "Rangr_Cape"}]}]})",
+       "steps.0.logics.0.itemTypeId", R"(no item type has the id "Rangr_Cape"; the nearest are: Ranger_Cape)"},
   };
 
   std::vector<std::pair<std::string, const char*>> expected;
@@ -87,8 +111,13 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
        "itemDropInstructions.0.amount: it is negative"},
       {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
        "prices.0.amount: -50 is negative"},
+      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
+       "shopGainables.0.amount: -1000, but an offer gives 1 or more"},
       {R"({"extends": "config/game-modes/main", "priceAmount": -5})", "priceAmount: -5 is negative"},
-      {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""}};
+      {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
+      {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
+           {"extends": "config/upgrades/buildings/town-house", "upgradeCostId": "Buildings"}]})",
+       "upgradeCostId: there is no table \"Buildings\"; the nearest are: Building"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
@@ -127,6 +156,31 @@ TEST(ContentChecks, ShippedTypesRefuseWhatTheyCannotUse) {
     EXPECT_THAT([&] { test::MakeAsset<engine::Asset>(json); },
                 testing::ThrowsMessage<engine::ContentError>(
                     testing::ContainsRegex("config/test/[0-9]+.json: " + std::string(complaint))))
+        << json;
+  }
+}
+
+TEST(ContentChecks, APartThatAUnitOrASpotFollowsMustBeGiven) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"extends": "templates/units/hero", "HeroController": {"heroBody": null}})", "HeroController.heroBody"},
+      {R"({"extends": "templates/units/hero", "HeroController": {"unitInteractionController": null}})",
+       "HeroController.unitInteractionController"},
+      {R"({"extends": "templates/units/hero", "HeroController": {"resourceDropCollectorCollider": null}})",
+       "HeroController.resourceDropCollectorCollider"},
+      {R"({"extends": "templates/units/monsters/walker", "WalkingMonsterController": {"pathAgent": null}})",
+       "WalkingMonsterController.pathAgent"},
+      {R"({"extends": "templates/buildings/spots/plain", "BuildingSpotController": {"buildCostPanel": null}})",
+       "BuildingSpotController.buildCostPanel"},
+      {R"({"extends": "templates/buildings/spots/plain", "BuildingSpotController": {"highlightHandler": null}})",
+       "BuildingSpotController.highlightHandler"},
+  };
+  int index = 0;
+  for (const auto& [json, field] : cases) {
+    const std::string path = fmt::format("templates/needy-part-{}", index++);
+    engine::Assets::Define(path, json);
+    EXPECT_THAT([&] { engine::Assets::LoadAny(path); },
+                testing::ThrowsMessage<engine::ContentError>(
+                    testing::HasSubstr(fmt::format("{}.json: {}: required, but missing", path, field))))
         << json;
   }
 }

@@ -69,6 +69,16 @@ struct HeroKind {
   static std::vector<std::string> Known();
 };
 
+struct RuneKind {
+  static constexpr char What[] = "rune";
+  static std::vector<std::string> Known();
+};
+
+struct WaveRewardKind {
+  static constexpr char What[] = "wave reward";
+  static std::vector<std::string> Known();
+};
+
 /// A wallet id: "Coins", "UpgradeCurrency Bow".
 using CurrencyName = IdOf<CurrencyKind>;
 /// "Storm_Bow".
@@ -85,6 +95,10 @@ using FailReasonName = IdOf<FailReasonKind>;
 using OfferColourName = IdOf<OfferColourKind>;
 /// A hero selection's id, which is its hero's unit id.
 using HeroName = IdOf<HeroKind>;
+/// A rune config's name, "fire".
+using RuneName = IdOf<RuneKind>;
+/// A wave reward config's name.
+using WaveRewardName = IdOf<WaveRewardKind>;
 
 namespace Names {
 

@@ -13,7 +13,7 @@ struct LevelDataContainer : ISaveData {
     float xPosition = 0.f;
     float yPosition = 0.f;
     int health = 0;
-    std::string equipedRuneName;
+    RuneName equipedRuneName;
 
     FIELDS(unitId, xPosition, yPosition, health, equipedRuneName)
   };
@@ -27,7 +27,7 @@ struct LevelDataContainer : ISaveData {
   };
 
   struct WaveRewardData {
-    std::string waveRewardName;
+    WaveRewardName waveRewardName;
 
     FIELDS(waveRewardName)
   };

@@ -1,5 +1,6 @@
 #include "app/level/LevelMap.h"
 
+#include "app/ids/Names.h"
 #include "app/level/Biome.h"
 #include "app/level/Waves.h"
 #include "app/units/BuildingConfigs.h"
@@ -195,8 +196,13 @@ std::string UnitConfigPath(std::string_view name) {
   if (std::ranges::none_of(paths, isNamed)) paths = Assets::List("config/units");
 
   const auto found = std::ranges::find_if(paths, isNamed);
-  if (found == paths.end()) throw ContentError(fmt::format("there is no unit \"{}\" below config/units", name));
-  return *found;
+  if (found != paths.end()) return *found;
+
+  std::vector<std::string> names;
+  for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
+  const std::vector<std::string> nearest = Nearest(name, names);
+  throw ContentError(fmt::format("there is no unit \"{}\" below config/units{}{}", name,
+                                 nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
 }
 
 }  // namespace app

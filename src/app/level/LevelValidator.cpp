@@ -30,7 +30,9 @@ std::vector<std::string> LevelValidator::FindFaults() {
 }
 
 void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
-  if (!_levelConfig.TryGetWaveByNr(start.waveNumber)) Report("The starting state names no wave of the level!");
+  if (!_levelConfig.TryGetWaveByNr(start.waveNumber))
+    Report("overrideSaveData.waveNumber: the level has no wave {}; its waves are 1 to {}", start.waveNumber,
+           _levelConfig.waves.size());
 
   // The map's hero and town house stand in for those that it leaves out, but a second of either has no place.
   std::map<std::string, int> categoryCounts;

@@ -63,7 +63,7 @@ class GainCurrencyRequirement final : public BaseRequirement<CurrencyChangedEven
   }
   std::int64_t Count(const CurrencyChangedEvent& event) const override { return event.amount; }
 
-  std::string walletId;
+  CurrencyName walletId;
 
   FIELDS(walletId)
 };
@@ -74,7 +74,7 @@ class SpendCurrencyRequirement final : public BaseRequirement<CurrencyChangedEve
   }
   std::int64_t Count(const CurrencyChangedEvent& event) const override { return -std::int64_t{event.amount}; }
 
-  std::string walletId;
+  CurrencyName walletId;
 
   FIELDS(walletId)
 };
@@ -158,7 +158,7 @@ class UnitDiedRequirement final : public BaseRequirement<ingame::UnitDiedEvent, 
     return event.Unit && event.Unit->CategoryId() == unitCategoryId;
   }
 
-  std::string unitCategoryId;
+  UnitCategoryName unitCategoryId;
 
   FIELDS(unitCategoryId)
 };

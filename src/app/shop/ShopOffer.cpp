@@ -28,6 +28,11 @@ void ShopOfferInstruction::Check() const {
   std::vector<std::string> gainableNames;
   for (const auto& gainable : _terms.shopGainables) gainableNames.push_back(KeyOf(gainable).StringValue());
   if (!IsAllUnique(gainableNames)) throw ContentError("the offer lists a gainable twice");
+  for (std::size_t i = 0; i < _terms.shopGainables.size(); ++i) {
+    if (const int amount = _terms.shopGainables[i]->Amount(); amount < 1) {
+      throw ContentError(fmt::format("shopGainables.{}.amount: {}, but an offer gives 1 or more", i, amount));
+    }
+  }
 
   std::vector<std::string> priceNames;
   for (const auto& price : _terms.prices) priceNames.push_back(price->KeyName());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/asset_board/AssetBoardService.h"
+#include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/level/LevelService.h"
 #include "app/level/LinearGameMode.h"
@@ -204,8 +205,10 @@ void ShopService::Check() const {
           claim(priceName, *category);
         }
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
-          throw ContentError(fmt::format("{}: the price names the product \"{}\", which {}.json does not list",
-                                         category->Path(), priceName, ConfigLoader::Load<IapConfig>().Path()));
+          const std::vector<std::string> nearest = Nearest(priceName, products);
+          throw ContentError(fmt::format("{}: the offer \"{}\" has the iapId \"{}\", which {}.json does not list{}{}",
+                                         category->Path(), name, priceName, ConfigLoader::Load<IapConfig>().Path(),
+                                         nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
         }
       }
     }

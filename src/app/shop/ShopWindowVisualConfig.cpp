@@ -3,8 +3,10 @@
 #include "app/asset_board/AssetBoardService.h"
 #include "app/gainables/GainableExtensions.h"
 #include "app/gainables/Gainables.h"
+#include "app/ids/Names.h"
 #include "app/items/ItemService.h"
 #include "app/shop/ShopCategory.h"
+#include "app/shop/ShopOffer.h"
 #include "app/wallet/WalletExtensions.h"
 #include "sdk/extensions/Collections.h"
 
@@ -70,6 +72,25 @@ void CategoryVisualConfig::Check() const {
   const auto& service = Assets::Load<AssetBoardService>("config/services/app/asset-board");
   if (assetBoard && !Contains(service.AssetBoardDatas(), assetBoard)) {
     throw ContentError("the asset board service does not list its assetBoard");
+  }
+
+  // The shop fills no manual board, so each picture that the category's offers show must be on it.
+  const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(shopCategory);
+  if (!assetBoard || !isManual || !direct) return;
+  std::vector<std::string> keys;
+  for (const AssetBoardEntryData& entry : assetBoard->Entries()) keys.push_back(entry.keyName);
+  for (const ShopOfferInstruction* offer : direct->Instructions()) {
+    for (const auto& authored : offer->Terms().shopGainables) {
+      const auto gainable = authored->Create(HashedKey(offer->Name()));
+      for (const std::string& key :
+           {GainableExtensions::IconImageKey(*gainable), GainableExtensions::BackgroundImageKey(*gainable)}) {
+        if (key.empty() || key == "Foreground_" || std::ranges::find(keys, key) != keys.end()) continue;
+        const std::vector<std::string> nearest = Nearest(key, keys);
+        throw ContentError(fmt::format("assetBoard: {} has no picture \"{}\" for the offer {}{}{}", assetBoard->Path(),
+                                       key, offer->Name(),
+                                       nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+      }
+    }
   }
 }
 

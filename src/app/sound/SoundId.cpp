@@ -4,29 +4,29 @@
 #include "sdk/id/IdService.h"
 
 namespace app {
-namespace {
 
-/// Every sound id that content has named, with the first file and field that named it.
-std::map<std::string, std::string>& AuthoredIds() {
-  static std::map<std::string, std::string> ids;
+std::vector<std::string> SoundKind::Known() {
+  std::vector<std::string> ids;
+  for (const SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
+    for (const std::string& id : service->SoundIds()) ids.push_back(id);
+  }
   return ids;
 }
 
-void CheckSoundIds() {
-  // The code plays the sounds that the id configuration lists, as content plays those it names.
-  std::map<std::string, std::string> played = AuthoredIds();
+namespace {
+
+/// The code plays the sounds that the id configuration lists, as content plays those it names (which `SoundId`
+/// checks where they are named): each must be one of the sound service's.
+void CheckSoundsThatTheCodePlays() {
   IdConfig& idConfig = Assets::Load<IdConfig>("config/sdk/id-config");
-  if (const IdContext* code = idConfig.TryGetContext("Sound")) {
-    for (const std::string& id : code->IdList())
-      played.try_emplace(id, fmt::format("the game ({}.json lists it)", idConfig.Path()));
-  }
+  const IdContext* code = idConfig.TryGetContext("Sound");
+  if (!code) return;
   std::string faults;
   for (SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
-    for (const auto& [id, field] : played) {
-      if (!service->TryGetSoundSettings(id)) {
-        faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which {} plays",
-                              faults.empty() ? "" : "; ", service->Path(), id, field);
-      }
+    for (const std::string& id : code->IdList()) {
+      if (service->TryGetSoundSettings(id)) continue;
+      faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which the game plays ({}.json lists it)",
+                            faults.empty() ? "" : "; ", service->Path(), id, idConfig.Path());
     }
   }
   if (!faults.empty()) throw LocatedError(faults);
@@ -34,14 +34,6 @@ void CheckSoundIds() {
 
 }  // namespace
 
-REGISTER_CONTENT_CHECK(CheckSoundIds);
+REGISTER_CONTENT_CHECK(CheckSoundsThatTheCodePlays);
 
 }  // namespace app
-
-void engine::Codec<app::SoundId>::Read(app::SoundId& value, const Json& json, Reader& reader) {
-  value = json.AsString();
-  if (value.empty() || reader.isRecord) return;
-  const std::string file = Assets::Reading();
-  const std::string field = fmt::format("{}", fmt::join(reader.path, "."));
-  app::AuthoredIds().try_emplace(value, file.empty() ? field : fmt::format("{} ({})", file, field));
-}

@@ -47,6 +47,12 @@ void SoundService::PlaySound(std::string_view soundId) {
   if (PlaySoundSettings* settings = TryGetSoundSettings(soundId)) PlaySound(*settings);
 }
 
+std::vector<std::string> SoundService::SoundIds() const {
+  std::vector<std::string> ids;
+  for (const PlaySoundSettings& settings : soundList) ids.push_back(settings.id);
+  return ids;
+}
+
 void SoundService::PlayUniqueSound(std::string_view soundId) {
   if (PlaySoundSettings* settings = TryGetSoundSettings(soundId)) PlayUniqueSound(*settings, false);
 }

@@ -31,6 +31,8 @@ class SoundService final : public BaseService, public IAppService {
 
   void SetMasterSoundLevel(SoundContext context, float value);
   PlaySoundSettings* TryGetSoundSettings(std::string_view id);
+  /// The id of every sound it can play.
+  std::vector<std::string> SoundIds() const;
 
   /// False while the sound's delay between plays holds.
   bool CanPlay(const PlaySoundSettings& settings) const;

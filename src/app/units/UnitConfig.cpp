@@ -31,6 +31,9 @@ void UnitConfig::Check() const {
   CheckId(unitId);
   if (!unitTemplate) throw ContentError("a unit needs a template");
   if (health.maxHealth < 1) throw ContentError("health.maxHealth must be at least 1");
+  if (targetSelectionLogic && !combatBehaviour.BaseConfig()) {
+    throw ContentError("combatBehaviour: a unit that picks targets (targetSelectionLogic) needs one to attack them");
+  }
 }
 
 void UnitConfig::SimulateOnCreate() {

@@ -1,5 +1,6 @@
 #include "app/upgrades/UpgradeService.h"
 
+#include "app/ids/Names.h"
 #include "app/items/ItemService.h"
 #include "app/level/Events.h"
 #include "app/units/UnitConfigService.h"
@@ -23,13 +24,18 @@ void UpgradeService::Dispose() {
 }
 
 void UpgradeService::Check() const {
+  const auto check = [](const auto& tables, const std::string& id, const Asset& building, const char* field) {
+    std::vector<std::string> ids;
+    for (const auto* table : tables) ids.push_back(table->ID());
+    if (std::ranges::find(ids, id) != ids.end()) return;
+    const std::vector<std::string> nearest = Nearest(id, ids);
+    throw ContentError(fmt::format(
+        "{}: {}: there is no table \"{}\"; {} {}", building.Path(), field, id,
+        nearest.empty() ? "there are:" : "the nearest are:", fmt::join(nearest.empty() ? ids : nearest, ", ")));
+  };
   for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
-    if (!TryGetUpgradeCostsConfig(building->UpgradeCostId())) {
-      throw ContentError(fmt::format("{} names no cost table", building->Path()));
-    }
-    if (!TryGetUpgradePatchListConfig(building->UpgradePatchListId())) {
-      throw ContentError(fmt::format("{} names no patch table", building->Path()));
-    }
+    check(upgradeCosts, building->UpgradeCostId(), *building, "upgradeCostId");
+    check(upgradePatchLists, building->UpgradePatchListId(), *building, "upgradePatchListId");
   }
 }
 

@@ -337,7 +337,14 @@ struct Codec<std::vector<T>> {
  private:
   static void ReadItems(std::vector<T>& items, const Json::Array& array, Reader& reader) {
     items = std::vector<T>(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) CodecOf<T>.ReadAt(std::to_string(i), &items[i], array[i], reader);
+    for (std::size_t i = 0; i < array.size(); ++i) {
+      // A null item would be a hole that the code follows; only a record may hold one.
+      if (array[i].IsNull() && !reader.isRecord) {
+        reader.path.push_back(std::to_string(i));
+        throw ContentError("null, but a list holds no gaps; leave the item out");
+      }
+      CodecOf<T>.ReadAt(std::to_string(i), &items[i], array[i], reader);
+    }
   }
 };
 

@@ -19,8 +19,8 @@ REGISTER_TYPE(BuildCostPanel, BuildingSpotController, BuildingUpgradeController,
 
 void BuildingInteraction::ListFields(FieldList& list) {
   AsyncInteractable::ListFields(list);
-  list.Add("buildCostPanel, highlightHandler, levelStarGroupController", buildCostPanel, highlightHandler,
-           levelStarGroupController);
+  list.Add("Required(buildCostPanel), Required(highlightHandler), levelStarGroupController", Required(buildCostPanel),
+           Required(highlightHandler), levelStarGroupController);
 }
 
 float BuildingInteraction::Duration() const {

@@ -90,7 +90,7 @@ class CategoryTargetingLogic final : public ITargetingLogic {
                 [&](const UnitController& unit) { return -Distance(attacker.Position(), unit.Position()); });
   }
 
-  std::string categoryId;
+  app::UnitCategoryName categoryId;
   UnitList _unitBuffer;
 
   FIELDS(categoryId)

@@ -25,9 +25,10 @@ void HeroResourceDropCollectorCollider::OnUpdate() {
 
 void HeroController::ListFields(FieldList& list) {
   UnitController::ListFields(list);
-  list.Add("heroBody, unitInteractionController", heroBody, unitInteractionController);
+  list.Add("Required(heroBody), Required(unitInteractionController)", Required(heroBody),
+           Required(unitInteractionController));
   list.Add("runeCarryController, equippedHeroItems", runeCarryController, equippedHeroItems);
-  list.Add("resourceDropCollectorCollider", resourceDropCollectorCollider);
+  list.Add("Required(resourceDropCollectorCollider)", Required(resourceDropCollectorCollider));
 }
 
 void HeroController::Initialize(const UnitConfig& unitConfig) {

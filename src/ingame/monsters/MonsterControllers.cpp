@@ -43,7 +43,7 @@ void BaseMonsterController::DisableStateMachine() {
 
 void WalkingMonsterController::ListFields(FieldList& list) {
   BaseMonsterController::ListFields(list);
-  list.Add("pathAgent", pathAgent);
+  list.Add("Required(pathAgent)", Required(pathAgent));
 }
 
 void WalkingMonsterController::Spawn(bool isRespawn) {

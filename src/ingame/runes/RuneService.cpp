@@ -68,3 +68,11 @@ void RuneService::RegisterUnitRuneController(UnitRuneSlot& slot) { _allUnitRuneS
 void RuneService::DeregisterUnitRuneController(UnitRuneSlot& slot) { RemoveFirst(_allUnitRuneSlots, &slot); }
 
 }  // namespace ingame
+
+std::vector<std::string> app::RuneKind::Known() {
+  std::vector<std::string> names;
+  for (const ingame::RuneService* service : Assets::LoadAll<ingame::RuneService>("config/services/ingame")) {
+    for (const ingame::RuneConfig* rune : service->AllRuneConfigs()) names.push_back(rune->Name());
+  }
+  return names;
+}

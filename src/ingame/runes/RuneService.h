@@ -23,6 +23,7 @@ class RuneService final : public BaseService, public IInGameService {
   int GetRuneLevel(const RuneConfig& rune) const;
 
   const RuneConfig* TryGetRuneConfig(std::string_view runeName) const;
+  const std::vector<const RuneConfig*>& AllRuneConfigs() const { return allRuneConfigs; }
 
   void RegisterUnitRuneController(UnitRuneSlot& slot);
   void DeregisterUnitRuneController(UnitRuneSlot& slot);

@@ -125,7 +125,7 @@ class ShowDottedLineToBuildingSpot final : public ShowDottedLineToOneOfMany {
 class ShowDottedLineToUnitId final : public ShowDottedLineToOneOfMany {
   Transform* TryGetToTransform() const override { return Choose(unitService->GetActiveUnitsWithId(unitId)); }
 
-  std::string unitId;
+  app::UnitName unitId;
 
   FIELDS_WITH(ShowDottedLineToOneOfMany, unitId)
 };
@@ -147,7 +147,7 @@ class ShowDottedLineToUnitCategory final : public ShowDottedLineFromHero {
     return TransformOf(unitService->TryGetAnyUnitByCategoryId(unitCategoryId));
   }
 
-  std::string unitCategoryId;
+  app::UnitCategoryName unitCategoryId;
 
   FIELDS(unitCategoryId)
 };

@@ -138,3 +138,11 @@ const WaveRewardConfig* WaveRewardService::TryGetWaveRewardConfig(std::string_vi
 }
 
 }  // namespace ingame
+
+std::vector<std::string> app::WaveRewardKind::Known() {
+  std::vector<std::string> names;
+  for (const auto* service : Assets::LoadAll<ingame::WaveRewardService>("config/services/ingame")) {
+    for (const auto& reward : service->AllWaveRewards()) names.push_back(reward->Name());
+  }
+  return names;
+}

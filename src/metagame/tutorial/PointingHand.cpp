@@ -108,7 +108,7 @@ class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase {
 
   int index = 0;
   std::string buttonPrefix = IdContainer::Buttons::ItemTile;
-  std::string itemTypeId;
+  app::ItemTypeName itemTypeId;
 
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix, itemTypeId)
 };

@@ -56,7 +56,8 @@ TEST(LevelConfigTest, MiswrittenLinesAndRowsAreRefused) {
 TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"countdown": 5}, {"1": "0 goblin"})", R"(waves.1.1: "0 goblin" sends 0 monsters; a count is 1 or more)"},
-      {R"({"2": "3 goblin, 2 gobln"})", R"(waves.0.2: there is no unit "gobln")"},
+      {R"({"2": "3 goblin, 2 gobln"})",
+       R"(waves.0.2: there is no unit "gobln" below config/units; the nearest are: goblin)"},
       {"", "map.rows.1, column 2: the legend has no '?'"},
   };
   for (const auto& [waves, fault] : cases) {
@@ -109,6 +110,11 @@ TEST(LevelConfigTest, AStartingStateNamesKnownUnitsAndOneHeroAtMost) {
               testing::Contains(
                   "overrideSaveData.units: the starting state places 2 units of category Hero, and may place one"));
   EXPECT_EQ(faults.size(), 2u);
+
+  const LevelConfig& late =
+      test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02", "overrideSaveData": {"waveNumber": 4}})");
+  EXPECT_THAT(LevelValidator(late).FindFaults(),
+              testing::ElementsAre("overrideSaveData.waveNumber: the level has no wave 4; its waves are 1 to 3"));
 }
 
 }  // namespace

@@ -21,17 +21,20 @@ struct LoaderPart : Object {
 };
 
 enum class LoaderSide { Left, Right };
+enum class LoaderMood { Calm, Angry };
 
 struct LoaderProbe : Asset {
   int health = 1;
   LoaderSide side = LoaderSide::Left;
+  LoaderMood mood = LoaderMood::Calm;
   LoaderProbe* next = nullptr;
   std::vector<int> steps;
   std::vector<std::shared_ptr<Object>> parts;
   std::vector<LoaderPart> pieces;
   std::shared_ptr<LoaderPart> part;
+  std::vector<const LoaderProbe*> others;
 
-  FIELDS(health, side, next, steps, parts, pieces, part)
+  FIELDS(health, side, mood, next, steps, parts, pieces, part, others)
 };
 
 struct NeedyProbe : Asset {
@@ -45,8 +48,9 @@ class LoaderView final : public Component {
  public:
   Ref<LoaderView> target;
   Ref<Transform> anchor;
+  std::vector<Ref<LoaderView>> targets;
 
-  FIELDS(target, Required(anchor))
+  FIELDS(target, Required(anchor), targets)
 };
 
 REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView);
@@ -95,6 +99,12 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/inplace.json: part.id: required, but empty"},
       {{{"templates/needy", R"({"children": {"Face": {"LoaderView": {}}}})"}},
        "templates/needy.json: Face.LoaderView.anchor: required, but missing"},
+      {{{"config/gap", R"({"type": "LoaderProbe", "parts": [{"type": "LoaderProbe"}, null]})"}},
+       "config/gap.json: parts.1: null, but a list holds no gaps"},
+      {{{"config/gaps", R"({"type": "LoaderProbe", "others": [{"type": "LoaderProbe"}, null]})"}},
+       "config/gaps.json: others.1: null, but a list holds no gaps"},
+      {{{"templates/gap", R"({"LoaderView": {"anchor": ".", "targets": [null]}})"}},
+       "templates/gap.json: LoaderView.targets.0: null, but a list holds no gaps"},
 
       // A value that a base wrote is the base's fault, once for all that extend it; what the base leaves out is not.
       {{{"config/looker", R"({"extends": "config/_looks", "health": 2})"},
@@ -137,6 +147,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
 
       // Faults of form that say where they are.
       {{{"config/typed", R"({"type": 7})"}}, "config/typed.json: type: expected the name of a class, found 7"},
+      {{{"config/moody", R"({"type": "LoaderProbe", "mood": 7})"}},
+       "config/moody.json: mood: 7 is not one of: Calm, Angry"},
       {{{"config/untyped", R"({"type": "NoSuchProbe"})"}},
        "config/untyped.json: type: there is no type \"NoSuchProbe\""},
       {{{"config/extended", R"({"extends": 7})"}}, "config/extended.json: extends: expected the path of a document"},
