@@ -187,14 +187,17 @@ TEST_F(Attacks, WhatIsMissingIsLoggedAndTheAttackStillEnds) {
                                    "projectileHitDecorationConfig.projectileHitBehaviourList: required, but empty")))
       << "no decorations";
 
-  auto& noShots = test::MakeAsset<UnitCombatBehaviour>(R"({"extends": "config/combat/attacks/arrow",
-    "projectilePattern": {"type": "ProjectilePattern", "projectileCount": 0}})");
-  noShots.Initialize();
-  noShots.Execute(AlongTheRow());
-  EXPECT_EQ(test::TakeErrors().size(), 1u) << "no projectiles";
+  EXPECT_THAT(
+      [] {
+        test::MakeAsset<UnitCombatBehaviour>(R"({"extends": "config/combat/attacks/arrow",
+      "projectilePattern": {"type": "ProjectilePattern", "projectileCount": 0}})");
+      },
+      testing::ThrowsMessage<ContentError>(
+          testing::HasSubstr("projectilePattern.projectileCount: 0 is out of bounds; it must be from 1 to 64")))
+      << "no projectiles";
 
   game.Wait(0.5f);
-  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(completions, 1);
   EXPECT_EQ(TakeLosses(), (Losses{0, 0, 0, 0}));
   EXPECT_TRUE(projectiles->ActiveProjectiles().empty());
 }
