@@ -81,7 +81,10 @@ void UpgradeBuilding(Harness& game, const std::string& unitId) {
   const GameObject& card = InView<metagame::UnitCardConroller>(game, &metagame::UnitCardConroller::UnitId, unitId);
   const int level = metagame::SavedLevels::OfUnit(unitId);
   game.Tap(card.GetComponentInChildren<metagame::BuyUnitUpgradeButtonController>()->GetGameObject(), 1.f);
-  if (metagame::SavedLevels::OfUnit(unitId) != level + 1) throw Failure("the card's button did not upgrade {}", unitId);
+  if (metagame::SavedLevels::OfUnit(unitId) != level + 1) {
+    throw Failure("the card's button did not upgrade {}; the {} window is current", unitId,
+                  EnumName(Navigation::CurrentWindow()));
+  }
 }
 
 bool BuyOneRoundOfUpgrades(Harness& game) {

@@ -14,6 +14,9 @@ using app::WindowID;
 /// How long a window may take to come in before its buttons take a press.
 constexpr float Patience = 5.f;
 constexpr int MostSteps = 40;
+/// How long a person looks at a window they have just come to before they tap on it. The game may move on by itself
+/// in that time, as it goes to the events tab a moment after a level's result is closed.
+constexpr float Glance = 0.3f;
 constexpr std::string_view HandName = "Pointing Hand/Glove";
 
 /// A window that a button on another one opens. The tabs' windows are opened from the tab bar, which is no window.
@@ -117,7 +120,11 @@ void GoTo(Harness& game, WindowID target) {
     }
     if (TryFollowHand(game)) continue;
     const WindowID current = CurrentWindow();
-    if (current == target) return;
+    if (current == target) {
+      // A window that taps have just led to is looked at first, for the game may move on from it by itself.
+      if (step == 0 || !game.WaitFor([&] { return CurrentWindow() != target; }, Glance)) return;
+      continue;
+    }
 
     const auto onRoute = std::ranges::find(route, current);
     if (onRoute != route.begin() && onRoute != route.end()) {
