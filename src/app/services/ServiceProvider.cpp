@@ -68,11 +68,10 @@ BaseService* ServiceProvider::GetService(std::string_view context, Filter matche
     const BaseService* asking = BaseService::Starting();
     if (asking && asking != service) {
       // A service can use another in its start only once that one has started, which its dependencies ensure.
-      Logger::LogError(
-          LogTag,
-          fmt::format("{} asks for {} as it starts, before {} has started: {} needs {} in its "
-                      "dependencies",
-                      TypeName(typeid(*asking)), TypeName(type), TypeName(type), asking->Path(), service->Path()));
+      Logger::LogError(LogTag, fmt::format("{} asks for {} as it starts, before {} has started: {} needs {} in its "
+                                           "dependencies",
+                                           TypeName(typeid(*asking)), TypeName(type), TypeName(type), asking->Path(),
+                                           service->Path()));
     } else {
       Logger::LogError(LogTag, TypeName(type) + " is not initialized but requested!");
     }
