@@ -133,7 +133,11 @@ TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFile
       {R"({"type": "BurstPattern", "burstCount": 0})", "burstCount: 0 is out of bounds; it must be from 1 to 64"},
       {R"({"extends": "config/services/ingame/wave-reward", "offerWindowShowDelay": 1e9})",
        "offerWindowShowDelay: 1000000000 is out of bounds; it must be from 0 to 60"},
-      {R"({"type": "RotatingOrbConfig", "orbCount": -1})", "orbCount: -1 is out of bounds; it must be from 0 to 64"}};
+      {R"({"type": "RotatingOrbConfig", "orbCount": -1})", "orbCount: -1 is out of bounds; it must be from 0 to 64"},
+      // A rarity past the last draws a card of grey placeholders.
+      {R"({"extends": "config/shop/offers/coin-sack",
+           "shopGainables": [{"type": "Item", "itemTypeId": "Night_Bow", "rarity": 7}]})",
+       "shopGainables.0.rarity: 7 is out of bounds; it must be from 0 to 4"}};
   for (const auto& [json, complaint] : faults) {
     const std::string path = test::DefineAsset(json);
     EXPECT_THAT([&] { engine::Assets::LoadAny(path); },

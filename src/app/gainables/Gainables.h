@@ -3,6 +3,7 @@
 #include "app/gainables/Events.h"
 #include "app/gainables/IGainable.h"
 #include "app/ids/Names.h"
+#include "app/items/ItemConfigs.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ class Item final : public CountedGainable {
   ItemTypeName itemTypeId;
   int rarity = 0;
 
-  FIELDS_WITH(CountedGainable, itemTypeId, rarity)
+  FIELDS_WITH(CountedGainable, itemTypeId, Within(rarity, 0, HighestRarity))
 };
 
 /// An amount of one currency.
