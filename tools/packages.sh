@@ -9,8 +9,8 @@ packages=(
   nlohmann-json3-dev libboost1.81-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   sox abcmidi fluidsynth fluidr3mono-gm-soundfont
 )
-# The package's test makes a .deb and checks it and its manual page.
-[[ ${1-} != test ]] || packages+=(clang-format-19 libclang-rt-19-dev llvm-19 dpkg-dev file lintian man-db)
+# The package's test makes a .deb and checks it and its manual page; the content fuzz mutates files with Python.
+[[ ${1-} != test ]] || packages+=(clang-format-19 libclang-rt-19-dev llvm-19 dpkg-dev file lintian man-db python3)
 
 if ! command -v dpkg-query >/dev/null; then
   echo "This is not a Debian system. Make sure that you have the equivalents of: ${packages[*]}" >&2
