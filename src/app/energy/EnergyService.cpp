@@ -4,6 +4,7 @@
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
 #include "sdk/save/SaveService.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -47,7 +48,7 @@ int EnergyService::EnergyCount() const { return WalletExtensions::GetCurrencyAmo
 
 int EnergyService::NextEnergyGenerateSeconds() const {
   if (!_leftTimeCheckTimer->IsRunning()) return 0;
-  return static_cast<int>(regenerateSeconds) - RoundToInt(static_cast<float>(ElapsedSeconds()));
+  return RoundToInt(static_cast<float>(std::max(0., regenerateSeconds - ElapsedSeconds())));
 }
 
 std::optional<DateTime> EnergyService::TryGetTargetCountReachTime(int targetCount) const {
@@ -92,7 +93,7 @@ void EnergyService::TryGenerateEnergy() {
   if (periods < 1.) return;
 
   // What has passed of the running period still counts.
-  StoreStartTime(_generateStartTime + FromSeconds(periods * regenerateSeconds));
+  StoreStartTime(StoredTime::Read(_generateStartTime) + FromSeconds(periods * regenerateSeconds));
   if (IsFull()) return;
 
   const double amount = std::min<double>(periods, maxEnergyCap - EnergyCount());
@@ -109,6 +110,6 @@ void EnergyService::DeleteStartTime() {
   SaveService::Delete(SaveContext, GenerationStartTime);
 }
 
-double EnergyService::ElapsedSeconds() const { return TotalSeconds(TimeService::GetUtcTime() - _generateStartTime); }
+double EnergyService::ElapsedSeconds() const { return TotalSeconds(StoredTime::Since(_generateStartTime)); }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/level/Sum.h"
 #include "app/wallet/WalletExtensions.h"
 #include "sdk/logger/Logger.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -115,7 +116,7 @@ void MultiProgressGameMode::CheckDate() {
 }
 
 DateTime MultiProgressGameMode::SavedDay() const {
-  return SaveService::LoadOrCreate<DateSaveData>(Context, DateKey()).dateTime.ParsedDateTime().Date();
+  return StoredTime::Day(SaveService::LoadOrCreate<DateSaveData>(Context, DateKey()).dateTime.ParsedDateTime());
 }
 
 DateTime MultiProgressGameMode::GetExpiration() const { return SavedDay() + std::chrono::days{1}; }

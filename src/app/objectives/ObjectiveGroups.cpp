@@ -2,6 +2,7 @@
 
 #include "app/ids/ValueContainers.h"
 #include "sdk/events/EventBus.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -33,6 +34,12 @@ DelayedObjectiveSaveData SaveChain(const std::string& groupId, int count, DateTi
   const DelayedObjectiveSaveData record{{}, count, DateTimeSaveData(claimLoginDay)};
   SaveService::Save(Context, groupId, record);
   return record;
+}
+
+/// The day after the last claim, or after the day that the clock, put back since, counts it as.
+DateTime StartOverDay(const DelayedObjectiveSaveData& chain) {
+  const std::chrono::days day{1};
+  return StoredTime::Day(chain.claimLoginDay.ParsedDateTime() - day) + day;
 }
 
 DelayedObjectiveSaveData GetOrCreateChain(const std::string& groupId) {
@@ -119,7 +126,10 @@ void TimedObjectiveGroup::OnDateChanged(const NewDayEvent& event) {
 
 bool TimedObjectiveGroup::CheckExpiration(DateTime today) {
   if (const auto record = SaveService::TryLoad<TimedObjectiveGroupSaveData>(Context, Id())) {
-    _expirationDate = record->expirationDate.ParsedDateTime();
+    // A period that the clock has gone back before ends one length after the day it counts as.
+    const DateTime start = record->startDate.ParsedDateTime();
+    const DateTime readStart = StoredTime::Day(start);
+    _expirationDate = readStart == start ? record->expirationDate.ParsedDateTime() : PeriodStart(readStart) + Length();
   } else {
     StartPeriod();
   }
@@ -130,10 +140,15 @@ bool TimedObjectiveGroup::CheckExpiration(DateTime today) {
   return true;
 }
 
+DateTime TimedObjectiveGroup::PeriodStart(DateTime day) const {
+  return isWeekly ? StartOfWeek(day, std::chrono::weekday(static_cast<unsigned>(startDay))) : day.Date();
+}
+
+TimeSpan TimedObjectiveGroup::Length() const { return std::chrono::days(isWeekly ? retention * 7 : retention); }
+
 void TimedObjectiveGroup::StartPeriod() {
-  const std::chrono::weekday firstDay(static_cast<unsigned>(startDay));
-  const DateTime start = isWeekly ? StartOfWeek(UtcToday(), firstDay) : UtcToday();
-  _expirationDate = start + std::chrono::days(isWeekly ? retention * 7 : retention);
+  const DateTime start = PeriodStart(UtcToday());
+  _expirationDate = start + Length();
   SaveService::Save(Context, Id(),
                     TimedObjectiveGroupSaveData{{}, DateTimeSaveData(start), DateTimeSaveData(_expirationDate)});
 }
@@ -152,7 +167,7 @@ void DelayedActivationObjectiveGroup::InitializeObjectives() {
   if (Objectives().empty()) return;
 
   const DelayedObjectiveSaveData chain = GetOrCreateChain(Id());
-  if (chain.count >= LoginChainLength && TimeService::GetUtcTime() >= chain.claimLoginDay.ParsedDateTime()) {
+  if (chain.count >= LoginChainLength && TimeService::GetUtcTime() >= StartOverDay(chain)) {
     SaveChain(Id(), 0, UtcToday());
     DisposeObjectivesAndSaveData();
   } else {

@@ -72,6 +72,9 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   /// True when the period had run out, and a new one has begun.
   bool CheckExpiration(DateTime today);
   void StartPeriod();
+  /// The first day of the period that takes in that day.
+  DateTime PeriodStart(DateTime day) const;
+  TimeSpan Length() const;
 
   int retention = 1;
   bool isWeekly = false;

@@ -4,6 +4,7 @@
 #include "app/services/ServiceField.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/time/Events.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -29,7 +30,8 @@ void CheckReset(DateTime today, const HashedKey& key, const Countable& countable
   const auto record = TryLoad(key);
   if (!record || !countable.resetAfterTime) return;
 
-  const DateTime due = record->startCountDate.ParsedDateTime() + std::chrono::days{countable.countRetentionInDays};
+  const DateTime due =
+      StoredTime::Day(record->startCountDate.ParsedDateTime()) + std::chrono::days{countable.countRetentionInDays};
   if (due <= today) StartCount(key);
 }
 

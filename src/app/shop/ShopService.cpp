@@ -16,6 +16,7 @@
 #include "sdk/iap/IapService.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/time/Events.h"
+#include "sdk/time/StoredTime.h"
 
 namespace app {
 
@@ -101,7 +102,7 @@ void ShopService::CheckDayAndInitialize() {
 void ShopService::ChangeDayIfDue() {
   const DateTime today = CountService::Today();
   ShopSaveData record = GetOrCreateShopSaveData();
-  if (record.lastRefresh.ParsedDateTime().Date() == today) return;
+  if (today <= StoredTime::Day(record.lastRefresh.ParsedDateTime())) return;
 
   for (ShopCategoryAsset* category : shopCategories) category->OnDayChanged(today);
   record.lastRefresh = DateTimeSaveData(today);

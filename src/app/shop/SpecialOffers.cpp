@@ -7,6 +7,7 @@
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Helpers.h"
 #include "sdk/iap/IapTracking.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 #include "sdk/timer/Timer.h"
 
@@ -79,7 +80,7 @@ std::optional<int> SpecialOffers::TryGetLeftSeconds(const ActiveOfferDto& offer)
   if (activation == _activationTimes.end()) return std::nullopt;
 
   using Limits = std::numeric_limits<int>;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(TimeService::GetUtcTime() - activation->second);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(StoredTime::Since(activation->second));
   const std::int64_t left = offer.SpecialOfferCategory->LifeTimeSeconds() - elapsed.count();
   return static_cast<int>(std::clamp<std::int64_t>(left, Limits::min(), Limits::max()));
 }

@@ -8,6 +8,7 @@
 #include "app/windows/Events.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/time/Events.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace metagame {
@@ -45,7 +46,9 @@ void MetagameManager::HandleLastEndedLevelData() {
 void MetagameManager::TryLoginToday() {
   const DateTime today = TimeService::GetUtcTime().Date();
   auto record = SaveService::LoadOrCreate<LoginSaveData>(LoginSaveData::Key, LoginSaveData::Key);
-  if (record.loginDay.ParsedDateTime().Date() == today) return;
+  // Only a day after the last one counted is a new one; a clock put back before it counts it as the day it was put
+  // back to, so that moving the clock back and forth gives nothing, and a clock that was once ahead holds nothing up.
+  if (today <= StoredTime::Day(record.loginDay.ParsedDateTime())) return;
 
   EventBus<LogInEvent>::Raise();
   record.loginDay = DateTimeSaveData(today);

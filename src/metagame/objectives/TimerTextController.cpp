@@ -1,6 +1,7 @@
 #include "metagame/objectives/TimerTextController.h"
 
 #include "engine/text/Text.h"
+#include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace metagame {
@@ -22,7 +23,7 @@ void TimerTextController::Deconstruct() {
 void TimerTextController::UpdateVisualTimer() {
   if (!_timerText) return;
 
-  const int seconds = static_cast<int>(TotalSeconds(_expiration - TimeService::GetUtcTime()));
+  const int seconds = StoredTime::WholeSeconds(_expiration - TimeService::GetUtcTime());
   const int minutes = seconds / 60;
   const int hours = minutes / 60;
   LocalizedString text = _timerText->Localized();
