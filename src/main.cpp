@@ -18,8 +18,7 @@ void DrawWindow() {
   window.Present();
 }
 
-int Play(Window& window, Session::Options options) try {
-  if (options.dataFolder.empty()) options.dataFolder = Desktop::UserDataFolder("tolvenmark");
+int Play(Window& window, const Session::Options& options) try {
   Assets::MountDefault();
   const Session session(options);
 
@@ -43,9 +42,10 @@ std::string WrongUsageMessage(const CLI::App* commandLine, const CLI::Error& err
   return fmt::format("{}\n\n{}", error.what(), commandLine->help());
 }
 
-/// A data folder whose name is empty or too long is refused before anything is made.
-const CLI::Validator UsableDataFolder(
-    [](const std::string& folder) { return Store::FolderProblem(folder).value_or(""); }, "");
+/// A data folder whose name is empty or too long is a wrong command line; one that the disk does not let the game use
+/// is refused as the usual folder is, naming it.
+const CLI::Validator UsableDataFolder([](const std::string& folder) { return Store::NameProblem(folder).value_or(""); },
+                                      "");
 
 }  // namespace
 
@@ -68,6 +68,12 @@ int main(int argc, char** argv) try {
     return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : WrongUsage;
   }
 
+  // However it was named, a folder that can't be used is told before a window opens.
+  if (options.dataFolder.empty()) options.dataFolder = Desktop::UserDataFolder("tolvenmark");
+  if (const std::optional<std::string> problem = Store::FolderProblem(options.dataFolder)) {
+    Desktop::ShowMessage(Store::Refusal(options.dataFolder, *problem));
+    return EXIT_FAILURE;
+  }
   Window window(windowOptions);
   return Play(window, options);
 } catch (const std::exception& error) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/storage/Store.h"
 #include "sdk/id/HashedKey.h"
@@ -14,6 +18,12 @@ struct Purse : IEncryptedSaveData {
   int coins = 0;
 
   FIELDS(coins)
+};
+
+struct Note : IEncryptedSaveData {
+  std::string text;
+
+  FIELDS(text)
 };
 
 struct Volume final : FloatSetting {
@@ -69,6 +79,73 @@ TEST(SaveService, ADeletedRecordStaysAwayAfterAKill) {
   EXPECT_THAT(Store::Keys(), testing::ElementsAre("PlayerPrefsKeys", "Wallet_Diamonds"));
   Store::Close();
   std::filesystem::remove_all(folder);
+}
+
+std::string ContentsOf(const std::filesystem::path& file) {
+  std::ostringstream contents;
+  contents << std::ifstream(file, std::ios::binary).rdbuf();
+  return contents.str();
+}
+
+TEST(SaveService, ASaveWithADamagedRecordIsKeptAsItWasBeforeTheRecordIsWrittenOver) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / fmt::format("save-test-{}", getpid());
+  const fs::path file = folder / "save.db";
+  ASSERT_TRUE(Store::Open(folder).opened);
+  // The first record written stands at the end of the file, where a file cut short loses some of it.
+  SaveService::Save("Notes", "Long", Note{.text = std::string(200, 'n')});
+  test::RunFrames(1);
+  SaveService::Save("Wallet", "Coins", Purse{.coins = 5});
+  Store::Close();
+  const std::string sound = ContentsOf(file);
+  const std::string coins = Crypto::Encrypt(R"({"coins":5})");
+  ASSERT_NE(sound.find(coins), std::string::npos);
+
+  // The same save spoilt as a player's tools or disk may spoil it, each of which leaves the database sound.
+  const auto spoilt = [&](int how) {
+    std::string contents = sound;
+    if (how == 0) {
+      contents.replace(contents.find(coins), coins.size(), std::string(coins.size(), '*'));
+    } else if (how == 1) {
+      contents[contents.find(coins) + coins.size() / 2] ^= 0x01;
+    } else {
+      contents.resize(contents.size() - how);
+    }
+    return contents;
+  };
+  for (const int how : {0, 1, 2, 50}) {
+    const std::string found = spoilt(how);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << found;
+    const Store::OpenResult result = Store::Open(folder);
+    ASSERT_TRUE(result.opened) << how;
+    EXPECT_EQ(result.notice, "") << how;
+    std::vector<std::string> reset;
+    if (!SaveService::TryLoad<Note>("Notes", "Long")) reset.push_back("Notes_Long");
+    if (!SaveService::TryLoad<Purse>("Wallet", "Coins")) reset.push_back("Wallet_Coins");
+    ASSERT_EQ(reset.size(), 1) << how;
+    test::RunFrames(1);
+    EXPECT_FALSE(fs::exists(folder / "save-damaged-1.db")) << "nothing was written over yet";
+
+    testing::internal::CaptureStderr();
+    for (const std::string& key : reset) SaveService::Save(key, Crypto::Encrypt(R"({"coins":1})"));
+    test::RunFrames(1);
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string kept = (folder / "save-damaged-1.db").string();
+    EXPECT_TRUE(ContentsOf(kept) == found) << how;
+    EXPECT_NE(told.find(fmt::format("{}. The save as it was is kept as {}.", fmt::join(reset, ", "), kept)),
+              std::string::npos)
+        << told;
+    Store::Close();
+
+    ASSERT_TRUE(Store::Open(folder).opened);
+    EXPECT_TRUE(SaveService::TryLoad<Note>("Notes", "Long") && SaveService::TryLoad<Purse>("Wallet", "Coins"));
+    SaveService::Save("Wallet", "Coins", Purse{.coins = 2});
+    Store::Close();
+    EXPECT_TRUE(ContentsOf(kept) == found) << "a kept save is never written over";
+    EXPECT_FALSE(fs::exists(folder / "save-damaged-2.db"));
+    fs::remove(kept);
+  }
+  fs::remove_all(folder);
 }
 
 TEST(SaveService, ACipherSettingOfTheWrongLengthWritesNothing) {

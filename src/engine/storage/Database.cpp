@@ -1,7 +1,14 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
 #include <string_view>
 
 namespace engine {
@@ -16,7 +23,11 @@ void Check(sqlite3* connection, int status) {
     case SQLITE_NOTADB:
     case SQLITE_ERROR:  // The statements are fixed, so it is the file's format or table that is not ours.
       throw DamagedDatabaseError(sqlite3_errmsg(connection));
-    default: throw DatabaseError(sqlite3_errmsg(connection));
+    case SQLITE_FULL: throw DatabaseError(std::string(DiskFullReason));
+    default:
+      // The library calls most failures of the disk an I/O error, a full one too.
+      if (IsDiskFull(sqlite3_system_errno(connection))) throw DatabaseError(std::string(DiskFullReason));
+      throw DatabaseError(sqlite3_errmsg(connection));
   }
 }
 
@@ -30,13 +41,15 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(_handle); }
 
-  void Run(std::initializer_list<std::string_view> arguments) {
+  /// Runs it with the arguments; true when it gave a row.
+  bool Run(std::initializer_list<std::string_view> arguments) {
     int index = 1;
     for (std::string_view text : arguments) {
       Check(_connection, sqlite3_bind_text64(_handle, index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
-    NextRow();
+    const bool found = NextRow();
     sqlite3_reset(_handle);
+    return found;
   }
 
   bool NextRow() {
@@ -59,25 +72,74 @@ void SetCheckpointOnClose(sqlite3* connection, bool enabled) {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
+std::string OwnerName(uid_t owner) {
+  const passwd* user = getpwuid(owner);
+  return user ? user->pw_name : fmt::format("the user {}", owner);
+}
+
+/// The versions that the file's header says one needs to read and to write it; this library knows 1 and 2.
+bool IsOfANewerFormat(const std::filesystem::path& file) {
+  char header[20] = {};
+  std::ifstream(file, std::ios::binary).read(header, sizeof header);
+  return header[18] > 2 || header[19] > 2;
+}
+
+/// Why the database or one of its logs can't be written, as the file system or the header says.
+std::optional<std::string> FileProblem(const std::filesystem::path& file) {
+  for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path path = std::filesystem::path(file) += suffix;
+    const std::string name = path.filename().string();
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) return fmt::format("{} is a folder; move it away", name);
+    if (const std::optional<std::string> problem = WriteProblem(path, name)) return problem;
+  }
+  if (IsOfANewerFormat(file)) {
+    return fmt::format("{} is of a newer format, which this game can read but not write", file.filename().string());
+  }
+  return std::nullopt;
+}
+
+/// The library gives one reason for a file that it can only read, whatever the cause; the file system tells more.
+DatabaseError WriteError(const std::filesystem::path& file, const DatabaseError& error) {
+  if (std::string_view(error.what()) == DiskFullReason) return DatabaseError(error.what());
+  return DatabaseError(
+      FileProblem(file).value_or(fmt::format("{} can't be written ({})", file.filename().string(), error.what())));
+}
+
 }  // namespace
+
+std::optional<std::string> WriteProblem(const std::filesystem::path& path, std::string_view name) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0 || access(path.c_str(), W_OK) == 0) return std::nullopt;
+  if (errno == EROFS) return "the disk is read-only";
+  if ((status.st_mode & S_IWUSR) == 0) return fmt::format("{} is read-only", name);
+  if (status.st_uid != geteuid())
+    return fmt::format("{} belongs to {}; make it yours again", name, OwnerName(status.st_uid));
+  return fmt::format("{} can't be written", name);
+}
 
 Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _connection.reset(connection);
-  Check(connection, status);
-  if (sqlite3_db_readonly(connection, "main") == 1) {
-    throw DatabaseError("the save file is read-only");
-  }
-
-  // Closing would fold the log into the file, which must not happen to a damaged one.
+  // Until the file is known to be sound and writable, closing must not fold the log into it.
   SetCheckpointOnClose(connection, false);
-  CheckIntegrity();
+  try {
+    Check(connection, status);
+    CheckIntegrity();
+  } catch (const DamagedDatabaseError&) {
+    throw;
+  } catch (const DatabaseError& error) {
+    throw WriteError(file, error);
+  }
+  try {
+    CheckWritable();
+  } catch (const DatabaseError& error) {
+    // A table that can be read but not written is not damaged: what it holds is kept, and the player told.
+    throw WriteError(file, error);
+  }
   SetCheckpointOnClose(connection, true);
-
-  Execute("PRAGMA journal_mode = WAL");
-  Execute("PRAGMA synchronous = NORMAL");
-  Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
 }
 
 std::size_t Database::LongestPath() {
@@ -95,16 +157,20 @@ Database::Entries Database::ReadAll() {
   return entries;
 }
 
-void Database::Write(const Changes& changes) {
+void Database::Write(const Changes& changes) { WriteInSteps({changes}); }
+
+void Database::WriteInSteps(std::initializer_list<Changes> steps) {
   Statement replace(_connection.get(), "REPLACE INTO entries (key, value) VALUES (?, ?)");
   Statement remove(_connection.get(), "DELETE FROM entries WHERE key = ?");
   try {
     Execute("BEGIN IMMEDIATE");
-    for (const auto& [key, value] : changes) {
-      if (value) {
-        replace.Run({key, *value});
-      } else {
-        remove.Run({key});
+    for (const Changes& changes : steps) {
+      for (const auto& [key, value] : changes) {
+        if (value) {
+          replace.Run({key, *value});
+        } else {
+          remove.Run({key});
+        }
       }
     }
     Execute("COMMIT");
@@ -124,6 +190,21 @@ void Database::CheckIntegrity() {
   if (!check.NextRow() || check.Text(0) != "ok") {
     throw DamagedDatabaseError("the integrity check failed");
   }
+  Statement table(_connection.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'entries'");
+  // Only to be prepared, which fails when the table has not the columns that are read.
+  if (table.NextRow()) Statement(_connection.get(), "SELECT key, value FROM entries");
+}
+
+void Database::CheckWritable() {
+  if (sqlite3_db_readonly(_connection.get(), "main") == 1) throw DatabaseError("the file is read-only");
+  Execute("PRAGMA journal_mode = WAL");
+  Execute("PRAGMA synchronous = NORMAL");
+  Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  // A write as saving makes one, which a log that can only be read, a table that is not as ours or a full disk
+  // refuses: a record that no key has is made and taken away again, in one transaction.
+  std::string key;
+  for (Statement find(_connection.get(), "SELECT 1 FROM entries WHERE key = ?"); find.Run({key});) key += '~';
+  WriteInSteps({{{key, ""}}, {{key, std::nullopt}}});
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -49,6 +51,12 @@ struct State {
   Database::Changes unwritten;
   bool flushed = false;
   bool failing = false;
+  /// The folder, and the files of the save as they were found: kept aside before a damaged record is written over.
+  fs::path folder;
+  std::vector<std::pair<std::string, std::string>> foundFiles;
+  /// The keys whose values could not be read, and whether the player was told that each was reset.
+  std::map<std::string, bool, std::less<>> unreadable;
+  std::optional<fs::path> keptCopy;
 };
 
 State& Current() {
@@ -56,7 +64,18 @@ State& Current() {
   return state;
 }
 
+std::string ContentsOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
 void Load(const fs::path& folder) {
+  // Before anything writes to them: a commit changes the log, and a checkpoint the database.
+  Current().foundFiles.clear();
+  for (const std::string_view suffix : {"", "-wal"}) {
+    const fs::path file = (folder / FileName) += suffix;
+    if (fs::exists(file)) Current().foundFiles.emplace_back(suffix, ContentsOf(file));
+  }
   auto database = std::make_unique<Database>(folder / FileName);
   Current().entries = database->ReadAll();
   Current().database = std::move(database);
@@ -181,8 +200,97 @@ OpenResult LoadOrStartAnew(const fs::path& folder) {
                             kept->string())};
 }
 
-OpenResult Unwritable(const fs::path& folder, std::string_view reason) {
-  return {false, fmt::format("Cannot keep saved games in {}: {}.", folder.string(), reason)};
+std::optional<std::string> LengthProblem(const fs::path& path) {
+  const std::size_t longest = Database::LongestPath() - (fs::path("/") / FileName).native().size();
+  if (path.native().size() <= longest) return std::nullopt;
+  return fmt::format("its path is longer than the system allows ({} characters, of at most {})", path.native().size(),
+                     longest);
+}
+
+OpenResult Unwritable(const fs::path& folder, std::string_view reason) { return {false, Refusal(folder, reason)}; }
+
+std::string ReasonOf(const std::system_error& error) {
+  return IsDiskFull(error.code().value()) ? std::string(DiskFullReason) : error.code().message();
+}
+
+/// The folders and files that a refused start made, to be taken away again: none is left behind a refusal.
+class MadeOnTheWay {
+ public:
+  explicit MadeOnTheWay(const fs::path& folder) : _folder(folder) {
+    for (fs::path made = fs::absolute(folder); !fs::exists(made) && made.has_relative_path();
+         made = made.parent_path()) {
+      _outermostFolder = made;
+    }
+    for (const std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+      if (const fs::path file = (folder / FileName) += suffix; !fs::exists(file)) _files.push_back(file);
+    }
+  }
+
+  /// Only once the folder is locked: before, another copy of the game may be making them.
+  void TakeAway() const {
+    std::error_code ignored;
+    for (const fs::path& file : _files) fs::remove(file, ignored);
+    TakeAwayFolders();
+  }
+
+  void TakeAwayFolders() const {
+    std::error_code ignored;
+    if (!_outermostFolder) return;
+    // Each that is empty, from the innermost out.
+    for (fs::path made = fs::absolute(_folder); fs::remove(made, ignored) && made != *_outermostFolder;) {
+      made = made.parent_path();
+    }
+  }
+
+ private:
+  fs::path _folder;
+  std::optional<fs::path> _outermostFolder;
+  std::vector<fs::path> _files;
+};
+
+/// Writes a new file, which must not exist yet, and makes it last.
+void WriteNewFile(const fs::path& file, std::string_view contents) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+  for (std::string_view rest = contents; !rest.empty();) {
+    const ssize_t written = write(descriptor, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      const int error = written < 0 ? errno : ENOSPC;
+      close(descriptor);
+      throw std::system_error(error, std::generic_category());
+    }
+    rest.remove_prefix(static_cast<size_t>(written));
+  }
+  const int status = fsync(descriptor);
+  const int error = errno;
+  close(descriptor);
+  if (status != 0) throw std::system_error(error, std::generic_category());
+}
+
+/// Before the first write over a record whose value could not be read, keeps the save as it was found under a
+/// number that nothing has yet, and tells the player which records were reset and where the save is kept. Throws
+/// when that can't be done, and then nothing may be written.
+void KeepBeforeOverwriting(State& state) {
+  std::vector<std::string> reset;
+  for (const auto& [key, told] : state.unreadable) {
+    if (!told && state.unwritten.contains(key)) reset.push_back(key);
+  }
+  if (reset.empty()) return;
+  if (!state.keptCopy) {
+    const int number = FirstFreeDamagedNumber(state.folder);
+    // The log first: a copy that a kill cuts short is a log alone, whose number the next copy passes by.
+    for (auto file = state.foundFiles.rbegin(); file != state.foundFiles.rend(); ++file) {
+      WriteNewFile(DamagedPath(state.folder, number, file->first), file->second);
+    }
+    SyncFolder(state.folder);
+    state.keptCopy = DamagedPath(state.folder, number);
+  }
+  for (const std::string& key : reset) state.unreadable[key] = true;
+  Desktop::ShowMessage(
+      fmt::format("Some saved records could not be read and were reset: {}. The save as it was is "
+                  "kept as {}.",
+                  fmt::join(reset, ", "), state.keptCopy->string()));
 }
 
 void CommitFrame() { Commit(); }
@@ -191,10 +299,14 @@ RUN_IN_PHASE(Phase::FrameEnd, CommitFrame);
 
 }  // namespace
 
-std::optional<std::string> FolderProblem(const fs::path& folder) {
+std::string Refusal(const fs::path& folder, std::string_view reason) {
+  return fmt::format("Cannot keep saved games in {}: {}.", folder.string(), reason);
+}
+
+std::optional<std::string> NameProblem(const fs::path& folder) {
   if (folder.empty()) return "the folder's name is empty";
   std::error_code error;
-  fs::path path = fs::absolute(folder, error);
+  const fs::path path = fs::absolute(folder, error).lexically_normal();
   fs::path existing = path;
   while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
   const long longestName = pathconf(existing.c_str(), _PC_NAME_MAX);
@@ -204,37 +316,60 @@ std::optional<std::string> FolderProblem(const fs::path& folder) {
                          name.native().size(), longestName);
     }
   }
-  // As the database library sees it, with the links of the folders that exist followed.
-  path = fs::weakly_canonical(path, error);
-  if (error) return error.message();
-  const std::size_t longest = Database::LongestPath() - (fs::path("/") / FileName).native().size();
-  if (path.native().size() > longest) {
-    return fmt::format("its path is longer than the system allows ({} characters, of at most {})", path.native().size(),
-                       longest);
+  return LengthProblem(path);
+}
+
+std::optional<std::string> FolderProblem(const fs::path& folder) {
+  if (std::optional<std::string> problem = NameProblem(folder)) return problem;
+  std::error_code error;
+  const fs::path path = fs::absolute(folder, error).lexically_normal();
+  // A link that leads nowhere would be taken for a file in the way.
+  for (fs::path part = path; part.has_relative_path(); part = part.parent_path()) {
+    if (fs::is_symlink(part, error) && !fs::exists(part, error) && !error) {
+      return fmt::format("{} is a link to a folder that is missing", part == path ? "it" : part.string());
+    }
   }
-  return std::nullopt;
+  // As the database library sees it, with the links of the folders that exist followed.
+  const fs::path followed = fs::weakly_canonical(path, error);
+  if (error) return error.message();
+  return LengthProblem(followed);
 }
 
 OpenResult Open(const fs::path& folder) {
   Close();
   if (const std::optional<std::string> problem = FolderProblem(folder)) return Unwritable(folder, *problem);
+  std::optional<MadeOnTheWay> made;
   try {
+    made.emplace(folder);
     fs::create_directories(folder);
     auto lock = std::make_unique<FolderLock>(folder);
     if (!lock->TryAcquire()) {
       return {false, fmt::format("Another copy of the game is already using {}.", folder.string())};
     }
-    if (access(folder.c_str(), W_OK) != 0) {
-      return Unwritable(folder, "the folder is read-only");
+    try {
+      if (const std::optional<std::string> problem = WriteProblem(folder, "the folder")) {
+        return Unwritable(folder, *problem);
+      }
+      OpenResult result = LoadOrStartAnew(folder);
+      Current().lock = std::move(lock);
+      Current().folder = folder;
+      return result;
+    } catch (...) {
+      Current() = {};
+      made->TakeAway();
+      throw;
     }
-    OpenResult result = LoadOrStartAnew(folder);
-    Current().lock = std::move(lock);
-    return result;
   } catch (const std::system_error& error) {
-    return Unwritable(folder, error.code().message());
+    if (made) made->TakeAwayFolders();
+    return Unwritable(folder, ReasonOf(error));
   } catch (const DatabaseError& error) {
+    made->TakeAwayFolders();
     return Unwritable(folder, error.what());
   }
+}
+
+void ReportUnreadable(std::string_view key) {
+  if (Current().database) Current().unreadable.try_emplace(std::string(key), false);
 }
 
 void Close() {
@@ -288,16 +423,22 @@ bool Commit() {
   if (!state.flushed) {
     return true;
   }
+  const auto fail = [&state](std::string_view reason) {
+    if (!std::exchange(state.failing, true)) {
+      Log::WriteQuietly(LogLevel::Error, fmt::format("Saving failed and will be tried again: {}.", reason));
+      Desktop::ShowMessage(fmt::format("Your progress cannot be saved ({}). The game keeps trying.", reason));
+    }
+    return false;
+  };
   try {
     if (state.database && !state.unwritten.empty()) {
+      KeepBeforeOverwriting(state);
       state.database->Write(state.unwritten);
     }
   } catch (const DatabaseError& error) {
-    if (!std::exchange(state.failing, true)) {
-      Log::WriteQuietly(LogLevel::Error, fmt::format("Saving failed and will be tried again: {}.", error.what()));
-      Desktop::ShowMessage(fmt::format("Your progress cannot be saved ({}). The game keeps trying.", error.what()));
-    }
-    return false;
+    return fail(error.what());
+  } catch (const std::system_error& error) {
+    return fail(ReasonOf(error));
   }
   if (std::exchange(state.failing, false)) {
     Log::Info("Saving works again.");

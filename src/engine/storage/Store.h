@@ -20,11 +20,17 @@ struct OpenResult {
   std::string notice;
 };
 
+/// What is wrong with the folder's name itself, whatever the disk holds: it is empty, or too long.
+std::optional<std::string> NameProblem(const std::filesystem::path& folder);
+
 /// Why the store can't be kept in the folder, found before anything is made, or nothing when it can be tried.
 std::optional<std::string> FolderProblem(const std::filesystem::path& folder);
 
+/// What to tell the player of a folder that the store can't be kept in, and why.
+std::string Refusal(const std::filesystem::path& folder, std::string_view reason);
+
 /// Replaces the contents with those saved in the folder, which is made if missing and locked until Close. A folder
-/// with a problem is refused, and nothing is made.
+/// with a problem, or a save that can't be written, is refused with the reason; nothing is made, and nothing changed.
 [[nodiscard]] OpenResult Open(const std::filesystem::path& folder);
 
 /// Commits every change, flushed or not, releases the folder and leaves the store empty.
@@ -35,6 +41,10 @@ bool Has(std::string_view key);
 
 /// Every key, sorted.
 std::vector<std::string> Keys();
+
+/// The key's value could not be read, so its reader fell back to a default. Before the first write over it, the save
+/// as it was found is kept under a new number beside it, and the player told which keys were reset.
+void ReportUnreadable(std::string_view key);
 
 void Set(std::string_view key, std::string value);
 void Delete(std::string_view key);

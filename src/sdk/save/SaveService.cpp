@@ -64,6 +64,7 @@ bool SaveService::TryRead(std::string_view context, std::string_view key, bool i
     return true;
   } catch (const std::runtime_error& error) {
     Logger::LogWarning("SaveService", "The record " + CreateContextKey(context, key) + " is damaged", error.what());
+    Store::ReportUnreadable(CreateContextKey(context, key));
     return false;
   }
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,30 @@ std::string ContentsOf(const fs::path& file) {
   return contents.str();
 }
 
+/// Runs SQL on a database file as another program would, outside the store.
+void RunSql(const fs::path& file, const char* sql) {
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+  sqlite3_close(connection);
+}
+
+/// The names and contents of the files in a folder; of the index of a log, which any reader may rebuild, its size.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    std::string& contents = files[fs::relative(entry.path(), folder)];
+    if (entry.is_directory()) {
+      contents = "a folder";
+    } else {
+      contents = entry.path().string().ends_with("-shm") ? std::to_string(entry.file_size()) : ContentsOf(entry.path());
+    }
+  }
+  return files;
+}
+
+constexpr uid_t Nobody = 65534;
+
 class StoreTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(mkdtemp(folder.data())); }
@@ -55,6 +81,20 @@ class StoreTest : public testing::Test {
     const Store::OpenResult result = Store::Open(folder);
     ASSERT_TRUE(result.opened);
     ASSERT_EQ(result.notice, "");
+  }
+
+  /// A save of a game that was killed in play, so that its logs stand beside it.
+  void MakeKilledSave() {
+    Reopen();
+    Store::Set("coins", "9");
+    Store::Close();
+    ASSERT_FALSE(Succeeded(StartProcess([&] {
+      if (!Store::Open(folder).opened) return false;
+      Store::Set("gems", "1");
+      Store::Flush();
+      test::RunFrames(1);
+      return raise(SIGKILL) == 0;
+    })));
   }
 
   std::string folder = fs::temp_directory_path() / "store-test-XXXXXX";
@@ -127,6 +167,63 @@ TEST_F(StoreTest, EachDamagedSaveIsSetAsideUntouched) {
   for (size_t index = 0; index < damaged.size(); ++index) {
     EXPECT_TRUE(ContentsOf(fmt::format("{}/save-damaged-{}.db", folder, index + 1)) == damaged[index]) << index;
   }
+}
+
+TEST_F(StoreTest, ADamagedSaveIsSetAsideBeforeAnythingWritesToIt) {
+  // A table not as ours, in a file that no log goes with: switching it to one would change its header.
+  const fs::path file = fs::path(folder) / "save.db";
+  RunSql(file, "PRAGMA journal_mode = DELETE; CREATE TABLE entries (name TEXT, data TEXT, other TEXT)");
+  const std::string found = ContentsOf(file);
+  const Store::OpenResult result = Store::Open(folder);
+  EXPECT_TRUE(result.opened);
+  EXPECT_NE(result.notice.find("save-damaged-1.db"), std::string::npos) << result.notice;
+  Store::Close();
+  EXPECT_TRUE(ContentsOf(folder + "/save-damaged-1.db") == found);
+}
+
+TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
+  const fs::path file = fs::path(folder) / "save.db";
+  // What is done to a killed game's save, and what the refusal must say.
+  const std::vector<std::pair<std::function<void()>, std::string>> unwritable = {
+      {[&] { fs::remove(file.string() + "-shm"), fs::create_directory(file.string() + "-shm"); },
+       "save.db-shm is a folder"},
+      {[&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put('\3'); },
+       "save.db is of a newer format"},
+      {[&] { RunSql(file, "ALTER TABLE entries RENAME TO kept; CREATE VIEW entries AS SELECT * FROM kept"); },
+       "cannot modify entries because it is a view"},
+      {[&] {
+         RunSql(file,
+                "CREATE TABLE wider (key TEXT PRIMARY KEY, value TEXT NOT NULL, extra TEXT NOT NULL) WITHOUT ROWID;"
+                "INSERT INTO wider SELECT key, value, 'x' FROM entries; DROP TABLE entries;"
+                "ALTER TABLE wider RENAME TO entries");
+       },
+       "NOT NULL constraint failed"},
+  };
+  for (const auto& [spoil, reason] : unwritable) {
+    MakeKilledSave();
+    spoil();
+    const std::map<std::string, std::string> found = FilesIn(folder);
+    const Store::OpenResult result = Store::Open(folder);
+    EXPECT_FALSE(result.opened) << reason;
+    EXPECT_NE(result.notice.find(fmt::format("Cannot keep saved games in {}: ", folder)), std::string::npos);
+    EXPECT_NE(result.notice.find(reason), std::string::npos) << result.notice;
+    EXPECT_TRUE(FilesIn(folder) == found) << reason;
+    fs::remove_all(folder), fs::create_directory(folder);
+  }
+
+  // The logs of a run as root beside a player's own save.
+  MakeKilledSave();
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the logs to another user";
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+  ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
+  const std::map<std::string, std::string> found = FilesIn(folder);
+  EXPECT_TRUE(Succeeded(StartProcess([&] {
+    const Store::OpenResult result = setuid(Nobody) == 0 ? Store::Open(folder) : Store::OpenResult{};
+    return !result.opened && result.notice.find("save.db-wal belongs to root") != std::string::npos;
+  })));
+  EXPECT_TRUE(FilesIn(folder) == found);
 }
 
 TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
@@ -350,9 +447,27 @@ TEST_F(StoreTest, AFolderThatCannotBeWrittenIsRefused) {
   std::ofstream(folder + "/file") << "in the way";
   EXPECT_FALSE(Store::Open(folder + "/file/saves").opened);
 
+  // A link to a folder that is missing would be taken for a file in the way.
+  fs::create_directory_symlink(folder + "/gone", folder + "/link");
+  const Store::OpenResult dangling = Store::Open(folder + "/link/saves");
+  EXPECT_NE(dangling.notice.find(folder + "/link is a link to a folder that is missing"), std::string::npos)
+      << dangling.notice;
+  EXPECT_FALSE(fs::exists(folder + "/gone"));
+  fs::remove(folder + "/link");
+
+  // Another user's folder, which its owner could write.
+  fs::create_directory(folder + "/theirs");
+  fs::permissions(folder, static_cast<fs::perms>(0755));
+  EXPECT_TRUE(Succeeded(StartProcess([&] {
+    // Only root can make a folder that is another user's.
+    if (geteuid() != 0) return true;
+    const Store::OpenResult result = setuid(Nobody) == 0 ? Store::Open(folder + "/theirs") : Store::OpenResult{};
+    return result.notice.find("the folder belongs to root") != std::string::npos;
+  })));
+  fs::remove(folder + "/theirs");
+
   fs::permissions(folder, static_cast<fs::perms>(0555));
   EXPECT_TRUE(Succeeded(StartProcess([&] {
-    constexpr uid_t Nobody = 65534;
     const bool isOrdinaryUser = geteuid() != 0 || setuid(Nobody) == 0;
     const Store::OpenResult result = Store::Open(folder);
     return isOrdinaryUser && !result.opened && result.notice.find("read-only") != std::string::npos;
