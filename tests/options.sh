@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # options.sh TOLVENMARK: each wrong command line is refused with what is wrong, the usage and exit code 2, before a
-# window opens or a folder is made; help and the version succeed.
+# window opens or a folder is made; help and the version succeed. A data folder that the disk does not let the game
+# use, named on the command line or by XDG_DATA_HOME, is refused with exit code 1 and named, before a window opens.
 set -euo pipefail
 program=$(realpath "$1")
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+folder=$(mktemp -d) links=$(mktemp -d)
+trap 'rm -rf "$folder" "$links"' EXIT
+ln -s loop-b "$links/loop-a"
+ln -s loop-a "$links/loop-b"
+ln -s missing "$links/dangling"
 cd "$folder"
 long_name=$(printf 'n%.0s' {1..300})
 long_path=$(printf 'folder/%.0s' {1..80})
@@ -14,7 +18,9 @@ failures=0
 while IFS='|' read -r code message arguments; do
   mapfile -t words < <(tr ';' '\n' <<<"$arguments")
   status=0
-  output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${words[@]}" 2>&1) || status=$?
+  environment=()
+  [[ ${words[0]} == XDG_DATA_HOME=* ]] && environment=("${words[0]}") && words=("${words[@]:1}")
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY "${environment[@]}" "$program" "${words[@]}" 2>&1) || status=$?
   first=$(head -n 1 <<<"$output")
   if [[ $status != "$code" || $first != "$message" ]] || { ((code == 2)) && [[ $output != *"Usage: "* ]]; }; then
     printf 'with %s: exit %s, and\n%s\n\n' "${words[*]}" "$status" "$output"
@@ -30,6 +36,10 @@ done <<TABLE
 2|The following argument was not expected: --bogus|--bogus
 2|The following argument was not expected: saves|saves
 2|Could not convert: --fullscreen = maybe|--fullscreen=maybe
+1|Cannot keep saved games in $links/loop-a/saves: Too many levels of symbolic links.|--data-dir;$links/loop-a/saves
+1|Cannot keep saved games in $links/loop-a/tolvenmark: Too many levels of symbolic links.|XDG_DATA_HOME=$links/loop-a
+1|Cannot keep saved games in $links/dangling: it is a link to a folder that is missing.|--data-dir;$links/dangling
+1|Cannot keep saved games in $links/dangling/tolvenmark: $links/dangling is a link to a folder that is missing.|XDG_DATA_HOME=$links/dangling
 0|Tolvenmark, a hero tower-defense game|--help
 0|Tolvenmark 1.0.0|--version
 TABLE

@@ -63,12 +63,13 @@ fill_up() { # FOLDER BYTES_TO_LEAVE
   head -c "$((free > $2 ? free - $2 : 0))" /dev/zero >"$1/filler" 2>/dev/null || true
 }
 
-# The game must refuse the folder with its reason, and without a crash.
-expect_refusal() { # FOLDER
-  local output status=0
+# The game must refuse the folder with its reason, without a crash, and leave no file behind.
+expect_refusal() { # FOLDER [REASON]
+  local output status=0 before
+  before=$(ls -A "$1")
   output=$(echo 'wait 1' | "$playtest" --data-dir "$1" - 2>&1) || status=$?
-  if [[ $status != 1 || $output != *"Cannot keep saved games in $1: "* ]]; then
-    printf 'on %s, the game ended with %s:\n%s\n' "$1" "$status" "$output"
+  if [[ $status != 1 || $output != *"Cannot keep saved games in $1: ${2-}"* || $(ls -A "$1") != "$before" ]]; then
+    printf 'on %s, the game ended with %s, beside %s:\n%s\n' "$1" "$status" "$(ls -A "$1")" "$output"
     return 1
   fi
 }
@@ -159,7 +160,11 @@ case ${1-} in
     play_in "$work/full" 1 "expect-error \"Saving failed\"\nuntil-window Map 30\n${gains}delete-file \"$work/full/filler\"\nwait 1\nset-balance Coins 12345\nwait 1\nkill\nuntil-window Map 30\nexpect-balance Coins 12345\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
     # A disk full from the start, and a data folder that can't be written: the game says why, and stops.
     fill_up "$work/full" 0
-    expect_refusal "$work/full"
+    expect_refusal "$work/full" "the disk is full; free some space."
+    # And with a little room, in which the save's logs can be begun but not kept.
+    rm "$work/full/filler"
+    fill_up "$work/full" 16000
+    expect_refusal "$work/full" "the disk is full; free some space."
     small_disk "$work/read-only" 4096 mid
     mount -o remount,ro "$work/read-only"
     expect_refusal "$work/read-only"
