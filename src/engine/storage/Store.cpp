@@ -248,24 +248,25 @@ class MadeOnTheWay {
   std::vector<fs::path> _files;
 };
 
-/// Writes a new file, which must not exist yet, and makes it last.
+/// Writes a new file, which must not exist yet, and makes it last; one that can't be written whole is taken away.
 void WriteNewFile(const fs::path& file, std::string_view contents) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (descriptor < 0) throw std::system_error(errno, std::generic_category());
-  for (std::string_view rest = contents; !rest.empty();) {
+  int error = 0;
+  for (std::string_view rest = contents; !rest.empty() && error == 0;) {
     const ssize_t written = write(descriptor, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = written < 0 ? errno : ENOSPC;
-      close(descriptor);
-      throw std::system_error(error, std::generic_category());
+    if (written > 0) {
+      rest.remove_prefix(static_cast<size_t>(written));
+    } else if (written == 0 || errno != EINTR) {
+      error = written == 0 ? ENOSPC : errno;
     }
-    rest.remove_prefix(static_cast<size_t>(written));
   }
-  const int status = fsync(descriptor);
-  const int error = errno;
+  if (error == 0 && fsync(descriptor) != 0) error = errno;
   close(descriptor);
-  if (status != 0) throw std::system_error(error, std::generic_category());
+  if (error != 0) {
+    fs::remove(file);
+    throw std::system_error(error, std::generic_category());
+  }
 }
 
 /// Before the first write over a record whose value could not be read, keeps the save as it was found under a
@@ -279,18 +280,26 @@ void KeepBeforeOverwriting(State& state) {
   if (reset.empty()) return;
   if (!state.keptCopy) {
     const int number = FirstFreeDamagedNumber(state.folder);
-    // The log first: a copy that a kill cuts short is a log alone, whose number the next copy passes by.
-    for (auto file = state.foundFiles.rbegin(); file != state.foundFiles.rend(); ++file) {
-      WriteNewFile(DamagedPath(state.folder, number, file->first), file->second);
+    std::vector<fs::path> written;
+    try {
+      // The log first: a copy that a kill cuts short is a log alone, whose number the next copy passes by.
+      for (auto file = state.foundFiles.rbegin(); file != state.foundFiles.rend(); ++file) {
+        WriteNewFile(DamagedPath(state.folder, number, file->first), file->second);
+        written.push_back(DamagedPath(state.folder, number, file->first));
+      }
+      SyncFolder(state.folder);
+    } catch (const std::system_error&) {
+      // A full disk, say: the next commit tries again, under the same number.
+      std::error_code ignored;
+      for (const fs::path& file : written) fs::remove(file, ignored);
+      throw;
     }
-    SyncFolder(state.folder);
     state.keptCopy = DamagedPath(state.folder, number);
   }
   for (const std::string& key : reset) state.unreadable[key] = true;
-  Desktop::ShowMessage(
-      fmt::format("Some saved records could not be read and were reset: {}. The save as it was is "
-                  "kept as {}.",
-                  fmt::join(reset, ", "), state.keptCopy->string()));
+  constexpr std::string_view Told =
+      "Some saved records could not be read and were reset: {}. The save as it was is kept as {}.";
+  Desktop::ShowMessage(fmt::format(Told, fmt::join(reset, ", "), state.keptCopy->string()));
 }
 
 void CommitFrame() { Commit(); }
