@@ -1,6 +1,5 @@
 #include "engine/storage/Database.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -81,7 +80,7 @@ std::string OwnerName(uid_t owner) {
 bool IsOfANewerFormat(const std::filesystem::path& file) {
   char header[20] = {};
   std::ifstream(file, std::ios::binary).read(header, sizeof header);
-  return header[18] > 2 || header[19] > 2;
+  return static_cast<unsigned char>(header[18]) > 2 || static_cast<unsigned char>(header[19]) > 2;
 }
 
 /// Why the database or one of its logs can't be written, as the file system or the header says.

@@ -84,9 +84,9 @@ class StoreTest : public testing::Test {
   }
 
   /// A save of a game that was killed in play, so that its logs stand beside it.
-  void MakeKilledSave() {
+  void MakeKilledSave(const std::string& coins = "9") {
     Reopen();
-    Store::Set("coins", "9");
+    Store::Set("coins", coins);
     Store::Close();
     ASSERT_FALSE(Succeeded(StartProcess([&] {
       if (!Store::Open(folder).opened) return false;
@@ -296,16 +296,7 @@ TEST_F(StoreTest, TheLogsOfADeletedDamagedSaveLeaveTheHealthyOneAndTheNextDamage
 
 TEST_F(StoreTest, AKillDuringTheMoveOfADamagedSaveKeepsItWholeAndAHealthyOneInPlace) {
   // A real damaged save: the database of a killed game with its logs, whose pages outside the log are spoilt.
-  Reopen();
-  Store::Set("coins", std::string(20000, '9'));
-  Store::Close();
-  ASSERT_FALSE(Succeeded(StartProcess([&] {
-    if (!Store::Open(folder).opened) return false;
-    Store::Set("gems", "1");
-    Store::Flush();
-    test::RunFrames(1);
-    return raise(SIGKILL) == 0;
-  })));
+  MakeKilledSave(std::string(20000, '9'));
   std::vector<std::pair<std::string, std::string>> damaged;
   for (const std::string suffix : {"", "-wal", "-shm"}) {
     std::string contents = ContentsOf(fmt::format("{}/save.db{}", folder, suffix));
