@@ -68,6 +68,10 @@ void ScrollView::ScrollToShow(const RectTransform& item, bool animated) {
   HeadFor(OffsetShowing(item), animated);
 }
 
+void ScrollView::Reveal(const Transform& item) {
+  if (const RectTransform* rect = item.AsRect()) ScrollToShow(*rect, /*animated=*/true);
+}
+
 void ScrollView::ScrollToPage(int page, bool animated) {
   RebuildLayout(GetTransform());
   HeadForPage(page, animated);

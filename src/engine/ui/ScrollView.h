@@ -8,9 +8,19 @@
 
 namespace engine {
 
+/// For a component that scrolls what lies below it in the tree, so that one of those objects can be brought back.
+class Scroller {
+ public:
+  /// Glides until the item is as near the middle of the view as it can come.
+  virtual void Reveal(const Transform& item) = 0;
+
+ protected:
+  ~Scroller() = default;
+};
+
 /// A window onto a larger child, which is dragged or wheeled along one axis, glides on when let go and stops at its
 /// ends. With `snapToPages` it comes to rest with one of the content's children in the middle. It runs on real time.
-class ScrollView final : public RectClip, public PointerHandler, public DragHandler {
+class ScrollView final : public RectClip, public PointerHandler, public DragHandler, public Scroller {
  public:
   RectTransform& Content() const;
 
@@ -26,6 +36,7 @@ class ScrollView final : public RectClip, public PointerHandler, public DragHand
   /// Brings any object of the content as near the middle as it can come.
   void ScrollToShow(const RectTransform& item, bool animated = false);
   void ScrollToPage(int page, bool animated = true);
+  void Reveal(const Transform& item) override;
 
   /// The pages are the content's active children.
   int PageCount() const;

@@ -1,6 +1,11 @@
 #include "app/buttons/ButtonService.h"
 #include "app/ids/IdContainer.h"
 #include "app/items/ItemService.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "metagame/camera/CameraService.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
 #include "metagame/windows/MetaGameWindowsService.h"
@@ -23,6 +28,100 @@ ButtonId PickWrapping(const std::string& prefix, const std::vector<std::string>&
 }
 
 }  // namespace
+
+/// On a tutorial's hand, which has every other control locked: keeps what it points at within the player's reach. When
+/// no finger is down and a press at the target's centre would not reach it, whatever scrolls the target brings it back.
+/// The hand shows only while such a press would reach it, and while it lies outside its view an arrow at the view's
+/// edge points the way to it.
+class TargetGuide final : public Component {
+  void OnStart() override {
+    if (auto* scaler = Scenes::FindComponent<CanvasScaleController>()) {
+      _arrow = &Instantiate(*arrowTemplate, &scaler->GetCanvas().GetTransform());
+      _arrow->SetActive(false);
+    }
+  }
+
+  void OnLateUpdate() override {
+    const Transform* target = GetTransform().Parent();
+    if (!target) return;
+
+    const Vec2 centre = ScreenRect(*target).Center();
+    const GameObject* pressed = Pointer::PressTarget(centre);
+    const bool reachable = pressed && pressed->GetTransform().IsWithin(*target);
+    if (reachable || !Input::Touches().empty()) {
+      _revealed = false;
+    } else if (!std::exchange(_revealed, true)) {
+      for (const Transform* node = target->Parent(); node; node = node->Parent()) {
+        for (Scroller* scroller : node->GetGameObject().GetComponents<Scroller>()) scroller->Reveal(*target);
+      }
+    }
+
+    const Rect view = ViewOf(*target);
+    const bool outOfView = !view.Contains(centre);
+    pointingHand->SetActive(reachable);
+    if (_arrow) _arrow->SetActive(outOfView);
+    if (_arrow && outOfView) PointTheWay(view, centre);
+  }
+
+  void OnDisable() override {
+    if (_arrow) _arrow->SetActive(false);
+  }
+
+  void OnDestroy() override {
+    if (_arrow) Destroy(_arrow.Get());
+  }
+
+  /// The screen, as far as the lists round the target leave it in sight.
+  static Rect ViewOf(const Transform& target) {
+    Rect view{Vec2(0.f), Screen::Size()};
+    for (const Transform* node = target.Parent(); node; node = node->Parent()) {
+      if (node->GetGameObject().GetComponent<RectClip>()) view = view.Intersection(ScreenRect(*node));
+    }
+    return view;
+  }
+
+  /// Moves a point of the view's edge towards its middle until the arrow there is clear of the bars and buttons of an
+  /// interface over the world that the target is part of.
+  Vec2 Uncovered(Vec2 point, Vec2 middle, float margin) const {
+    const Canvas* own = Canvas::RootOf(GetTransform());
+    if (!own || own->Mode() != CanvasMode::World) return point;
+    const auto covered = [own](Vec2 at) {
+      const GameObject* hit = Pointer::HitTest(at);
+      const Canvas* canvas = hit ? Canvas::RootOf(hit->GetTransform()) : nullptr;
+      return canvas && canvas != own && canvas->Mode() != CanvasMode::World;
+    };
+    const float length = arrowLength * margin / edgeMargin;
+    const auto clear = [&](Vec2 tip) { return !covered(tip) && !covered(MoveTowards(tip, middle, length)); };
+    if (clear(point)) return point;
+    while (!clear(point) && Distance(point, middle) > margin) point = MoveTowards(point, middle, margin / 4.f);
+    return MoveTowards(point, middle, margin / 2.f);
+  }
+
+  /// The arrow's tip lies at the point of the view nearest the target, and it points from there to the target.
+  void PointTheWay(const Rect& view, Vec2 target) {
+    const Canvas* canvas = Canvas::RootOf(_arrow->GetTransform());
+    const float margin = std::min(edgeMargin * (canvas ? canvas->ScaleFactor() : 1.f), view.Size().x / 2.f);
+    const Rect inner = view.Expanded(-std::min(margin, view.Size().y / 2.f));
+    const Vec2 tip = Uncovered(inner.ClosestPoint(target), inner.Center(), margin);
+    const Vec2 way = target - tip;
+
+    Transform& arrow = _arrow->GetTransform();
+    arrow.SetPosition(ScreenToWorldPoint(arrow, tip));
+    // The arrow's picture points down.
+    arrow.SetRotation(AngleOf(way) + 90.f);
+  }
+
+  Ref<GameObject> pointingHand;
+  Ref<GameObject> arrowTemplate;
+  /// Reference pixels from the view's edge to the arrow's tip, and from its tip to its tail.
+  float edgeMargin = 40.f;
+  float arrowLength = 124.f;
+
+  Ref<GameObject> _arrow;
+  bool _revealed = false;
+
+  FIELDS(Required(pointingHand), Required(arrowTemplate), edgeMargin, arrowLength)
+};
 
 /// Locks every button but one, and after a moment points at that one. When it is not there, the tutorial is given up
 /// rather than the player shut in.
@@ -129,6 +228,7 @@ class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHand
   FIELDS_WITH(ShowClickButtonHandBase, buttonPrefix)
 };
 
+REGISTER_TYPE(TargetGuide);
 REGISTER_TYPE(ShowClickButtonHand, ShowClickButtonHandOnFuseableItem, ShowClickButtonHandOnUpgradeableItem);
 REGISTER_TYPE(ShowClickButtonHandOnItem, ShowClickButtonHandOnUpgradeableTower,
               ShowClickButtonHandOnUpgradeableNewItem);

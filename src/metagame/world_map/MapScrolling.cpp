@@ -13,6 +13,9 @@ namespace {
 
 constexpr float RestingSpeed = 0.01f;
 constexpr float FallbackFrameSeconds = 0.016f;
+/// The rate a second at which a glide to a height closes in, and how near it has to come.
+constexpr float ApproachRate = 8.f;
+constexpr float ArrivalDistance = 0.01f;
 
 void SetY(Transform& transform, float y) { transform.SetPosition({transform.Position().x, y}); }
 
@@ -22,6 +25,7 @@ void VerticalScroller::Grab(float pointerY) {
   _isDragging = true;
   _lastPointerY = pointerY;
   _velocity = 0.f;
+  _goal.reset();
 }
 
 void VerticalScroller::Follow(float pointerY) {
@@ -42,13 +46,23 @@ void VerticalScroller::LetGo() {
   _velocity = std::clamp(_velocity, -maxInertiaSpeed, maxInertiaSpeed);
 }
 
+void VerticalScroller::GlideTo(float y) {
+  _goal = y;
+  _velocity = 0.f;
+}
+
 void VerticalScroller::OnUpdate() {
   Transform* scrolled = Scrolled();
   if (!scrolled || _isDragging) return;
 
   float y = scrolled->Position().y;
-  if (std::abs(_velocity) > RestingSpeed) y = Glide(y);
-  if (std::abs(_velocity) <= RestingSpeed) y = Settle(y);
+  if (_goal) {
+    const bool arrives = std::abs(*_goal - y) < ArrivalDistance;
+    y = arrives ? *std::exchange(_goal, std::nullopt) : Lerp(y, *_goal, 1.f - std::exp(-ApproachRate * Time::Delta()));
+  } else {
+    if (std::abs(_velocity) > RestingSpeed) y = Glide(y);
+    if (std::abs(_velocity) <= RestingSpeed) y = Settle(y);
+  }
   if (y != scrolled->Position().y) SetY(*scrolled, y);
 }
 
@@ -84,6 +98,10 @@ Transform* WorldMapDragHandler::Scrolled() {
 float WorldMapDragHandler::UpperBound() const { return _cameraService->UpperBound(); }
 
 float WorldMapDragHandler::LowerBound() const { return _cameraService->LowerBound(); }
+
+void WorldMapDragHandler::Reveal(const Transform& item) {
+  GlideTo(std::clamp(item.Position().y, LowerBound(), std::max(UpperBound(), LowerBound())));
+}
 
 void TouchCameraScroll::OnUpdate() {
   if (Input::Touches().size() == 1) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/ServiceField.h"
-#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 
 namespace metagame {
 
@@ -22,6 +22,8 @@ class VerticalScroller : public Component {
   void Grab(float pointerY);
   void Follow(float pointerY);
   void LetGo();
+  /// Eases to a height, until a finger takes hold again.
+  void GlideTo(float y);
 
   void OnUpdate() override;
 
@@ -41,12 +43,13 @@ class VerticalScroller : public Component {
   bool _isDragging = false;
   float _lastPointerY = 0.f;
   float _velocity = 0.f;
+  std::optional<float> _goal;
 
   FIELDS(scrollDamping, elasticity, maxInertiaSpeed)
 };
 
 /// Scrolls the camera over the world map. It lies above the dots in the tree, so it also gets a drag begun on one.
-class WorldMapDragHandler final : public VerticalScroller, public PointerHandler, public DragHandler {
+class WorldMapDragHandler final : public VerticalScroller, public PointerHandler, public DragHandler, public Scroller {
  public:
   WorldMapDragHandler() : VerticalScroller(0.95f, 0.1f) {}
 
@@ -55,6 +58,8 @@ class WorldMapDragHandler final : public VerticalScroller, public PointerHandler
   void OnBeginDrag(const PointerEvent& event) override { Grab(event.pressPosition.y); }
   void OnDrag(const PointerEvent& event) override { Follow(event.position.y); }
   void OnEndDrag(const PointerEvent&) override { LetGo(); }
+  /// Brings the camera level with something on the map, within its bounds.
+  void Reveal(const Transform& item) override;
 
  private:
   Transform* Scrolled() override;
