@@ -27,13 +27,22 @@ ButtonId PickWrapping(const std::string& prefix, const std::vector<std::string>&
   return ids.empty() ? std::nullopt : Pick(prefix, ids, index % static_cast<int>(ids.size()));
 }
 
+/// How far, as a share of its width or height, a target may move in a frame for the hand to show on it.
+constexpr float SteadyShare = 0.25f;
+
 }  // namespace
 
 /// On a tutorial's hand, which has every other control locked: keeps what it points at within the player's reach. When
 /// no finger is down and a press at the target's centre would not reach it, whatever scrolls the target brings it back.
-/// The hand shows only while such a press would reach it, and while it lies outside its view an arrow at the view's
-/// edge points the way to it.
+/// The hand shows only while such a press would reach it and it holds nearly still, and while it lies outside its view
+/// an arrow at the view's edge points the way to it.
 class TargetGuide final : public Component {
+ public:
+  /// From now on it keeps every button but those with this key locked while the target can be pressed, and lets them
+  /// go once it has been out of reach for a while, as when a screen has come up over it.
+  void KeepOthersLocked(const HashedKey& key) { _lockedFor = key; }
+
+ private:
   void OnStart() override {
     if (auto* scaler = Scenes::FindComponent<CanvasScaleController>()) {
       _arrow = &Instantiate(*arrowTemplate, &scaler->GetCanvas().GetTransform());
@@ -45,7 +54,11 @@ class TargetGuide final : public Component {
     const Transform* target = GetTransform().Parent();
     if (!target) return;
 
-    const Vec2 centre = ScreenRect(*target).Center();
+    const Rect rect = ScreenRect(*target);
+    const Vec2 centre = rect.Center();
+    // A press lands a frame later; one on a target that is still gliding in could miss it.
+    const bool steady =
+        Distance(centre, std::exchange(_lastCentre, centre)) <= SteadyShare * std::min(rect.Width(), rect.Height());
     const GameObject* pressed = Pointer::PressTarget(centre);
     const bool reachable = pressed && pressed->GetTransform().IsWithin(*target);
     if (reachable || !Input::Touches().empty()) {
@@ -58,7 +71,8 @@ class TargetGuide final : public Component {
 
     const Rect view = ViewOf(*target);
     const bool outOfView = !view.Contains(centre);
-    pointingHand->SetActive(reachable);
+    pointingHand->SetActive(reachable && steady);
+    if (_lockedFor) HoldTheLock(reachable && steady);
     if (_arrow) _arrow->SetActive(outOfView);
     if (_arrow && outOfView) PointTheWay(view, centre);
   }
@@ -69,6 +83,16 @@ class TargetGuide final : public Component {
 
   void OnDestroy() override {
     if (_arrow) Destroy(_arrow.Get());
+  }
+
+  void HoldTheLock(bool pressable) {
+    if (pressable) {
+      _outOfReach = 0.f;
+      if (_othersFree) _othersFree = !_buttonService->TryLockAllButtonsExcept(*_lockedFor);
+    } else if ((_outOfReach += Time::UnscaledDelta()) > letGoAfter && !_othersFree) {
+      _buttonService->UnlockAllButtons();
+      _othersFree = true;
+    }
   }
 
   /// The screen, as far as the lists round the target leave it in sight.
@@ -116,11 +140,18 @@ class TargetGuide final : public Component {
   /// Reference pixels from the view's edge to the arrow's tip, and from its tip to its tail.
   float edgeMargin = 40.f;
   float arrowLength = 124.f;
+  /// Seconds out of reach after which the other buttons are let go.
+  float letGoAfter = 2.f;
 
   Ref<GameObject> _arrow;
   bool _revealed = false;
+  Vec2 _lastCentre{0.f};
+  std::optional<HashedKey> _lockedFor;
+  float _outOfReach = 0.f;
+  bool _othersFree = false;
+  AppServiceField<ButtonService> _buttonService;
 
-  FIELDS(Required(pointingHand), Required(arrowTemplate), edgeMargin, arrowLength)
+  FIELDS(Required(pointingHand), Required(arrowTemplate), edgeMargin, arrowLength, Within(letGoAfter, 0.f, 60.f))
 };
 
 /// Locks every button but one, and after a moment points at that one. When it is not there, the tutorial is given up
@@ -141,6 +172,11 @@ class ShowClickButtonHandBase : public ILogic, public IMetaGameContext {
 
   void ShowHand() {
     if (_clickButton) _handObject = _tutorialService->ShowHand(handDirection, HashedKey(*_clickButton), handOffset);
+    if (allowOtherButtonsToBeClicked) return;
+    // Without a hand nothing would show what the lock leaves to press.
+    TargetGuide* guide = _handObject ? _handObject->GetComponent<TargetGuide>() : nullptr;
+    if (guide) return guide->KeepOthersLocked(HashedKey(*_clickButton));
+    _buttonService->UnlockAllButtons();
   }
 
   void StopLogic() final {
