@@ -284,6 +284,42 @@ std::optional<Rect> ViewThatHides(const GameObject& object) {
   return outermost;
 }
 
+namespace {
+
+/// How tall, in screen pixels, a text's font is drawn, after shrinking to fit. A text on a plain transform counts as a
+/// pixel to a pixel of its world.
+float ShownFontSize(const Text& text) {
+  const RectTransform* rect = text.GetTransform().AsRect();
+  if (!rect || rect->Size().y <= 0.f) return text.Layout().fontSize;
+  return text.Layout().fontSize * ScreenBounds(text.GetGameObject()).Height() / rect->Size().y;
+}
+
+/// The smallest font that the level's HUD shows, in screen pixels, or none outside a level.
+std::optional<float> SmallestHudFont() {
+  const GameObject* hud = FindVisible("Level UI/HUD");
+  if (!hud) return std::nullopt;
+  std::optional<float> smallest;
+  for (const Text* text : hud->GetComponentsInChildren<Text>()) {
+    if (!text->IsLive() || OwnText(text->GetGameObject()).empty() || !IsVisible(text->GetGameObject())) continue;
+    smallest = std::min(smallest.value_or(Infinity), ShownFontSize(*text));
+  }
+  return smallest;
+}
+
+/// A text in the level's world, such as a price over a building spot, must read as well as the HUD over it. One that
+/// grows or shrinks on its own object, a number popping up, is judged only at rest.
+std::optional<std::string> TooSmall(const Text& text, std::optional<float> hudFont) {
+  const Canvas* canvas = Canvas::RootOf(text.GetTransform());
+  const bool inWorld = !canvas || canvas->Mode() == CanvasMode::World;
+  if (!hudFont || !inWorld || text.GetTransform().LocalScale() != Vec2(1.f)) return std::nullopt;
+  const float shown = ShownFontSize(text);
+  if (shown >= *hudFont - 0.5f) return std::nullopt;
+  return fmt::format("shows at size {:.1f} on the screen, smaller than the HUD's smallest text at {:.1f}", shown,
+                     *hudFont);
+}
+
+}  // namespace
+
 std::vector<std::string> MisfitTexts(const GameObject* root) {
   std::vector<Text*> texts;
   if (root) texts = root->GetComponentsInChildren<Text>();
@@ -293,9 +329,12 @@ std::vector<std::string> MisfitTexts(const GameObject* root) {
     }
   }
   std::vector<std::string> misfits;
+  const std::optional<float> hudFont = SmallestHudFont();
   for (const Text* text : texts) {
     if (!text->IsLive() || OwnText(text->GetGameObject()).empty() || !IsVisible(text->GetGameObject())) continue;
-    if (const std::optional<std::string> misfit = Misfit(*text)) {
+    std::optional<std::string> misfit = Misfit(*text);
+    if (!misfit) misfit = TooSmall(*text, hudFont);
+    if (misfit) {
       misfits.push_back(
           fmt::format("{} \"{}\" {}", text->GetGameObject().Path(), OwnText(text->GetGameObject()), *misfit));
     }

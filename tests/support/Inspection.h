@@ -39,8 +39,8 @@ bool TakesPress(const engine::GameObject& object);
 std::optional<engine::Rect> ViewThatHides(const engine::GameObject& object);
 
 /// One line for each visible text at and below `root`, or of all scenes, whose letters do not fit its rectangle or
-/// are cut by a clip or the screen's edge. A scroll view cuts a text only across its axis: along it, the player
-/// scrolls.
+/// are cut by a clip or the screen's edge, or, in the level's world, show smaller than the HUD's smallest text. A
+/// scroll view cuts a text only across its axis: along it, the player scrolls.
 std::vector<std::string> MisfitTexts(const engine::GameObject* root = nullptr);
 
 /// One line for each visible object at and below `root`, or of all scenes, with its text and its place in a screenshot.

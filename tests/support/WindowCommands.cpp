@@ -2,13 +2,17 @@
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Puppet.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "metagame/camera/CameraService.h"
 #include "metagame/resource_panel/CurrencyDisplayController.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "metagame/world_map/LevelDots.h"
+#include "metagame/world_map/WorldMapController.h"
 #include "metagame/world_map/WorldMapVisualService.h"
 #include "sdk/settings/Settings.h"
 #include "support/Command.h"
@@ -32,6 +36,8 @@ struct Look {
   const BaseWindow* window = nullptr;
   /// Something of its own that it draws, other than its covers.
   bool hasFrame = false;
+  /// Where on the screen that lies.
+  Rect frame;
   /// What its covers, the pictures over all of it such as a dimmer or a backdrop, let through.
   float seeThrough = 1.f;
 };
@@ -45,6 +51,7 @@ Look LookOf(const BaseWindow& window) {
     if (part.GetComponent<Image>() && playtest::ScreenBounds(part).Intersection(whole) == whole) {
       look.seeThrough *= 1.f - playtest::Opacity(part);
     } else {
+      look.frame = look.hasFrame ? look.frame.Union(playtest::ScreenBounds(part)) : playtest::ScreenBounds(part);
       look.hasFrame = true;
     }
   }
@@ -52,9 +59,20 @@ Look LookOf(const BaseWindow& window) {
 }
 
 /// What the windows over another one may let through of it: little of a pop-up, which would read as a second window,
-/// and some of a screen, from which a pop-up came, as of the map.
+/// and some of a screen, from which a pop-up came, as of the map. Even a glimpse of a pop-up is too much where it
+/// sticks out round the frames over it: its outline reads as a second window.
 constexpr float PopupShowing = 0.1f;
 constexpr float ScreenShowing = 0.5f;
+constexpr float PopupGlimpse = 0.02f;
+/// Screen pixels by which a frame beneath may stick out without showing: the rounding of a layout.
+constexpr float FrameTolerance = 2.f;
+
+/// Whether the frames over a window hide all of its own.
+bool Holds(const std::optional<Rect>& framesOver, const Rect& frame) {
+  if (!framesOver) return false;
+  const Rect room = framesOver->Expanded(FrameTolerance);
+  return room.Contains(frame.min) && room.Contains(frame.max);
+}
 
 /// Only one window shows at a time: whatever lies beneath it is hidden, or behind a dimmer.
 void CheckThatOneWindowShows() {
@@ -73,17 +91,71 @@ void CheckThatOneWindowShows() {
 
   if (looks.empty()) return;
   float seeThrough = looks.back().seeThrough;
-  for (const Look& look : looks | std::views::reverse | std::views::drop(1)) {
-    const bool isPopup = look.seeThrough > 0.f;
-    if (look.hasFrame && seeThrough > (isPopup ? PopupShowing : ScreenShowing)) {
-      throw playtest::Failure("{:.0f} % of the {} window shows through the {} window over it", seeThrough * 100.f,
-                              look.window->Name(), looks.back().window->Name());
+  std::optional<Rect> framesOver;
+  for (const Look& look : looks | std::views::reverse) {
+    if (&look != &looks.back() && look.hasFrame) {
+      const bool isPopup = look.seeThrough > 0.f;
+      if (seeThrough > (isPopup ? PopupShowing : ScreenShowing)) {
+        throw playtest::Failure("{:.0f} % of the {} window shows through the {} window over it", seeThrough * 100.f,
+                                look.window->Name(), looks.back().window->Name());
+      }
+      if (isPopup && seeThrough > PopupGlimpse && !Holds(framesOver, look.frame)) {
+        throw playtest::Failure("the {} window shows round the {} window over it, through {:.0f} % of a dimmer",
+                                look.window->Name(), looks.back().window->Name(), seeThrough * 100.f);
+      }
     }
-    seeThrough *= look.seeThrough;
+    if (look.hasFrame) framesOver = framesOver ? framesOver->Union(look.frame) : look.frame;
+    if (&look != &looks.back()) seeThrough *= look.seeThrough;
   }
 }
 
 RUN_AT_START(playtest::FrameChecks::Add(&CheckThatOneWindowShows));
+
+/// The bars over the meta game's windows, at the top and at the foot of the screen.
+constexpr std::array<std::string_view, 2> Bars{"Resource Panel", "Main Menu/Bar"};
+/// A bar this opaque hides what passes beneath it.
+constexpr float OpaqueBar = 0.9f;
+
+/// A list of the window in front slides under a bar only where the bar hides it: a see-through bar over the list's
+/// cards reads as lying among them. The list ends, or fades out, before such a bar.
+void CheckThatListsPassUnderOpaqueBars() {
+  const auto* parent =
+      Scenes::Find(IdContainer::SceneNames::MetagameScene) ? Scenes::FindComponent<MetaGameWindowParent>() : nullptr;
+  if (!parent) return;
+  const BaseWindow* front = nullptr;
+  for (const Transform* child : parent->GetTransform().Children()) {
+    const auto* window = child->GetComponent<BaseWindow>();
+    if (!window || !playtest::IsVisible(window->GetGameObject())) continue;
+    if (!front || window->OrderingCanvas().SortingOrder() >= front->OrderingCanvas().SortingOrder()) front = window;
+  }
+  if (!front) return;
+  for (const std::string_view name : Bars) {
+    const GameObject* bar = playtest::FindVisible(name);
+    if (!bar || playtest::Opacity(*bar) >= OpaqueBar) continue;
+    const Rect under = playtest::ScreenBounds(*bar).Expanded(-1.f);
+    for (const ScrollView* list : front->GetComponentsInChildren<ScrollView>()) {
+      // A list within another one is judged with the outer one, which clips it.
+      const Transform* above = list->GetTransform().Parent();
+      if (!playtest::IsVisible(list->GetGameObject()) ||
+          (above && above->GetGameObject().GetComponentInParent<ScrollView>())) {
+        continue;
+      }
+      const Rect shared = playtest::ScreenBounds(list->GetGameObject()).Intersection(under);
+      if (shared.IsEmpty()) continue;
+      for (const Graphic* graphic : list->Content().GetGameObject().GetComponentsInChildren<Graphic>()) {
+        const GameObject& part = graphic->GetGameObject();
+        if (playtest::Opacity(part) < 0.05f || !playtest::IsVisible(part) ||
+            !playtest::ScreenBounds(part).Overlaps(shared)) {
+          continue;
+        }
+        throw playtest::Failure("{} shows under the see-through {}, {:.0f} % opaque", part.Path(), bar->Path(),
+                                playtest::Opacity(*bar) * 100.f);
+      }
+    }
+  }
+}
+
+RUN_AT_START(playtest::FrameChecks::Add(&CheckThatListsPassUnderOpaqueBars));
 
 /// The parts of the map's screen that may lie over its level dots: the buttons at its sides, then the edges of the
 /// map's view.
@@ -105,6 +177,52 @@ void CheckDotsClearOf(const std::array<std::string_view, Count>& parts) {
       }
     }
   }
+}
+
+/// Names a piece of an island's art, its ground, a tree or its monster, that one of the buttons at the map's sides
+/// covers, and the button.
+void CheckIslandsClearOfSideButtons() {
+  const Rect screen(Vec2(0.f), Vec2(Screen::WindowSize()));
+  std::vector<const GameObject*> buttons;
+  for (const std::string_view name : SideButtons) {
+    for (const GameObject* button : playtest::FindAll(name)) {
+      if (playtest::IsVisible(*button)) buttons.push_back(button);
+    }
+  }
+  for (const auto* row : Scenes::FindComponents<IslandRowController>()) {
+    const Transform* folder = row->GetTransform().Find("Decoration");
+    if (!folder || !folder->GetGameObject().IsActiveInHierarchy()) continue;
+    const GameObject* decoration = &folder->GetGameObject();
+    std::vector<const GameObject*> pieces;
+    for (const Puppet* puppet : decoration->GetComponentsInChildren<Puppet>())
+      pieces.push_back(&puppet->GetGameObject());
+    for (const SpriteRenderer* sprite : decoration->GetComponentsInChildren<SpriteRenderer>()) {
+      if (!sprite->GetGameObject().GetComponentInParent<Puppet>()) pieces.push_back(&sprite->GetGameObject());
+    }
+    for (const GameObject* piece : pieces) {
+      const Rect art = playtest::DrawnBounds(*piece).Expanded(-1.f);
+      if (art.IsEmpty() || !art.Overlaps(screen)) continue;
+      for (const GameObject* button : buttons) {
+        if (!playtest::ScreenBounds(*button).Overlaps(art)) continue;
+        throw playtest::Failure("{} covers {} of the island", button->Path(), piece->Path());
+      }
+    }
+  }
+}
+
+/// Runs the check with the camera on each level's dot in turn, as the map places it for the level played last, and
+/// puts the camera back.
+void AtEveryRest(playtest::Harness& game, const std::function<void()>& check) {
+  Transform& camera = Camera::Main()->GetTransform();
+  const Vec2 rest = camera.Position();
+  const auto dotCount = static_cast<int>(Scenes::FindComponents<LevelDotController>().size());
+  for (int index = 0; index < dotCount; ++index) {
+    MetaGameServiceField<WorldMapVisualService>()->CameraOnLevelIndex(index);
+    game.Step();
+    check();
+  }
+  camera.SetPosition(rest);
+  game.Step();
 }
 
 }  // namespace
@@ -133,17 +251,17 @@ PLAY_COMMAND("expect-dots-clear [SCROLLS]",
 PLAY_COMMAND("expect-dots-clear-at-rest",
              "moves the camera to each level's dot, as the map does for the level played last, and checks there as "
              "expect-dots-clear does") {
-  Transform& camera = Camera::Main()->GetTransform();
-  const Vec2 rest = camera.Position();
-  const auto dotCount = static_cast<int>(Scenes::FindComponents<LevelDotController>().size());
-  for (int index = 0; index < dotCount; ++index) {
-    MetaGameServiceField<WorldMapVisualService>()->CameraOnLevelIndex(index);
-    game.Step();
+  AtEveryRest(game, [] {
     CheckDotsClearOf(SideButtons);
     CheckDotsClearOf(ViewEdges);
-  }
-  camera.SetPosition(rest);
-  game.Step();
+  });
+}
+
+PLAY_COMMAND(
+    "expect-islands-clear-at-rest",
+    "moves the camera to each level's dot, as expect-dots-clear-at-rest does, and fails if a button at the map's "
+    "sides covers a piece of an island's art there") {
+  AtEveryRest(game, &CheckIslandsClearOfSideButtons);
 }
 
 PLAY_COMMAND("open-window ID [UNIT|GUID]", "pushes a window of the meta game, for that building or item") {

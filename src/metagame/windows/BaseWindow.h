@@ -11,14 +11,15 @@ enum class PanelVisibilityOverride { None, Hide, Force };
 
 enum class WindowState { Closed, Open, Hidden, OnStash };
 
-/// The shade between a pop-up and what lies beneath it. Over another pop-up it deepens, so that one frame is seen at a
-/// time and the one beneath waits behind it.
+/// The shade between a pop-up and what lies beneath it. Over another pop-up it deepens until it hides it, so that one
+/// frame is seen at a time and the one beneath waits behind it: a glimpse of a bigger one round the frame in front
+/// would read as a second window.
 class WindowDimmer final : public Component {
  public:
   void Deepen(bool isOverPopup);
 
  private:
-  float deepAlpha = 0.94f;
+  float deepAlpha = 1.f;
 
   std::optional<float> _alpha;
 
