@@ -260,7 +260,8 @@ TEST_F(Building, AHealthBarCrossesAPriceTagOverItsBackingAndUnderItsPrice) {
   const GameObject& tag = playtest::SpotOf("Varnel Tower 1").GetTransform().Find("CostPanel")->GetGameObject();
   GameObject& bar = hero->GetTransform().Find("Overhead/HealthBar")->GetGameObject();
   // As the hero walks up below the tag, his bar reaches over its lower edge.
-  const Vec2 lowEdge = tag.GetTransform().Position() - Vec2(0.f, 0.22f);
+  const float halfHeight = tag.GetTransform().AsRect()->Size().y / 2.f * Sprite::UnitsPerPixel;
+  const Vec2 lowEdge = tag.GetTransform().Position() - Vec2(0.f, 0.75f * halfHeight);
   PutHeroAt(hero->Position() + lowEdge - bar.GetTransform().Position());
   game.Wait(0.5f);
   const Rect shown = playtest::ScreenBounds(tag);
