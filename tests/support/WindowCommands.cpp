@@ -157,10 +157,14 @@ void CheckThatListsPassUnderOpaqueBars() {
 
 RUN_AT_START(playtest::FrameChecks::Add(&CheckThatListsPassUnderOpaqueBars));
 
-/// The parts of the map's screen that may lie over its level dots: the buttons at its sides, then the edges of the
-/// map's view.
-constexpr std::array<std::string_view, 3> SideButtons{"Quests", "special-offer-button", "Settings Button"};
-constexpr std::array<std::string_view, 3> ViewEdges{"Next Level", "Resource Panel", "Main Menu/Bar"};
+/// The parts of the map's screen that may lie over its level dots: the buttons at its sides, which the dots pass by as
+/// the map scrolls, then the edges of the map's view, which they may pass under: the bars, Play, and the special
+/// offers' gifts in their row under the resource panel.
+constexpr std::array<std::string_view, 2> SideButtons{"Quests", "Settings Button"};
+constexpr std::array<std::string_view, 4> ViewEdges{"Next Level", "Resource Panel", "Main Menu/Bar",
+                                                    "special-offer-button"};
+/// The buttons over the map.
+constexpr std::array<std::string_view, 3> MapButtons{"Quests", "Settings Button", "special-offer-button"};
 
 /// Names a visible level dot that one of those parts covers, and the part.
 template <std::size_t Count>
@@ -179,32 +183,27 @@ void CheckDotsClearOf(const std::array<std::string_view, Count>& parts) {
   }
 }
 
-/// Names a piece of an island's art, its ground, a tree or its monster, that one of the buttons at the map's sides
-/// covers, and the button.
-void CheckIslandsClearOfSideButtons() {
-  const Rect screen(Vec2(0.f), Vec2(Screen::WindowSize()));
-  std::vector<const GameObject*> buttons;
-  for (const std::string_view name : SideButtons) {
-    for (const GameObject* button : playtest::FindAll(name)) {
-      if (playtest::IsVisible(*button)) buttons.push_back(button);
-    }
+/// Names a piece of the art of the island that holds the dot, its ground, a tree or its monster, that a button over
+/// the map covers, and the button.
+void CheckIslandClearOfButtons(const LevelDotController& dot) {
+  const auto* row = dot.GetGameObject().GetComponentInParent<IslandRowController>();
+  const Transform* folder = row ? row->GetTransform().Find("Decoration") : nullptr;
+  if (!folder) return;
+  const GameObject& decoration = folder->GetGameObject();
+  std::vector<const GameObject*> pieces;
+  for (const Puppet* puppet : decoration.GetComponentsInChildren<Puppet>()) pieces.push_back(&puppet->GetGameObject());
+  for (const SpriteRenderer* sprite : decoration.GetComponentsInChildren<SpriteRenderer>()) {
+    if (!sprite->GetGameObject().GetComponentInParent<Puppet>()) pieces.push_back(&sprite->GetGameObject());
   }
-  for (const auto* row : Scenes::FindComponents<IslandRowController>()) {
-    const Transform* folder = row->GetTransform().Find("Decoration");
-    if (!folder || !folder->GetGameObject().IsActiveInHierarchy()) continue;
-    const GameObject* decoration = &folder->GetGameObject();
-    std::vector<const GameObject*> pieces;
-    for (const Puppet* puppet : decoration->GetComponentsInChildren<Puppet>())
-      pieces.push_back(&puppet->GetGameObject());
-    for (const SpriteRenderer* sprite : decoration->GetComponentsInChildren<SpriteRenderer>()) {
-      if (!sprite->GetGameObject().GetComponentInParent<Puppet>()) pieces.push_back(&sprite->GetGameObject());
-    }
-    for (const GameObject* piece : pieces) {
-      const Rect art = playtest::DrawnBounds(*piece).Expanded(-1.f);
-      if (art.IsEmpty() || !art.Overlaps(screen)) continue;
-      for (const GameObject* button : buttons) {
-        if (!playtest::ScreenBounds(*button).Overlaps(art)) continue;
-        throw playtest::Failure("{} covers {} of the island", button->Path(), piece->Path());
+  for (const std::string_view name : MapButtons) {
+    for (const GameObject* button : playtest::FindAll(name)) {
+      if (!playtest::IsVisible(*button)) continue;
+      for (const GameObject* piece : pieces) {
+        if (!playtest::IsVisible(*piece) || !playtest::ScreenBounds(*button).Overlaps(playtest::DrawnBounds(*piece))) {
+          continue;
+        }
+        throw playtest::Failure("{} covers {}, at rest on dot {}", button->Path(), piece->Path(),
+                                playtest::ShownText(dot.GetGameObject()));
       }
     }
   }
@@ -212,14 +211,13 @@ void CheckIslandsClearOfSideButtons() {
 
 /// Runs the check with the camera on each level's dot in turn, as the map places it for the level played last, and
 /// puts the camera back.
-void AtEveryRest(playtest::Harness& game, const std::function<void()>& check) {
+void AtEveryRest(playtest::Harness& game, const std::function<void(const LevelDotController&)>& check) {
   Transform& camera = Camera::Main()->GetTransform();
   const Vec2 rest = camera.Position();
-  const auto dotCount = static_cast<int>(Scenes::FindComponents<LevelDotController>().size());
-  for (int index = 0; index < dotCount; ++index) {
-    MetaGameServiceField<WorldMapVisualService>()->CameraOnLevelIndex(index);
+  for (const auto* dot : Scenes::FindComponents<LevelDotController>()) {
+    MetaGameServiceField<WorldMapVisualService>()->CameraOnLevelIndex(dot->LevelIndex());
     game.Step();
-    check();
+    check(*dot);
   }
   camera.SetPosition(rest);
   game.Step();
@@ -251,7 +249,7 @@ PLAY_COMMAND("expect-dots-clear [SCROLLS]",
 PLAY_COMMAND("expect-dots-clear-at-rest",
              "moves the camera to each level's dot, as the map does for the level played last, and checks there as "
              "expect-dots-clear does") {
-  AtEveryRest(game, [] {
+  AtEveryRest(game, [](const LevelDotController&) {
     CheckDotsClearOf(SideButtons);
     CheckDotsClearOf(ViewEdges);
   });
@@ -259,9 +257,9 @@ PLAY_COMMAND("expect-dots-clear-at-rest",
 
 PLAY_COMMAND(
     "expect-islands-clear-at-rest",
-    "moves the camera to each level's dot, as expect-dots-clear-at-rest does, and fails if a button at the map's "
-    "sides covers a piece of an island's art there") {
-  AtEveryRest(game, &CheckIslandsClearOfSideButtons);
+    "moves the camera to each level's dot, as expect-dots-clear-at-rest does, and fails if a button over the map "
+    "covers a piece of the art of the island that the camera rests on: its ground, a tree, its monster") {
+  AtEveryRest(game, &CheckIslandClearOfButtons);
 }
 
 PLAY_COMMAND("open-window ID [UNIT|GUID]", "pushes a window of the meta game, for that building or item") {
