@@ -113,8 +113,9 @@ RUN_AT_START(playtest::FrameChecks::Add(&CheckThatOneWindowShows));
 
 /// The bars over the meta game's windows, at the top and at the foot of the screen.
 constexpr std::array<std::string_view, 2> Bars{"Resource Panel", "Main Menu/Bar"};
-/// A bar this opaque hides what passes beneath it.
+/// A bar this opaque hides what passes beneath it, and a picture this faint shows nothing.
 constexpr float OpaqueBar = 0.9f;
+constexpr float FaintPicture = 0.05f;
 
 /// A list of the window in front slides under a bar only where the bar hides it: a see-through bar over the list's
 /// cards reads as lying among them. The list ends, or fades out, before such a bar.
@@ -144,7 +145,7 @@ void CheckThatListsPassUnderOpaqueBars() {
       if (shared.IsEmpty()) continue;
       for (const Graphic* graphic : list->Content().GetGameObject().GetComponentsInChildren<Graphic>()) {
         const GameObject& part = graphic->GetGameObject();
-        if (playtest::Opacity(part) < 0.05f || !playtest::IsVisible(part) ||
+        if (playtest::Opacity(part) < FaintPicture || !playtest::IsVisible(part) ||
             !playtest::ScreenBounds(part).Overlaps(shared)) {
           continue;
         }
