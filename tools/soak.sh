@@ -170,11 +170,11 @@ case ${1-} in
     expect_refusal "$work/read-only"
     ;;
   aside)
-    # A damaged save: a mid-game one, killed in play, whose database outside its log is spoilt. The run is on the date
-    # the others use: earlier than the save's own times, it would store where the clock was put back, and its log would
-    # then hold every page.
+    # A damaged save: a mid-game one, killed in play, whose database outside its log is spoilt. The run is on the save's
+    # own day, after its times: a new day, or a clock earlier than those times, has records of its own written, and the
+    # log would then hold every page.
     make_save mid
-    play_and_be_killed "$work/mid" 'options --date 2026-01-06T12:00:00Z\nwait 3\nset-balance Coins 4321\nwait 1'
+    play_and_be_killed "$work/mid" 'options --date 2026-01-05T23:00:00Z\nwait 3\nset-balance Coins 4321\nwait 1'
     mkdir "$work/damaged"
     mv "$work/mid"/save.db* "$work/damaged"
     size=$(stat -c %s "$work/damaged/save.db")

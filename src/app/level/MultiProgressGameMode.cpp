@@ -16,7 +16,7 @@ constexpr char NotificationKey[] = "Notification";
 
 /// The day on which the slots were filled.
 struct DateSaveData : IEncryptedSaveData {
-  DateSaveData() : DateSaveData(DateTime(2025, 7, 1)) {}
+  DateSaveData() : DateSaveData(DateTime()) {}  // No day yet.
   explicit DateSaveData(DateTime date) : dateTime(date) {}
 
   DateTimeSaveData dateTime;
@@ -108,11 +108,15 @@ void MultiProgressGameMode::CreateNewLevelSave(int slot) {
 
 void MultiProgressGameMode::CheckDate() {
   const DateTime today = TimeService::GetUtcTime().Date();
-  if (today <= SavedDay()) return;
-
-  for (int slot = 0; slot < std::ssize(SaveDataBuffer().levelSaves); ++slot) CreateNewLevelSave(slot);
+  const DateTime saved = SaveService::LoadOrCreate<DateSaveData>(Context, DateKey()).dateTime.ParsedDateTime();
+  if (StoredTime::CountNewPeriod(DateKey(), saved, today, std::chrono::days{1})) {
+    for (int slot = 0; slot < std::ssize(SaveDataBuffer().levelSaves); ++slot) CreateNewLevelSave(slot);
+    SaveService::Save(Context, NotificationKey, NotificationSaveData{});
+  } else if (today <= StoredTime::Day(saved)) {
+    return;
+  }
+  // A day that had its events already keeps the ones there are when the clock is moved back to it.
   SaveService::Save(Context, DateKey(), DateSaveData(today));
-  SaveService::Save(Context, NotificationKey, NotificationSaveData{});
 }
 
 DateTime MultiProgressGameMode::SavedDay() const {

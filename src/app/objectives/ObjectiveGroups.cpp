@@ -125,16 +125,23 @@ void TimedObjectiveGroup::OnDateChanged(const NewDayEvent& event) {
 }
 
 bool TimedObjectiveGroup::CheckExpiration(DateTime today) {
-  if (const auto record = SaveService::TryLoad<TimedObjectiveGroupSaveData>(Context, Id())) {
-    // A period that the clock has gone back before ends one length after the day it counts as.
-    const DateTime start = record->startDate.ParsedDateTime();
-    const DateTime readStart = StoredTime::Day(start);
-    _expirationDate = readStart == start ? record->expirationDate.ParsedDateTime() : PeriodStart(readStart) + Length();
-  } else {
+  const auto record = SaveService::TryLoad<TimedObjectiveGroupSaveData>(Context, Id());
+  if (!record) {
     StartPeriod();
+    return false;
   }
+  // A period that the clock has gone back before ends one length after the day it counts as.
+  const DateTime start = record->startDate.ParsedDateTime();
+  const DateTime readStart = StoredTime::Day(start);
+  _expirationDate = readStart == start ? record->expirationDate.ParsedDateTime() : PeriodStart(readStart) + Length();
   if (today < _expirationDate) return false;
 
+  // A period that has run already does not run again when the clock is moved back to it: its quests go on to its end.
+  const DateTime periodStart = PeriodStart(today);
+  if (!StoredTime::CountNewPeriod(Id(), start, periodStart, Length())) {
+    _expirationDate = periodStart + Length();
+    return false;
+  }
   DisposeObjectivesAndSaveData();
   StartPeriod();
   return true;
@@ -144,7 +151,9 @@ DateTime TimedObjectiveGroup::PeriodStart(DateTime day) const {
   return isWeekly ? StartOfWeek(day, std::chrono::weekday(static_cast<unsigned>(startDay))) : day.Date();
 }
 
-TimeSpan TimedObjectiveGroup::Length() const { return std::chrono::days(isWeekly ? retention * 7 : retention); }
+std::chrono::days TimedObjectiveGroup::Length() const {
+  return std::chrono::days(isWeekly ? retention * 7 : retention);
+}
 
 void TimedObjectiveGroup::StartPeriod() {
   const DateTime start = PeriodStart(UtcToday());

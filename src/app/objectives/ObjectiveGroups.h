@@ -74,7 +74,7 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   void StartPeriod();
   /// The first day of the period that takes in that day.
   DateTime PeriodStart(DateTime day) const;
-  TimeSpan Length() const;
+  std::chrono::days Length() const;
 
   int retention = 1;
   bool isWeekly = false;

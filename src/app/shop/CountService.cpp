@@ -30,9 +30,11 @@ void CheckReset(DateTime today, const HashedKey& key, const Countable& countable
   const auto record = TryLoad(key);
   if (!record || !countable.resetAfterTime) return;
 
-  const DateTime due =
-      StoredTime::Day(record->startCountDate.ParsedDateTime()) + std::chrono::days{countable.countRetentionInDays};
-  if (due <= today) StartCount(key);
+  const DateTime start = record->startCountDate.ParsedDateTime();
+  const std::chrono::days retention{countable.countRetentionInDays};
+  if (today < StoredTime::Day(start) + retention) return;
+  // Days that one count took in already start no other when the clock is moved back to them.
+  if (StoredTime::CountNewPeriod(RecordKey(key), start, today, retention)) StartCount(key);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ ShopSaveData GetOrCreateShopSaveData() {
   if (const auto stored = SaveService::TryLoad<ShopSaveData>(SafeSaveDataContext::Shop, Refresh)) return *stored;
 
   ShopSaveData record;
-  record.lastRefresh = DateTimeSaveData(DateTime(2025, 3, 3));
+  record.lastRefresh = DateTimeSaveData(DateTime());  // No day yet.
   Save(record);
   return record;
 }
@@ -102,7 +102,7 @@ void ShopService::CheckDayAndInitialize() {
 void ShopService::ChangeDayIfDue() {
   const DateTime today = CountService::Today();
   ShopSaveData record = GetOrCreateShopSaveData();
-  if (today <= StoredTime::Day(record.lastRefresh.ParsedDateTime())) return;
+  if (!StoredTime::CountNewPeriod("Shop", record.lastRefresh.ParsedDateTime(), today, std::chrono::days{1})) return;
 
   for (ShopCategoryAsset* category : shopCategories) category->OnDayChanged(today);
   record.lastRefresh = DateTimeSaveData(today);

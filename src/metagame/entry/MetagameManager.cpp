@@ -46,9 +46,9 @@ void MetagameManager::HandleLastEndedLevelData() {
 void MetagameManager::TryLoginToday() {
   const DateTime today = TimeService::GetUtcTime().Date();
   auto record = SaveService::LoadOrCreate<LoginSaveData>(LoginSaveData::Key, LoginSaveData::Key);
-  // Only a day after the last one counted is a new one; a clock put back before it counts it as the day it was put
-  // back to, so that moving the clock back and forth gives nothing, and a clock that was once ahead holds nothing up.
-  if (today <= StoredTime::Day(record.loginDay.ParsedDateTime())) return;
+  // Moving the clock back and forth gives no login day twice, and a clock that was once ahead holds nothing up.
+  const DateTime last = record.loginDay.ParsedDateTime();
+  if (!StoredTime::CountNewPeriod(LoginSaveData::Key, last, today, std::chrono::days{1})) return;
 
   EventBus<LogInEvent>::Raise();
   record.loginDay = DateTimeSaveData(today);
