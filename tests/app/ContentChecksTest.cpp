@@ -190,3 +190,36 @@ TEST(ContentChecks, APartThatAUnitOrASpotFollowsMustBeGiven) {
 }
 
 }  // namespace
+
+TEST(ContentChecks, AnIdThatTheGameLooksUpWhileItRunsMustBeGivenWithTheNearestAndWhereTheyAreGiven) {
+  // The templates that give the ids, as content-check has loaded everything before it looks.
+  engine::Assets::LoadAny("templates/windows/item-details");
+  engine::Assets::LoadAny("templates/wood/panel");
+  const struct {
+    const char* json;
+    const char* field;
+    const char* fault;
+  } cases[] = {
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "equip"}]}]})",
+       "steps.0.logics.0.clickButtonId",
+       R"(no button has the id "equip"; the nearest are: Equip (templates/windows/item-details: Frame.Content.Equip.EquipButtonController.buttonId))"},
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "Equip "}]}]})",
+       "steps.0.logics.0.clickButtonId", R"(no button has the id "Equip "; the nearest are: Equip ()"},
+      {R"({"extends": "config/tutorials/level/spend-wood", "steps": [{"logics": [{"type": "HighlightScreenPosition", "highlightTutorialId": "Wood Panel"}]}]})",
+       "steps.0.logics.0.highlightTutorialId",
+       R"(no highlight target has the id "Wood Panel"; the nearest are: WoodPanel (templates/wood/panel: HighlightTargetObject.id))"},
+      {R"({"extends": "config/shop/categories/energy", "id": "Energy"})", "id",
+       R"(no shop category has the id "Energy"; the nearest are: Energie)"},
+  };
+
+  std::vector<std::pair<std::string, const char*>> expected;
+  for (const auto& [json, field, fault] : cases) {
+    const std::string path = test::DefineAsset(json);
+    engine::Assets::LoadAny(path);
+    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
+  }
+  const std::vector<std::string> faults = app::Names::FindUnresolved();
+  for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
+  // Until everything has loaded, the game cannot know every id that content gives, and says nothing of them.
+  EXPECT_THAT(app::Names::FindUnresolved(false), testing::Not(testing::Contains(testing::HasSubstr("clickButtonId"))));
+}

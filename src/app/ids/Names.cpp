@@ -11,12 +11,37 @@ namespace {
 /// The names of one kind that content has written, each with the first place that wrote it.
 struct NotedKind {
   std::vector<std::string> (*known)() = nullptr;
+  bool untilAllLoaded = false;
   std::map<std::string, std::string> places;
 };
 
 std::map<std::string, NotedKind>& Noted() {
   static std::map<std::string, NotedKind> noted;
   return noted;
+}
+
+/// The ids that content gives, by kind, each with the first place that gave it.
+std::map<std::string, std::map<std::string, std::string>, std::less<>>& GivenPlaces() {
+  static std::map<std::string, std::map<std::string, std::string>, std::less<>> given;
+  return given;
+}
+
+std::string PlaceOf(const Reader& reader) {
+  const std::string file = Assets::Reading();
+  return fmt::format("{}{}{}", file, file.empty() ? "" : ": ", fmt::join(reader.path, "."));
+}
+
+/// The nearest ids, each with the place that gives it when content gives ids of the kind.
+std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
+  const std::vector<std::string> nearest = Nearest(name, known);
+  if (nearest.empty()) return {};
+  const auto given = GivenPlaces().find(what);
+  std::vector<std::string> described;
+  for (const std::string& id : nearest) {
+    const bool isGiven = given != GivenPlaces().end() && given->second.contains(id);
+    described.push_back(isGiven ? fmt::format("{} ({})", id, given->second.at(id)) : id);
+  }
+  return fmt::format("; the nearest are: {}", fmt::join(described, ", "));
 }
 
 void CheckNames() {
@@ -43,23 +68,52 @@ std::vector<std::string> OfferColourKind::Known() {
   return {Yellow, Red, Pink, Rainbow, Green, Blue};
 }
 
-void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader) {
-  NotedKind& kind = Noted()[what];
-  kind.known = known;
-  if (kind.places.contains(name)) return;
-  const std::string file = Assets::Reading();
-  kind.places.emplace(name, fmt::format("{}{}{}", file, file.empty() ? "" : ": ", fmt::join(reader.path, ".")));
+std::vector<std::string> ButtonKind::Known() {
+  // The code gives a level dot its id, the close button of a window the window's name and "Close", and a unit's card
+  // the unit's id.
+  std::vector<std::string> ids = Names::Given(What);
+  ids.insert(ids.end(), {IdContainer::Buttons::Leveldot, IdContainer::Buttons::Close});
+  std::ranges::copy(UnitKind::Known(), std::back_inserter(ids));
+  return ids;
 }
 
-std::vector<std::string> Names::FindUnresolved() {
+std::vector<std::string> HighlightTargetKind::Known() { return Names::Given(What); }
+
+std::vector<std::string> ShopCategoryKind::Known() {
+  using namespace IdContainer::Shop::Category;
+  return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};
+}
+
+void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader,
+                 bool untilAllLoaded) {
+  NotedKind& kind = Noted()[what];
+  kind.known = known;
+  kind.untilAllLoaded = untilAllLoaded;
+  if (kind.places.contains(name)) return;
+  kind.places.emplace(name, PlaceOf(reader));
+}
+
+void Names::Give(const char* what, const std::string& id, const Reader& reader) {
+  GivenPlaces()[what].try_emplace(id, PlaceOf(reader));
+}
+
+std::vector<std::string> Names::Given(const char* what) {
+  std::vector<std::string> ids;
+  const auto given = GivenPlaces().find(std::string_view(what));
+  if (given != GivenPlaces().end()) {
+    for (const auto& [id, place] : given->second) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   std::vector<std::string> faults;
   for (const auto& [what, kind] : Noted()) {
+    if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end()) continue;
-      const std::vector<std::string> nearest = Nearest(name, known);
-      faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name,
-                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+      faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
     }
   }
   return faults;
@@ -67,7 +121,7 @@ std::vector<std::string> Names::FindUnresolved() {
 
 void Names::LogUnresolved() {
   static std::set<std::string> logged;
-  for (const std::string& fault : FindUnresolved()) {
+  for (const std::string& fault : FindUnresolved(false)) {
     if (logged.insert(fault).second) Log::Error("{}", fault);
   }
 }

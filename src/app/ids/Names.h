@@ -79,6 +79,36 @@ struct WaveRewardKind {
   static std::vector<std::string> Known();
 };
 
+/// The type of an authored field that gives an id to something that the game looks up by it while it runs, such as a
+/// button's id. Content notes where each id was given, and the nearest ids of a name that names none say where they
+/// are given. A kind of such ids says `IsGivenByContent`: its names are checked once everything has loaded, as the game
+/// loads the templates that give them only as it needs them.
+template <class Kind>
+struct GivenIdOf : std::string {
+  using std::string::string;
+  GivenIdOf(std::string id) : std::string(std::move(id)) {}
+};
+
+/// The ids of `ButtonController`s, and those that the code gives to its own buttons.
+struct ButtonKind {
+  static constexpr char What[] = "button";
+  static constexpr bool IsGivenByContent = true;
+  static std::vector<std::string> Known();
+};
+
+/// The ids of the `HighlightTargetObject`s of a level.
+struct HighlightTargetKind {
+  static constexpr char What[] = "highlight target";
+  static constexpr bool IsGivenByContent = true;
+  static std::vector<std::string> Known();
+};
+
+/// The shop categories that the code knows by id.
+struct ShopCategoryKind {
+  static constexpr char What[] = "shop category";
+  static std::vector<std::string> Known();
+};
+
 /// A wallet id: "Coins", "UpgradeCurrency Bow".
 using CurrencyName = IdOf<CurrencyKind>;
 /// "Storm_Bow".
@@ -99,15 +129,29 @@ using HeroName = IdOf<HeroKind>;
 using RuneName = IdOf<RuneKind>;
 /// A wave reward config's name.
 using WaveRewardName = IdOf<WaveRewardKind>;
+/// A button that a tutorial points at: "Equip". "Close" is the close button of the window on top.
+using ButtonName = IdOf<ButtonKind>;
+using GivenButtonId = GivenIdOf<ButtonKind>;
+/// What a level's tutorial highlights: "WoodPanel".
+using HighlightTargetName = IdOf<HighlightTargetKind>;
+using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
+using ShopCategoryName = IdOf<ShopCategoryKind>;
 
 namespace Names {
 
-/// Remembers where content wrote a name of a kind; the first place of each name is kept.
-void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader);
+/// Remembers where content wrote a name of a kind; the first place of each name is kept. The names of a kind that
+/// content gives are `untilAllLoaded`.
+void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader,
+          bool untilAllLoaded = false);
+
+/// Remembers where content gave an id of a kind; the first place of each is kept.
+void Give(const char* what, const std::string& id, const Reader& reader);
+/// The ids of a kind that the loaded content gives.
+std::vector<std::string> Given(const char* what);
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
-/// it after loading everything.
-std::vector<std::string> FindUnresolved();
+/// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.
+std::vector<std::string> FindUnresolved(bool allLoaded = true);
 
 /// Logs an error for each line of FindUnresolved that it has not logged before. The game runs it as each context's
 /// services have started, when the content that they use has been read.
@@ -120,7 +164,17 @@ template <class Kind>
 struct engine::Codec<app::IdOf<Kind>> {
   static void Read(app::IdOf<Kind>& value, const Json& json, Reader& reader) {
     value = json.AsString();
-    if (!reader.isRecord && !value.empty()) app::Names::Note(Kind::What, &Kind::Known, value, reader);
+    if (!reader.isRecord && !value.empty())
+      app::Names::Note(Kind::What, &Kind::Known, value, reader, requires { Kind::IsGivenByContent; });
   }
   static Json Write(const app::IdOf<Kind>& value) { return static_cast<const std::string&>(value); }
+};
+
+template <class Kind>
+struct engine::Codec<app::GivenIdOf<Kind>> {
+  static void Read(app::GivenIdOf<Kind>& value, const Json& json, Reader& reader) {
+    value = json.AsString();
+    if (!reader.isRecord && !value.empty()) app::Names::Give(Kind::What, value, reader);
+  }
+  static Json Write(const app::GivenIdOf<Kind>& value) { return static_cast<const std::string&>(value); }
 };

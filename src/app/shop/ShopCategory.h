@@ -42,7 +42,7 @@ class ShopCategoryAsset : public Asset {
  private:
   OfferPtr TryGetOffer(const HashedKey& offerKey) const;
 
-  std::string id;
+  ShopCategoryName id;
   int unlockLevel = 0;
 
   FIELDS(id, unlockLevel)

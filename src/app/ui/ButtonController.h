@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/buttons/ButtonService.h"
+#include "app/ids/Names.h"
 #include "app/sound/SoundId.h"
 #include "engine/ui/Pointer.h"
 
@@ -48,7 +49,7 @@ class ButtonController : public Component, public PointerHandler, public IButton
   bool playClickSound = true;
   bool clickSoundIsCustom = false;
   SoundId customSoundId;
-  std::string buttonId;
+  GivenButtonId buttonId;
 
   AppServiceField<SoundService> _soundService;
   AppServiceField<ButtonService> _buttonService;

@@ -36,7 +36,7 @@ class HighlightScreenPosition final : public ILogic, public IInGameContext {
   void RunLogic() override { EventBus<StartHighlightRequest>::Raise({highlightTutorialId, followTarget}); }
   void StopLogic() override { EventBus<StopHighlightRequest>::Raise(); }
 
-  std::string highlightTutorialId;
+  app::HighlightTargetName highlightTutorialId;
   bool followTarget = false;
 
   FIELDS(highlightTutorialId, followTarget)

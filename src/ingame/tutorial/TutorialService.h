@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "app/tutorial/TutorialServiceBase.h"
 
@@ -47,7 +48,7 @@ class HighlightTargetObject final : public Component {
   void OnDisable() override;
 
   Ref<Transform> targetTransform;
-  std::string id;
+  app::GivenHighlightTargetId id;
   float xSize = 1.f;
   float ySize = 1.f;
   InGameServiceField<TutorialService> _tutorialService;

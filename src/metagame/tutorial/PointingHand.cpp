@@ -206,7 +206,7 @@ class ShowClickButtonHand final : public ShowClickButtonHandBase {
     return EnumName(MetaGameServiceField<MetaGameWindowsService>()->ActiveWindowId()) + clickButtonId;
   }
 
-  std::string clickButtonId;
+  app::ButtonName clickButtonId;
 
   FIELDS_WITH(ShowClickButtonHandBase, clickButtonId)
 };
