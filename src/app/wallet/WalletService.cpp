@@ -27,6 +27,8 @@ struct WalletSaveData : IEncryptedSaveData {
   FIELDS(isInitialized)
 };
 
+RUN_AT_START(Localization::NoteNamesFilledByCode({"wallet."}));
+
 void PublishVariable(std::string_view walletId, int total) {
   std::string name;
   for (const unsigned char letter : walletId) name += letter == ' ' ? '_' : static_cast<char>(std::tolower(letter));

@@ -90,7 +90,44 @@ VariableGroup LoadGlobals() {
   return globals;
 }
 
+std::set<std::pair<std::string, std::string>>& EntriesOfTheCode() {
+  static std::set<std::pair<std::string, std::string>> entries;
+  return entries;
+}
+
+std::set<std::string>& NamesFilledByCode() {
+  static std::set<std::string> names;
+  return names;
+}
+
+bool IsKnownPlaceholder(std::string_view name) {
+  if (std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) return true;
+  if (Localization::Globals().Find(name)) return true;
+  return std::ranges::any_of(NamesFilledByCode(), [&](const std::string& known) {
+    return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
+  });
+}
+
+void CheckPlaceholders(const std::string& text) {
+  std::vector<std::string> unknown;
+  if (const auto fault = ParsePlaceholders(text, [&](const Placeholder& placeholder) {
+        if (!IsKnownPlaceholder(placeholder.name)) unknown.emplace_back(placeholder.name);
+      })) {
+    throw ContentError(*fault);
+  }
+  if (unknown.empty()) return;
+  std::vector<std::string> known;
+  for (const std::string& name : NamesFilledByCode()) known.push_back(name.ends_with('.') ? name + "*" : name);
+  const std::vector<std::string> nearest = Nearest(unknown.front(), known);
+  throw ContentError(
+      fmt::format("nothing fills the placeholder {{{}}}: a text names its arguments by position, as "
+                  "{{0}}, the variables of {}, and {}{}{}",
+                  unknown.front(), VariablesFile, fmt::join(known, ", "),
+                  nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+}
+
 void CheckText(const std::string& text) {
+  CheckPlaceholders(text);
   // An icon whose name is a placeholder is known only when the text is shown.
   if (text.find("<icon={") != std::string::npos) return;
   for (const TextSymbol& symbol : ParseMarkup(text)) {
@@ -110,6 +147,12 @@ void CheckStringTables() {
   }
   for (const std::string& table : tables) LoadTable(table);
   Localization::Globals();
+
+  std::vector<std::string> missing;
+  for (const auto& [table, key] : EntriesOfTheCode()) {
+    if (!Localization::Find(table, key)) missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
+  }
+  if (!missing.empty()) throw ContentError(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
 }
 
 }  // namespace
@@ -194,8 +237,14 @@ const std::string* Localization::Find(std::string_view table, std::string_view k
   return text ? text : FindIn(BaseLanguage, table, key);
 }
 
-std::string Localization::Get(std::string table, std::string key) {
-  return LocalizedString(std::move(table), std::move(key)).Resolve();
+bool Localization::NoteEntryOfTheCode(std::string_view table, std::string_view key) {
+  EntriesOfTheCode().emplace(table, key);
+  return true;
+}
+
+bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) NamesFilledByCode().emplace(name);
+  return true;
 }
 
 VariableGroup& Localization::Globals() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,8 +81,40 @@ Signal<>& LanguageChanged();
 /// An entry as it is written, or null.
 const std::string* Find(std::string_view table, std::string_view key);
 
-/// An entry with its global variables filled in. A missing one is logged and gives its key.
-std::string Get(std::string table, std::string key);
+/// A text written in the code, as a template argument.
+template <std::size_t Size>
+struct Literal {
+  consteval Literal(const char (&text)[Size]) { std::copy_n(text, Size, characters); }
+  std::string_view View() const { return {characters, Size - 1}; }
+  char characters[Size] = {};
+};
+
+/// Notes an entry that the code asks for by its table and key, which content-check then requires.
+bool NoteEntryOfTheCode(std::string_view table, std::string_view key);
+
+template <Literal Table, Literal Key>
+struct EntryOfTheCode {
+  static inline bool isNoted = NoteEntryOfTheCode(Table.View(), Key.View());
+};
+
+/// An entry that the code names, `Localization::Entry<"Currency", "WOOD">()`. Naming it so is what lets content-check
+/// refuse tables that lack it, at once for every entry that the code names.
+template <Literal Table, Literal Key>
+LocalizedString Entry() {
+  (void)&EntryOfTheCode<Table, Key>::isNoted;
+  return LocalizedString(std::string(Table.View()), std::string(Key.View()));
+}
+
+/// The same entry with its global variables filled in. A missing one is logged and gives its key.
+template <Literal Table, Literal Key>
+std::string Get() {
+  return Entry<Table, Key>().Resolve();
+}
+
+/// Notes the names of placeholders that the code fills: "count", or "wallet." for every variable of the group
+/// `wallet`. Besides these, a text can name its arguments by position and the global variables; content-check
+/// refuses any other name.
+bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
 
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();

@@ -82,12 +82,60 @@ std::string_view PluralForm(double number, std::string_view forms) {
   return number == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1);
 }
 
-std::string FillPlaceholder(std::string_view placeholder, const PlaceholderLookup& lookup) {
-  const std::string_view inside = placeholder.substr(1, placeholder.size() - 2);
-  const std::string_view name = inside.substr(0, inside.find(':'));
-  const std::string_view pattern = inside.substr(std::min(name.size() + 1, inside.size()));
-  const std::optional<FormatValue> value = lookup(name);
-  return value ? value->ToString(pattern) : std::string(placeholder);
+/// The pieces of a text in order: each placeholder, and each run of other characters (with `{{` and `}}` as one brace).
+/// It stops at the first broken placeholder, and gives the fault and where the rest of the text begins.
+struct BrokenPlaceholder {
+  std::string fault;
+  std::size_t rest = 0;
+};
+
+std::optional<BrokenPlaceholder> SplitText(std::string_view format,
+                                           const std::function<void(std::string_view)>& literal,
+                                           const std::function<void(const Placeholder&)>& placeholder) {
+  std::size_t start = 0;
+  while (start < format.size()) {
+    const std::size_t brace = format.find_first_of("{}", start);
+    if (brace == std::string_view::npos) {
+      literal(format.substr(start));
+      break;
+    }
+    literal(format.substr(start, brace - start));
+    if (format.substr(brace).starts_with("{{") || format.substr(brace).starts_with("}}")) {
+      literal(format.substr(brace, 1));
+      start = brace + 2;
+      continue;
+    }
+    // A line's worth of where it breaks.
+    const std::string_view there = format.substr(brace > 20 ? brace - 20 : 0, 60);
+    if (format[brace] == '}') {
+      return BrokenPlaceholder{fmt::format("a \"}}\" has no \"{{\" before it, in \"{}\"", there), brace};
+    }
+    const std::size_t close = format.find_first_of("{}", brace + 1);
+    if (close == std::string_view::npos || format[close] != '}') {
+      return BrokenPlaceholder{fmt::format("the placeholder \"{}\" has no \"}}\"", format.substr(brace, 60)), brace};
+    }
+    const std::string_view inside = format.substr(brace + 1, close - brace - 1);
+    const std::size_t colon = inside.find(':');
+    const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
+    const Placeholder found{inside.substr(0, colon), pattern};
+    std::string fault;
+    if (found.name.empty()) {
+      fault = "has no name";
+    } else if (pattern.starts_with(PluralPrefix)) {
+      if (CountOf(pattern, '|') != 1) fault = "needs its two forms, as plural:tower|towers";
+    } else if (!pattern.empty() && !ParseNumberPattern(pattern)) {
+      fault =
+          fmt::format("has the pattern \"{}\", which is neither a number's, such as 0.#, nor plural:one|more", pattern);
+    }
+    if (!fault.empty()) {
+      return BrokenPlaceholder{fmt::format("the placeholder \"{}\" {}",
+                                           format.substr(brace, std::min<std::size_t>(close - brace + 1, 60)), fault),
+                               brace};
+    }
+    placeholder(found);
+    start = close + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -109,21 +157,31 @@ std::string FormatValue::ToString(std::string_view pattern) const {
                : fmt::format(fmt::runtime(std::abs(number) < 1e6 ? "{:.6g}" : "{:.0f}"), number);
 }
 
+std::optional<std::string> ParsePlaceholders(std::string_view format,
+                                             const std::function<void(const Placeholder&)>& visit) {
+  const auto broken = SplitText(
+      format, [](std::string_view) {},
+      [&](const Placeholder& placeholder) {
+        if (visit) visit(placeholder);
+      });
+  return broken ? std::optional(broken->fault) : std::nullopt;
+}
+
 std::string FormatText(std::string_view format, const PlaceholderLookup& lookup) {
   std::string result;
-  while (!format.empty()) {
-    const std::size_t close = format.front() == '{' ? format.find('}') : std::string_view::npos;
-    if (format.starts_with("{{") || format.starts_with("}}")) {
-      result += format.front();
-      format.remove_prefix(2);
-    } else if (close != std::string_view::npos) {
-      result += FillPlaceholder(format.substr(0, close + 1), lookup);
-      format.remove_prefix(close + 1);
-    } else {
-      result += format.front();
-      format.remove_prefix(1);
-    }
-  }
+  const auto broken = SplitText(
+      format, [&](std::string_view text) { result += text; },
+      [&](const Placeholder& placeholder) {
+        const std::optional<FormatValue> value = lookup(placeholder.name);
+        if (value) {
+          result += value->ToString(placeholder.pattern);
+        } else {
+          result +=
+              fmt::format("{{{}{}{}}}", placeholder.name, placeholder.pattern.empty() ? "" : ":", placeholder.pattern);
+        }
+      });
+  // What follows a broken placeholder, which content-check refuses, is shown as it is written, where it is noticed.
+  if (broken) result += format.substr(broken->rest);
   return result;
 }
 

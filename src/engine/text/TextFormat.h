@@ -34,6 +34,18 @@ class FormatValue {
 
 using PlaceholderLookup = std::function<std::optional<FormatValue>(std::string_view name)>;
 
+/// A placeholder of a text: `{name}` or `{name:pattern}`.
+struct Placeholder {
+  std::string_view name;
+  std::string_view pattern;
+};
+
+/// Hands each placeholder of `format` to `visit`, in order, and says what is wrong with the first broken one: a `{`
+/// without its `}`, a `}` alone, no name, a pattern that writes no number, or a plural without both forms. The game
+/// reads its texts by it, and content-check refuses a text that it finds broken.
+std::optional<std::string> ParsePlaceholders(std::string_view format,
+                                             const std::function<void(const Placeholder&)>& visit = {});
+
 /// Fills each `{name}` and `{name:pattern}` of `format`; `{{` and `}}` are literal braces. A placeholder that the
 /// lookup does not know stays as it is written, where it will be noticed.
 std::string FormatText(std::string_view format, const PlaceholderLookup& lookup);

@@ -22,7 +22,7 @@ class EarnWood final : public IOfferResult {
   }
 
   LocalizedString Description() const override {
-    return localizedString.With(amount, Localization::Get("Currency", "WOOD"));
+    return localizedString.With(amount, Localization::Get<"Currency", "WOOD">());
   }
 
   int amount = 0;

@@ -17,7 +17,7 @@ bool Draw(float chance) { return chance > 0.f && GetBoolByChance(chance); }
 
 float ReducedBy(int damage, float share) { return static_cast<float>(damage) - share * static_cast<float>(damage); }
 
-ReceivedDamage Averted(const std::string& textKey) { return {0, Localization::Get("Combat", textKey)}; }
+ReceivedDamage Averted(std::string text) { return {0, std::move(text)}; }
 
 }  // namespace
 
@@ -70,17 +70,17 @@ void UnitHealthController::HandleDamage(const DamageData& damageData) {
 
 ReceivedDamage UnitHealthController::CalculateDamageToReceive(const DamageData& damageData) const {
   const UnitConfig& config = Config();
-  if (Draw(config.DodgeChance())) return Averted("MISS");
+  if (Draw(config.DodgeChance())) return Averted(Localization::Get<"Combat", "MISS">());
 
   int damage = damageData.damage;
   if (Draw(config.BlockChance())) {
-    if (config.BlockPercentage() >= 1.f) return Averted("BLOCK");
+    if (config.BlockPercentage() >= 1.f) return Averted(Localization::Get<"Combat", "BLOCK">());
     damage = CeilToInt(ReducedBy(damage, config.BlockPercentage()));
   }
 
   if (const auto resistance = config.IsResistantTo(damageData.attackerUnit)) {
     damage = RoundToInt(ReducedBy(damage, *resistance));
-    if (damage <= 0) return Averted("RESISTANT");
+    if (damage <= 0) return Averted(Localization::Get<"Combat", "RESISTANT">());
   }
 
   if (const float cap = config.ReceivedDamageCapPercent(); cap > 0.f) {

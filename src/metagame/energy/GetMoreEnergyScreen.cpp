@@ -45,7 +45,7 @@ void GetMoreEnergyScreen::UpdateCountdown() {
   }
   const int seconds = _energyService->NextEnergyGenerateSeconds();
   const std::string time = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-  timeLeftText->SetText(timeLeftLocalizedString.With(time, Localization::Get("UI", "TIME_SUFFIX_MIN")));
+  timeLeftText->SetText(timeLeftLocalizedString.With(time, Localization::Get<"UI", "TIME_SUFFIX_MIN">()));
 }
 
 void GetMoreEnergyScreen::WatchAd() {

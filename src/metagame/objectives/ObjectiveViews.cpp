@@ -71,6 +71,8 @@ void ObjectiveController::VisualizeObjective(const ObjectiveData& data) {
   _progress = data.Progress();
 }
 
+RUN_AT_START(Localization::NoteNamesFilledByCode({"count"}));
+
 void ObjectiveController::ShowDescription(const ObjectiveData& data) {
   const auto* description = AppServiceField<AppObjectiveService>()->TryGetRequirementLocalization(data.RequirementName);
   if (description && descriptionText)

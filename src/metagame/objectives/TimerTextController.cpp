@@ -20,6 +20,8 @@ void TimerTextController::Deconstruct() {
   if (_timer) std::exchange(_timer, nullptr)->Stop();
 }
 
+RUN_AT_START(Localization::NoteNamesFilledByCode({"d", "h", "min", "s"}));
+
 void TimerTextController::UpdateVisualTimer() {
   if (!_timerText) return;
 

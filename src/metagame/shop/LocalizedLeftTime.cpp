@@ -17,8 +17,8 @@ std::string LocalizedLeftTime::GetLeftTimeString(int leftSeconds) const {
   return " " + WithSuffix(minutes, minSuffix) + " " + WithSuffix(seconds % 60, secondSuffix);
 }
 
-std::string LocalizedLeftTime::WithSuffix(int value, const std::string& suffixKey) const {
-  return std::to_string(value) + Localization::Get(table, suffixKey);
+std::string LocalizedLeftTime::WithSuffix(int value, const LocalizedString& suffix) {
+  return std::to_string(value) + suffix.Resolve();
 }
 
 }  // namespace metagame

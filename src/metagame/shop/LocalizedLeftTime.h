@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Localization.h"
 #include "sdk/Prelude.h"
 
 namespace metagame {
@@ -11,15 +12,14 @@ class LocalizedLeftTime final : public Component {
   std::string GetLeftTimeString(int leftSeconds) const;
 
  private:
-  std::string WithSuffix(int value, const std::string& suffixKey) const;
+  static std::string WithSuffix(int value, const LocalizedString& suffix);
 
-  std::string table = "UI";
-  std::string daySuffix = "TIME_SUFFIX_D";
-  std::string hourSuffix = "TIME_SUFFIX_H";
-  std::string minSuffix = "TIME_SUFFIX_MIN";
-  std::string secondSuffix = "TIME_SUFFIX_S";
+  LocalizedString daySuffix = Localization::Entry<"UI", "TIME_SUFFIX_D">();
+  LocalizedString hourSuffix = Localization::Entry<"UI", "TIME_SUFFIX_H">();
+  LocalizedString minSuffix = Localization::Entry<"UI", "TIME_SUFFIX_MIN">();
+  LocalizedString secondSuffix = Localization::Entry<"UI", "TIME_SUFFIX_S">();
 
-  FIELDS(table, daySuffix, hourSuffix, minSuffix, secondSuffix)
+  FIELDS(daySuffix, hourSuffix, minSuffix, secondSuffix)
 };
 
 }  // namespace metagame

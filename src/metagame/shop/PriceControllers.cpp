@@ -37,6 +37,8 @@ void PriceController::SetButton(const PurchaseRequestData& request) {
   buttonController->SetActive(_isPriceAvailable || visibleIfUnavailable);
 }
 
+RUN_AT_START(Localization::NoteNamesFilledByCode({"amount", "icon"}));
+
 void PriceController::SetLabel(Text* label, const std::optional<PriceLabelArguments>& arguments) const {
   const auto wording =
       Localization::Globals().Find<LocalizedVariable>("shop.buybtn." + PriceExtensions::ButtonKey(*_price));

@@ -44,6 +44,29 @@ TEST(TextFormatTest, FillsPlaceholdersByTheirPatterns) {
   }
 }
 
+TEST(TextFormatTest, ABrokenPlaceholderIsFoundAsTheTextIsRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Win {count} {count:plural:level|levels", R"(the placeholder "{count:plural:level|levels" has no "}")"},
+      {"Win {count {count:plural:level|levels}", R"(the placeholder "{count {count:plural:level|levels}" has no "}")"},
+      {"Win count} levels", R"(a "}" has no "{" before it, in "Win count} levels")"},
+      {"Win {} levels", R"(the placeholder "{}" has no name)"},
+      {"Win {:0} levels", R"(the placeholder "{:0}" has no name)"},
+      {"{count:plural:level}", R"(the placeholder "{count:plural:level}" needs its two forms)"},
+      {"{count:plural:a|b|c}", "needs its two forms"},
+      {"{count:plurl:level|levels}", R"(has the pattern "plurl:level|levels", which is neither)"},
+      {"{count:X2}", R"(has the pattern "X2")"},
+  };
+  for (const auto& [format, fault] : cases) {
+    EXPECT_THAT(ParsePlaceholders(format), testing::Optional(testing::HasSubstr(fault))) << format;
+  }
+
+  std::vector<std::string> names;
+  EXPECT_EQ(ParsePlaceholders("{{a}} {b:0.#} <icon={c}> {d:plural:x|y} {0}",
+                              [&](const Placeholder& placeholder) { names.emplace_back(placeholder.name); }),
+            std::nullopt);
+  EXPECT_THAT(names, testing::ElementsAre("b", "c", "d", "0"));
+}
+
 TEST(MarkupTest, TagsNestAndAnythingElseIsText) {
   const auto symbols =
       ParseMarkup("<color=#ff0000>a<color=#00ff00><size=50%>é</size></color><icon=coin></color></color>1<2>\xff");
@@ -140,7 +163,7 @@ TEST(LocalizationTest, BrokenReferencesAreRefused) {
                              R"("style": "missing")", R"("text": "<icon=missing>")"}) {
     EXPECT_THROW(MakeText(fields), ContentError) << fields;
   }
-  EXPECT_EQ(Localization::Get("Test", "MISSING"), "MISSING");
+  EXPECT_EQ(LocalizedString("Test", "MISSING").Resolve(), "MISSING");
   EXPECT_EQ(test::TakeErrors().size(), 1u);
 }
 

@@ -56,7 +56,8 @@ TEST_F(DialogueTest, FastTapsNeitherLoseALineNorLeaveABoxUp) {
 
   Tap();
   _game.Wait(0.15f);
-  EXPECT_EQ(playtest::ShownText(playtest::GetVisible("Left Speech/Line")), Localization::Get("Tutorial", "WELCOME_2"));
+  EXPECT_EQ(playtest::ShownText(playtest::GetVisible("Left Speech/Line")),
+            LocalizedString("Tutorial", "WELCOME_2").Resolve());
   EXPECT_EQ(_game.EventCount("DialogueCompletedEvent"), 0);
   Tap();
   _game.UntilGone("Speech Box");

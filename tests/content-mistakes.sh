@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# content-mistakes.sh CONTENT-CHECK: each mistake that only shows in play, made in a copy of the game's content, is
+# refused by content-check with the file and field or the table and entry that it is in.
+set -euo pipefail
+check=$(realpath "$1")
+cd "$(dirname "$(realpath "$0")")/.."
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+failures=0
+# the file @ a sed script for it, or "delete" @ what content-check says
+while IFS='@' read -r file script message; do
+  rm -rf "$folder/content" && cp -al content "$folder/content"
+  rm "$folder/content/$file"
+  [[ $script == delete ]] || sed "$script" "content/$file" >"$folder/content/$file"
+  status=0
+  output=$("$check" "$folder/content" 2>&1) || status=$?
+  if ((status != 1)) || [[ $output != *"$message"* ]]; then
+    printf '%s, %s: exit %s, and\n%s\n\n' "$file" "$script" "$status" "$output"
+    failures=$((failures + 1))
+  fi
+done <<'TABLE'
+templates/windows/item-details.json@s/"buttonId": "Equip"/"buttonId": "equip"/@config/tutorials/meta/equip-item: steps.3.logics.0.clickButtonId: no button has the id "Equip"; the nearest are: equip (templates/windows/item-details: Frame.Content.Equip.EquipButtonController.buttonId)
+config/tutorials/meta/equip-item.json@s/"clickButtonId": "Equip"/"clickButtonId": "Equip "/@config/tutorials/meta/equip-item: steps.3.logics.0.clickButtonId: no button has the id "Equip "; the nearest are: Equip (
+config/tutorials/level/spend-wood.json@s/"WoodPanel"/"Woodpanel"/@config/tutorials/level/spend-wood: steps.0.logics.0.highlightTutorialId: no highlight target has the id "Woodpanel"; the nearest are: WoodPanel (
+config/shop/categories.json@s/"id": "Energie"/"id": "Energy"/@config/shop/categories/energy: id: no shop category has the id "Energy"; the nearest are: Energie
+text/en/Objectives/requirements.json@s/campaign levels}"/campaign levels"/@text/en/Objectives/requirements.json: WIN_LEVEL: the placeholder "{count:plural:campaign level|campaign levels" has no "}"
+text/en/Objectives/requirements.json@s/{count} {count:plural:campaign/{Count} {count:plural:campaign/@text/en/Objectives/requirements.json: WIN_LEVEL: nothing fills the placeholder {Count}
+text/en/Objectives/requirements.json@s/campaign level|campaign levels/campaign levels/@WIN_LEVEL: the placeholder "{count:plural:campaign levels}" needs its two forms
+text/en/Objectives/requirements.json@/WIN_LEVEL/s/{count:plural:/{count:plurl:/@WIN_LEVEL: the placeholder "{count:plurl:campaign level|campaign levels}" has the pattern
+text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which the game shows
+TABLE
+((failures == 0))
