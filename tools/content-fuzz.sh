@@ -5,14 +5,16 @@
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
 # name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
-# bundle entry copied, an object that extends its own file, or a broken map row. Each must be refused by content-check
-# with a message that names the spoilt file (or a text's table, or a variant's picture), or the game must boot with
-# it, the bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt
+# bundle entry copied, an object that extends its own file, a broken map row, a button's, highlight target's or shop
+# category's id respelt, a text's placeholder spoilt, or a text that the code shows removed. Each must be refused by
+# content-check with a message that names the spoilt file (or a text's table, or a variant's picture), or the game must
+# boot with it, the bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt
 # game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
 # fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
-# PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3).
+# PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
+# makes only those kinds (the names in tools/content-mutate.py).
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)

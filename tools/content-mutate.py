@@ -4,7 +4,7 @@ and prints that file's path within the folder, a tab, and what it did.
 
     tools/content-mutate.py FOLDER SEED
 
-The same folder and seed make the same mistake. A file is written anew, so a folder of hard links to the game's own
+The same folder and seed make the same mistake. MISTAKES=placeholder,code-text makes only mistakes of those kinds. A file is written anew, so a folder of hard links to the game's own
 content is safe to spoil."""
 
 import os
@@ -300,6 +300,90 @@ def broken_row(random_source, file, node):
     return f'map row {row_index}: "{row}" made "{new}", {what} at column {i}'
 
 
+# Ids that the game looks up by name while it runs, texts' placeholders, and the texts that the code shows.
+LOOKED_UP_KEYS = ('buttonId', 'clickButtonId', 'highlightTutorialId')
+PLACEHOLDER = re.compile(r'\{[^{}]*\}')
+CODE_ENTRY = re.compile(r'Localization::(?:Get|Entry)<"([^"]+)", "([^"]+)">')
+
+
+def looked_up_id_sites(file):
+    sites = []
+    for node in members(file):
+        if node.kind != 'string':
+            continue
+        key, parent = file.key_name(node), node.parent
+        owner = file.key_name(parent) if parent is not None and parent.key is not None else None
+        if key in LOOKED_UP_KEYS or (key == 'id' and (owner == 'HighlightTargetObject'
+                                                      or file.path == 'config/shop/categories.json')):
+            sites.append(node)
+    return sites
+
+
+def respelt_id(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    how = random_source.randrange(3)
+    if how == 0:
+        new = old + ' '
+    elif how == 1:
+        new = old.swapcase()
+    else:
+        others = sorted(ALL_IDS.get('walletId', set()) | ALL_IDS.get('windowId', set()) | ALL_IDS.get('unitId', set()))
+        new = random_source.choice([other for other in others if other != old] or [old + 'x'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the id "{old}" respelt "{new}"'
+
+
+def placeholder_sites(file):
+    if not file.path.startswith('text/'):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and PLACEHOLDER.search(eval_string(file.text_of(n.start)))]
+
+
+def spoilt_placeholder(random_source, file, node):
+    text = eval_string(file.text_of(node.start))
+    found = random_source.choice(list(PLACEHOLDER.finditer(text)))
+    inside = found.group()[1:-1]
+    name, colon, pattern = inside.partition(':')
+    how = random_source.randrange(5)
+    if how == 0:
+        new, what = text[:found.end() - 1] + text[found.end():], 'without its }'
+    elif how == 1:
+        new, what = text[:found.start()] + text[found.start() + 1:], 'without its {'
+    elif how == 2:
+        new, what = text[:found.start()] + '{' + misspell(random_source, name) + colon + pattern + '}' + text[found.end():], 'a misspelt name'
+    elif how == 3 and pattern:
+        new, what = text[:found.start()] + '{' + name + ':' + misspell(random_source, pattern) + '}' + text[found.end():], 'a misspelt pattern'
+    else:
+        new, what = text[:found.start()] + '{' + name + ':plural:' + name + '}' + text[found.end():], 'a plural of one form'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the placeholder {found.group()} made {what}: "{new}"'
+
+
+def code_entries():
+    """Each table and key that the code asks for by name."""
+    entries = set()
+    source = os.path.join(os.path.dirname(os.path.realpath(__file__)), '..', 'src')
+    for root, _, names in os.walk(source):
+        for name in names:
+            if name.endswith(('.cpp', '.h')):
+                with open(os.path.join(root, name), encoding='utf-8') as code:
+                    entries.update(CODE_ENTRY.findall(code.read()))
+    return entries
+
+
+def code_text_sites(file):
+    if not file.path.startswith('text/en/'):
+        return []
+    table = file.path.split('/')[2].removesuffix('.json')
+    return [n for n in members(file) if n.parent is file.root and (table, file.key_name(n)) in CODE_ENTRIES]
+
+
+def removed_code_text(random_source, file, node):
+    file.replace(*file.span(node), '')
+    return f'removed the entry "{file.key_name(node)}", which the code shows'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -313,6 +397,9 @@ MISTAKES = [
     ('copied-entry', copied_entry_sites, copied_entry),
     ('self-extends', self_extends_sites, self_extends),
     ('map-row', map_row_sites, broken_row),
+    ('looked-up-id', looked_up_id_sites, respelt_id),
+    ('placeholder', placeholder_sites, spoilt_placeholder),
+    ('code-text', code_text_sites, removed_code_text),
 ]
 
 
@@ -330,11 +417,14 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS
+    global ALL_IDS, CODE_ENTRIES
     ALL_IDS = ids_of(files)
+    CODE_ENTRIES = code_entries()
     random_source = random.Random(seed)
+    chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
+    kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
     while True:
-        name, sites_of, make = random_source.choice(MISTAKES)
+        name, sites_of, make = random_source.choice(kinds)
         candidates = [(file, sites) for file in files if (sites := sites_of(file))]
         if candidates:
             break
@@ -351,5 +441,6 @@ def main():
 
 
 ALL_IDS = {}
+CODE_ENTRIES = set()
 if __name__ == '__main__':
     main()

@@ -82,12 +82,13 @@ std::string_view PluralForm(double number, std::string_view forms) {
   return number == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1);
 }
 
-/// The pieces of a text in order: each placeholder, and each run of other characters (with `{{` and `}}` as one brace).
-/// It stops at the first broken placeholder, and gives the fault and where the rest of the text begins.
 struct BrokenPlaceholder {
   std::string fault;
-  std::size_t rest = 0;
+  std::size_t rest = 0;  ///< where the text goes on that is not read
 };
+
+/// Hands over the pieces of a text in order: each placeholder, and each run of other characters (with `{{` and `}}` as
+/// one brace). It stops at the first broken placeholder, and says what is wrong with it.
 
 std::optional<BrokenPlaceholder> SplitText(std::string_view format,
                                            const std::function<void(std::string_view)>& literal,
