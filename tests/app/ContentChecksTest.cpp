@@ -6,6 +6,26 @@
 
 namespace {
 
+/// An asset that names what nothing is, the field that names it, and what is said of it.
+struct UnresolvedName {
+  const char* json;
+  const char* field;
+  const char* fault;
+};
+
+/// Loads each asset, and expects the fault at its field among those that content-check reports.
+template <std::size_t Count>
+void ExpectUnresolved(const UnresolvedName (&cases)[Count]) {
+  std::vector<std::pair<std::string, const char*>> expected;
+  for (const auto& [json, field, fault] : cases) {
+    const std::string path = test::DefineAsset(json);
+    engine::Assets::LoadAny(path);
+    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
+  }
+  const std::vector<std::string> faults = app::Names::FindUnresolved();
+  for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
+}
+
 TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
   // Each fault, and a pattern of what is said about it.
   const std::map<std::string, std::string> faults = {
@@ -54,11 +74,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
 }
 
 TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
-  const struct {
-    const char* json;
-    const char* field;
-    const char* fault;
-  } cases[] = {
+  const UnresolvedName cases[] = {
       {R"({"type": "Level", "levelConfig": "levels/main/01",
            "itemDropInstructions": [{"type": "FixedItemRewardDropInstruction", "id": "Huntr_Bow"}]})",
        "itemDropInstructions.0.id", R"(no item type has the id "Huntr_Bow"; the nearest are: Hunter_Bow)"},
@@ -91,14 +107,7 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
        "steps.0.logics.0.itemTypeId", R"(no item type has the id "Rangr_Cape"; the nearest are: Ranger_Cape)"},
   };
 
-  std::vector<std::pair<std::string, const char*>> expected;
-  for (const auto& [json, field, fault] : cases) {
-    const std::string path = test::DefineAsset(json);
-    engine::Assets::LoadAny(path);
-    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
-  }
-  const std::vector<std::string> faults = app::Names::FindUnresolved();
-  for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
+  ExpectUnresolved(cases);
 }
 
 TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
@@ -195,31 +204,20 @@ TEST(ContentChecks, AnIdThatTheGameLooksUpWhileItRunsMustBeGivenWithTheNearestAn
   // The templates that give the ids, as content-check has loaded everything before it looks.
   engine::Assets::LoadAny("templates/windows/item-details");
   engine::Assets::LoadAny("templates/wood/panel");
-  const struct {
-    const char* json;
-    const char* field;
-    const char* fault;
-  } cases[] = {
+  const UnresolvedName cases[] = {
       {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "equip"}]}]})",
        "steps.0.logics.0.clickButtonId",
-       R"(no button has the id "equip"; the nearest are: Equip (templates/windows/item-details: Frame.Content.Equip.EquipButtonController.buttonId))"},
+       R"(no button has the id "equip"; the nearest are: Equip (templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId))"},
       {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "Equip "}]}]})",
        "steps.0.logics.0.clickButtonId", R"(no button has the id "Equip "; the nearest are: Equip ()"},
       {R"({"extends": "config/tutorials/level/spend-wood", "steps": [{"logics": [{"type": "HighlightScreenPosition", "highlightTutorialId": "Wood Panel"}]}]})",
        "steps.0.logics.0.highlightTutorialId",
-       R"(no highlight target has the id "Wood Panel"; the nearest are: WoodPanel (templates/wood/panel: HighlightTargetObject.id))"},
+       R"(no highlight target has the id "Wood Panel"; the nearest are: WoodPanel (templates/wood/panel.json: HighlightTargetObject.id))"},
       {R"({"extends": "config/shop/categories/energy", "id": "Energy"})", "id",
        R"(no shop category has the id "Energy"; the nearest are: Energie)"},
   };
 
-  std::vector<std::pair<std::string, const char*>> expected;
-  for (const auto& [json, field, fault] : cases) {
-    const std::string path = test::DefineAsset(json);
-    engine::Assets::LoadAny(path);
-    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
-  }
-  const std::vector<std::string> faults = app::Names::FindUnresolved();
-  for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
+  ExpectUnresolved(cases);
   // Until everything has loaded, the game cannot know every id that content gives, and says nothing of them.
   EXPECT_THAT(app::Names::FindUnresolved(false), testing::Not(testing::Contains(testing::HasSubstr("clickButtonId"))));
 }

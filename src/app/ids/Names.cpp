@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/ids/IdContainer.h"
+#include "engine/assets/Documents.h"
 
 namespace app {
 namespace {
@@ -93,8 +94,9 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   kind.places.emplace(name, PlaceOf(reader));
 }
 
-void Names::Give(const char* what, const std::string& id, const Reader& reader) {
-  GivenPlaces()[what].try_emplace(id, PlaceOf(reader));
+void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader) {
+  // The file that wrote the id, which may be a template that the one being read uses.
+  GivenPlaces()[what].try_emplace(id, json.Place() ? Documents::Describe(*json.Place()) : PlaceOf(reader));
 }
 
 std::vector<std::string> Names::Given(const char* what) {

@@ -144,8 +144,8 @@ namespace Names {
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader,
           bool untilAllLoaded = false);
 
-/// Remembers where content gave an id of a kind; the first place of each is kept.
-void Give(const char* what, const std::string& id, const Reader& reader);
+/// Remembers the file and field that gave an id of a kind; the first place of each is kept.
+void Give(const char* what, const std::string& id, const Json& json, const Reader& reader);
 /// The ids of a kind that the loaded content gives.
 std::vector<std::string> Given(const char* what);
 
@@ -174,7 +174,7 @@ template <class Kind>
 struct engine::Codec<app::GivenIdOf<Kind>> {
   static void Read(app::GivenIdOf<Kind>& value, const Json& json, Reader& reader) {
     value = json.AsString();
-    if (!reader.isRecord && !value.empty()) app::Names::Give(Kind::What, value, reader);
+    if (!reader.isRecord && !value.empty()) app::Names::Give(Kind::What, value, json, reader);
   }
   static Json Write(const app::GivenIdOf<Kind>& value) { return static_cast<const std::string&>(value); }
 };
