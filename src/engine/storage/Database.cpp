@@ -71,11 +71,6 @@ void SetCheckpointOnClose(sqlite3* connection, bool enabled) {
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
-std::string OwnerName(uid_t owner) {
-  const passwd* user = getpwuid(owner);
-  return user ? user->pw_name : fmt::format("the user {}", owner);
-}
-
 /// The versions that the file's header says one needs to read and to write it; this library knows 1 and 2.
 bool IsOfANewerFormat(const std::filesystem::path& file) {
   char header[20] = {};
@@ -85,7 +80,7 @@ bool IsOfANewerFormat(const std::filesystem::path& file) {
 
 /// Why the database or one of its logs can't be written, as the file system or the header says.
 std::optional<std::string> FileProblem(const std::filesystem::path& file) {
-  for (const std::string_view suffix : {"", "-wal", "-shm"}) {
+  for (const std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
     const std::filesystem::path path = std::filesystem::path(file) += suffix;
     const std::string name = path.filename().string();
     struct stat status{};
@@ -107,6 +102,11 @@ DatabaseError WriteError(const std::filesystem::path& file, const DatabaseError&
 }
 
 }  // namespace
+
+std::string OwnerName(uid_t owner) {
+  const passwd* user = getpwuid(owner);
+  return user ? user->pw_name : fmt::format("the user {}", owner);
+}
 
 std::optional<std::string> WriteProblem(const std::filesystem::path& path, std::string_view name) {
   struct stat status{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -27,6 +29,9 @@ struct DamagedDatabaseError : DatabaseError {
 inline constexpr std::string_view DiskFullReason = "the disk is full; free some space";
 
 inline bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+/// The name of the user who has that id, or the id when no user has.
+std::string OwnerName(uid_t owner);
 
 /// Why a file or folder that exists can't be written, called by its name, or nothing when it can be or is missing.
 std::optional<std::string> WriteProblem(const std::filesystem::path& path, std::string_view name);

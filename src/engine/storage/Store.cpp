@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view FileName = "save.db";
+/// That of the index of the log, which any reader rebuilds.
+constexpr std::string_view IndexSuffix = "-shm";
 
 /// Keeps other processes out of a folder. The system releases it however this process ends.
 class FolderLock {
@@ -51,9 +54,12 @@ struct State {
   Database::Changes unwritten;
   bool flushed = false;
   bool failing = false;
-  /// The folder, and the files of the save as they were found: kept aside before a damaged record is written over.
+  /// The folder, and the files of the save as they were found: kept aside before a damaged record is written over,
+  /// and put back when the start is refused.
   fs::path folder;
   std::vector<std::pair<std::string, std::string>> foundFiles;
+  /// The logs that the save had not and opening it made.
+  std::vector<fs::path> madeLogs;
   /// The keys whose values could not be read, and whether the player was told that each was reset.
   std::map<std::string, bool, std::less<>> unreadable;
   std::optional<fs::path> keptCopy;
@@ -72,9 +78,12 @@ std::string ContentsOf(const fs::path& file) {
 void Load(const fs::path& folder) {
   // Before anything writes to them: a commit changes the log, and a checkpoint the database.
   Current().foundFiles.clear();
-  for (const std::string_view suffix : {"", "-wal"}) {
+  Current().madeLogs.clear();
+  for (const std::string_view suffix : {"", "-wal", "-shm"}) {
     const fs::path file = (folder / FileName) += suffix;
-    if (fs::exists(file)) Current().foundFiles.emplace_back(suffix, ContentsOf(file));
+    // A folder in the place of one is named by the database's checks.
+    if (fs::is_regular_file(file)) Current().foundFiles.emplace_back(suffix, ContentsOf(file));
+    if (suffix != "" && !fs::exists(file)) Current().madeLogs.push_back(file);
   }
   auto database = std::make_unique<Database>(folder / FileName);
   Current().entries = database->ReadAll();
@@ -193,6 +202,8 @@ OpenResult LoadOrStartAnew(const fs::path& folder) {
   std::optional<fs::path> kept = FinishCutShortMove(folder);
   if (!kept) {
     if (LoadsWhole(folder)) return {true, {}};
+    // Reading the save made them, and they hold nothing of it.
+    for (const fs::path& log : Current().madeLogs) fs::remove(log);
     kept = SetAside(folder);
   }
   Load(folder);
@@ -205,6 +216,29 @@ std::optional<std::string> LengthProblem(const fs::path& path) {
   if (path.native().size() <= longest) return std::nullopt;
   return fmt::format("its path is longer than the system allows ({} characters, of at most {})", path.native().size(),
                      longest);
+}
+
+/// What stands in the way of the folder, from the outermost in: a file, a folder that can't be entered, or the
+/// nearest folder that exists, when the game can't make the missing ones in it. Links that can't be followed are left
+/// to the system to name.
+std::optional<std::string> InTheWay(const fs::path& folder) {
+  const auto called = [&folder](const fs::path& part) { return part == folder ? std::string("it") : part.string(); };
+  fs::path part = folder.root_path();
+  for (const fs::path& name : folder.relative_path()) {
+    const fs::path inner = part / name;
+    struct stat status{};
+    if (stat(inner.c_str(), &status) == 0) {
+      if (!S_ISDIR(status.st_mode)) return fmt::format("{} is a file, not a folder", called(inner));
+      part = inner;
+      continue;
+    }
+    if (errno == EACCES && stat(part.c_str(), &status) == 0) {
+      return fmt::format("{} can't be entered; it belongs to {}", part.string(), OwnerName(status.st_uid));
+    }
+    if (errno != ENOENT) return std::nullopt;
+    return WriteProblem(part, part.string());
+  }
+  return std::nullopt;
 }
 
 OpenResult Unwritable(const fs::path& folder, std::string_view reason) { return {false, Refusal(folder, reason)}; }
@@ -248,10 +282,8 @@ class MadeOnTheWay {
   std::vector<fs::path> _files;
 };
 
-/// Writes a new file, which must not exist yet, and makes it last; one that can't be written whole is taken away.
-void WriteNewFile(const fs::path& file, std::string_view contents) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+/// Writes the contents from where the file stands and makes them last, then closes it; the error, or 0.
+int WriteAndClose(int descriptor, std::string_view contents) {
   int error = 0;
   for (std::string_view rest = contents; !rest.empty() && error == 0;) {
     const ssize_t written = write(descriptor, rest.data(), rest.size());
@@ -263,6 +295,31 @@ void WriteNewFile(const fs::path& file, std::string_view contents) {
   }
   if (error == 0 && fsync(descriptor) != 0) error = errno;
   close(descriptor);
+  return error;
+}
+
+/// Puts back the files of the save that a refused start changed: a write that the disk took only a part of leaves
+/// the log longer, and switching a database to the log changes its header. Writing over what they hold, and no more,
+/// needs no room.
+void PutBack(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& found) {
+  for (const auto& [suffix, contents] : found) {
+    const fs::path file = (folder / FileName) += suffix;
+    if (ContentsOf(file) == contents) continue;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (ftruncate(descriptor, static_cast<off_t>(contents.size())) == 0) {
+      WriteAndClose(descriptor, contents);
+    } else {
+      close(descriptor);
+    }
+  }
+}
+
+/// Writes a new file, which must not exist yet, and makes it last; one that can't be written whole is taken away.
+void WriteNewFile(const fs::path& file, std::string_view contents) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+  const int error = WriteAndClose(descriptor, contents);
   if (error != 0) {
     fs::remove(file);
     throw std::system_error(error, std::generic_category());
@@ -284,6 +341,7 @@ void KeepBeforeOverwriting(State& state) {
     try {
       // The log first: a copy that a kill cuts short is a log alone, whose number the next copy passes by.
       for (auto file = state.foundFiles.rbegin(); file != state.foundFiles.rend(); ++file) {
+        if (file->first == IndexSuffix) continue;  // Whoever opens the copy makes its own.
         WriteNewFile(DamagedPath(state.folder, number, file->first), file->second);
         written.push_back(DamagedPath(state.folder, number, file->first));
       }
@@ -338,6 +396,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder) {
       return fmt::format("{} is a link to a folder that is missing", part == path ? "it" : part.string());
     }
   }
+  if (std::optional<std::string> problem = InTheWay(path)) return problem;
   // As the database library sees it, with the links of the folders that exist followed.
   const fs::path followed = fs::weakly_canonical(path, error);
   if (error) return error.message();
@@ -364,7 +423,9 @@ OpenResult Open(const fs::path& folder) {
       Current().folder = folder;
       return result;
     } catch (...) {
+      const std::vector<std::pair<std::string, std::string>> found = std::move(Current().foundFiles);
       Current() = {};
+      PutBack(folder, found);
       made->TakeAway();
       throw;
     }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -179,6 +181,16 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideBeforeAnythingWritesToIt) {
   EXPECT_NE(result.notice.find("save-damaged-1.db"), std::string::npos) << result.notice;
   Store::Close();
   EXPECT_TRUE(ContentsOf(folder + "/save-damaged-1.db") == found);
+
+  // One of the log's format, found without a log: it is kept alone, with no log that reading it made.
+  fs::remove_all(folder), fs::create_directory(folder);
+  RunSql(file, "PRAGMA journal_mode = WAL; CREATE TABLE entries (name TEXT, data TEXT, other TEXT)");
+  ASSERT_TRUE(fs::exists(file) && !fs::exists(file.string() + "-wal"));
+  EXPECT_TRUE(Store::Open(folder).opened);
+  Store::Close();
+  EXPECT_TRUE(fs::exists(folder + "/save-damaged-1.db"));
+  EXPECT_FALSE(fs::exists(folder + "/save-damaged-1.db-wal"));
+  EXPECT_FALSE(fs::exists(folder + "/save-damaged-1.db-shm"));
 }
 
 TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
@@ -187,6 +199,10 @@ TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
   const std::vector<std::pair<std::function<void()>, std::string>> unwritable = {
       {[&] { fs::remove(file.string() + "-shm"), fs::create_directory(file.string() + "-shm"); },
        "save.db-shm is a folder"},
+      {[&] { fs::remove(file.string() + "-wal"), fs::create_directory(file.string() + "-wal"); },
+       "save.db-wal is a folder"},
+      {[&] { fs::create_directory(file.string() + "-journal"); }, "save.db-journal is a folder"},
+      {[&] { fs::remove(file), fs::create_directory(file); }, "save.db is a folder"},
       {[&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put('\3'); },
        "save.db is of a newer format"},
       {[&] { RunSql(file, "ALTER TABLE entries RENAME TO kept; CREATE VIEW entries AS SELECT * FROM kept"); },
@@ -224,6 +240,27 @@ TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
     return !result.opened && result.notice.find("save.db-wal belongs to root") != std::string::npos;
   })));
   EXPECT_TRUE(FilesIn(folder) == found);
+}
+
+TEST_F(StoreTest, ASaveRefusedForAFullDiskIsLeftAsItWas) {
+  MakeKilledSave();
+  EXPECT_TRUE(Succeeded(StartProcess([&] {
+    // A small disk of its own, seen by this process only, that the killed save is copied to and that is then filled.
+    if (unshare(CLONE_NEWNS) != 0) return true;  // Only root may.
+    const std::string disk = folder + "/disk";
+    fs::create_directory(disk);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      return true;  // No room for a file system of its own here.
+    }
+    for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) fs::copy(folder + "/" + name, disk);
+    std::ofstream filler(disk + "/filler", std::ios::binary);
+    for (const std::string block(512, 'x'); filler << block;) {
+    }
+    const std::map<std::string, std::string> found = FilesIn(disk);
+    const Store::OpenResult result = Store::Open(disk);
+    return !result.opened && result.notice.find("the disk is full") != std::string::npos && FilesIn(disk) == found;
+  })));
 }
 
 TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
@@ -435,8 +472,27 @@ TEST_F(StoreTest, AFolderThatCannotBeWrittenIsRefused) {
   }
   EXPECT_TRUE(fs::is_empty(folder));
 
+  // A file in the way, and a folder that can't be entered or have one made in it: each is named.
   std::ofstream(folder + "/file") << "in the way";
-  EXPECT_FALSE(Store::Open(folder + "/file/saves").opened);
+  for (const auto& [tried, reason] : std::vector<std::pair<std::string, std::string>>{
+           {folder + "/file", "it is a file, not a folder"},
+           {folder + "/file/saves", folder + "/file is a file, not a folder"}}) {
+    const Store::OpenResult result = Store::Open(tried);
+    EXPECT_FALSE(result.opened);
+    EXPECT_EQ(result.notice, fmt::format("Cannot keep saved games in {}: {}.", tried, reason));
+  }
+  fs::create_directory(folder + "/closed");
+  fs::permissions(folder + "/closed", fs::perms::owner_all);
+  fs::permissions(folder, static_cast<fs::perms>(0755));
+  EXPECT_TRUE(Succeeded(StartProcess([&] {
+    if (geteuid() != 0) return true;
+    if (setuid(Nobody) != 0) return false;
+    const Store::OpenResult closed = Store::Open(folder + "/closed/saves");
+    const Store::OpenResult within = Store::Open(folder + "/new/saves");
+    return closed.notice.find(folder + "/closed can't be entered; it belongs to root") != std::string::npos &&
+           within.notice.find(folder + " belongs to root; make it yours again") != std::string::npos;
+  })));
+  fs::remove(folder + "/closed");
 
   // A link to a folder that is missing would be taken for a file in the way.
   fs::create_directory_symlink(folder + "/gone", folder + "/link");
