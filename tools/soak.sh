@@ -153,9 +153,10 @@ case ${1-} in
     fi
     trap 'umount "$work/full" "$work/read-only" 2>/dev/null; rm -rf "$work"' EXIT
     make_save mid
-    # The disk fills during play: saving fails and says so, and succeeds once there is room again.
+    # The disk fills during play: saving fails and says so, and succeeds once there is room again. The start wants
+    # room for the log's index and for the whole save once more, and gets a little beyond.
     small_disk "$work/full" 4096 mid
-    fill_up "$work/full" 48000
+    fill_up "$work/full" 80000
     gains=$(printf 'give Coins 1\\nwait 0.2\\n%.0s' {1..60})
     play_in "$work/full" 1 "expect-error \"Saving failed\"\nuntil-window Map 30\n${gains}delete-file \"$work/full/filler\"\nwait 1\nset-balance Coins 12345\nwait 1\nkill\nuntil-window Map 30\nexpect-balance Coins 12345\nstart-level Main 0\nslay-until \"Won Window\"\nexit-level"
     # A disk full from the start, and a data folder that can't be written: the game says why, and stops.

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -204,6 +205,14 @@ void Database::CheckWritable() {
   std::string key;
   for (Statement find(_connection.get(), "SELECT 1 FROM entries WHERE key = ?"); find.Run({key});) key += '~';
   WriteInSteps({{{key, ""}}, {{key, std::nullopt}}});
+  // The log takes every page that a commit changes whole, so a disk without room for all of the save once more fills
+  // within the first minutes of play. A file system that tells no size is trusted.
+  Statement size(_connection.get(), "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  struct statvfs disk{};
+  if (size.NextRow() && statvfs(sqlite3_db_filename(_connection.get(), "main"), &disk) == 0 && disk.f_blocks > 0 &&
+      std::uintmax_t{disk.f_bavail} * disk.f_frsize < std::stoull(size.Text(0))) {
+    throw DatabaseError(std::string(DiskFullReason));
+  }
 }
 
 }  // namespace engine

@@ -243,24 +243,29 @@ TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
 }
 
 TEST_F(StoreTest, ASaveRefusedForAFullDiskIsLeftAsItWas) {
-  MakeKilledSave();
-  EXPECT_TRUE(Succeeded(StartProcess([&] {
-    // A small disk of its own, seen by this process only, that the killed save is copied to and that is then filled.
-    if (unshare(CLONE_NEWNS) != 0) return true;  // Only root may.
-    const std::string disk = folder + "/disk";
-    fs::create_directory(disk);
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
-      return true;  // No room for a file system of its own here.
-    }
-    for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) fs::copy(folder + "/" + name, disk);
-    std::ofstream filler(disk + "/filler", std::ios::binary);
-    for (const std::string block(512, 'x'); filler << block;) {
-    }
-    const std::map<std::string, std::string> found = FilesIn(disk);
-    const Store::OpenResult result = Store::Open(disk);
-    return !result.opened && result.notice.find("the disk is full") != std::string::npos && FilesIn(disk) == found;
-  })));
+  // Big enough that the start's own write fits in the room left by the second, but not a commit of all of it.
+  MakeKilledSave(std::string(60000, '9'));
+  for (const std::size_t room : {0, 24 << 10}) {
+    EXPECT_TRUE(Succeeded(StartProcess([&] {
+      // A small disk of its own, seen by this process only, that the killed save is copied to and that is then filled.
+      if (unshare(CLONE_NEWNS) != 0) return true;  // Only root may.
+      const std::string disk = folder + "/disk";
+      fs::create_directory(disk);
+      if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0) {
+        return true;  // No room for a file system of its own here.
+      }
+      for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) fs::copy(folder + "/" + name, disk);
+      std::ofstream filler(disk + "/filler", std::ios::binary);
+      for (const std::string block(512, 'x'); filler << block;) {
+      }
+      filler.close();
+      fs::resize_file(disk + "/filler", fs::file_size(disk + "/filler") - room);
+      const std::map<std::string, std::string> found = FilesIn(disk);
+      const Store::OpenResult result = Store::Open(disk);
+      return !result.opened && result.notice.find("the disk is full") != std::string::npos && FilesIn(disk) == found;
+    }))) << room;
+  }
 }
 
 TEST_F(StoreTest, ASettingAsideThatAKillCutShortKeepsTheDatabaseWithItsLogs) {
