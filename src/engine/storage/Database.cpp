@@ -1,8 +1,11 @@
 #include "engine/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -102,6 +105,18 @@ DatabaseError WriteError(const std::filesystem::path& file, const DatabaseError&
       FileProblem(file).value_or(fmt::format("{} can't be written ({})", file.filename().string(), error.what())));
 }
 
+/// The marks of the file system that keep a file or folder from being changed, whoever asks.
+std::optional<std::string> MarkProblem(const std::filesystem::path& path, std::string_view name) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  int flags = 0;
+  const bool marked = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  close(descriptor);
+  if (marked && (flags & FS_IMMUTABLE_FL) != 0) return fmt::format("{} is marked unchangeable (chattr -i)", name);
+  if (marked && (flags & FS_APPEND_FL) != 0) return fmt::format("{} is marked to be added to only (chattr -a)", name);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string OwnerName(uid_t owner) {
@@ -111,7 +126,9 @@ std::string OwnerName(uid_t owner) {
 
 std::optional<std::string> WriteProblem(const std::filesystem::path& path, std::string_view name) {
   struct stat status{};
-  if (stat(path.c_str(), &status) != 0 || access(path.c_str(), W_OK) == 0) return std::nullopt;
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (const std::optional<std::string> problem = MarkProblem(path, name)) return problem;
+  if (access(path.c_str(), W_OK) == 0) return std::nullopt;
   if (errno == EROFS) return "the disk is read-only";
   if ((status.st_mode & S_IWUSR) == 0) return fmt::format("{} is read-only", name);
   if (status.st_uid != geteuid())

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <poll.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -240,6 +243,31 @@ TEST_F(StoreTest, ASaveThatCannotBeWrittenIsRefusedBeforePlayAndLeftAsItWas) {
     return !result.opened && result.notice.find("save.db-wal belongs to root") != std::string::npos;
   })));
   EXPECT_TRUE(FilesIn(folder) == found);
+}
+
+TEST_F(StoreTest, AFileOrFolderMarkedAgainstChangesIsNamed) {
+  const std::vector<std::tuple<std::string, int, std::string>> marked = {
+      {"save.db", FS_IMMUTABLE_FL, "save.db is marked unchangeable"},
+      {"save.db-wal", FS_APPEND_FL, "save.db-wal is marked to be added to only"},
+      {"", FS_IMMUTABLE_FL, "the folder is marked unchangeable"},
+  };
+  for (const auto& [name, mark, reason] : marked) {
+    MakeKilledSave();
+    const fs::path file = fs::path(folder) / name;
+    const std::map<std::string, std::string> found = FilesIn(folder);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = mark;
+    // Only root may mark files, on a file system that has the marks.
+    if (ioctl(descriptor, FS_IOC_SETFLAGS, &flags) != 0) GTEST_SKIP() << "the files can't be marked here";
+    const Store::OpenResult result = Store::Open(folder);
+    flags = 0;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    close(descriptor);
+    EXPECT_FALSE(result.opened);
+    EXPECT_NE(result.notice.find(reason), std::string::npos) << result.notice;
+    EXPECT_TRUE(FilesIn(folder) == found) << reason;
+    fs::remove_all(folder), fs::create_directory(folder);
+  }
 }
 
 TEST_F(StoreTest, ASaveRefusedForAFullDiskIsLeftAsItWas) {
