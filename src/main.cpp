@@ -42,10 +42,13 @@ std::string WrongUsageMessage(const CLI::App* commandLine, const CLI::Error& err
   return fmt::format("{}\n\n{}", error.what(), commandLine->help());
 }
 
-/// A data folder whose name is empty or too long is a wrong command line; one that the disk does not let the game use
-/// is refused as the usual folder is, naming it.
-const CLI::Validator UsableDataFolder([](const std::string& folder) { return Store::NameProblem(folder).value_or(""); },
-                                      "");
+/// A data folder without a name is a wrong command line; one that the file system does not let the game use, a name too
+/// long for it included, is refused as the usual folder is, naming it.
+const CLI::Validator NamedDataFolder(
+    [](const std::string& folder) {
+      return folder.empty() ? std::string("the folder's name is empty") : std::string();
+    },
+    "");
 
 }  // namespace
 
@@ -58,7 +61,7 @@ int main(int argc, char** argv) try {
   commandLine.set_version_flag("--version", fmt::format("Tolvenmark {}", Application::Version()));
   commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")
       ->type_name("DIR")
-      ->check(UsableDataFolder);
+      ->check(NamedDataFolder);
   commandLine.add_flag("--fullscreen", windowOptions.fullscreen, "Fill the desktop");
   commandLine.add_flag("--cheats", options.cheats, "Switch the developer's tools on");
   try {

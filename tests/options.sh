@@ -30,12 +30,12 @@ done <<TABLE
 2|--data-dir: the folder's name is empty|--data-dir;
 2|--data-dir: 1 required DIR missing|--data-dir=
 2|--data-dir: 1 required DIR missing|--data-dir
-2|--data-dir: a name in its path is longer than the system allows (300 characters, of at most 255)|--data-dir;$long_name/saves
-2|--data-dir: its path is longer than the system allows ($((${#folder} + 561)) characters, of at most 496)|--data-dir;$long_path
 2|--data-dir: At Most 1 required but received 2|--data-dir;one;--data-dir;two
 2|The following argument was not expected: --bogus|--bogus
 2|The following argument was not expected: saves|saves
 2|Could not convert: --fullscreen = maybe|--fullscreen=maybe
+1|Cannot keep saved games in $long_name/saves: a name in its path is longer than the system allows (300 characters, of at most 255).|--data-dir;$long_name/saves
+1|Cannot keep saved games in $long_path: its path is longer than the system allows ($((${#folder} + 561)) characters, of at most 496).|--data-dir;$long_path
 1|Cannot keep saved games in $links/loop-a/saves: Too many levels of symbolic links.|--data-dir;$links/loop-a/saves
 1|Cannot keep saved games in $links/loop-a/tolvenmark: Too many levels of symbolic links.|XDG_DATA_HOME=$links/loop-a
 1|Cannot keep saved games in $links/dangling: it is a link to a folder that is missing.|--data-dir;$links/dangling
