@@ -74,7 +74,7 @@ void LevelValidator::CheckMap() {
 
 void LevelValidator::CheckWave(const Wave& wave) {
   if (wave.countdown <= 0.f) Report("{}: there is no build time; give a countdown", PathOf(wave));
-  if (wave.lanes.empty()) return Report("{}: there are no lanes", PathOf(wave));
+  if (wave.lanes.empty()) return Report("{}: There are no lanes in Wave {}!", PathOf(wave), wave.waveNr);
 
   const std::vector<const WaveLane*> running = _levelConfig.RunningLanes(wave);
   for (const WaveLane& lane : wave.lanes) {
@@ -89,19 +89,29 @@ void LevelValidator::CheckWave(const Wave& wave) {
 }
 
 void LevelValidator::CheckLane(const Wave& wave, const WaveLane& lane) {
-  const std::string where = fmt::format("{}, lane {}", PathOf(wave), NameOf(lane.location));
-  if (lane.groups.empty()) Report("{}: there are no groups", where);
+  // The validator's own words, after the lane's field path: a lane is written under its spawn point's name.
+  const std::string name = NameOf(lane.location);
+  const std::string where = fmt::format("{}.{}", PathOf(wave), name);
+  if (lane.groups.empty()) Report("{}: There are no groups in Wave {} - Lane: {}", where, wave.waveNr, name);
 
   for (std::size_t order = 0; order < lane.groups.size(); ++order) {
     const MonsterGroupConfig* group = lane.groups[order].monsterGroup;
+    const std::string groupPath = fmt::format("{}.groups.{}", where, order);
     if (!group) {
-      Report("{}: groups.{}: the monster group is not set", where, order);
+      Report("{}.monsterGroup: Monster group is not set! {} - Lane: {} Group Order: {}", groupPath, wave.waveNr, name,
+             order);
       continue;
     }
-    if (group->steps.empty()) Report("{}: groups.{}: the monster group has no steps", where, order);
+    if (group->steps.empty()) {
+      Report("{}.monsterGroup.steps: Steps for monster group are not set! {} - Lane: {} Group Order: {} ", groupPath,
+             wave.waveNr, name, order);
+    }
     for (std::size_t step = 0; step < group->steps.size(); ++step) {
       if (group->steps[step].monsterConfig) continue;
-      Report("{}: groups.{}: steps.{}: the monster is not set", where, order, step);
+      Report(
+          "{}.monsterGroup.steps.{}.monsterConfig: Monster is not set in step! {} - Lane: {} Group Order: {} Step "
+          "Order: {}",
+          groupPath, step, wave.waveNr, name, order, step);
     }
   }
 }

@@ -89,7 +89,17 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
     const char* fault;
   } cases[] = {
       {"", Rows, "There are no waves in the level!"},
-      {R"({"countdown": 5})", Rows, "waves.0: there are no lanes"},
+      // The validator's own words, after the field's path.
+      {R"({"countdown": 5})", Rows, "waves.0: There are no lanes in Wave 1!"},
+      {R"({"countdown": 5, "1": "1 goblin", "2": {"groups": []}})", Rows,
+       "waves.0.2: There are no groups in Wave 1 - Lane: 2"},
+      {R"({"countdown": 5, "1": "1 goblin", "2": {"groups": [{}]}})", Rows,
+       "waves.0.2.groups.0.monsterGroup: Monster group is not set! 1 - Lane: 2 Group Order: 0"},
+      {R"({"countdown": 5, "1": "1 goblin", "2": {"groups": [{}, {"monsterGroup": {"steps": []}}]}})", Rows,
+       "waves.0.2.groups.1.monsterGroup.steps: Steps for monster group are not set! 1 - Lane: 2 Group Order: 1 "},
+      {R"({"countdown": 5, "1": "1 goblin", "2": {"groups": [{"monsterGroup": {"steps": [{}, {"count": 2}]}}]}})", Rows,
+       "waves.0.2.groups.0.monsterGroup.steps.1.monsterConfig: Monster is not set in step! 1 - Lane: 2 Group Order: 0 "
+       "Step Order: 1"},
       {R"({"1": "1 goblin"})", Rows, "waves.0: there is no build time; give a countdown"},
       {R"({"countdown": 5, "3": "1 goblin"})", Rows, "waves.0, lane 3: no spawn point of the map runs it"},
       {R"({"countdown": 5, "1": {"groups": [{}]}})", Rows, "waves.0: there are no monsters"},
