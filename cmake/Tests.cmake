@@ -12,6 +12,8 @@ gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WOR
 add_test(NAME content-check COMMAND content-check)
 add_test(NAME content-mistakes COMMAND bash tests/content-mistakes.sh $<TARGET_FILE:content-check>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME content-blame COMMAND bash tests/content-blame.sh $<TARGET_FILE:content-check>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME same-trace COMMAND sh tests/same-trace.sh $<TARGET_FILE:playtest> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)

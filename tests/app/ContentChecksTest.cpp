@@ -20,7 +20,7 @@ void ExpectUnresolved(const UnresolvedName (&cases)[Count]) {
   for (const auto& [json, field, fault] : cases) {
     const std::string path = test::DefineAsset(json);
     engine::Assets::LoadAny(path);
-    expected.emplace_back(fmt::format("{}: {}: {}", path, field, fault), json);
+    expected.emplace_back(fmt::format("{}.json: {}: {}", path, field, fault), json);
   }
   const std::vector<std::string> faults = app::Names::FindUnresolved();
   for (const auto& [line, json] : expected) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(line))) << json;
@@ -108,6 +108,20 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
   };
 
   ExpectUnresolved(cases);
+}
+
+TEST(ContentChecks, ANameThatABaseWroteIsRefusedOnceAgainstTheBase) {
+  engine::Assets::Define("config/blamed/_drops", R"({"type": "Level", "levelConfig": "levels/main/01",
+      "itemDropInstructions": [{"type": "FixedItemRewardDropInstruction", "id": "Hunter_Bwo"}]})");
+  for (const char* heir : {"config/blamed/first", "config/blamed/second"}) {
+    engine::Assets::Define(heir, R"({"extends": "config/blamed/_drops"})");
+    engine::Assets::LoadAny(heir);
+  }
+  std::vector<std::string> faults = app::Names::FindUnresolved();
+  std::erase_if(faults, [](const std::string& fault) { return fault.find("Hunter_Bwo") == std::string::npos; });
+  EXPECT_THAT(faults,
+              testing::ElementsAre(testing::StartsWith(
+                  R"(config/blamed/_drops.json: itemDropInstructions.0.id: no item type has the id "Hunter_Bwo")")));
 }
 
 TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {

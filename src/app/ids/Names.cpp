@@ -27,11 +27,6 @@ std::map<std::string, std::map<std::string, std::string>, std::less<>>& GivenPla
   return given;
 }
 
-std::string PlaceOf(const Reader& reader) {
-  const std::string file = Assets::Reading();
-  return fmt::format("{}{}{}", file, file.empty() ? "" : ": ", fmt::join(reader.path, "."));
-}
-
 /// The nearest ids, each with the place that gives it when content gives ids of the kind.
 std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
   const std::vector<std::string> nearest = Nearest(name, known);
@@ -85,18 +80,17 @@ std::vector<std::string> ShopCategoryKind::Known() {
   return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};
 }
 
-void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader,
-                 bool untilAllLoaded) {
+void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
+                 const Reader& reader, bool untilAllLoaded) {
   NotedKind& kind = Noted()[what];
   kind.known = known;
   kind.untilAllLoaded = untilAllLoaded;
-  if (kind.places.contains(name)) return;
-  kind.places.emplace(name, PlaceOf(reader));
+  if (!kind.places.contains(name)) kind.places.emplace(name, Assets::PlaceOf(json, reader));
 }
 
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader) {
   // The file that wrote the id, which may be a template that the one being read uses.
-  GivenPlaces()[what].try_emplace(id, json.Place() ? Documents::Describe(*json.Place()) : PlaceOf(reader));
+  GivenPlaces()[what].try_emplace(id, Assets::PlaceOf(json, reader));
 }
 
 std::vector<std::string> Names::Given(const char* what) {

@@ -139,10 +139,10 @@ using ShopCategoryName = IdOf<ShopCategoryKind>;
 
 namespace Names {
 
-/// Remembers where content wrote a name of a kind; the first place of each name is kept. The names of a kind that
-/// content gives are `untilAllLoaded`.
-void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Reader& reader,
-          bool untilAllLoaded = false);
+/// Remembers where content wrote a name of a kind; in the file that wrote it; the first place of each name is kept. The
+/// names of a kind that content gives are `untilAllLoaded`.
+void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
+          const Reader& reader, bool untilAllLoaded = false);
 
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader);
@@ -165,7 +165,7 @@ struct engine::Codec<app::IdOf<Kind>> {
   static void Read(app::IdOf<Kind>& value, const Json& json, Reader& reader) {
     value = json.AsString();
     if (!reader.isRecord && !value.empty())
-      app::Names::Note(Kind::What, &Kind::Known, value, reader, requires { Kind::IsGivenByContent; });
+      app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
   }
   static Json Write(const app::IdOf<Kind>& value) { return static_cast<const std::string&>(value); }
 };

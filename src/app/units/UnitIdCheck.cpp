@@ -48,19 +48,43 @@ constexpr std::string_view AllUnitIds[] = {
 // clang-format on
 
 void CheckEveryUnitIdHasOneConfig() {
-  std::map<std::string_view, std::vector<std::string_view>> configs;
-  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
-    configs[config->UnitId()].push_back(config->Path());
+  std::map<std::string_view, std::vector<const UnitConfig*>> configs;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units"))
+    configs[config->UnitId()].push_back(config);
+
+  // A config whose id the code does not know, near one that has no config, is most likely that one misspelt.
+  std::vector<std::string> strays;
+  for (const auto& [id, found] : configs) {
+    if (std::ranges::find(AllUnitIds, id) == std::end(AllUnitIds)) strays.emplace_back(id);
   }
 
+  std::vector<std::string> misspelt;
   std::vector<std::string> faults;
   for (const std::string_view id : AllUnitIds) {
-    const std::vector<std::string_view>& paths = configs[id];
-    if (paths.empty()) faults.push_back(fmt::format("\"{}\" has none", id));
-    if (paths.size() > 1) faults.push_back(fmt::format("\"{}\" is given by {}", id, fmt::join(paths, " and ")));
+    const std::vector<const UnitConfig*>& found = configs[id];
+    if (found.empty()) {
+      const std::vector<std::string> nearest = Nearest(id, strays);
+      if (nearest.empty()) {
+        faults.push_back(fmt::format("\"{}\" has none", id));
+      } else {
+        const UnitConfig& stray = *configs[nearest.front()].front();
+        misspelt.push_back(fmt::format("{}: unitId: \"{}\" is no unit id that the game knows, and \"{}\" has no config",
+                                       Assets::OriginOf(stray), stray.UnitId(), id));
+      }
+    }
+    if (found.size() > 1) {
+      faults.push_back(fmt::format("\"{}\" is given by {}", id,
+                                   fmt::join(found | std::views::transform(&UnitConfig::Path), " and ")));
+    }
   }
+  const bool blamesAConfig = !misspelt.empty();
   if (!faults.empty())
-    throw ContentError(fmt::format("A unit id needs exactly one config: {}", fmt::join(faults, "; ")));
+    misspelt.push_back(fmt::format("A unit id needs exactly one config: {}", fmt::join(faults, "; ")));
+  if (misspelt.empty()) return;
+  // A message that blames a config begins with its file.
+  const std::string message = fmt::format("{}", fmt::join(misspelt, "; "));
+  if (blamesAConfig) throw LocatedError(message);
+  throw ContentError(message);
 }
 
 }  // namespace

@@ -62,11 +62,6 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   }
 }
 
-std::string OriginOf(const Asset& asset) {
-  const auto found = GetDatabase().origins.find(&asset);
-  return found != GetDatabase().origins.end() ? found->second : asset.Path();
-}
-
 /// Known under its path before its fields are read, so that assets may refer to each other.
 Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   Asset& asset = *detail::Expect<Asset>(object.get());
@@ -77,10 +72,12 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   return asset;
 }
 
-Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback) {
+Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback,
+                 bool (*fits)(const Object&) = nullptr) {
   const Json document = Documents::ResolveAsset(json);
   const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
+  Documents::CheckFits(asset, json, fallback, fits, reader);
   if (const Json* name = document.Find("assetName")) {
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message
     asset.SetName(name->AsString());
@@ -137,7 +134,7 @@ Object& ReadDocument(const std::string& path) {
 
   if (database.reading.empty()) {
     for (Asset* asset : std::exchange(database.unfinished, {}))
-      Locate(OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
+      Locate(Assets::OriginOf(*asset), {}, [&] { asset->OnLoaded(); });
   }
   return *object;
 }
@@ -175,9 +172,16 @@ Object& Assets::LoadAny(const std::string& path) {
 
 std::vector<Asset*> Assets::Loaded() { return GetDatabase().assets; }
 
-std::string Assets::Reading() {
-  const auto& reading = GetDatabase().reading;
-  return reading.empty() ? std::string() : reading.back();
+std::string Assets::PlaceOf(const Json& json, const Reader& reader) {
+  if (json.Place()) return Documents::Describe(*json.Place());
+  const auto& origins = GetDatabase().readingOrigins;
+  const std::string file = origins.empty() ? std::string() : origins.back();
+  return fmt::format("{}{}{}", file, file.empty() || reader.path.empty() ? "" : ": ", fmt::join(reader.path, "."));
+}
+
+std::string Assets::OriginOf(const Asset& asset) {
+  const auto found = GetDatabase().origins.find(&asset);
+  return found != GetDatabase().origins.end() ? found->second : asset.Path();
 }
 
 void Assets::AddCheck(std::string name, void (*check)()) { GetDatabase().checks.emplace_back(std::move(name), check); }
@@ -200,16 +204,17 @@ std::vector<std::string> Assets::CheckAll() {
   // The rules may assume that everything has loaded.
   if (!faults.empty()) return faults;
 
-  for (const Asset* asset : Loaded()) attempt(OriginOf(*asset), [&] { asset->Check(); });
+  for (const Asset* asset : Loaded()) attempt(Assets::OriginOf(*asset), [&] { asset->Check(); });
   for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
   return faults;
 }
 
-Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback) {
+Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback,
+                                   bool (*fits)(const Object&)) {
   if (json.IsNull()) return nullptr;
   if (json.IsString()) return &Assets::LoadAny(json.AsString());
   const Documents::Nesting nesting(json);
-  return &ReadAsset(InlinePath(reader), json, reader, fallback);
+  return &ReadAsset(InlinePath(reader), json, reader, fallback, fits);
 }
 
 GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {

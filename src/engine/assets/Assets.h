@@ -90,9 +90,12 @@ std::vector<T*> LoadAll(std::string_view folder) {
 /// Every asset loaded so far, inline ones too.
 std::vector<Asset*> Loaded();
 
-/// The path of the file whose fields are being read, for a codec that notes where a value was written. Empty when
-/// nothing is being loaded.
-std::string Reading();
+/// Where a value was written, "file.json: field.field": a value that a base wrote names the base, whichever file
+/// extends it. One without a place is the file being read's, at the reader's path.
+std::string PlaceOf(const Json& json, const Reader& reader);
+
+/// The file that wrote an asset, and its field for one written in place.
+std::string OriginOf(const Asset& asset);
 
 void AddCheck(std::string name, void (*check)());
 
@@ -102,7 +105,8 @@ std::vector<std::string> CheckAll();
 }  // namespace Assets
 
 namespace detail {
-Object* ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback);
+Object* ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback,
+                           bool (*fits)(const Object&));
 
 /// A template written in place of its path.
 GameObject& ReadInlineTemplate(const Json& json, Reader& reader);
@@ -112,7 +116,7 @@ GameObject& ReadInlineTemplate(const Json& json, Reader& reader);
 template <class T>
 struct Codec<T*> {
   static void Read(T*& value, const Json& json, Reader& reader) {
-    value = detail::Expect<T>(detail::ReadAssetReference(json, reader, typeid(T)));
+    value = detail::Expect<T>(detail::ReadAssetReference(json, reader, typeid(T), &detail::IsA<T>));
   }
   static bool Accepts(const std::string& path) { return dynamic_cast<T*>(&Assets::LoadAny(path)) != nullptr; }
 };

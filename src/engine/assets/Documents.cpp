@@ -70,6 +70,12 @@ void NotePlaces(Json& json, const JsonPlace& place) {
   }
 }
 
+/// Throws a fault in a value, named by where it was written when that is known.
+[[noreturn]] void ThrowAt(const Json& value, const std::string& message) {
+  if (!value.Place()) throw ContentError(message);
+  throw LocatedError(fmt::format("{}: {}", Documents::Describe(*value.Place()), message));
+}
+
 /// Whether an override starts afresh instead of adjusting what it inherits.
 bool Replaces(const Json& over, const Json& base) {
   const Json* type = over.Find("type");
@@ -91,7 +97,10 @@ void MergeMember(Json& base, const std::string& key, const Json& value) {
     Json* list = base.Find(key.substr(0, key.size() - 1));
     if (!list) list = base.Find(key);
     if (list && list->IsArray()) {
+      if (!value.IsArray()) ThrowAt(value, "expected a list to append, found " + value.Dump());
       list->AsArray().insert(list->AsArray().end(), value.AsArray().begin(), value.AsArray().end());
+      // The list is what the "+" made it: a fault in the whole is the appending file's.
+      list->SetPlace(value.Place());
       return;
     }
   }
@@ -187,6 +196,13 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
     throw CircleError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
                                   fmt::join(through, ", ")));
   }
+  // A tree's object extends a tree, and an asset an asset: one of the other kind is the extending file's fault.
+  if (Documents::IsTree(*extends) != (resolve == &Documents::ResolveTree)) {
+    ThrowAt(
+        json.IsString() ? json : *json.Find("extends"),
+        fmt::format("{} is {}, where {} is expected", *extends, Documents::IsTree(*extends) ? "a template" : "an asset",
+                    resolve == &Documents::ResolveTree ? "a template" : "an asset"));
+  }
   const Documents::Document document = Documents::Find(*extends);
   resolving.push_back(*extends);
   struct Leave {
@@ -255,6 +271,7 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value) {
 void MergeTree(Json& base, const Json& over) {
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children") {
+      if (!value.IsObject()) ThrowAt(value, "expected an object of children by name, found " + value.Dump());
       for (const auto& [name, child] : value.AsObject()) MergeChild(base, name, child);
     } else if (key != "extends") {
       MergeMember(base, key, value);
@@ -403,6 +420,20 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
     type = &Types::Named(name->AsString());
   });
   return *type;
+}
+
+void Documents::CheckFits(const Object& object, const Json& authored, const std::type_info& expected,
+                          bool (*fits)(const Object&), Reader& reader) {
+  if (!fits || fits(object)) return;
+  const std::string found = TypeName(typeid(object));
+  const Json* extends = authored.IsObject() && !authored.Find("type") ? authored.Find("extends") : nullptr;
+  if (extends && extends->IsString()) {
+    ThrowAt(*extends,
+            fmt::format("{} is a {}, where a {} is expected", extends->AsString(), found, TypeName(expected)));
+  }
+  const Json* type = authored.IsObject() ? authored.Find("type") : nullptr;
+  reader.ReadPart("type", type ? *type : authored,
+                  [&] { throw ContentError(fmt::format("expected a {}, found a {}", TypeName(expected), found)); });
 }
 
 namespace {

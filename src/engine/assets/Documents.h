@@ -48,6 +48,11 @@ Json ResolveTree(const Json& json);
 /// document as written, for what it extends.
 const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_info& fallback, Reader& reader);
 
+/// Refuses an object of another class than its field takes, before its fields are read: by its own "type" if it gives
+/// one, else by the "extends" that brought the class. `authored` is the object as written.
+void CheckFits(const Object& object, const Json& authored, const std::type_info& expected, bool (*fits)(const Object&),
+               Reader& reader);
+
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.
 class Nesting {

@@ -176,8 +176,19 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
       items.push_back(item);
       continue;
     }
-    for (const std::string& path : Assets::List(item.AsString().substr(0, item.AsString().size() - 2))) {
-      if (!isNamed(path) && accepts(path)) items.emplace_back(path);
+    // A pattern that gives nothing of the kind has lost its folder, or names another one.
+    const std::string folder = item.AsString().substr(0, item.AsString().size() - 2);
+    const std::vector<std::string> paths = Assets::List(folder);
+    if (paths.empty()) throw ContentError(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
+    std::size_t ofKind = 0;
+    for (const std::string& path : paths) {
+      if (!accepts(path)) continue;
+      ++ofKind;
+      if (!isNamed(path)) items.emplace_back(path);
+    }
+    if (ofKind == 0) {
+      throw ContentError(fmt::format("{}: none of the {} assets below {} is of the kind that this list holds",
+                                     item.AsString(), paths.size(), folder));
     }
   }
   return items;

@@ -299,7 +299,8 @@ namespace detail {
 std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader);
 
 /// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
-/// and the list does not name itself, and a lone text of that form for a list of just that item.
+/// and the list does not name itself, and a lone text of that form for a list of just that item. A pattern that stands
+/// for no asset of the kind is refused.
 Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path));
 }  // namespace detail
 

@@ -61,13 +61,15 @@ std::vector<const TypeInfo*> Types::All() {
   return types;
 }
 
-std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, const std::type_info& fallback) {
+std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, const std::type_info& fallback,
+                                           bool (*fits)(const Object&)) {
   if (json.IsNull()) return nullptr;
   std::optional<Documents::Nesting> nesting;
   if (!reader.isRecord) nesting.emplace(json);
   const Json document = reader.isRecord ? json : Documents::ResolveAsset(json);
   const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
+  Documents::CheckFits(*object, json, fallback, fits, reader);
   type.fields(*object).Read(document, reader, {"type"});
   return object;
 }

@@ -56,7 +56,14 @@ void Register() {
 }  // namespace Types
 
 namespace detail {
-std::shared_ptr<Object> ReadInline(const Json& json, Reader& reader, const std::type_info& fallback);
+/// Whether an object is of the class that a field takes.
+template <class T>
+bool IsA(const Object& object) {
+  return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+std::shared_ptr<Object> ReadInline(const Json& json, Reader& reader, const std::type_info& fallback,
+                                   bool (*fits)(const Object&));
 std::shared_ptr<Object> CloneObject(const Object& original, const CopyMap& copies);
 Json WriteInline(const Object& object);
 [[noreturn]] void ThrowWrongType(const Object& found, const std::type_info& expected);
@@ -81,7 +88,7 @@ std::shared_ptr<std::remove_const_t<T>> Clone(T& original) {
 template <class T>
 struct Codec<std::shared_ptr<T>> {
   static void Read(std::shared_ptr<T>& value, const Json& json, Reader& reader) {
-    value = Cast(detail::ReadInline(json, reader, typeid(T)));
+    value = Cast(detail::ReadInline(json, reader, typeid(T), &detail::IsA<T>));
   }
   static Json Write(const std::shared_ptr<T>& value) {
     return value ? detail::WriteInline(dynamic_cast<const Object&>(*value)) : Json();

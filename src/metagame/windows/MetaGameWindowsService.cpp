@@ -77,6 +77,14 @@ void MetaGameWindowsService::Check() const {
       throw ContentError("Two templates are the window " + EnumName(window->WindowId()));
     }
   }
+  // The code asks for every window by its id.
+  std::vector<std::string> missing;
+  for (const Enumerator& window : Enumerators<WindowID>()) {
+    if (window.value != static_cast<std::int64_t>(WindowID::None) && !ids.contains(static_cast<WindowID>(window.value)))
+      missing.push_back(window.name);
+  }
+  if (!missing.empty())
+    throw ContentError(fmt::format("allWindows: no template is the window {}", fmt::join(missing, ", ")));
 }
 
 void MetaGameWindowsService::Dispose() {

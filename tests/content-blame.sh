@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Each row spoils one value of the game's content where an author would, in a base, a shared file or a pattern, and
+# content-check must refuse it once, on a line that begins with the file and field that hold the mistake.
+#   tests/content-blame.sh CONTENT-CHECK
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+check=$1 work=$(mktemp -d) failures=0
+trap 'rm -rf "$work"' EXIT
+
+# FILE, the text to replace in it ("" deletes the file), its replacement, and how the fault's line begins.
+rows=(
+  'templates/meta-game/tab.json' '"Meta Game Window Change"' '" Meta Game Window Change"'
+  'CheckNames: templates/meta-game/tab.json: ButtonController.customSoundId: no sound has the id'
+  'config/game-modes/_revivable.json' '"unitCategoryId": "Hero"' '"unitCategoryId": "Heor"'
+  'CheckNames: config/game-modes/_revivable.json: levelLostConditions.0.unitCategoryId: no unit category'
+  'config/drops/_levels.json' '"id": "Ranger_Cape"' '"id": "Ranger_Cpae"'
+  'CheckNames: config/drops/_levels.json: tutorial: itemDropInstructions.2.id: no item type'
+  'config/wave-rewards/_looks.json' '"unitCategoryId": "Hero"' '"unitCategoryId": "Hreo"'
+  'CheckNames: config/wave-rewards/_looks.json: hero: unitCategoryId: no unit category'
+  'templates/units/_hero.json' '"Body": { "children": { "Upgraded": { "extends": "templates/units/parts/upgrade-burst" } } }'
+  '"Body": { "children": null }' 'templates/units/_hero.json: Body.children: expected an object'
+  'templates/level/hud.json' '"extends": "templates/ui/counter", "anchor": "top-right"'
+  '"extends": "config/items/bases/_ring-common", "anchor": "top-right"'
+  'templates/level/hud.json: CoinPanel.extends: config/items/bases/_ring-common is an asset, where a template'
+  'config/game-modes/main.json' '{ "extends": "config/drops/_levels/forest", "levelConfig": "levels/main/01" }'
+  '{ "extends": "config/items/bases/_ring-common", "levelConfig": "levels/main/01" }'
+  'config/game-modes/main.json: levels.0.extends: config/items/bases/_ring-common is a RarityItemConfig, where a Level'
+  'templates/objectives/selector.json' '"size": [186, 44]' '"size+": [186, 44]'
+  'templates/objectives/selector.json: Label.size+: expected 2 numbers'
+  'config/services/app/wallet.json' '"config/currencies/*"' '"config/flourishes/*"'
+  'config/services/app/wallet.json: allCurrencies: config/flourishes/*: none of the'
+  'config/services/ingame/rune.json' 'config/arsenal/runes/*' 'config/arsénal/runes/*'
+  'config/services/ingame/rune.json: allRuneConfigs: config/arsénal/runes/*: there is no asset below'
+  'templates/windows/objectives.json' '' ''
+  'config/services/metagame/windows.json: allWindows: no template is the window Objectives'
+  'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
+  'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
+)
+
+for ((i = 0; i < ${#rows[@]}; i += 4)); do
+  file=${rows[i]} old=${rows[i + 1]} new=${rows[i + 2]} expected=${rows[i + 3]} folder=$work/$((i / 4))
+  cp -al content "$folder"
+  rm "$folder/$file"
+  if [[ -n $old ]]; then
+    python3 -c 'import sys; text = open(sys.argv[1], encoding="utf-8").read(); assert sys.argv[2] in text, sys.argv[2]
+open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.argv[4], 1))' \
+      "content/$file" "$old" "$folder/$file" "$new"
+  fi
+  output=$("$check" "$folder" 2>&1) || true
+  if ! grep -qxF '1 faults' <<<"$(tail -n 1 <<<"$output" | sed 's/^[0-9]* assets, //')" ||
+    ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
+    printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
+      "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"
+    failures=$((failures + 1))
+  fi
+  rm -rf "$folder"
+done
+echo "$((${#rows[@]} / 4)) mistakes, $failures blamed elsewhere"
+((failures == 0))
