@@ -6,9 +6,12 @@
 # A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
 # name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
 # bundle entry copied, an object that extends its own file, a broken map row, a button's, highlight target's or shop
-# category's id respelt, a text's placeholder spoilt, or a text that the code shows removed. Each must be refused by
-# content-check with a message that names the spoilt file (or a text's table, or a variant's picture), or the game must
-# boot with it, the bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt
+# category's id respelt, a text's placeholder spoilt, or a text that the code shows removed; a value spoilt in a base or
+# a file that others use, an "extends" at a document of another kind, a folder pattern at no folder or another kind's,
+# or a file deleted that a pattern covers. Each must be refused by content-check with a message that names the spoilt
+# file (or a text's table, or a variant's picture; for the last four, a fault that begins with the file that holds the
+# mistake, or for a deleted file names it or begins with the file of its pattern), or the game must boot with it, the
+# bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt
 # game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
 # fault found only in play are findings.
 # The full form, which CI runs only briefly:
@@ -45,6 +48,22 @@ table_of() { # FILE: how a message names the table of texts, or the picture, tha
   esac
 }
 
+blames() { # OUTPUT FILE: whether a fault begins with the file, after the name of the check that found it
+  local document=${2%.json}
+  awk -v document="$document" '{ sub(/^[A-Za-z]+: /, "") }
+    index($0, document) == 1 && substr($0, length(document) + 1, 1) ~ /[.:\/]/ { found = 1 } END { exit !found }' <<<"$1"
+}
+
+names_spoilt_file() { # OUTPUT MISTAKE: whether the refusal names the file to blame: the spoilt one, or the third column's
+  local file=${2%%$'\t'*} blamed
+  blamed=$(cut -s -f 3 <<<"$2")
+  case $2 in
+    *$'\t'delete-covered*) grep -qF "${file%.json}" <<<"$1" || blames "$1" "$blamed" ;;
+    *$'\t'*$'\t'*) blames "$1" "$blamed" ;;
+    *) grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$1" ;;
+  esac
+}
+
 try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   local seed=$1 folder="$work/content-$1" mistake file output status=0 verdict
   mistake=$(make_mistake "$seed" "$folder") || { echo "seed $seed: no mistake made"; return; }
@@ -52,7 +71,7 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   output=$(timeout "${PATIENCE:-300}" "$check" "$folder" 2>&1) || status=$?
   if grep -qE 'Sanitizer|runtime error:' <<<"$output"; then
     verdict='content-check upset the sanitizers'
-  elif ((status == 1)) && grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$output"; then
+  elif ((status == 1)) && names_spoilt_file "$output" "$mistake"; then
     verdict=refused
   elif ((status == 0)); then
     status=0
@@ -69,7 +88,7 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   [[ $verdict == refused || $verdict == played ]] && return
   printf 'seed %s, %s: %s\n%s\n\n' "$seed" "$verdict" "${mistake/$'\t'/: }" "$(tail -n 8 <<<"$output" | cut -c 1-400)"
 }
-export -f make_mistake level_of table_of try
+export -f make_mistake level_of table_of blames names_spoilt_file try
 
 case ${1-} in
   make)
@@ -86,7 +105,7 @@ case ${1-} in
     ((findings == 0))
     ;;
   *)
-    sed -n '2,15s/^# //p' "$0" >&2
+    sed -n '2,20s/^# //p' "$0" >&2
     exit 2
     ;;
 esac

@@ -384,6 +384,87 @@ def removed_code_text(random_source, file, node):
     return f'removed the entry "{file.key_name(node)}", which the code shows'
 
 
+# Mistakes whose fault lies in one file while others use it. Each returns what it did and the file that a refusal must
+# begin with, and a deleted file also what it deletes.
+def document_of(file):
+    return file.path.removesuffix('.json')
+
+
+def extended_documents(files):
+    """Every document that some file extends, and every folder that a pattern covers, by who covers it."""
+    extended, covered = set(), {}
+    for file in files:
+        for node in file.nodes:
+            if node.kind != 'string':
+                continue
+            text = eval_string(file.text_of(node.start))
+            if node.key is not None and file.key_name(node) == 'extends':
+                extended.add(text)
+                extended.add(text.rpartition('/')[0])  # an entry's bundle
+            elif text.endswith('/*'):
+                covered.setdefault(text[:-2], file.path)
+    return extended, covered
+
+
+def shared_value_sites(file):
+    own = document_of(file)
+    if not (os.path.basename(own).startswith('_') or own in EXTENDED):
+        return []
+    return [n for n in misspell_value_sites(file) if n.key is not None and file.key_name(n) != 'extends']
+
+
+def shared_value(random_source, file, node):
+    return misspell_value(random_source, file, node) + ', in a file that others use', file.path
+
+
+def wrong_extends_sites(file):
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'extends']
+
+
+def wrong_extends(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    in_tree = old.startswith(('templates/', 'scenes/'))
+    # A real document of the other kind, or an asset of another folder.
+    others = [d for d in DOCUMENTS if d.startswith(('config/', 'levels/')) or not in_tree]
+    others = [d for d in others if d.split('/')[:2] != old.split('/')[:2]]
+    new = random_source.choice(others)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: "extends" made "{new}", of another kind, for "{old}"', file.path
+
+
+def pattern_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and eval_string(file.text_of(n.start)).endswith('/*')]
+
+
+def pointed_pattern(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    folder = old[:-2]
+    others = sorted(f for f in COVERED if f.split('/')[:2] != folder.split('/')[:2])
+    if random_source.randrange(2) or not others:
+        new, what = misspell(random_source, folder) + '/*', 'a folder of no file'
+    else:
+        new, what = random_source.choice(others) + '/*', 'another kind'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the pattern "{old}" made "{new}", {what}', file.path
+
+
+def covered_file_sites(file):
+    own = document_of(file)
+    if os.path.basename(own).startswith('_') or own in EXTENDED:
+        return []
+    return [file.root] if holder_of(own) and file.root is not None else []
+
+
+def holder_of(document):
+    """The file whose pattern covers a document, or a bundle that is the whole folder of one."""
+    return COVERED.get(document) or COVERED.get(document.rpartition('/')[0])
+
+
+def deleted_covered_file(random_source, file, node):
+    holder = holder_of(document_of(file))
+    return f'deleted the file, which the pattern of {holder} covered', holder, 'deleted'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -400,6 +481,10 @@ MISTAKES = [
     ('looked-up-id', looked_up_id_sites, respelt_id),
     ('placeholder', placeholder_sites, spoilt_placeholder),
     ('code-text', code_text_sites, removed_code_text),
+    ('shared-value', shared_value_sites, shared_value),
+    ('wrong-extends', wrong_extends_sites, wrong_extends),
+    ('pattern', pattern_sites, pointed_pattern),
+    ('delete-covered', covered_file_sites, deleted_covered_file),
 ]
 
 
@@ -417,9 +502,13 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS, CODE_ENTRIES
+    global ALL_IDS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS
     ALL_IDS = ids_of(files)
     CODE_ENTRIES = code_entries()
+    EXTENDED, COVERED = extended_documents(files)
+    DOCUMENTS = sorted(document_of(f) for f in files if f.path.startswith(('config/', 'levels/', 'templates/'))
+                       and not os.path.basename(f.path).startswith('_') and f.root is not None
+                       and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
     kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
@@ -433,14 +522,18 @@ def main():
     node = site[1] if isinstance(site, tuple) else site
     line = file.line(node.key if node.key is not None else node.start)
     what = make(random_source, file, site)
+    what, blamed, deleted = (what, None, None) if isinstance(what, str) else (what + (None,))[:3]
     target = os.path.join(folder, file.path)
     os.unlink(target)  # a hard link to the game's file stays as it was
-    with open(target, 'w', encoding='utf-8') as out:
-        out.write(file.text)
-    print(f'{file.path}\t{name}, line {line}: {what}')
+    if not deleted:
+        with open(target, 'w', encoding='utf-8') as out:
+            out.write(file.text)
+    # A third column names the file that a refusal must begin with, where that is not simply the spoilt one.
+    print(f'{file.path}\t{name}, line {line}: {what}' + (f'\t{blamed}' if blamed else ''))
 
 
 ALL_IDS = {}
 CODE_ENTRIES = set()
+EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 if __name__ == '__main__':
     main()
