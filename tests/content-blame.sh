@@ -33,6 +33,8 @@ rows=(
   'config/services/ingame/rune.json: allRuneConfigs: config/arsénal/runes/*: there is no asset below'
   'templates/windows/objectives.json' '' ''
   'config/services/metagame/windows.json: allWindows: no template is the window Objectives'
+  'config/services/app/rate-this-app.json' '' ''
+  'config/service-provider.json: serviceContextContainers: the game asks for services that no context lists: RateThisAppService'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
   'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
 )

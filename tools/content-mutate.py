@@ -423,7 +423,7 @@ def wrong_extends_sites(file):
 
 def wrong_extends(random_source, file, node):
     old = eval_string(file.text_of(node.start))
-    in_tree = old.startswith(('templates/', 'scenes/'))
+    in_tree = (file.path if old.startswith('./') else old).startswith(('templates/', 'scenes/'))
     # A real document of the other kind, or an asset of another folder.
     others = [d for d in DOCUMENTS if d.startswith(('config/', 'levels/')) or not in_tree]
     others = [d for d in others if d.split('/')[:2] != old.split('/')[:2]]

@@ -12,9 +12,30 @@ constexpr char LogTag[] = "ServiceProvider";
 
 bool IsRunning(const BaseService* service) { return service && service->IsInitialized(); }
 
+/// The game asks for each of its services by its class, so each must be in its context's list.
+void CheckEveryServiceIsProvided() {
+  const ServiceProvider& provider = ServiceProvider::Instance();
+  std::vector<std::string> missing;
+  for (const engine::TypeInfo* type : engine::Types::All()) {
+    const std::unique_ptr<Object> probe(type->create());
+    const auto* service = dynamic_cast<const BaseService*>(probe.get());
+    const std::optional<std::string_view> context = service ? ContextExtensions::TryGetContext(*service) : std::nullopt;
+    if (!context) continue;
+    const ServiceContextContainer* container = provider.TryGetContextContainer(*context);
+    const auto isIt = [&](const BaseService* listed) { return listed && typeid(*listed) == *type->type; };
+    if (!container || std::ranges::none_of(container->allServices, isIt))
+      missing.push_back(fmt::format("{} ({})", type->name, *context));
+  }
+  if (missing.empty()) return;
+  throw LocatedError(
+      fmt::format("{}.json: serviceContextContainers: the game asks for services that no context lists: {}",
+                  ServiceProvider::ServiceProviderPath, fmt::join(missing, ", ")));
+}
+
 }  // namespace
 
 REGISTER_TYPE(ServiceProvider);
+REGISTER_CONTENT_CHECK(CheckEveryServiceIsProvided);
 
 ServiceProvider& ServiceProvider::Instance() {
   static ServiceProvider& instance = Assets::Load<ServiceProvider>(ServiceProviderPath);
