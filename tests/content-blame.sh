@@ -13,6 +13,8 @@ rows=(
   'CheckNames: templates/meta-game/tab.json: ButtonController.customSoundId: no sound has the id'
   'config/game-modes/_revivable.json' '"unitCategoryId": "Hero"' '"unitCategoryId": "Heor"'
   'CheckNames: config/game-modes/_revivable.json: levelLostConditions.0.unitCategoryId: no unit category'
+  'levels/_level.json' '"W": { "tile": "grass"' '"W": { "tile": "Grass"'
+  'levels/_level.json: map.legend.W: the biome'
   'config/drops/_levels.json' '"id": "Ranger_Cape"' '"id": "Ranger_Cpae"'
   'CheckNames: config/drops/_levels.json: tutorial: itemDropInstructions.2.id: no item type'
   'config/wave-rewards/_looks.json' '"unitCategoryId": "Hero"' '"unitCategoryId": "Hreo"'
@@ -49,7 +51,8 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
       "content/$file" "$old" "$folder/$file" "$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
-  if ! grep -qxF '1 faults' <<<"$(tail -n 1 <<<"$output" | sed 's/^[0-9]* assets, //')" ||
+  # Once, or once for each biome that lacks a tile.
+  if [[ $(grep -vF -- "$expected" <<<"$output" | grep -vc ' assets, ') != 0 ]] ||
     ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
       "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"

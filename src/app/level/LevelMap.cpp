@@ -24,7 +24,8 @@ const MapSymbol& SymbolOf(const LevelMap& map, const std::string& character) {
 
 const VarnelRuleTile& TileNamed(const LevelMap& map, const std::string& name) {
   const VarnelRuleTile* tile = map.biome->palette.Find(name);
-  if (!tile) throw ContentError(fmt::format("the biome {} has no tile \"{}\"", map.biome->Name(), name));
+  // The legend may be a base's, which is then to blame for every level.
+  if (!tile) Assets::RefuseValue(&name, fmt::format("the biome {} has no tile \"{}\"", map.biome->Name(), name));
   return *tile;
 }
 

@@ -179,6 +179,12 @@ std::string Assets::PlaceOf(const Json& json, const Reader& reader) {
   return fmt::format("{}{}{}", file, file.empty() || reader.path.empty() ? "" : ": ", fmt::join(reader.path, "."));
 }
 
+void Assets::RefuseValue(const void* value, const std::string& message) {
+  const JsonPlace* place = PlaceOfValue(value);
+  if (!place) throw ContentError(message);
+  throw LocatedError(fmt::format("{}: {}", Documents::Describe(*place), message));
+}
+
 std::string Assets::OriginOf(const Asset& asset) {
   const auto found = GetDatabase().origins.find(&asset);
   return found != GetDatabase().origins.end() ? found->second : asset.Path();

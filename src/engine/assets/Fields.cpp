@@ -42,10 +42,22 @@ std::string JoinNames(const Range& range, Name name) {
   return text.empty() ? "none" : text;
 }
 
+/// Of each value read from content, where it was written.
+std::unordered_map<const void*, const JsonPlace*>& Places() {
+  static auto* places = new std::unordered_map<const void*, const JsonPlace*>;  // never destroyed, as the assets
+  return *places;
+}
+
 }  // namespace
+
+const JsonPlace* PlaceOfValue(const void* value) {
+  const auto found = Places().find(value);
+  return found != Places().end() ? found->second : nullptr;
+}
 
 void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
   reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
+  if (!reader.isRecord) Places()[value] = json.Place();
 }
 
 void FieldList::AddField(std::string_view& names, Field field) {

@@ -117,6 +117,9 @@ void CopyValue(T& to, const T& from, const CopyMap& copies) {
   }
 }
 
+/// Where content wrote the value at an address, or null: for a rule that checks the value once it has loaded.
+const JsonPlace* PlaceOfValue(const void* value);
+
 /// A Codec without its type, so that the code which walks fields is compiled once.
 struct ErasedCodec {
   void (*read)(void* value, const Json& json, Reader& reader);
