@@ -426,7 +426,16 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
                           bool (*fits)(const Object&), Reader& reader) {
   if (!fits || fits(object)) return;
   const std::string found = TypeName(typeid(object));
-  const Json* extends = authored.IsObject() && !authored.Find("type") ? authored.Find("extends") : nullptr;
+  // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
+  const Json* extending = &authored;
+  if (authored.IsObject() && !authored.Find("type")) {
+    for (const std::string& base : ExtendedBy(authored)) {
+      const Json& json = *Find(base).json;
+      if (json.IsObject() && json.Find("type")) break;
+      extending = &json;
+    }
+  }
+  const Json* extends = extending->IsObject() && !extending->Find("type") ? extending->Find("extends") : nullptr;
   if (extends && extends->IsString()) {
     ThrowAt(*extends,
             fmt::format("{} is a {}, where a {} is expected", extends->AsString(), found, TypeName(expected)));
