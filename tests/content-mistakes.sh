@@ -20,10 +20,10 @@ while IFS='@' read -r file script message; do
     failures=$((failures + 1))
   fi
 done <<'TABLE'
-templates/windows/item-details.json@s/"buttonId": "Equip"/"buttonId": "equip"/@config/tutorials/meta/equip-item: steps.3.logics.0.clickButtonId: no button has the id "Equip"; the nearest are: equip (templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId)
-config/tutorials/meta/equip-item.json@s/"clickButtonId": "Equip"/"clickButtonId": "Equip "/@config/tutorials/meta/equip-item: steps.3.logics.0.clickButtonId: no button has the id "Equip "; the nearest are: Equip (
-config/tutorials/level/spend-wood.json@s/"WoodPanel"/"Woodpanel"/@config/tutorials/level/spend-wood: steps.0.logics.0.highlightTutorialId: no highlight target has the id "Woodpanel"; the nearest are: WoodPanel (
-config/shop/categories.json@s/"id": "Energie"/"id": "Energy"/@config/shop/categories/energy: id: no shop category has the id "Energy"; the nearest are: Energie
+templates/windows/item-details.json@s/"buttonId": "Equip"/"buttonId": "equip"/@config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId: no button has the id "Equip"; the nearest are: equip (templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId)
+config/tutorials/meta/equip-item.json@s/"clickButtonId": "Equip"/"clickButtonId": "Equip "/@config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId: no button has the id "Equip "; the nearest are: Equip (
+config/tutorials/level/spend-wood.json@s/"WoodPanel"/"Woodpanel"/@config/tutorials/level/spend-wood.json: steps.0.logics.0.highlightTutorialId: no highlight target has the id "Woodpanel"; the nearest are: WoodPanel (
+config/shop/categories.json@s/"id": "Energie"/"id": "Energy"/@config/shop/categories.json: energy: id: no shop category has the id "Energy"; the nearest are: Energie
 text/en/Objectives/requirements.json@s/campaign levels}"/campaign levels"/@text/en/Objectives/requirements.json: WIN_LEVEL: the placeholder "{count:plural:campaign level|campaign levels" has no "}"
 text/en/Objectives/requirements.json@s/{count} {count:plural:campaign/{Count} {count:plural:campaign/@text/en/Objectives/requirements.json: WIN_LEVEL: nothing fills the placeholder {Count}
 text/en/Objectives/requirements.json@s/campaign level|campaign levels/campaign levels/@WIN_LEVEL: the placeholder "{count:plural:campaign levels}" needs its two forms
