@@ -68,10 +68,25 @@ inline constexpr char Range[] = "Range";
 inline constexpr char Health[] = "Health";
 }  // namespace StatPanelId
 
-/// Tags of scene objects.
+/// Tags of scene objects, which the code compares.
 namespace TagName {
 inline constexpr char TileMap[] = "TileMap";
 inline constexpr char HitBox[] = "HitBox";
 }  // namespace TagName
+
+/// The layers of scene objects, whose colliders meet those of the layers they name.
+namespace LayerName {
+inline constexpr char Hero[] = "Hero";
+inline constexpr char Monster[] = "Monster";
+inline constexpr char Building[] = "Building";
+inline constexpr char Attack[] = "Attack";
+inline constexpr char Interactable[] = "Interactable";
+inline constexpr char Interactor[] = "Interactor";
+inline constexpr char Solid[] = "Solid";
+inline constexpr char Feet[] = "Feet";
+inline constexpr char Map[] = "Map";
+inline constexpr char Collector[] = "Collector";
+inline constexpr char Drop[] = "Drop";
+}  // namespace LayerName
 
 }  // namespace app

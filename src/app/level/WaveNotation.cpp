@@ -76,6 +76,8 @@ Json SpellOutLane(const std::string& digit, const Json& authored) {
     lane.Set("groups", groups);
   }
   lane.Set("location", LocatorFolder + digit);
+  // A fault in what the line spells out is the line's.
+  lane.SetPlace(authored.Place());
   return lane;
 }
 

@@ -10,6 +10,11 @@ namespace app {
 
 class BaseMonsterConfig;
 
+/// What a wave may ask for, far above what any level needs, so that a slip of a few digits cannot make a level that
+/// never ends: the seconds of one wait, interval or delay, and the monsters of one step.
+inline constexpr double MaxWait = 60.;
+inline constexpr double MaxMonstersInStep = 100.;
+
 /// The picture that announces a lane's monsters.
 class WavePreviewConfig final : public Asset {
  public:
@@ -46,7 +51,7 @@ class MonsterGroupConfig final : public Asset {
     float interval = 1.f;
     const BaseMonsterConfig* monsterConfig = nullptr;
 
-    FIELDS(delay, count, interval, monsterConfig)
+    FIELDS(Within(delay, 0, MaxWait), Within(count, 0, MaxMonstersInStep), Within(interval, 0, MaxWait), monsterConfig)
   };
 
   const Sprite* PreviewSprite() const { return wavePreview ? wavePreview->previewIcon : nullptr; }
@@ -70,7 +75,7 @@ struct WaveGroup {
   float delay = 0.f;
   const MonsterGroupConfig* monsterGroup = nullptr;
 
-  FIELDS(delay, monsterGroup)
+  FIELDS(Within(delay, 0, MaxWait), monsterGroup)
 };
 
 /// What one spawn point sends in one wave.

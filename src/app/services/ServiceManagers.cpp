@@ -7,6 +7,8 @@
 namespace app {
 
 REGISTER_TYPE(MetaGameServiceManager, InGameServiceManager);
+REQUIRE_IN_SCENE("scenes/metagame", MetaGameServiceManager);
+REQUIRE_IN_SCENE("scenes/ingame", InGameServiceManager);
 
 void MetaGameServiceManager::OnCreate() {
   ServiceProvider::Instance().InitializeServices<IMetaGameService>();

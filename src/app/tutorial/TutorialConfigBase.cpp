@@ -56,9 +56,19 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
   };
 
   for (const auto& condition : startConditions) check(condition.get());
-  for (const TutorialStepBase* step : steps) {
+  for (std::size_t index = 0; const TutorialStepBase* step : steps) {
     if (!step) throw ContentError("steps has an empty entry");
     std::ranges::for_each(step->Parts(), check);
+    // A skip goes to a step of this tutorial; skipWholeTutorial is how one ends it.
+    for (std::size_t condition = 0; condition < step->SkipConditions().size(); ++condition) {
+      const ISkipCondition& skip = *step->SkipConditions()[condition];
+      if (!skip.SkipWholeTutorial() && (skip.SkipToIndex() < 0 || skip.SkipToIndex() >= std::ssize(steps))) {
+        throw ContentError(fmt::format(
+            "steps.{}.skipConditions.{}.skipToIndex: {} is out of bounds; it must be from 0 to {}, the last step",
+            index, condition, skip.SkipToIndex(), steps.size() - 1));
+      }
+    }
+    ++index;
   }
   _steps = std::move(steps);
 }

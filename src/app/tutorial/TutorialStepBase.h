@@ -35,6 +35,8 @@ class TutorialStepBase : public Object {
   /// Its conditions and logics.
   std::vector<const Object*> Parts() const;
 
+  const std::vector<std::shared_ptr<ISkipCondition>>& SkipConditions() const { return skipConditions; }
+
  protected:
   virtual void StartStep();
   virtual void OnAllSkipConditionsMet(const ISkipCondition& decidingCondition);

@@ -43,6 +43,9 @@ struct MetaGameUpgradeTracking : BaseTracking {
 }  // namespace
 
 REGISTER_TYPE(MetaGameItemUpgradeManager, MetagameUnitUpgradeManager);
+// The upgrade buttons only ask; these carry a level-up out.
+REQUIRE_IN_SCENE("scenes/metagame", MetaGameItemUpgradeManager);
+REQUIRE_IN_SCENE("scenes/metagame", MetagameUnitUpgradeManager);
 
 void BaseMetaGameUpgradeManager::OnEnable() {
   EventBus<MetaGameUpgradeRequestEvent>::Register({this, &BaseMetaGameUpgradeManager::OnMetagameUpgradeRequest});

@@ -40,13 +40,44 @@ Database& GetDatabase() {
   return *database;
 }
 
+/// A message that quotes at most a line's worth of a value: a quoted text, or a word such as a field's path, that is
+/// too long keeps its beginning.
+std::string Brief(std::string_view message) {
+  constexpr std::size_t LongestQuote = 80;
+  constexpr std::size_t LongestWord = 160;
+  std::string brief;
+  for (std::size_t at = 0; at < message.size();) {
+    const bool isQuote = message[at] == '"';
+    std::size_t end = at + 1;
+    if (isQuote) {
+      while (end < message.size() && message[end] != '"') end += message[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, message.size());
+    } else {
+      while (end < message.size() && message[end] != '"' && message[end] != ' ') ++end;
+    }
+    const std::string_view part = message.substr(at, end - at);
+    const std::size_t longest = isQuote ? LongestQuote : LongestWord;
+    if (part.size() > longest) {
+      // A word keeps the colon that ends a field's path.
+      const std::string_view close = isQuote ? "\"" : part.ends_with(':') ? ":" : "";
+      brief += fmt::format("{}... ({} characters){}", part.substr(0, longest - 30), part.size(), close);
+    } else {
+      brief += part;
+    }
+    at = end;
+  }
+  return brief;
+}
+
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.
 template <class Action>
 void Locate(const std::string& origin, const Reader& reader, Action action) {
   try {
     action();
-  } catch (const LocatedError&) {
-    throw;
+  } catch (const LocatedError& error) {
+    const std::string brief = Brief(error.what());
+    if (brief.size() == std::string_view(error.what()).size()) throw;
+    throw LocatedError(brief);
   } catch (const std::runtime_error& error) {
     std::string where = origin;
     auto steps = std::span(reader.path);
@@ -58,7 +89,7 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
     }
     // The steps below the place where the faulty value was written go on its field's path.
     if (!steps.empty()) where += fmt::format("{}{}", whereNamesAField ? "." : ": ", fmt::join(steps, "."));
-    throw LocatedError(fmt::format("{}: {}", where, error.what()));
+    throw LocatedError(Brief(fmt::format("{}: {}", where, error.what())));
   }
 }
 

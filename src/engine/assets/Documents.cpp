@@ -116,6 +116,29 @@ void MergeMembers(Json& base, const Json& over) {
   for (const auto& [key, value] : over.AsObject()) MergeMember(base, key, value);
 }
 
+/// A null takes back what a member inherits. One that would take back nothing, such as a misspelt key's, or one in
+/// place of a value the author meant to give, is a slip.
+void RefuseIdleNulls(const Json& base, const Json& over) {
+  // A null that has taken something back stays in what it was merged into, and meets a deeper base there: an object
+  // written in place that extends a template, say. It has done its work.
+  static auto* tookBack = new std::set<const JsonPlace*>;  // as long as the places
+  for (const auto& [key, value] : over.AsObject()) {
+    if (key == "children" || key == "extends") continue;
+    const Json* inherited = base.Find(key);
+    if (value.IsNull() && inherited && value.Place()) tookBack->insert(value.Place());
+    if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
+      const std::string message =
+          "null, but there is nothing inherited to take back; leave it out, or mind its spelling";
+      if (value.Place()) throw LocatedError(fmt::format("{}: {}", Documents::Describe(*value.Place()), message));
+      throw ContentError(fmt::format("{}: {}", key, message));
+    }
+    // What an object over a path or a fresh start inherits is only known once that is resolved.
+    if (!value.IsObject() || value.Find("extends") || (inherited && IsDocumentPath(*inherited))) continue;
+    const bool extends = inherited && inherited->IsObject() && !Replaces(value, *inherited);
+    RefuseIdleNulls(extends ? *inherited : Json(Json::Members{}), value);
+  }
+}
+
 /// The parsed file at a path without its extension, or null.
 const Json* FindParsed(std::string_view path) {
   auto& parsed = GetLibrary().parsedFiles;
@@ -259,6 +282,7 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value) {
     if (!child) throw ContentError("there is no such child to override");
     MergeChild(*child, key.substr(slash + 1), value);
   } else if (value.IsNull()) {
+    if (!child) throw ContentError("null, but there is no such child to remove");
     children->Erase(key);
   } else if (child && value.IsObject() && !value.Find("extends")) {
     MergeTree(*child, value);
@@ -269,6 +293,7 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value) {
 }
 
 void MergeTree(Json& base, const Json& over) {
+  RefuseIdleNulls(base, over);
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children") {
       if (!value.IsObject()) ThrowAt(value, "expected an object of children by name, found " + value.Dump());
@@ -386,7 +411,10 @@ bool Documents::IsTree(std::string_view path) { return path.starts_with("templat
 
 Json Documents::ResolveAsset(const Json& json) {
   Json resolved = BaseOf(json, ResolveAsset);
-  if (!json.IsString()) MergeMembers(resolved, json);
+  if (!json.IsString()) {
+    RefuseIdleNulls(resolved, json);
+    MergeMembers(resolved, json);
+  }
   resolved.Erase("extends");
   return resolved;
 }
@@ -401,6 +429,10 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
                                   Reader& reader) {
   const Json* name = json.Find("type");
   if (!name) {
+    // A "Type" or an "Extends" would leave the class to guess.
+    for (const auto& [key, value] : json.AsObject()) {
+      reader.ReadPart(key, value, [&] { ThrowIfMisspelt(key, {"type", "extends"}); });
+    }
     const TypeInfo* type = nullptr;
     try {
       type = &Types::Of(fallback);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/assets/Assets.h"
 
@@ -55,6 +56,17 @@ const JsonPlace* PlaceOfValue(const void* value) {
   return found != Places().end() ? found->second : nullptr;
 }
 
+void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known) {
+  const auto sameButCase = [&](const std::string& name) {
+    return name.size() == key.size() && std::ranges::equal(name, key, [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  if (const auto found = std::ranges::find_if(known, sameButCase); found != known.end() && *found != key) {
+    throw ContentError(fmt::format("a misspelt key; the nearest known key is \"{}\"", *found));
+  }
+}
+
 void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
   reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
   if (!reader.isRecord) Places()[value] = json.Place();
@@ -95,8 +107,13 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         }
       }
     } else if (!reader.isRecord) {
-      reader.ReadPart(key, value,
-                      [&] { throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name)); });
+      reader.ReadPart(key, value, [&] {
+        std::vector<std::string> known{"extends"};
+        known.insert(known.end(), reserved.begin(), reserved.end());
+        for (const Field& field : _fields) known.emplace_back(field.name);
+        ThrowIfMisspelt(name, known);
+        throw ContentError("unknown field; there are: " + JoinNames(_fields, &Field::name));
+      });
     }
   }
   if (reader.isRecord) return;

@@ -49,6 +49,9 @@ struct LocatedError : ContentError {
   using ContentError::ContentError;
 };
 
+/// Throws a ContentError when a key that is not known differs from a known one only in case, naming the known one.
+void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known);
+
 /// Where a value is being read from.
 struct Reader {
   /// Records forgive unknown members; content does not.

@@ -1,6 +1,6 @@
 #include "engine/assets/Types.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <map>
 #include <typeindex>
@@ -44,7 +44,13 @@ const TypeInfo& Types::Named(std::string_view name) {
     }
     found = entry->second;
   }
-  if (!found) throw ContentError(fmt::format("there is no type \"{}\"", name));
+  if (!found) {
+    std::vector<std::string> names;
+    for (const auto& [typeName, info] : GetRegistry().byName) names.push_back(typeName);
+    const std::vector<std::string> nearest = Nearest(name, names);
+    throw ContentError(fmt::format("there is no type \"{}\"{}{}", name,
+                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  }
   found->isAuthored = true;
   return *found;
 }

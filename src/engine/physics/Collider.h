@@ -36,6 +36,7 @@ class Collider : public Component {
   std::vector<std::string> meets;
 
  protected:
+  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

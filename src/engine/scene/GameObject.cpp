@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Time.h"
@@ -20,7 +22,35 @@ Transform* ParentOrScene(Transform* parent) {
   return parent ? parent : &Scenes::ForNewObjects().Root();
 }
 
+std::vector<std::string>& DeclaredTags() {
+  static std::vector<std::string> tags;
+  return tags;
+}
+
+std::vector<std::string>& DeclaredLayers() {
+  static std::vector<std::string> layers;
+  return layers;
+}
+
+void CheckDeclared(const char* what, const std::vector<std::string>& declared, const std::string& name) {
+  if (declared.empty() || std::ranges::count(declared, name)) return;
+  const std::vector<std::string> nearest = Nearest(name, declared);
+  throw ContentError(fmt::format("there is no {} \"{}\"; {}: {}", what, name,
+                                 nearest.empty() ? fmt::format("the {}s are", what) : "the nearest are",
+                                 fmt::join(nearest.empty() ? declared : nearest, ", ")));
+}
+
 }  // namespace
+
+void DeclareTags(std::initializer_list<std::string_view> tags) { DeclaredTags().assign(tags.begin(), tags.end()); }
+
+void DeclareLayers(std::initializer_list<std::string_view> layers) {
+  DeclaredLayers().assign(layers.begin(), layers.end());
+}
+
+void CheckTag(const std::string& tag) { CheckDeclared("tag", DeclaredTags(), tag); }
+
+void CheckLayer(const std::string& layer) { CheckDeclared("layer", DeclaredLayers(), layer); }
 
 /// Copies a tree in two passes: first all objects and components, then their fields, which may refer to any of them.
 class TreeCopier {

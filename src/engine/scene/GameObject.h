@@ -158,6 +158,15 @@ T& Instantiate(const T& original, Vec2 position, Transform* parent = nullptr) {
   return static_cast<T&>(detail::CounterpartIn(Instantiate(original.GetGameObject(), position, parent), original));
 }
 
+/// The tags and the layers that the code compares objects' with. The game names them at start, and content may write
+/// no others; before any is named, every one is taken.
+void DeclareTags(std::initializer_list<std::string_view> tags);
+void DeclareLayers(std::initializer_list<std::string_view> layers);
+
+/// These throw a ContentError for a tag or a layer that is not declared, with the nearest ones.
+void CheckTag(const std::string& tag);
+void CheckLayer(const std::string& layer);
+
 /// Destroys an object with its children at the frame's end, or once that much scaled time has passed. Null is fine.
 void Destroy(GameObject* object, float delay = 0.f);
 

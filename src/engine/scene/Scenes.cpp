@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/Documents.h"
@@ -21,7 +23,34 @@ void UnloadLoadedScenes() {
   while (!loadedScenes.empty()) Scenes::UnloadNow(*loadedScenes.back());
 }
 
+struct Requirement {
+  std::string scene;
+  std::string component;
+  bool (*holds)(const GameObject& root);
+};
+
+std::vector<Requirement>& Requirements() {
+  static std::vector<Requirement> requirements;
+  return requirements;
+}
+
+void CheckScenesHoldWhatTheCodeNeeds() {
+  std::vector<std::string> faults;
+  for (const auto& [scene, component, holds] : Requirements()) {
+    if (!holds(Assets::Load<GameObject>(scene))) {
+      faults.push_back(fmt::format("{}.json: there is no {}, which the game finds in this scene", scene, component));
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+REGISTER_CONTENT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
+
 }  // namespace
+
+void Scenes::Require(std::string scene, std::string component, bool (*holds)(const GameObject& root)) {
+  Requirements().push_back({std::move(scene), std::move(component), holds});
+}
 
 Scene::Scene(std::string name) : _name(std::move(name)), _root(new GameObject(_name, false, nullptr)) {
   _root->_scene = this;

@@ -28,6 +28,11 @@ const NamedAnchor NamedAnchors[] = {
 /// Keys that Build and PlaceRect read for themselves.
 constexpr std::string_view RectKeys[] = {"anchor", "pivot", "size", "margin"};
 
+/// Every key of an object that names no component.
+constexpr std::string_view PropertyKeys[] = {"name",  "extends",  "active", "tag",     "layer",  "position",
+                                             "scale", "rotation", "depth",  "rect",    "anchor", "pivot",
+                                             "size",  "margin",   "order",  "children"};
+
 template <class T>
 T Value(const Json& json) {
   T value{};
@@ -143,6 +148,24 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader) {
   return found->GetGameObject();
 }
 
+std::vector<std::string> PropertyNames() { return {std::begin(PropertyKeys), std::end(PropertyKeys)}; }
+
+[[noreturn]] void ThrowUnknownProperty(const std::string& key) {
+  ThrowIfMisspelt(key, PropertyNames());
+  throw ContentError(fmt::format("unknown field; an object has: {}, and components by their type's name",
+                                 fmt::join(PropertyKeys, ", ")));
+}
+
+/// The class that a component's key names: "Image", "Image#2", "ingame::CameraService".
+const TypeInfo& ComponentType(const std::string& key) {
+  try {
+    return Types::Named(WithoutLabel(key));
+  } catch (const ContentError&) {
+    ThrowIfMisspelt(key, PropertyNames());
+    throw;
+  }
+}
+
 }  // namespace
 
 GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* parent) {
@@ -161,9 +184,14 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
   if (isRect) PlaceRect(object.GetRect(), json, _reader);
 
   for (const auto& [key, value] : json.AsObject()) {
-    if (value.IsNull() || key == "children") continue;
+    if (key == "children") continue;
     _reader.ReadPart(key, value, [&] {
-      if (std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos) {
+      const bool isComponent = std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos;
+      if (value.IsNull()) {
+        // Null removes what the object inherits; a key that could name nothing is a slip, as it is anywhere else.
+        if (isComponent) ComponentType(key);
+        if (!isComponent && std::ranges::count(PropertyKeys, key) == 0) ThrowUnknownProperty(key);
+      } else if (isComponent) {
         AddComponent(object, key, value);
       } else {
         ReadProperty(object, key, value);
@@ -187,18 +215,18 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   } else if (key == "active") {
     object._isActiveSelf = value.AsBool();
   } else if (key == "tag") {
+    CheckTag(value.AsString());
     object.SetTag(value.AsString());
   } else if (key == "layer") {
+    CheckLayer(value.AsString());
     object.SetLayer(value.AsString());
   } else if (key != "name" && key != "rect" && key != "order" && std::ranges::count(RectKeys, key) == 0) {
-    throw ContentError(
-        "unknown field; an object has: name, extends, active, tag, layer, position, scale, rotation, depth, rect, "
-        "anchor, pivot, size, margin, order, children, and components by their type's name");
+    ThrowUnknownProperty(key);
   }
 }
 
 void TreeLoader::AddComponent(GameObject& object, const std::string& key, const Json& json) {
-  const TypeInfo& type = Types::Named(WithoutLabel(key));
+  const TypeInfo& type = ComponentType(key);
   std::unique_ptr<Object> created(type.create());
   detail::Expect<Component>(created.get());
   Component& component = object.Attach(static_cast<Component*>(created.release()));

@@ -1,6 +1,7 @@
 #include "ingame/projectiles/ProjectileController.h"
 
 #include "app/ids/UnitCategoryIdHelper.h"
+#include "app/ids/ValueContainers.h"
 #include "app/sound/SoundService.h"
 #include "app/units/UnitConfig.h"
 #include "engine/physics/Collider.h"
@@ -88,7 +89,7 @@ void ProjectileController::OnTriggerEnter(Collider& other) {
 }
 
 void ProjectileController::OnTriggerStay(Collider& other) {
-  if (!_isShooting || other.GetGameObject().Tag() != "TileMap" || IsHomingAtFlier()) return;
+  if (!_isShooting || other.GetGameObject().Tag() != TagName::TileMap || IsHomingAtFlier()) return;
   const VarnelRuleTile* tile = _tileMapService->GetTileWithCollision(Position());
   if (tile && tile->IsBorderTile()) OnShotMissed();
 }
@@ -99,7 +100,7 @@ bool ProjectileController::IsHomingAtFlier() const {
 }
 
 UnitController* ProjectileController::TryGetTarget(const Collider& other) const {
-  if (other.GetGameObject().Tag() != "HitBox" || !_attackerUnit) return nullptr;
+  if (other.GetGameObject().Tag() != TagName::HitBox || !_attackerUnit) return nullptr;
   UnitController* unit = _unitService->TryGetUnitWithCollider(other);
   if (!unit || !unit->IsAlive() || UnitCategoryIdHelper::IsBuilding(unit->CategoryId(), true)) return nullptr;
   return (unit->Faction() == _attackerUnit->Faction()) == _isFriendlyFire ? unit : nullptr;

@@ -1,3 +1,4 @@
+#include "app/ids/ValueContainers.h"
 #include "engine/physics/Collider.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/ParticleContainer.h"
@@ -45,7 +46,7 @@ class AreaSpell : public SpellView {
   }
 
   void OnTriggerEnter(Collider& other) override {
-    if (!_durationTimer->IsRunning() || other.GetGameObject().Tag() != "HitBox") return;
+    if (!_durationTimer->IsRunning() || other.GetGameObject().Tag() != TagName::HitBox) return;
     UnitController* unit = _unitService->TryGetUnitWithCollider(other);
     if (!unit || !Takes(*unit) || !unit->IsAlive() || unit->Faction() == _attackerFaction) return;
 

@@ -194,7 +194,7 @@ class ObjectivesWindow final : public BaseWindow {
   int _currentTabIndex = NoTab;
   EventListener<NewDayEvent> _newDay;
 
-  FIELDS_WITH(BaseWindow, tabControllers, tabSelectors, Required(titleTextController))
+  FIELDS_WITH(BaseWindow, Required(tabControllers), Required(tabSelectors), Required(titleTextController))
 };
 
 class ObjectivesWindowButton final : public Component {

@@ -10,6 +10,7 @@
 namespace metagame {
 
 REGISTER_TYPE(MetaGameWindowParent, MetaGameWindowsService);
+REQUIRE_IN_SCENE("scenes/metagame", MetaGameWindowParent);
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/buttons/Events.h"
@@ -87,18 +88,25 @@ TEST_F(TutorialTest, ASkippedStepCanBeReachedAgain) {
   EXPECT_EQ(_log, (Strings{"start 0", "done 0", "skip 1", "start 0", "done 0", "skip 1", "start 0"}));
 }
 
-TEST_F(TutorialTest, AJumpOutOfRangeEndsTheTutorial) {
-  for (const int index : {-1, 2}) {
-    _log.clear();
-    auto& tutorial = test::MakeAsset<metagame::TutorialConfig>(fmt::format(
+TEST_F(TutorialTest, AJumpOutOfRangeIsRefusedAndAWholeSkipEndsTheTutorial) {
+  // A jump goes to a step of the tutorial; an index past the last is a slip, and skipWholeTutorial ends it.
+  for (const int index : {-1, 2, 42}) {
+    const std::string path = test::DefineAsset(fmt::format(
         R"({{"type": "metagame::TutorialConfig", "steps": [{{"skipConditions": [
             {{"type": "SkipIfWindowOpen", "windowId": "EquipHeroScreen", "skipToIndex": {}}}]}}, {{}}]}})",
         index));
-    tutorial.Initialize({}, {this, [this] { _log.push_back("end"); }}, {});
-    tutorial.StartTutorial(0);
-    _game.Wait(0.1f);
-    EXPECT_EQ(_log, (Strings{"skip 0", "end"}));
+    EXPECT_THAT([&] { Assets::LoadAny(path); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(fmt::format(
+                    "{}.json: steps.0.skipConditions.0.skipToIndex: {} is out of bounds; it must be from 0 to 1", path,
+                    index))));
   }
+  auto& tutorial = test::MakeAsset<metagame::TutorialConfig>(
+      R"({"type": "metagame::TutorialConfig", "steps": [{"skipConditions": [
+          {"type": "SkipIfWindowOpen", "windowId": "EquipHeroScreen", "skipWholeTutorial": true}]}, {}]})");
+  tutorial.Initialize({}, {this, [this] { _log.push_back("end"); }}, {});
+  tutorial.StartTutorial(0);
+  _game.Wait(0.1f);
+  EXPECT_EQ(_log, (Strings{"skip 0", "end"}));
 }
 
 TEST_F(TutorialTest, AListThatIsMetDuringItsSetUpLeavesNobodyListening) {

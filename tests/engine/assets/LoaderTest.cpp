@@ -89,7 +89,8 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       // What the code follows, left out, null or empty.
       {{{"config/needy", R"({"type": "NeedyProbe", "levels": [1]})"}},
        "config/needy.json: config: required, but missing"},
-      {{{"config/nulled", R"({"type": "NeedyProbe", "config": null, "levels": [1]})"}},
+      {{{"config/nulled", R"({"extends": "config/_needy", "config": null})"},
+        {"config/_needy", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": [1]})"}},
        "config/nulled.json: config: required, but missing"},
       {{{"config/emptied", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": []})"}},
        "config/emptied.json: levels: required, but empty"},

@@ -34,11 +34,11 @@ class Attacks : public BattleTest {
 
   UnitController& SpawnDummy(Vec2 offset) { return playtest::SpawnMonster(*_dummy, hero->Position() + offset); }
 
-  static ProjectileAttackBehaviour& Bow(const std::string& hits, const std::string& burst = "null") {
+  static ProjectileAttackBehaviour& Bow(const std::string& hits, const std::string& burst = "") {
     auto& bow = test::MakeAsset<ProjectileAttackBehaviour>(fmt::format(
-        R"({{"extends": "config/combat/attacks/arrow", "projectilePattern": "config/combat/patterns/single",
-             "burstPattern": {}, "projectileHitDecorationConfig": {{"projectileHitBehaviourList": [{}]}}}})",
-        burst, hits));
+        R"({{"extends": "config/combat/attacks/arrow", "projectilePattern": "config/combat/patterns/single",{}
+             "projectileHitDecorationConfig": {{"projectileHitBehaviourList": [{}]}}}})",
+        burst.empty() ? "" : fmt::format(R"( "burstPattern": {},)", burst), hits));
     bow.Initialize();
     return bow;
   }
