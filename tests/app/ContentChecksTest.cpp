@@ -212,6 +212,125 @@ TEST(ContentChecks, APartThatAUnitOrASpotFollowsMustBeGiven) {
   }
 }
 
+/// A document, and what its refusal says after its file's name.
+struct Refusal {
+  const char* json;
+  const char* fault;
+};
+
+/// Loads each document, as PREFIX-N, and expects its refusal to name its file and then say `fault`.
+void ExpectEachRefused(std::string_view prefix, std::span<const Refusal> cases) {
+  int index = 0;
+  for (const auto& [json, fault] : cases) {
+    const std::string path = fmt::format("{}-{}", prefix, index++);
+    engine::Assets::Define(path, json);
+    EXPECT_THAT(
+        [&] { engine::Assets::LoadAny(path); },
+        testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(fmt::format("{}.json: {}", path, fault))))
+        << json;
+  }
+}
+
+TEST(ContentChecks, ANullThatTakesBackNothingOrWhatTheCodeNeedsIsRefusedByFileAndField) {
+  const Refusal templates[] = {
+      {R"({"extends": "templates/ui/frame", "Bogus_Component": null})",
+       "Bogus_Component: null, but there is nothing inherited to take back"},
+      {R"({"extends": "templates/level/ground", "children": {"Tiles": {"TileMapColider": null}}})",
+       "Tiles.TileMapColider: null, but there is nothing inherited to take back"},
+      {R"({"extends": "templates/ui/frame", "children": {"Ribon": null}})",
+       "Ribon: null, but there is no such child to remove"},
+      {R"({"MetaGameItemUpgradeManager": null, "MetagameUnitUpgradeManager": {}})",
+       "MetaGameItemUpgradeManager: null, but there is nothing inherited to take back"},
+      {R"({"extends": "templates/windows/objectives", "ObjectivesWindow": {"tabSelectors": null}})",
+       "ObjectivesWindow.tabSelectors: required, but missing"},
+      {R"({"extends": "templates/windows/objectives", "ObjectivesWindow": {"tabControllers": null}})",
+       "ObjectivesWindow.tabControllers: required, but missing"},
+  };
+  ExpectEachRefused("templates/nulled", templates);
+  const Refusal assets[] = {
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": null}]})",
+       "steps.0.logics: null, but there is nothing inherited to take back"},
+      {R"({"extends": "config/shop/offers/coin-sack", "bonus": {"amount": null}})",
+       "bonus.amount: null, but there is nothing inherited to take back"},
+  };
+  ExpectEachRefused("config/nulled", assets);
+}
+
+TEST(ContentChecks, AComponentTheGameFindsInASceneIsRequiredThere) {
+  // Without it the upgrade button asks, and nobody answers.
+  engine::Assets::Define("templates/upgrades/managers", R"({"MetagameUnitUpgradeManager": {}})");
+  const std::vector<std::string> faults = engine::Assets::CheckAll();
+  EXPECT_THAT(faults,
+              testing::Contains(testing::HasSubstr(
+                  "scenes/metagame.json: there is no MetaGameItemUpgradeManager, which the game finds in this scene")));
+}
+
+TEST(ContentChecks, TagsAndLayersAreTheOnesTheCodeKnows) {
+  const Refusal cases[] = {
+      {R"({"extends": "templates/level/ground", "children": {"Tiles": {"tag": "Map", "layer": "TileMap"}}})",
+       R"(Tiles.tag: there is no tag "Map"; the tags are: TileMap, HitBox)"},
+      {R"({"extends": "templates/level/ground", "children": {"Tiles": {"layer": "TileMap"}}})",
+       R"(Tiles.layer: there is no layer "TileMap")"},
+      {R"({"layer": "Monstr", "CircleCollider": {"meets": ["Hero", "Atack"]}})",
+       R"(layer: there is no layer "Monstr"; the nearest are: Monster)"},
+      {R"({"CircleCollider": {"meets": ["Hero", "Atack"]}})",
+       R"(CircleCollider: meets.1: there is no layer "Atack"; the nearest are: Attack)"},
+  };
+  ExpectEachRefused("templates/labelled", cases);
+}
+
+TEST(ContentChecks, AWavesCountsAndWaitsAreBoundedWhereTheyAreDeclared) {
+  const Refusal cases[] = {
+      {R"({"extends": "levels/main/02", "waves": [{"countdown": 15, "1": "10000 goblin every 1.2"}]})",
+       "waves.0.1.groups.0.monsterGroup.steps.0.count: 10000 is out of bounds; it must be from 0 to 100"},
+      {R"({"extends": "levels/main/02", "waves": [{"countdown": 15, "1": "wait 1000000, 3 goblin every 2.5"}]})",
+       "waves.0.1.groups.0.delay: 1000000 is out of bounds; it must be from 0 to 60"},
+      {R"({"extends": "levels/main/02", "waves": [{"countdown": 15, "1": "3 goblin, wait 90, 1 goblin"}]})",
+       "waves.0.1.groups.0.monsterGroup.steps.1.delay: 90 is out of bounds; it must be from 0 to 60"},
+      {R"({"extends": "levels/main/02", "waves": [{"countdown": 15, "1": "3 goblin every 3600"}]})",
+       "waves.0.1.groups.0.monsterGroup.steps.0.interval: 3600 is out of bounds; it must be from 0 to 60"},
+  };
+  ExpectEachRefused("levels/bounded", cases);
+}
+
+TEST(ContentChecks, AMessageQuotesALinesWorthAndNamesAKeyMisspeltByCase) {
+  const std::string longName(100'000, 'Z');
+  const std::string longKey = fmt::format(R"({{"extends": "templates/ui/frame", "{}": 1}})", longName);
+  const std::string longPhrase = fmt::format(
+      R"({{"extends": "levels/main/02", "waves": [{{"countdown": 15, "1": "8 goblin{} every 1.2"}}]}})", longName);
+  for (const auto& [path, json] : {std::pair{"templates/long-key", longKey}, {"levels/long-phrase", longPhrase}}) {
+    engine::Assets::Define(path, json);
+    try {
+      engine::Assets::LoadAny(path);
+      ADD_FAILURE() << path << " was taken";
+    } catch (const engine::ContentError& error) {
+      EXPECT_LT(std::string_view(error.what()).size(), 400u) << path;
+      EXPECT_THAT(error.what(), testing::StartsWith(fmt::format("{}.json: ", path)));
+      EXPECT_THAT(error.what(), testing::HasSubstr("characters)"));
+    }
+  }
+
+  const Refusal cases[] = {
+      {R"({"Extends": "templates/ui/frame"})", R"(Extends: a misspelt key; the nearest known key is "extends")"},
+      {R"({"extends": "templates/ui/frame", "Size": [10, 10]})",
+       R"(Size: a misspelt key; the nearest known key is "size")"},
+      {R"({"extends": "templates/ui/frame", "children": {"Ribbon": {"Children": {}}}})",
+       R"(Ribbon.Children: a misspelt key; the nearest known key is "children")"},
+      {R"({"extends": "templates/ui/frame", "Imagee": {}})",
+       R"(Imagee: there is no type "Imagee"; the nearest are: Image)"},
+  };
+  ExpectEachRefused("templates/cased", cases);
+  const Refusal assets[] = {
+      {R"({"Extends": "config/shop/offers/coin-sack"})",
+       R"(Extends: a misspelt key; the nearest known key is "extends")"},
+      {R"({"extends": "config/shop/offers/coin-sack", "Title": "Shop/COINS"})",
+       R"(Title: a misspelt key; the nearest known key is "title")"},
+      {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"Extends": "config/tutorials/steps/_hand"}]}]})",
+       R"(steps.0.logics.0.Extends: a misspelt key; the nearest known key is "extends")"},
+  };
+  ExpectEachRefused("config/cased", assets);
+}
+
 }  // namespace
 
 TEST(ContentChecks, AnIdThatTheGameLooksUpWhileItRunsMustBeGivenWithTheNearestAndWhereTheyAreGiven) {
