@@ -384,6 +384,97 @@ def removed_code_text(random_source, file, node):
     return f'removed the entry "{file.key_name(node)}", which the code shows'
 
 
+def null_value_sites(file):
+    return [n for n in members(file) if n.kind in ('object', 'list')]
+
+
+def null_value(random_source, file, node):
+    file.replace(file.offset(node.start), file.end_offset(node.end), 'null')
+    return f'{describe(file, node)}: gave null in place of {"an object" if node.kind == "object" else "a list"}'
+
+
+def unknown_null_sites(file):
+    return [n for n in file.nodes if n.kind == 'object' and n.children and file.path.startswith(('templates/', 'config/', 'levels/'))]
+
+
+def unknown_null(random_source, file, node):
+    """A member that removes nothing: a made-up component, or a misspelt one being taken back."""
+    named = [file.key_name(child) for child in node.children if child.key is not None]
+    key = misspell(random_source, random_source.choice(named)) if named and random_source.randrange(2) else 'Bogus_Component'
+    file.replace(file.end_offset(node.start), file.end_offset(node.start), f' {quote(key)}: null,')
+    return f'{describe(file, node)}: added "{key}": null'
+
+
+def tag_layer_sites(file):
+    return [n for n in file.nodes if n.kind == 'object' and {'tag', 'layer'} & {file.key_name(c) for c in n.children if c.key is not None}]
+
+
+def tag_layer(random_source, file, node):
+    """Swaps a tag and a layer, or puts another one's name, or a misspelt one, in one of them."""
+    labels = {file.key_name(c): c for c in node.children if c.key is not None and file.key_name(c) in ('tag', 'layer')}
+    if len(labels) == 2 and random_source.randrange(2):
+        tag, layer = labels['tag'], labels['layer']
+        tag_text, layer_text = file.text_of(tag.start), file.text_of(layer.start)
+        first, second = sorted([(tag, layer_text), (layer, tag_text)], key=lambda pair: -pair[0].start)
+        for target, text in (first, second):
+            file.replace(file.offset(target.start), file.end_offset(target.start), text)
+        return f'{describe(file, node)}: swapped the tag {tag_text} and the layer {layer_text}'
+    key, target = random_source.choice(sorted(labels.items()))
+    old = eval_string(file.text_of(target.start))
+    new = random_source.choice(['Map', 'TileMap', 'HitBox', 'Hero', misspell(random_source, old)])
+    new = new if new != old else old + 's'
+    file.replace(file.offset(target.start), file.end_offset(target.start), quote(new))
+    return f'{describe(file, target)}: the {key} "{old}" made "{new}"'
+
+
+def wave_sites(file):
+    """A lane's line of phrases: a digit's value, or its "monsters"."""
+    return [n for n in members(file) if n.kind == 'string' and file.path.startswith('levels/')
+            and ((len(file.key_name(n)) == 1 and file.key_name(n).isdigit()) or file.key_name(n) == 'monsters')]
+
+
+def huge_wave(random_source, file, node):
+    """A slip of a few digits in a wave: a step of thousands, a wait or an interval of days."""
+    old = eval_string(file.text_of(node.start))
+    phrases = old.split(',')
+    i = random_source.randrange(len(phrases))
+    how = random_source.randrange(3)
+    if how == 0:
+        phrases[i] = re.sub(r'^(\s*)\d+', lambda m: m.group(1) + random_source.choice(['10000', '1000', '101']), phrases[i])
+    elif how == 1:
+        phrases.insert(i, ' wait ' + random_source.choice(['1000000', '86400', '61']))
+    else:
+        phrases[i] = re.sub(r'every [\d.]+', 'every ' + random_source.choice(['100000', '3600', '61']), phrases[i]) \
+            if 'every' in phrases[i] else phrases[i] + ' every 3600'
+    new = ','.join(phrases).strip()
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: "{old}" made "{new}"'
+
+
+def skip_index_sites(file):
+    return [n for n in members(file) if n.kind == 'number' and file.key_name(n) == 'skipToIndex']
+
+
+def skip_index(random_source, file, node):
+    old = file.text_of(node.start)
+    new = random_source.choice(['42', '-1', '9'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: skipToIndex {old} made {new}'
+
+
+def key_case_sites(file):
+    return [n for n in members(file) if file.key_name(n)[:1].isalpha()]
+
+
+def key_case(random_source, file, node):
+    old = file.key_name(node)
+    new = old[0].swapcase() + old[1:]
+    if old in ('extends', 'type') or random_source.randrange(2):
+        new = old.upper() if old.islower() and random_source.randrange(2) else new
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'the key "{old}" written "{new}"'
+
+
 # Mistakes whose fault lies in one file while others use it. Each returns what it did and the file that a refusal must
 # begin with, and a deleted file also what it deletes.
 def document_of(file):
@@ -485,6 +576,13 @@ MISTAKES = [
     ('wrong-extends', wrong_extends_sites, wrong_extends),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
+    # Nulls, labels, bounds and key case.
+    ('null-value', null_value_sites, null_value),
+    ('unknown-null', unknown_null_sites, unknown_null),
+    ('tag-layer', tag_layer_sites, tag_layer),
+    ('huge-wave', wave_sites, huge_wave),
+    ('skip-index', skip_index_sites, skip_index),
+    ('key-case', key_case_sites, key_case),
 ]
 
 
