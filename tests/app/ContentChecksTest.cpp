@@ -274,9 +274,16 @@ TEST(ContentChecks, TagsAndLayersAreTheOnesTheCodeKnows) {
       {R"({"layer": "Monstr", "CircleCollider": {"meets": ["Hero", "Atack"]}})",
        R"(layer: there is no layer "Monstr"; the nearest are: Monster)"},
       {R"({"CircleCollider": {"meets": ["Hero", "Atack"]}})",
-       R"(CircleCollider: meets.1: there is no layer "Atack"; the nearest are: Attack)"},
+       R"(CircleCollider.meets.1: there is no layer "Atack"; the nearest are: Attack)"},
   };
   ExpectEachRefused("templates/labelled", cases);
+
+  // A base's slip is the base's, whichever template extends it.
+  engine::Assets::Define("templates/_labelled", R"({"CircleCollider": {"meets": ["Atack"]}})");
+  engine::Assets::Define("templates/labelled-heir", R"({"extends": "templates/_labelled"})");
+  EXPECT_THAT([] { engine::Assets::LoadAny("templates/labelled-heir"); },
+              testing::ThrowsMessage<engine::ContentError>(testing::StartsWith(
+                  R"(templates/_labelled.json: CircleCollider.meets.0: there is no layer "Atack")")));
 }
 
 TEST(ContentChecks, AWavesCountsAndWaitsAreBoundedWhereTheyAreDeclared) {

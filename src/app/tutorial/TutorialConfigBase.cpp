@@ -63,9 +63,12 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
     for (std::size_t condition = 0; condition < step->SkipConditions().size(); ++condition) {
       const ISkipCondition& skip = *step->SkipConditions()[condition];
       if (!skip.SkipWholeTutorial() && (skip.SkipToIndex() < 0 || skip.SkipToIndex() >= std::ssize(steps))) {
+        // A shared step may have it from a base, which every tutorial that uses the step must fit.
+        const std::string written = Assets::WhereWritten(dynamic_cast<const Object&>(skip));
         throw ContentError(fmt::format(
-            "steps.{}.skipConditions.{}.skipToIndex: {} is out of bounds; it must be from 0 to {}, the last step",
-            index, condition, skip.SkipToIndex(), steps.size() - 1));
+            "steps.{}.skipConditions.{}.skipToIndex: {} is out of bounds; it must be from 0 to {}, the last step{}",
+            index, condition, skip.SkipToIndex(), steps.size() - 1,
+            written.empty() ? "" : fmt::format(" (it is written in {})", written)));
       }
     }
     ++index;

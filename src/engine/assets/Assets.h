@@ -100,6 +100,10 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);
 
+/// Where content wrote an object that its holder owns ("config/tutorials/steps.json: _tap.skipConditions.0"), for a
+/// rule that its holder checks; empty when not known.
+std::string WhereWritten(const Object& object);
+
 void AddCheck(std::string name, void (*check)());
 
 /// Loads and checks all content, and gives one line for each fault.

@@ -23,7 +23,20 @@ Registry& GetRegistry() {
   return *registry;
 }
 
+/// Where each object written in place was written. Such objects live as long as their assets, or are records.
+std::unordered_map<const Object*, const JsonPlace*>& Written() {
+  static auto* written = new std::unordered_map<const Object*, const JsonPlace*>;
+  return *written;
+}
+
+void NoteWritten(const Object& object, const JsonPlace& place) { Written()[&object] = &place; }
+
 }  // namespace
+
+std::string Assets::WhereWritten(const Object& object) {
+  const auto found = Written().find(&object);
+  return found != Written().end() ? Documents::Describe(*found->second) : std::string();
+}
 
 void Types::Add(TypeInfo info) {
   info.name = TypeName(*info.type);
@@ -77,6 +90,7 @@ std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, con
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   Documents::CheckFits(*object, json, fallback, fits, reader);
   type.fields(*object).Read(document, reader, {"type"});
+  if (!reader.isRecord && json.Place()) NoteWritten(*object, *json.Place());
   return object;
 }
 

@@ -7,16 +7,6 @@ namespace engine {
 
 REGISTER_TYPE(BoxCollider, CircleCollider);
 
-void Collider::OnAssembled() {
-  for (std::size_t i = 0; i < meets.size(); ++i) {
-    try {
-      CheckLayer(meets[i]);
-    } catch (const ContentError& error) {
-      throw ContentError(fmt::format("meets.{}: {}", i, error.what()));
-    }
-  }
-}
-
 void Collider::OnEnable() { PhysicsWorld::Instance().Add(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Instance().Remove(*this); }

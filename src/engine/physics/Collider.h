@@ -33,10 +33,9 @@ class Collider : public Component {
   bool isTrigger = false;
   Vec2 offset{0.f};
   /// The layers it meets; all when empty. Two colliders meet when each accepts the other's layer.
-  std::vector<std::string> meets;
+  LayerNames meets;
 
  protected:
-  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -52,6 +52,17 @@ void CheckTag(const std::string& tag) { CheckDeclared("tag", DeclaredTags(), tag
 
 void CheckLayer(const std::string& layer) { CheckDeclared("layer", DeclaredLayers(), layer); }
 
+void Codec<LayerNames>::Read(LayerNames& names, const Json& json, Reader& reader) {
+  names.clear();
+  for (std::size_t i = 0; i < json.AsArray().size(); ++i) {
+    const Json& name = json.AsArray()[i];
+    reader.ReadPart(std::to_string(i), name, [&] {
+      if (!reader.isRecord) CheckLayer(name.AsString());
+      names.push_back(name.AsString());
+    });
+  }
+}
+
 /// Copies a tree in two passes: first all objects and components, then their fields, which may refer to any of them.
 class TreeCopier {
  public:

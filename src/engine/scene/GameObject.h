@@ -167,6 +167,15 @@ void DeclareLayers(std::initializer_list<std::string_view> layers);
 void CheckTag(const std::string& tag);
 void CheckLayer(const std::string& layer);
 
+/// Layers by name, each of which content must have declared.
+struct LayerNames : std::vector<std::string> {};
+
+template <>
+struct Codec<LayerNames> {
+  static void Read(LayerNames& names, const Json& json, Reader& reader);
+  static Json Write(const LayerNames& names) { return WriteValue<std::vector<std::string>>(names); }
+};
+
 /// Destroys an object with its children at the frame's end, or once that much scaled time has passed. Null is fine.
 void Destroy(GameObject* object, float delay = 0.f);
 

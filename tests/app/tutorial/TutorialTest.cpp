@@ -100,6 +100,16 @@ TEST_F(TutorialTest, AJumpOutOfRangeIsRefusedAndAWholeSkipEndsTheTutorial) {
                     "{}.json: steps.0.skipConditions.0.skipToIndex: {} is out of bounds; it must be from 0 to 1", path,
                     index))));
   }
+  // A shared step's jump must fit every tutorial that takes it; the message names where it is written.
+  Assets::Define("config/test/_far-jump", R"({"skipConditions": [
+      {"type": "SkipIfWindowOpen", "windowId": "EquipHeroScreen", "skipToIndex": 3}]})");
+  const std::string heir =
+      test::DefineAsset(R"({"type": "metagame::TutorialConfig", "steps": [{"extends": "config/test/_far-jump"}, {}]})");
+  EXPECT_THAT([&] { Assets::LoadAny(heir); },
+              testing::ThrowsMessage<ContentError>(
+                  testing::HasSubstr("3 is out of bounds; it must be from 0 to 1, the last step (it is written in "
+                                     "config/test/_far-jump.json: skipConditions.0)")));
+
   auto& tutorial = test::MakeAsset<metagame::TutorialConfig>(
       R"({"type": "metagame::TutorialConfig", "steps": [{"skipConditions": [
           {"type": "SkipIfWindowOpen", "windowId": "EquipHeroScreen", "skipWholeTutorial": true}]}, {}]})");
