@@ -114,6 +114,25 @@ TEST(Playtest, ACoveredButtonIsVisibleButCannotBeTapped) {
   game.UntilEvent("ShowcaseWalkerArrivedEvent");
 }
 
+TEST(Playtest, ScrollingDragsAlongTheListUntilNoBarLiesOverTheObject) {
+  Harness game;
+  game.Boot(Showcase());
+  // A wide and short list, with a bar over its lower part. One button lies far down at its left, which a drag
+  // towards it would take across the list; the other a stroke short of the middle, where the bar would cover it.
+  test::Spawn(R"({"anchor": "center", "size": [1000, 600], "children": {
+      "List": {"anchor": "stretch", "ScrollView": {}, "children": {"Items": {"anchor": "stretch-top", "size": [0, 4000],
+        "children": {"Far": {"anchor": "top-left", "position": [20, -900], "size": [100, 100], "Image": {}, "Button": {}},
+                     "Near": {"anchor": "top", "position": [0, -690], "size": [100, 100], "Image": {}, "Button": {}}}}}},
+      "Bar": {"anchor": "stretch-bottom", "size": [0, 240], "Image": {}}}})",
+              &GetVisible("Canvas").GetTransform());
+  game.Wait(0.1f);
+  for (const std::string_view name : {"Items/Far", "Items/Near"}) {
+    EXPECT_NO_THROW(game.ScrollTo(name)) << name;
+    const GameObject* button = FindVisible(name);
+    EXPECT_TRUE(button && TakesPress(*button)) << name;
+  }
+}
+
 TEST(Playtest, ATextOverflowingItsBoxOrCutAcrossAListIsAMisfit) {
   Harness game;
   game.Boot(Showcase());

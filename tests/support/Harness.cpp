@@ -171,20 +171,29 @@ void Harness::ScrollTo(const GameObject& target) {
   const Ref<const GameObject> object(&target);
   const std::string path = target.Path();
   for (int strokes = 0; object && strokes < MostStrokes; ++strokes) {
-    const std::optional<Rect> view = ViewThatHides(*object);
+    const std::optional<ListView> view = ViewThatHides(*object);
     if (!view) return;
 
+    // Along the list's own axis, towards the middle of its view, where no bar at its edge lies over the object. A
+    // stroke too short to be a drag moves nothing, and one of half the view moves it only that far.
     const Vec2 before = ScreenBounds(*object).Center();
-    const Vec2 reach = view->Size() * 0.4f;
-    Press(view->Center());
-    MoveTo(view->Center() + glm::clamp(view->Center() - before, -reach, reach), 0.2f);
+    const int along = view->list->ScrollAxis() == Axis::Horizontal ? 0 : 1;
+    const float gap = view->rect.Center()[along] - before[along];
+    const float shortest = 0.05f * Screen::Width();
+    Vec2 stroke(0.f);
+    stroke[along] = std::copysign(std::clamp(std::abs(gap), shortest, view->rect.Size()[along] * 0.4f), gap);
+    Press(view->rect.Center());
+    MoveTo(view->rect.Center() + stroke, 0.2f);
     Wait(0.3f);  // A finger that rests before it lifts doesn't fling the list.
     Release();
     Wait(0.3f);
     if (!object || ScreenBounds(*object).Center() != before) continue;
 
-    // The list is at its end, which will do if the object's centre can be reached.
-    if (view->Contains(before)) return;
+    // The list is at its end, which will do if the object's centre is in view and no bar lies over it.
+    const GameObject* hit = Pointer::HitTest(before);
+    const bool isCovered = hit && !hit->GetTransform().IsWithin(view->list->GetTransform());
+    if (view->rect.Contains(before) && !isCovered) return;
+    if (isCovered) throw Failure("dragging doesn't bring {} out from under {}", path, hit->Path());
     break;
   }
   throw Failure("dragging doesn't bring {} into view", path);

@@ -272,16 +272,24 @@ bool TakesPress(const GameObject& object) {
          !taker->GetComponent<ScrollView>();
 }
 
-std::optional<Rect> ViewThatHides(const GameObject& object) {
-  std::optional<Rect> outermost;
+std::optional<ListView> ViewThatHides(const GameObject& object) {
+  std::optional<ListView> outermost;
+  std::optional<ListView> covered;
   const Rect bounds = ScreenBounds(object);
+  const GameObject* hit = Pointer::HitTest(bounds.Center());
   for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent()) {
-    if (!above->GetComponent<ScrollView>()) continue;
+    const auto* list = above->GetComponent<ScrollView>();
+    if (!list) continue;
     const Rect view = ScreenRect(*above).Intersection({Vec2(0.f), Screen::Size()});
     const Rect middle = Rect::Around(bounds.Center(), glm::min(bounds.Size() * 0.9f, view.Size() * 0.5f));
-    if (view.Intersection(middle) != middle) outermost = view;
+    if (view.Intersection(middle) != middle) outermost = ListView{list, view};
+    // Scrolling brings it out from under a bar over the list's edge, but not from under a pop-up over all of it.
+    const auto isOutside = [above](const GameObject* found) {
+      return found && !found->GetTransform().IsWithin(*above);
+    };
+    if (isOutside(hit) && !isOutside(Pointer::HitTest(view.Center()))) covered = ListView{list, view};
   }
-  return outermost;
+  return outermost ? outermost : covered;
 }
 
 namespace {

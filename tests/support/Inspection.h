@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
 
 /// What a player sees of the loaded scenes.
 ///
@@ -35,8 +36,14 @@ std::string ShownText(const engine::GameObject& object);
 
 /// Whether a press on its centre reaches the object, or the control that it is a part of.
 bool TakesPress(const engine::GameObject& object);
-/// The screen rectangle of the outermost scroll view that hides more than the rim of the object.
-std::optional<engine::Rect> ViewThatHides(const engine::GameObject& object);
+/// A scroll view, and the part of the screen that it shows.
+struct ListView {
+  const engine::ScrollView* list = nullptr;
+  engine::Rect rect;
+};
+/// The outermost scroll view that hides more than the rim of the object, or else one with a bar over its edge that
+/// lies over the object's centre.
+std::optional<ListView> ViewThatHides(const engine::GameObject& object);
 
 /// One line for each visible text at and below `root`, or of all scenes, whose letters do not fit its rectangle or
 /// are cut by a clip or the screen's edge, or, in the level's world, show smaller than the HUD's smallest text. A
