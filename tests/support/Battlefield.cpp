@@ -1,5 +1,6 @@
 #include "support/Battlefield.h"
 
+#include "app/level/LevelExtensions.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/MonsterConfigs.h"
 #include "app/units/PetConfigs.h"
@@ -70,6 +71,9 @@ PLAY_COMMAND("slay-until NAME [SECONDS]", "kills monsters as they come and takes
   const std::string name = arguments.Word();
   const auto isThere = [&] {
     if (FindVisible(name)) return true;
+    // Once the level has ended, its result and the meta game come without the level's units.
+    const bool isPlaying = app::LevelExtensions::LastStartedLevelState() == app::LevelState::Playing;
+    if (!isPlaying || !app::InGameServiceField<UnitService>().IsInitialized()) return false;
     KillAll("Monster");
     TakeOfferedReward(game);
     return false;
