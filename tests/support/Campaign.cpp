@@ -121,7 +121,12 @@ void PayAndStartNextLevel(Harness& game) {
 
 PLAY_COMMAND("spend-earnings", "in the meta game, fuses, equips the rarest and upgrades on the screens' buttons") {
   const bool isInMetaGame = Scenes::Find(IdContainer::SceneNames::MetagameScene) && !levels->IsChangingScene();
-  if (isInMetaGame && items.IsInitialized() && upgrades.IsInitialized()) SpendEarnings(game);
+  if (!isInMetaGame || !items.IsInitialized() || !upgrades.IsInitialized()) return;
+  try {
+    SpendEarnings(game);
+  } catch (const Navigation::LeftMetaGame&) {
+    // A level that random taps had started before has come; what is left is spent another time.
+  }
 }
 
 PLAY_COMMAND("campaign LEVELS TRIES on|off", "the bot plays on through Main, with or without upgrades between levels") {

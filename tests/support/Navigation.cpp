@@ -1,6 +1,8 @@
 #include "support/Navigation.h"
 
+#include "app/level/LevelService.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
@@ -18,6 +20,11 @@ constexpr int MostSteps = 40;
 /// in that time, as it goes to the events tab a moment after a level's result is closed.
 constexpr float Glance = 0.3f;
 constexpr std::string_view HandName = "Pointing Hand/Glove";
+/// A video shows over everything until it ends by itself, and the game may then move on: the energy window closes on
+/// its reward.
+constexpr std::string_view VideoName = "video-placard";
+constexpr float LongestVideo = 30.f;
+constexpr float LoadingPatience = 30.f;
 
 /// A window that a button on another one opens. The tabs' windows are opened from the tab bar, which is no window.
 struct Way {
@@ -81,6 +88,76 @@ void AwaitChangeFrom(Harness& game, WindowID left) {
   }
 }
 
+/// The window that an object is part of, or none.
+WindowID WindowOf(const GameObject& object) {
+  for (const Transform* above = &object.GetTransform(); above; above = above->Parent()) {
+    if (const auto* window = above->GetComponent<metagame::BaseWindow>()) return window->WindowId();
+  }
+  return WindowID::None;
+}
+
+/// Lets what covers the meta game for a while pass: a scene change under way, which random taps on Play start, and a
+/// video. Fails if the meta game is left.
+void AwaitCalm(Harness& game) {
+  const app::AppServiceField<app::LevelService> levels;
+  if (levels.IsInitialized() && !game.WaitFor([&] { return !levels->IsChangingScene(); }, LoadingPatience)) {
+    throw Failure("the scene change goes on for {} s", LoadingPatience);
+  }
+  if (!game.WaitFor([] { return FindVisible(VideoName) == nullptr; }, LongestVideo)) {
+    throw Failure("a video stays over the screen for {} s", LongestVideo);
+  }
+  if (!game.WaitFor([] { return CurrentWindow() != WindowID::None; }, Patience)) {
+    throw LeftMetaGame("no window of the meta game is open");
+  }
+}
+
+/// Taps a button of the current window, or of the tab bar, once what covers it has passed. False if the game moved on
+/// first: another window became the current one, or a tutorial's hand showed, which locks every other button.
+bool TapOnCurrent(Harness& game, std::string_view name) {
+  const WindowID current = CurrentWindow();
+  const auto hasMovedOn = [current] { return CurrentWindow() != current || FindVisible(HandName); };
+  const auto pressable = [&]() -> const GameObject* {
+    for (const GameObject* object : FindAll(name)) {
+      if (IsVisible(*object) && TakesPress(*object)) return object;
+    }
+    return nullptr;
+  };
+  const auto isReady = [&] { return FindVisible(VideoName) == nullptr && (pressable() || hasMovedOn()); };
+  if (game.WaitFor(isReady, Patience)) {
+    if (hasMovedOn()) return false;
+    game.TapAt(ScreenBounds(*pressable()).Center());
+    return true;
+  }
+
+  // Named with what lies over it, and whether its window is still there.
+  const std::vector<GameObject*> found = FindAll(name);
+  if (found.empty())
+    throw Failure("{}; the {} window is still the current one", ExplainAbsence(name), EnumName(current));
+  const GameObject& target = *found.front();
+  const GameObject* hit = Pointer::HitTest(ScreenBounds(target).Center());
+  std::string cover = hit ? hit->Path() : "nothing";
+  if (const WindowID under = hit ? WindowOf(*hit) : WindowID::None; under != WindowID::None && under != current)
+    cover += fmt::format(", of the {} window", EnumName(under));
+  const bool isOpen = TryGetCurrentWindow() && TryGetCurrentWindow()->GetWindowState() == metagame::WindowState::Open;
+  throw Failure("{} doesn't take a press on its centre, which hits {}; the {} window is {}", target.Path(), cover,
+                EnumName(current), isOpen ? "open" : "closing");
+}
+
+/// Taps the current window's way out. False if the game moved on first.
+bool TapWayOut(Harness& game) {
+  const WindowID current = CurrentWindow();
+  if (IsTab(current)) {
+    // A tab is left for another, and the map's for nothing.
+    if (current == WindowID::Map) throw Failure("the map is as far back as the meta game goes");
+    return TapOnCurrent(game, "Map Tab");
+  }
+  if (const std::string_view button = OnlyWayOn(current); !button.empty()) return TapOnCurrent(game, button);
+  if (const app::CloseButtonController* close = TryGetCurrentWindow()->GetCloseButtonController()) {
+    return TapOnCurrent(game, close->GetGameObject().Path());
+  }
+  throw Failure("the {} window has no way out", EnumName(current));
+}
+
 }  // namespace
 
 WindowID CurrentWindow() {
@@ -95,29 +172,16 @@ metagame::BaseWindow* TryGetCurrentWindow() {
 }
 
 void Leave(Harness& game) {
+  AwaitCalm(game);
   const WindowID current = CurrentWindow();
-  if (current == WindowID::None) throw Failure("no window of the meta game is open");
-  if (IsTab(current)) {
-    // A tab is left for another, and the map's for nothing.
-    if (current == WindowID::Map) throw Failure("the map is as far back as the meta game goes");
-    game.Tap("Map Tab", Patience);
-  } else if (const std::string_view button = OnlyWayOn(current); !button.empty()) {
-    game.Tap(button, Patience);
-  } else if (const app::CloseButtonController* close = TryGetCurrentWindow()->GetCloseButtonController()) {
-    game.Tap(close->GetGameObject(), Patience);
-  } else {
-    throw Failure("the {} window has no way out", EnumName(current));
-  }
-  AwaitChangeFrom(game, current);
+  if (TapWayOut(game)) AwaitChangeFrom(game, current);
 }
 
 void GoTo(Harness& game, WindowID target) {
   if (!Ways().contains(target)) throw Failure("no button leads to the {} window", EnumName(target));
   const std::vector<WindowID> route = Route(target);
   for (int step = 0; step < MostSteps; ++step) {
-    if (!game.WaitFor([] { return CurrentWindow() != WindowID::None; }, Patience)) {
-      throw Failure("no window of the meta game is open");
-    }
+    AwaitCalm(game);
     if (TryFollowHand(game)) continue;
     const WindowID current = CurrentWindow();
     if (current == target) {
@@ -127,15 +191,15 @@ void GoTo(Harness& game, WindowID target) {
     }
 
     const auto onRoute = std::ranges::find(route, current);
+    bool isTapped = false;
     if (onRoute != route.begin() && onRoute != route.end()) {
-      game.Tap(Ways().at(*std::prev(onRoute)).button, Patience);
+      isTapped = TapOnCurrent(game, Ways().at(*std::prev(onRoute)).button);
     } else if (IsTab(current)) {
-      game.Tap(Ways().at(route.back()).button, Patience);
+      isTapped = TapOnCurrent(game, Ways().at(route.back()).button);
     } else {
-      Leave(game);
-      continue;
+      isTapped = TapWayOut(game);
     }
-    AwaitChangeFrom(game, current);
+    if (isTapped) AwaitChangeFrom(game, current);
   }
   throw Failure("taps don't lead to the {} window; the current one is {}", EnumName(target), EnumName(CurrentWindow()));
 }

@@ -31,7 +31,8 @@ class LevelService final : public BaseService, public IAppService {
   void TryPayForLevelThenStart(GameModeId gameModeId, int selectionIndex, float delay);
   void StartLevel(GameModeId gameModeId, int selectionIndex);
   void ExitLevel();
-  bool IsChangingScene() const { return !_entering.IsDone() || !_leaving.IsDone(); }
+  /// From a start that has been paid for, through its delay, to the loaded level, and while a level is left.
+  bool IsChangingScene() const { return !_delayedStart.IsDone() || !_entering.IsDone() || !_leaving.IsDone(); }
 
  private:
   void Initialize() override;
