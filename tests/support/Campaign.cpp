@@ -80,7 +80,10 @@ void UpgradeBuilding(Harness& game, const std::string& unitId) {
   Navigation::GoTo(game, WindowID::UpgradeUnitsScreen);
   const GameObject& card = InView<metagame::UnitCardConroller>(game, &metagame::UnitCardConroller::UnitId, unitId);
   const int level = metagame::SavedLevels::OfUnit(unitId);
-  game.Tap(card.GetComponentInChildren<metagame::BuyUnitUpgradeButtonController>()->GetGameObject(), 1.f);
+  // The card's middle is in view, but its button may still lie under a bar.
+  const GameObject& button = card.GetComponentInChildren<metagame::BuyUnitUpgradeButtonController>()->GetGameObject();
+  game.ScrollTo(button);
+  game.Tap(button, 1.f);
   if (metagame::SavedLevels::OfUnit(unitId) != level + 1) {
     throw Failure("the card's button did not upgrade {}; the {} window is current", unitId,
                   EnumName(Navigation::CurrentWindow()));
