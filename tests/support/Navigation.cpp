@@ -88,12 +88,12 @@ void AwaitChangeFrom(Harness& game, WindowID left) {
   }
 }
 
-/// The window that an object is part of, or none.
-WindowID WindowOf(const GameObject& object) {
+/// The window that an object is part of, or null.
+const metagame::BaseWindow* WindowOf(const GameObject& object) {
   for (const Transform* above = &object.GetTransform(); above; above = above->Parent()) {
-    if (const auto* window = above->GetComponent<metagame::BaseWindow>()) return window->WindowId();
+    if (const auto* window = above->GetComponent<metagame::BaseWindow>()) return window;
   }
-  return WindowID::None;
+  return nullptr;
 }
 
 /// Lets what covers the meta game for a while pass: a scene change under way, which random taps on Play start, and a
@@ -131,16 +131,20 @@ bool TapOnCurrent(Harness& game, std::string_view name) {
 
   // Named with what lies over it, and whether its window is still there.
   const std::vector<GameObject*> found = FindAll(name);
-  if (found.empty())
+  if (found.empty()) {
     throw Failure("{}; the {} window is still the current one", ExplainAbsence(name), EnumName(current));
+  }
   const GameObject& target = *found.front();
   const GameObject* hit = Pointer::HitTest(ScreenBounds(target).Center());
   std::string cover = hit ? hit->Path() : "nothing";
-  if (const WindowID under = hit ? WindowOf(*hit) : WindowID::None; under != WindowID::None && under != current)
-    cover += fmt::format(", of the {} window", EnumName(under));
-  const bool isOpen = TryGetCurrentWindow() && TryGetCurrentWindow()->GetWindowState() == metagame::WindowState::Open;
-  throw Failure("{} doesn't take a press on its centre, which hits {}; the {} window is {}", target.Path(), cover,
-                EnumName(current), isOpen ? "open" : "closing");
+  if (const metagame::BaseWindow* under = hit ? WindowOf(*hit) : nullptr; under && under != WindowOf(target)) {
+    cover += fmt::format(", of the {} window", EnumName(under->WindowId()));
+  }
+  const metagame::BaseWindow* own = WindowOf(target);
+  const std::string state =
+      own ? fmt::format("; its {} window is {}", EnumName(own->WindowId()), EnumName(own->GetWindowState())) : "";
+  throw Failure("{} doesn't take a press on its centre, which hits {}{}, and the current one is {}", target.Path(),
+                cover, state, EnumName(current));
 }
 
 /// Taps the current window's way out. False if the game moved on first.

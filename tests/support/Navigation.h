@@ -14,6 +14,7 @@ namespace playtest::Navigation {
 
 /// The meta game was left on the way, for a level that random taps or a tutorial started.
 class LeftMetaGame : public Failure {
+ public:
   using Failure::Failure;
 };
 
