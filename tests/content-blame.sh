@@ -37,6 +37,12 @@ rows=(
   'config/services/metagame/windows.json: allWindows: no template is the window Objectives'
   'config/services/app/rate-this-app.json' '' ''
   'config/service-provider.json: serviceContextContainers: the game asks for services that no context lists: RateThisAppService'
+  'config/units/monsters/melee.json' '"attack": { "damage": 8 }' '"attack": { "damage": -8 }'
+  'config/units/monsters/melee.json: goblin-weak: attack.damage: -8 is out of bounds'
+  'config/units/monsters/families.json' '"health": { "maxHealth": 50 }' '"health": { "maxHealth": -50 }'
+  'config/units/monsters/families.json: _basic: health.maxHealth: -50 is out of bounds'
+  'config/units/monsters/families.json' '"income": 5' '"income": -5'
+  'config/units/monsters/families.json: _monster: income: -5 is out of bounds'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
   'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
 )

@@ -28,6 +28,10 @@ text/en/Objectives/requirements.json@s/campaign levels}"/campaign levels"/@text/
 text/en/Objectives/requirements.json@s/{count} {count:plural:campaign/{Count} {count:plural:campaign/@text/en/Objectives/requirements.json: WIN_LEVEL: nothing fills the placeholder {Count}
 text/en/Objectives/requirements.json@s/campaign level|campaign levels/campaign levels/@WIN_LEVEL: the placeholder "{count:plural:campaign levels}" needs its two forms
 text/en/Objectives/requirements.json@/WIN_LEVEL/s/{count:plural:/{count:plurl:/@WIN_LEVEL: the placeholder "{count:plurl:campaign level|campaign levels}" has the pattern
+config/units/heroes.json@s/"cooldown": 0.4/"cooldown": 0/@config/units/heroes.json: _hero: attack.cooldown: 0 is out of bounds; it must be from 0.05 to 60
+config/units/heroes.json@s/"criticalChance": 0.05/"criticalChance": 50/@config/units/heroes.json: _hero: attack.criticalChance: 50 is out of bounds; it must be from 0 to 1
+config/units/buildings.json@s/"buildTime": 0.8/"buildTime": 1e7/@config/units/buildings.json: _building: buildTime: 10000000 is out of bounds; it must be from 0 to 60
+config/units/buildings.json@s/"cost": 10,/"cost": -10,/@config/units/buildings.json: _trap: cost: -10 is out of bounds; it must be from 0 to 100000
 text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which the game shows
 TABLE
 ((failures == 0))

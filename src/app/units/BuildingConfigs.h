@@ -53,8 +53,9 @@ class BuildingConfig : public UnitConfig {
   SoundId damageSoundId;
   SoundId destroyedSoundId;
 
-  FIELDS_WITH(UnitConfig, buildingTemplate, buildingSpotIcon, visualSprite, cost, buildTime, buildingSpotTemplate,
-              previousUpgrade, nextUpgrade, damageSoundId, destroyedSoundId)
+  FIELDS_WITH(UnitConfig, buildingTemplate, buildingSpotIcon, visualSprite, Within(cost, 0, 100000),
+              Within(buildTime, 0, 60), buildingSpotTemplate, previousUpgrade, nextUpgrade, damageSoundId,
+              destroyedSoundId)
 };
 
 /// A tower's config.

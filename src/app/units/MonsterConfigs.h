@@ -23,7 +23,7 @@ class BaseMonsterConfig : public UnitConfig {
  private:
   int income = 0;
 
-  FIELDS_WITH(UnitConfig, income)
+  FIELDS_WITH(UnitConfig, Within(income, 0, 10000))
 };
 
 /// A monster that walks along the path graph.

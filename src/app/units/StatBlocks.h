@@ -57,8 +57,9 @@ class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
   float _criticalDamagePercent = 0.f;
   AppliedPatches<AttackConfig, AppliedAttackPatchValue> _applied;
 
-  FIELDS(isPacifist, damage, range, cooldown, firstAttackCooldown, canAttackFlyingUnits, canAttackGroundUnits,
-         criticalChance, criticalDamagePercent, rotatingOrbs)
+  FIELDS(isPacifist, Within(damage, 0, 100000), Within(range, 0, 50), Within(cooldown, 0.05, 60),
+         Within(firstAttackCooldown, 0, 60), canAttackFlyingUnits, canAttackGroundUnits, Within(criticalChance, 0, 1),
+         Within(criticalDamagePercent, 0, 10), rotatingOrbs)
 };
 
 /// A resistance that a patch has added.
@@ -143,7 +144,7 @@ class HealthConfig final : public IPatchableConfig<HealthConfigPatch> {
   float _healPerWavePercentage = 0.f;
   AppliedPatches<HealthConfig, AppliedHealthPatchValue> _applied;
 
-  FIELDS(isInvincible, maxHealth, healPerWavePercentage)
+  FIELDS(isInvincible, Within(maxHealth, 1, 1000000), Within(healPerWavePercentage, 0, 1))
 };
 
 /// What the movement patches have added so far.
@@ -167,7 +168,7 @@ class MovementConfig final : public IPatchableConfig<MovementConfigPatch> {
   float _speed = 0.f;
   AppliedPatches<MovementConfig, AppliedMovementPatchValue> _applied;
 
-  FIELDS(isStatic, speed)
+  FIELDS(isStatic, Within(speed, 0, 50))
 };
 
 }  // namespace app

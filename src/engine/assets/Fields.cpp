@@ -101,6 +101,8 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
         if (!(number >= field->low && number <= field->high)) {
+          // A number out of bounds is the fault of the file that wrote it, such as a base.
+          reader.NoteFault(value, reader.path.size());
           reader.path.push_back(key);
           throw ContentError(
               fmt::format("{} is out of bounds; it must be from {} to {}", number, field->low, field->high));
