@@ -64,7 +64,7 @@ class ResourceBarCurrency final : public BaseCurrency {
   std::string currencyType;
   int startingAmount = 0;
 
-  FIELDS_WITH(BaseCurrency, currencyType, startingAmount)
+  FIELDS_WITH(BaseCurrency, currencyType, Within(startingAmount, 0, 1000000))
 };
 
 /// A key that opens one kind of chest.
