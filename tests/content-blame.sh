@@ -43,6 +43,10 @@ rows=(
   'config/units/monsters/families.json: _basic: health.maxHealth: -50 is out of bounds'
   'config/units/monsters/families.json' '"income": 5' '"income": -5'
   'config/units/monsters/families.json: _monster: income: -5 is out of bounds'
+  'config/services/metagame/chest.json' '"chestId": "GoldChest"' '"chestId": "GoldChset"'
+  'CheckNames: config/services/metagame/chest.json: chestConfigs.1.chestId: nothing asks for the chest "GoldChset"'
+  'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_50O"'
+  'config/shop/offers.json: diamond-heap: prices.0.iapId: the offer "diamond-heap" has the iapId "diamonds_50O"'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
   'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
 )

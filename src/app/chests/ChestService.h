@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/services/BaseService.h"
 #include "engine/text/Localization.h"
 
@@ -15,7 +16,7 @@ class ChestConfig : public Object {
 
  private:
   LocalizedString localizedName;
-  std::string chestId;
+  GivenIdOf<ChestKind> chestId;
 
   FIELDS(localizedName, chestId)
 };

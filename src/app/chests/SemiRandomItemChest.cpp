@@ -27,7 +27,8 @@ void CheckChestContents() {
   for (const ChestService* service : Assets::LoadAll<ChestService>("config/services")) {
     for (const auto& config : service->ChestConfigs()) {
       const auto* chest = dynamic_cast<const SemiRandomItemChest*>(config.get());
-      if (chest && chest->TotalItemCount() == 0) throw ContentError(fmt::format("the chest {} is empty", chest->Id()));
+      if (chest && chest->TotalItemCount() == 0)
+        Assets::RefuseValue(&chest->Id(), fmt::format("the chest {} is empty", chest->Id()));
     }
   }
 }

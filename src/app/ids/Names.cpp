@@ -107,8 +107,18 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
+    const auto given = GivenPlaces().find(what);
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end()) continue;
+      // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
+      // whichever of the two is misspelt, what it gives can't be reached.
+      const std::vector<std::string> nearest = Nearest(name, known);
+      if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
+          given != GivenPlaces().end() && given->second.contains(nearest.front())) {
+        faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
+                                     given->second.at(nearest.front()), what, nearest.front(), place, name, what));
+        continue;
+      }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
     }
   }

@@ -207,9 +207,10 @@ void ShopService::Check() const {
         }
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
           const std::vector<std::string> nearest = Nearest(priceName, products);
-          throw ContentError(fmt::format("{}: the offer \"{}\" has the iapId \"{}\", which {}.json does not list{}{}",
-                                         category->Path(), name, priceName, ConfigLoader::Load<IapConfig>().Path(),
-                                         nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+          Assets::RefuseValue(&dynamic_cast<const IAPPrice&>(*price).IapId(),
+                              fmt::format("the offer \"{}\" has the iapId \"{}\", which {}.json does not list{}{}",
+                                          name, priceName, ConfigLoader::Load<IapConfig>().Path(),
+                                          nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
         }
       }
     }
