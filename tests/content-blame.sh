@@ -43,6 +43,8 @@ rows=(
   'config/units/monsters/families.json: _basic: health.maxHealth: -50 is out of bounds'
   'config/units/monsters/families.json' '"income": 5' '"income": -5'
   'config/units/monsters/families.json: _monster: income: -5 is out of bounds'
+  'templates/units/_unit.json' '"UnitHitBox": { "boxCollider": "." }' '"UnitHitBox": {}'
+  'templates/units/_unit.json: Body.HitBox.UnitHitBox.boxCollider: required, but missing'
   'config/services/metagame/chest.json' '"chestId": "GoldChest"' '"chestId": "GoldChset"'
   'CheckNames: config/services/metagame/chest.json: chestConfigs.1.chestId: nothing asks for the chest "GoldChset"'
   'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_50O"'

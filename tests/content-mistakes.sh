@@ -34,5 +34,8 @@ config/units/buildings.json@s/"buildTime": 0.8/"buildTime": 1e7/@config/units/bu
 config/units/buildings.json@s/"cost": 10,/"cost": -10,/@config/units/buildings.json: _trap: cost: -10 is out of bounds; it must be from 0 to 100000
 config/currencies.json@s/"startingAmount": 200/"startingAmount": -200/@config/currencies.json: coins: startingAmount: -200 is out of bounds; it must be from 0 to 1000000
 text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which the game shows
+templates/effects/death.json@s/"ParticleContainer": { "particles": \["."\] }/"ParticleContainer": {}/@templates/effects/death.json: small: ParticleContainer.particles: required, but missing
+config/services/app/unit-config.json@/allUnitConfigs/d@config/services/app/unit-config.json: allUnitConfigs: required, but missing
+config/biomes/forest.json@/"palette"/,/} }/d;s/"#86cc4f",/"#86cc4f"/@config/biomes/forest.json: palette.words: no word is given for $biome, $gloom, $light70,
 TABLE
 ((failures == 0))

@@ -56,7 +56,7 @@ class UnitConfigService final : public BaseService, public IAppService {
   std::vector<const UnitConfig*> allUnitConfigs;
   std::vector<UnitName> buildingIdList;
 
-  FIELDS_WITH(BaseService, allUnitConfigs, buildingIdList)
+  FIELDS_WITH(BaseService, Required(allUnitConfigs), buildingIdList)
 };
 
 }  // namespace app

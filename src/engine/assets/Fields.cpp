@@ -125,9 +125,13 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     if (given && !given->IsNull()) {
       reader.ReadPart(std::string(field.name), *given, [] { throw ContentError("required, but empty"); });
     }
-    // Left out, it is the fault of the file being read: a base may leave it to the files that extend it.
+    // Left out of an object that a base or a shared file wrote whole, it is that file's fault, once; left out of one
+    // that the file being read wrote or changed, or taken back by a null, that file's: a base may leave it to the files
+    // that extend it.
+    const std::size_t depth = reader.path.size();
     reader.path.emplace_back(field.name);
     reader.fault = Reader::Fault{};
+    if (!given && json.Place() && depth > 0) reader.fault = Reader::Fault{json.Place(), depth - 1};
     throw ContentError("required, but missing");
   }
 }

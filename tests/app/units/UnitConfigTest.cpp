@@ -120,7 +120,8 @@ TEST(ConfigInstance, MakesNumberedCopiesThatStartUnpatched) {
 }
 
 TEST(UnitConfigService, UnlocksAUnitOnceAtLevelOne) {
-  auto& service = test::MakeAsset<UnitConfigService>(R"({"type": "UnitConfigService"})");
+  auto& service =
+      test::MakeAsset<UnitConfigService>(R"({"type": "UnitConfigService", "allUnitConfigs": ["config/units/*"]})");
   EXPECT_FALSE(service.TryLoadUnitData("Mill"));
   EXPECT_TRUE(service.UnlockUnit("Mill"));
   EXPECT_FALSE(service.UnlockUnit("Mill"));
