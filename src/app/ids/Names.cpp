@@ -80,6 +80,14 @@ std::vector<std::string> ShopCategoryKind::Known() {
   return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};
 }
 
+std::vector<std::string> RequirementKind::Known() {
+  using namespace IdContainer::Requirements;
+  return {KillEnemies, BuildBuilding, WInLevel,    UpgradeItem,  UpgradeBuilding, PurchaseFromShopCategory,
+          PayIAPPrice, WatchAd,       PlayLevel,   GainCurrency, SpendCurrency,   ProgressLevel,
+          LogIn,       FuseItem,      GainItem,    MaxItemLevel, ItemTypeCount,   GainObjectivePoints,
+          OpenChest,   BuyEnergie,    BuyDiamonds, BuyDailyOffer};
+}
+
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
                  const Reader& reader, bool untilAllLoaded) {
   NotedKind& kind = Noted()[what];

@@ -109,6 +109,18 @@ struct ShopCategoryKind {
   static std::vector<std::string> Known();
 };
 
+/// The ids of the objective groups that the objective services hold: "Test Daily".
+struct ObjectiveGroupKind {
+  static constexpr char What[] = "objective group";
+  static std::vector<std::string> Known();
+};
+
+/// The kinds of requirement that an objective can have, by the ids that their descriptions are found by.
+struct RequirementKind {
+  static constexpr char What[] = "requirement kind";
+  static std::vector<std::string> Known();
+};
+
 /// A wallet id: "Coins", "UpgradeCurrency Bow".
 using CurrencyName = IdOf<CurrencyKind>;
 /// "Storm_Bow".
@@ -136,6 +148,9 @@ using GivenButtonId = GivenIdOf<ButtonKind>;
 using HighlightTargetName = IdOf<HighlightTargetKind>;
 using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
 using ShopCategoryName = IdOf<ShopCategoryKind>;
+using ObjectiveGroupName = IdOf<ObjectiveGroupKind>;
+/// "KillEnemies".
+using RequirementKindName = IdOf<RequirementKind>;
 
 namespace Names {
 

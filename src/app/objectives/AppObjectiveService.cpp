@@ -7,6 +7,14 @@ namespace app {
 
 REGISTER_TYPE(AppObjectiveService);
 
+std::vector<std::string> ObjectiveGroupKind::Known() {
+  std::vector<std::string> ids;
+  for (const AppObjectiveService* service : Assets::LoadAll<AppObjectiveService>("config/services/app")) {
+    for (const BaseObjectiveGroupConfig* group : service->ObjectiveGroupConfigs()) ids.push_back(group->Id());
+  }
+  return ids;
+}
+
 void AppObjectiveService::Initialize() {
   UpdateIdContext();
   _objectiveGroupDict.clear();

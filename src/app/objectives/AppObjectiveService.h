@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "app/objectives/ObjectiveGroups.h"
 #include "app/services/BaseService.h"
 #include "engine/text/Localization.h"
@@ -9,7 +10,7 @@ namespace app {
 
 struct RequirementDescription {
   LocalizedString description;  ///< Its variable "count" is the current threshold.
-  std::string id;
+  RequirementKindName id;
 
   FIELDS(description, id)
 };

@@ -46,8 +46,8 @@ class TabSelector final : public Component {
   Ref<GeneralNotificationVisualizer> notificationVisualizer;
   Ref<ButtonController> buttonController;
   ObjectiveTabType objectiveTabType = ObjectiveTabType::Login;
-  std::string rewardGroupId;
-  std::string objectiveGroupId;
+  ObjectiveGroupName rewardGroupId;
+  ObjectiveGroupName objectiveGroupId;
 
   FIELDS(Required(tabTitle), Required(selectedVisuals), Required(notSelectedVisuals), Required(notificationVisualizer),
          Required(buttonController), objectiveTabType, rewardGroupId, objectiveGroupId)
