@@ -49,6 +49,12 @@ rows=(
   'CheckNames: config/services/metagame/chest.json: chestConfigs.1.chestId: nothing asks for the chest "GoldChset"'
   'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_50O"'
   'config/shop/offers.json: diamond-heap: prices.0.iapId: the offer "diamond-heap" has the iapId "diamonds_50O"'
+  'config/services/metagame/chest.json' '"rarityOrder": "0,1,0"' '"rarityOrder": "0;1;0"'
+  'config/services/metagame/chest.json: chestConfigs.0.itemContents.2.rarityOrder: the rarityOrder "0;1;0" is not'
+  'config/drops/_levels.json' '"amount": 70' '"amount": -70'
+  'config/drops/_levels.json: forest: itemDropInstructions.0.amount: -70 is out of bounds'
+  'config/items/bases.json' '"rarityId": "0_Common"' '"rarityId": "1_Uncommon"'
+  'config/items/bases.json: _bow-common: rarityId: the rarity "1" is also given at config/items/bases.json: _bow-unc'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
   'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
 )

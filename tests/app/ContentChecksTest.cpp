@@ -129,9 +129,6 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
       {R"({"type": "Level", "levelConfig": "levels/main/01",
            "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Diamonds", "minWave": 9}]})",
        "itemDropInstructions.0: it pays in wave 9, and levels/main/01 has only"},
-      {R"({"type": "Level", "levelConfig": "levels/main/01",
-           "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Coins", "amount": -3}]})",
-       "itemDropInstructions.0.amount: it is negative"},
       {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
        "prices.0.amount: -50 is negative"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
@@ -160,7 +157,10 @@ TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFile
       // A rarity past the last draws a card of grey placeholders.
       {R"({"extends": "config/shop/offers/coin-sack",
            "shopGainables": [{"type": "Item", "itemTypeId": "Night_Bow", "rarity": 7}]})",
-       "shopGainables.0.rarity: 7 is out of bounds; it must be from 0 to 4"}};
+       "shopGainables.0.rarity: 7 is out of bounds; it must be from 0 to 4"},
+      {R"({"type": "Level", "levelConfig": "levels/main/01",
+           "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Coins", "amount": -3}]})",
+       "itemDropInstructions.0.amount: -3 is out of bounds; it must be from 0 to 1000000"}};
   for (const auto& [json, complaint] : faults) {
     const std::string path = test::DefineAsset(json);
     EXPECT_THAT([&] { engine::Assets::LoadAny(path); },

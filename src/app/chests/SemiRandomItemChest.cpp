@@ -46,7 +46,8 @@ std::vector<int> DefinedRarityChestContent::RandomRarities() const {
   for (const auto entry : std::views::split(std::string_view(rarityOrder), ',')) {
     const auto [stop, error] = std::from_chars(entry.begin(), entry.end(), rarities.emplace_back());
     if (error != std::errc{} || stop != entry.end()) {
-      throw ContentError(fmt::format("the rarityOrder \"{}\" is not whole numbers between commas", rarityOrder));
+      Assets::RefuseValue(&rarityOrder,
+                          fmt::format("the rarityOrder \"{}\" is not whole numbers between commas", rarityOrder));
     }
   }
   return rarities;

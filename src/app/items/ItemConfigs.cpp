@@ -7,11 +7,21 @@
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
 #include "app/upgrades/StatPanelConfigs.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
 namespace {
+
+/// Where a base, rather than the config's own file, wrote its rarity; empty otherwise.
+std::string RarityWrittenInBase(const RarityItemConfig& config) {
+  const JsonPlace* place = PlaceOfValue(&config.RarityId());
+  if (!place) return {};
+  std::string where = Documents::Describe(*place);
+  const std::string origin = Assets::OriginOf(config);
+  return where.starts_with(origin.substr(0, origin.find(':')) + ":") ? std::string() : where;
+}
 
 std::string CategoryOrHero(const std::string& categoryId) {
   return categoryId.empty() ? IdContainer::UnitCategory::Hero : categoryId;
@@ -31,6 +41,15 @@ void ItemTypeConfig::Check() const {
   CheckId(ItemTypeId());
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
+  // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
+  for (std::size_t i = 1; i < rarities.size(); ++i) {
+    if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
+    std::array places = {RarityWrittenInBase(*rarities[i - 1]), RarityWrittenInBase(*rarities[i])};
+    if (places[0].empty() || places[1].empty() || places[0] == places[1]) continue;
+    std::ranges::sort(places);
+    throw LocatedError(
+        fmt::format("{}: the rarity \"{}\" is also given at {}", places[0], rarities[i]->RarityValue(), places[1]));
+  }
   RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {

@@ -24,7 +24,6 @@ void Level::Check() const {
       throw ContentError(fmt::format("itemDropInstructions.{}: it pays in wave {}, and {} has only {} waves", i,
                                      lastWave, levelConfig->Path(), levelConfig->TotalWaveCount()));
     }
-    if (drop.Amount() < 0) throw ContentError(fmt::format("itemDropInstructions.{}.amount: it is negative", i));
   }
 }
 

@@ -27,7 +27,7 @@ class IRewardDropInstruction : public Object {
   bool dropOnce = false;
   int amount;
 
-  FIELDS(dropOnce, amount)
+  FIELDS(dropOnce, Within(amount, 0, 1000000))
 };
 
 using RewardDropInstructions = std::vector<std::shared_ptr<IRewardDropInstruction>>;
