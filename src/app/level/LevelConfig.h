@@ -61,7 +61,8 @@ class LevelConfig final : public Asset {
   const ingame::WaveRewardsSetContainer* waveRewardsSetContainer = nullptr;
   std::vector<LevelOfferConfig> offersInLevel;
 
-  FIELDS(map, levelData, overrideSaveData, initialResources, waves, waveRewardsSetContainer, offersInLevel)
+  FIELDS(map, levelData, overrideSaveData, Within(initialResources, 0, MaxWood), waves, waveRewardsSetContainer,
+         offersInLevel)
 };
 
 /// A level's place on the world map, counted from 0.

@@ -14,6 +14,10 @@ class BaseMonsterConfig;
 /// never ends: the seconds of one wait, interval or delay, and the monsters of one step.
 inline constexpr double MaxWait = 60.;
 inline constexpr double MaxMonstersInStep = 100.;
+/// The most wood that a wave drops or a level starts with, and the longest build time: a day, past the long ones of the
+/// test levels.
+inline constexpr double MaxWood = 100000.;
+inline constexpr double MaxBuildTime = 86400.;
 
 /// The picture that announces a lane's monsters.
 class WavePreviewConfig final : public Asset {
@@ -116,7 +120,7 @@ struct Wave {
   float countdown = 0.f;
   std::vector<WaveLane> lanes;
 
-  FIELDS(hasWaveWoodIncomeLimit, waveWoodIncomeLimit, countdown, lanes)
+  FIELDS(hasWaveWoodIncomeLimit, Within(waveWoodIncomeLimit, 0, MaxWood), Within(countdown, 0, MaxBuildTime), lanes)
 };
 
 }  // namespace app
