@@ -4,15 +4,22 @@
 
 namespace app {
 
-/// The type of an authored field that names something of one kind by its text id: a currency, an item type, a unit.
-/// It reads and behaves like any text, but content notes where each one was written, and a check refuses one that
-/// names nothing of its kind, by file, field and the nearest ids there are. A `Kind` gives `What`, its name in a
-/// message, and `Known()`, every id of the kind in the loaded content.
-template <class Kind>
-struct IdOf : std::string {
+/// Whether an authored id names something of its kind, or gives the id that the game looks it up by.
+enum class IdRole { Names, Gives };
+
+/// The type of an authored field that holds a text id of one kind. It reads and behaves like any text, but content
+/// notes where each one was written. A `Kind` gives `What`, its name in a message, and `Known()`, every id of the kind
+/// in the loaded content.
+template <class Kind, IdRole Role>
+struct TextId : std::string {
   using std::string::string;
-  IdOf(std::string id) : std::string(std::move(id)) {}
+  TextId(std::string id) : std::string(std::move(id)) {}
 };
+
+/// An id that names something of its kind: a currency, an item type, a unit. A check refuses one that names nothing of
+/// its kind, by file, field and the nearest ids there are.
+template <class Kind>
+using IdOf = TextId<Kind, IdRole::Names>;
 
 struct CurrencyKind {
   static constexpr char What[] = "currency";
@@ -79,15 +86,11 @@ struct WaveRewardKind {
   static std::vector<std::string> Known();
 };
 
-/// The type of an authored field that gives an id to something that the game looks up by it while it runs, such as a
-/// button's id. Content notes where each id was given, and the nearest ids of a name that names none say where they
-/// are given. A kind of such ids says `IsGivenByContent`: its names are checked once everything has loaded, as the game
-/// loads the templates that give them only as it needs them.
+/// An id given to something that the game looks up by it while it runs, such as a button's id. The nearest ids of a
+/// name that names none say where they are given. A kind of such ids says `IsGivenByContent`: its names are checked
+/// once everything has loaded, as the game loads the templates that give them only as it needs them.
 template <class Kind>
-struct GivenIdOf : std::string {
-  using std::string::string;
-  GivenIdOf(std::string id) : std::string(std::move(id)) {}
-};
+using GivenIdOf = TextId<Kind, IdRole::Gives>;
 
 /// The ids of `ButtonController`s, and those that the code gives to its own buttons.
 struct ButtonKind {
@@ -175,21 +178,16 @@ void LogUnresolved();
 }  // namespace Names
 }  // namespace app
 
-template <class Kind>
-struct engine::Codec<app::IdOf<Kind>> {
-  static void Read(app::IdOf<Kind>& value, const Json& json, Reader& reader) {
+template <class Kind, app::IdRole Role>
+struct engine::Codec<app::TextId<Kind, Role>> {
+  static void Read(app::TextId<Kind, Role>& value, const Json& json, Reader& reader) {
     value = json.AsString();
-    if (!reader.isRecord && !value.empty())
+    if (reader.isRecord || value.empty()) return;
+    if constexpr (Role == app::IdRole::Gives) {
+      app::Names::Give(Kind::What, value, json, reader);
+    } else {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
+    }
   }
-  static Json Write(const app::IdOf<Kind>& value) { return static_cast<const std::string&>(value); }
-};
-
-template <class Kind>
-struct engine::Codec<app::GivenIdOf<Kind>> {
-  static void Read(app::GivenIdOf<Kind>& value, const Json& json, Reader& reader) {
-    value = json.AsString();
-    if (!reader.isRecord && !value.empty()) app::Names::Give(Kind::What, value, json, reader);
-  }
-  static Json Write(const app::GivenIdOf<Kind>& value) { return static_cast<const std::string&>(value); }
+  static Json Write(const app::TextId<Kind, Role>& value) { return static_cast<const std::string&>(value); }
 };
