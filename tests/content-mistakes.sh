@@ -42,5 +42,8 @@ text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which 
 templates/effects/death.json@s/"ParticleContainer": { "particles": \["."\] }/"ParticleContainer": {}/@templates/effects/death.json: small: ParticleContainer.particles: required, but missing
 config/services/app/unit-config.json@/allUnitConfigs/d@config/services/app/unit-config.json: allUnitConfigs: required, but missing
 config/biomes/forest.json@/"palette"/,/} }/d;s/"#86cc4f",/"#86cc4f"/@config/biomes/forest.json: palette.words: no word is given for $biome, $gloom, $light70,
+config/services/app/notification.json@s|"./upgrade", ||@config/services/app/notification.json: dependencies: NotificationService asks for config/services/app/upgrade as it starts, so each must be named here
+config/services/metagame/tutorial.json@/"dependencies"/d@config/services/metagame/tutorial.json: dependencies: TutorialService asks for config/services/metagame/windows as it starts
+config/services/ingame/ui.json@s|"./wave-reward", ||@config/services/ingame/ui.json: dependencies: InGameUiService asks for config/services/ingame/wave-reward as it starts
 TABLE
 ((failures == 0))

@@ -35,12 +35,20 @@ class AskingService final : public BaseService, public IInGameService {
 
   InGameServiceField<NotingService> _noted;
 };
+ASKS_AT_START(AskingService, NotingService);
+
+/// Uses one too, but says nothing of it.
+class SilentlyAskingService final : public BaseService, public IInGameService {
+  void Initialize() override { history.push_back("asks " + _noted->Name()); }
+
+  InGameServiceField<NotingService> _noted;
+};
 
 class StuckService final : public AsyncService, public IInGameService {
   float TimeOutSeconds() const override { return 1.f; }
 };
 
-REGISTER_TYPE(NotingService, AskingService, StuckService);
+REGISTER_TYPE(NotingService, AskingService, SilentlyAskingService, StuckService);
 
 class ServicesTest : public testing::Test {
  protected:
@@ -106,6 +114,29 @@ TEST_F(ServicesTest, OneThatUsesAnotherAsItStartsNamesTheDependencyItLacks) {
               testing::ElementsAre(testing::HasSubstr("AskingService asks for NotingService as it starts, before "
                                                       "NotingService has started: config/test/a needs config/test/b "
                                                       "in its dependencies")));
+}
+
+TEST_F(ServicesTest, OneThatUsesAnotherAsItStartsWithoutDeclaringItIsNamed) {
+  Start(R"("a": {}, "b": {"type": "SilentlyAskingService", "dependencies": ["./a"]})");
+  EXPECT_EQ(TakeHistory(), (Lines{"start a", "asks a", "IInGameService"}));
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      "SilentlyAskingService asks for NotingService as it starts, which no "
+                                      "ASKS_AT_START declares")));
+}
+
+// Services that come before in the list have started too, but only the dependencies, followed through theirs, are
+// sure to have.
+TEST_F(ServicesTest, DependenciesThatLeaveOutWhatTheServiceAsksForAsItStartsAreRefusedWhereTheyAreWritten) {
+  Start(R"("a": {"type": "AskingService", "dependencies": ["./m"]}, "b": {},
+           "m": {"type": "StuckService", "dependencies": ["./b"]}, "n": {"type": "StuckService"},
+           "x": {"type": "AskingService"}, "y": {"type": "AskingService", "dependencies": ["./n"]})");
+  TakeHistory();
+  EXPECT_THAT([] { ServiceProvider::Instance().Check(); },
+              testing::ThrowsMessage<engine::ContentError>(testing::StrEq(
+                  "config/test.json: x: dependencies: AskingService asks for config/test/b as it starts, so each must "
+                  "be named here or in the dependencies of one named here; config/test.json: y: dependencies: "
+                  "AskingService asks for config/test/b as it starts, so each must be named here or in the "
+                  "dependencies of one named here")));
 }
 
 }  // namespace

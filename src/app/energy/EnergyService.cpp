@@ -2,6 +2,7 @@
 
 #include "app/ids/ValueContainers.h"
 #include "app/wallet/WalletExtensions.h"
+#include "app/wallet/WalletService.h"
 #include "app/windows/WindowExtensions.h"
 #include "sdk/save/SaveService.h"
 #include "sdk/time/StoredTime.h"
@@ -25,6 +26,7 @@ struct EnergySaveData : IEncryptedSaveData {
 }  // namespace
 
 REGISTER_TYPE(EnergyService);
+ASKS_AT_START(EnergyService, WalletService);
 
 void EnergyService::Initialize() {
   _leftTimeCheckTimer = StopwatchTimer::Create("Energy Generate Check Timer")

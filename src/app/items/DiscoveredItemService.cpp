@@ -6,6 +6,7 @@
 namespace app {
 
 REGISTER_TYPE(DiscoveredItemService);
+ASKS_AT_START(DiscoveredItemService, ItemService);
 
 void DiscoveredItemService::Initialize() {
   SetEquippedItemsAsSeen();

@@ -5,6 +5,7 @@
 #include "app/level/MultiProgressGameMode.h"
 #include "app/notifications/Events.h"
 #include "app/notifications/IdNotificationEvent.h"
+#include "app/notifications/NotificationService.h"
 #include "app/objectives/AppObjectiveService.h"
 #include "app/services/ServiceField.h"
 #include "app/upgrades/Events.h"
@@ -16,6 +17,8 @@
 
 namespace app {
 
+// Each kind first looks as the service starts, so what it asks for then is declared beside it.
+
 /// The items of which there are three alike.
 class CanFuseNotification final
     : public NotificationKind<NotificationFlags::CanFuse, FuseSuccessEvent, GainedItemEvent> {
@@ -23,6 +26,7 @@ class CanFuseNotification final
 
   AppServiceField<ItemService> _itemService;
 };
+ASKS_AT_START(NotificationService, ItemService);
 
 /// The equipped items whose next level is affordable.
 class CanUpgradeItemNotification final
@@ -32,6 +36,7 @@ class CanUpgradeItemNotification final
 
   AppServiceField<UpgradeService> _upgradeService;
 };
+ASKS_AT_START(NotificationService, UpgradeService);
 
 /// The unlocked buildings whose next level is affordable.
 class CanUpgradeBuildingNotification final
@@ -41,6 +46,7 @@ class CanUpgradeBuildingNotification final
 
   AppServiceField<UpgradeService> _upgradeService;
 };
+ASKS_AT_START(NotificationService, UpgradeService);
 
 /// The wallet ids of the chest keys that the player holds.
 class CanOpenChestNotification final : public NotificationKind<NotificationFlags::CanOpenChest, CurrencyChangedEvent> {
@@ -52,6 +58,7 @@ class CanOpenChestNotification final : public NotificationKind<NotificationFlags
 
   AppServiceField<WalletService> _walletService;
 };
+ASKS_AT_START(NotificationService, WalletService);
 
 /// The groups of objectives in which a reward waits.
 class CanCollectObjectiveReward final
@@ -66,6 +73,7 @@ class CanCollectObjectiveReward final
 
   AppServiceField<AppObjectiveService> _objectiveService;
 };
+ASKS_AT_START(NotificationService, AppObjectiveService);
 
 /// "Events", until the player has looked at the day's events.
 class NewDailyEventNotification final
@@ -78,6 +86,7 @@ class NewDailyEventNotification final
 
   AppServiceField<LevelService> _levelService;
 };
+ASKS_AT_START(NotificationService, LevelService);
 
 /// The items whose type the player has not yet looked at in that rarity. Fusing or equipping one counts as looking.
 class IsNewItemTypeAtRarityNotification final : public IdNotificationEvent {
@@ -116,6 +125,7 @@ class IsNewItemTypeAtRarityNotification final : public IdNotificationEvent {
 
   AppServiceField<DiscoveredItemService> _discoveredItemService;
 };
+ASKS_AT_START(NotificationService, DiscoveredItemService);
 
 REGISTER_TYPE(CanFuseNotification, CanUpgradeItemNotification, CanUpgradeBuildingNotification, CanOpenChestNotification,
               CanCollectObjectiveReward, NewDailyEventNotification, IsNewItemTypeAtRarityNotification);

@@ -1,6 +1,7 @@
 #include "app/services/BaseService.h"
 
 #include "app/services/ServiceProvider.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
@@ -19,6 +20,19 @@ const BaseService* starting = nullptr;
 }  // namespace
 
 const BaseService* BaseService::Starting() { return starting; }
+
+std::vector<const BaseService*> BaseService::StartsAfter() const {
+  std::vector<const BaseService*> started;
+  std::vector<const BaseService*> open(dependencies.begin(), dependencies.end());
+  while (!open.empty()) {
+    const BaseService* next = open.back();
+    open.pop_back();
+    if (!next || Contains(started, next)) continue;
+    started.push_back(next);
+    open.insert(open.end(), next->dependencies.begin(), next->dependencies.end());
+  }
+  return started;
+}
 
 void BaseService::OnInitializationStart() {
   const BaseService* outer = std::exchange(starting, this);

@@ -22,6 +22,12 @@ struct IInGameService : IContext {
   static constexpr std::string_view ContextName = "IInGameService";
 };
 
+/// Whether two service classes live for the same span.
+template <class A, class B>
+constexpr bool SharesContext = std::is_base_of_v<IAppService, A> == std::is_base_of_v<IAppService, B> &&
+                               std::is_base_of_v<IMetaGameService, A> == std::is_base_of_v<IMetaGameService, B> &&
+                               std::is_base_of_v<IInGameService, A> == std::is_base_of_v<IInGameService, B>;
+
 /// A service is an asset in its context's folder under config/services, started once its dependencies have been.
 /// It is never freed, and keeps its fields from one start of its context to the next.
 ///
@@ -63,6 +69,9 @@ class BaseService : public Asset {
 
   /// The service whose Initialize is running, if any.
   static const BaseService* Starting();
+
+  /// What has started by the time it starts: its dependencies, and theirs.
+  std::vector<const BaseService*> StartsAfter() const;
 
   std::vector<BaseService*> dependencies;
   bool _isInitialized = false;

@@ -1,6 +1,7 @@
 #include "app/services/ServiceProvider.h"
 
 #include "app/services/Events.h"
+#include "engine/assets/Documents.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr char LogTag[] = "ServiceProvider";
 
 bool IsRunning(const BaseService* service) { return service && service->IsInitialized(); }
+
+/// Where a service's dependencies were written, or where they belong when it leaves them out.
+std::string WhereDependenciesBelong(const BaseService& service, const void* dependencies) {
+  const JsonPlace* place = PlaceOfValue(dependencies);
+  return place ? Documents::Describe(*place) : Assets::OriginOf(service) + ": dependencies";
+}
 
 /// The game asks for each of its services by its class, so each must be in its context's list.
 void CheckEveryServiceIsProvided() {
@@ -55,6 +62,43 @@ void ServiceProvider::Check() const {
       }
     }
   }
+  CheckAsksAtStart();
+}
+
+std::vector<ServiceProvider::AskAtStart>& ServiceProvider::AsksAtStart() {
+  static std::vector<AskAtStart> asks;
+  return asks;
+}
+
+void ServiceProvider::DeclareAskAtStart(AskAtStart ask) { AsksAtStart().push_back(ask); }
+
+bool ServiceProvider::DeclaresAskAtStart(const BaseService& asker, const std::type_info& asked) {
+  return std::ranges::any_of(AsksAtStart(),
+                             [&](const AskAtStart& ask) { return ask.asker(asker) && *ask.askedType == asked; });
+}
+
+void ServiceProvider::CheckAsksAtStart() const {
+  std::vector<std::string> faults;
+  for (const auto& [contextName, services] : serviceContextContainers) {
+    for (const BaseService* service : services) {
+      const std::vector<const BaseService*> started = service->StartsAfter();
+      std::vector<std::string> missing;
+      for (const AskAtStart& ask : AsksAtStart()) {
+        if (!ask.asker(*service)) continue;
+        // The one that the ask finds, unless no context lists one, which CheckEveryServiceIsProvided reports.
+        const auto found = std::ranges::find_if(services, [&](const BaseService* other) { return ask.asked(*other); });
+        if (found == services.end() || *found == service || Contains(started, *found)) continue;
+        if (!Contains(missing, (*found)->Path())) missing.push_back((*found)->Path());
+      }
+      if (missing.empty()) continue;
+      faults.push_back(
+          fmt::format("{}: {} asks for {} as it starts, so each must be named here or in the dependencies "
+                      "of one named here",
+                      WhereDependenciesBelong(*service, &service->dependencies), TypeName(typeid(*service)),
+                      fmt::join(missing, ", ")));
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 void ServiceProvider::InitializeServices(std::string_view context) {
@@ -85,8 +129,14 @@ BaseService* ServiceProvider::GetService(std::string_view context, Filter matche
   if (!container) return nullptr;
   for (BaseService* service : container->allServices) {
     if (!service || !matches(*service)) continue;
-    if (service->IsInitialized()) return service;
     const BaseService* asking = BaseService::Starting();
+    if (asking && asking != service && ContextExtensions::TryGetContext(*asking) == context &&
+        !DeclaresAskAtStart(*asking, type)) {
+      // content-check holds a service's dependencies only to what it declares.
+      Logger::LogError(LogTag, fmt::format("{} asks for {} as it starts, which no ASKS_AT_START declares",
+                                           TypeName(typeid(*asking)), TypeName(type)));
+    }
+    if (service->IsInitialized()) return service;
     if (asking && asking != service) {
       // A service can use another in its start only once that one has started, which its dependencies ensure.
       Logger::LogError(LogTag, fmt::format("{} asks for {} as it starts, before {} has started: {} needs {} in its "

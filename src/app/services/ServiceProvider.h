@@ -2,6 +2,15 @@
 
 #include "app/services/BaseService.h"
 
+/// Declares that a service of Class asks, as it starts, for these services of its own context (the app's have all
+/// started before another context starts). It can do so only once they have started, so its dependencies, followed
+/// through theirs, must name each: content-check refuses a service whose list leaves one out, and the game logs an ask
+/// in a start that no declaration names. Written next to the code that asks, which may be a part that the service
+/// starts; a class may be named in several. It names all that the class may ask for, whatever its config.
+///
+///     ASKS_AT_START(NotificationService, UpgradeService, WalletService);
+#define ASKS_AT_START(Class, ...) RUN_AT_START(::app::ServiceProvider::DeclareAsksAtStart<Class, __VA_ARGS__>())
+
 namespace app {
 
 /// The services of one context, in the order in which they are started and disposed.
@@ -61,8 +70,26 @@ class ServiceProvider final : public Asset {
 
   void Check() const override;
 
+  template <class Asker, class... Asked>
+  static void DeclareAsksAtStart() {
+    static_assert((SharesContext<Asker, Asked> && ...), "declare only what a service asks for of its own context");
+    (DeclareAskAtStart({&Is<Asker>, &Is<Asked>, &typeid(Asked)}), ...);
+  }
+
  private:
   using Filter = bool (*)(const BaseService&);
+
+  /// A class of service that asks for another as it starts.
+  struct AskAtStart {
+    Filter asker;
+    Filter asked;
+    const std::type_info* askedType;
+  };
+
+  static std::vector<AskAtStart>& AsksAtStart();
+  static void DeclareAskAtStart(AskAtStart ask);
+  static bool DeclaresAskAtStart(const BaseService& asker, const std::type_info& asked);
+  void CheckAsksAtStart() const;
 
   template <class T>
   static bool Is(const BaseService& service) {

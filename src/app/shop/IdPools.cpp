@@ -2,11 +2,15 @@
 
 #include "app/ids/ValueContainers.h"
 #include "app/items/DiscoveredItemService.h"
+#include "app/shop/ShopService.h"
 #include "app/units/UnitConfigService.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/id/HashedKey.h"
 
 namespace app {
+
+// An open shop draws the day's offers from these pools as it starts.
+ASKS_AT_START(ShopService, DiscoveredItemService, UnitConfigService);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/ids/ValueContainers.h"
 #include "app/level/LevelService.h"
 #include "app/level/LinearGameMode.h"
+#include "app/shop/CountService.h"
 #include "app/shop/Events.h"
 #include "app/shop/ShopIapPurchaseHandler.h"
 #include "app/shop/ShopWindowVisualConfig.h"
@@ -21,6 +22,8 @@
 namespace app {
 
 REGISTER_TYPE(ShopService);
+// An open shop makes the day's categories and offers as it starts.
+ASKS_AT_START(ShopService, CountService, AssetBoardService, LevelService);
 
 namespace {
 

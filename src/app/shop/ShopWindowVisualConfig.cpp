@@ -7,12 +7,16 @@
 #include "app/items/ItemService.h"
 #include "app/shop/ShopCategory.h"
 #include "app/shop/ShopOffer.h"
+#include "app/shop/ShopService.h"
 #include "app/wallet/WalletExtensions.h"
+#include "app/wallet/WalletService.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
 
 REGISTER_TYPE(CategoryVisualConfig, ShopWindowVisualConfig);
+// An open shop fills the board with the looks of its offers as it starts.
+ASKS_AT_START(ShopService, ItemService, WalletService);
 
 namespace {
 

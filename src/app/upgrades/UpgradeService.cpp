@@ -11,6 +11,8 @@
 namespace app {
 
 REGISTER_TYPE(UpgradeService);
+// Unlocking the currencies of what the player has reads the buildings, the items and their costs.
+ASKS_AT_START(UpgradeService, UnitConfigService, ItemService, WalletService);
 
 void UpgradeService::Initialize() {
   EventBus<GainedItemEvent>::Register({this, &UpgradeService::UnlockCurrencies});

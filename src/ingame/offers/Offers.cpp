@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/interactables/Interactable.h"
+#include "ingame/interactables/InteractableService.h"
 #include "ingame/offers/OfferConfig.h"
 #include "ingame/wood/WoodService.h"
 #include "sdk/ads/AdsService.h"
@@ -141,5 +142,7 @@ void OfferInteractableController::OnOfferAdSuccess() {
 }
 
 REGISTER_TYPE(EarnWood, OfferConfig, OfferCanvasController, OfferInteractableController, OfferService);
+// The offers that it places as it starts join the interactables.
+ASKS_AT_START(OfferService, InteractableService);
 
 }  // namespace ingame

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ingame/ui/BaseInGameUiWindow.h"
+#include "ingame/ui/InGameUiService.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/units/view/BaseUnitView.h"
@@ -168,5 +169,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
 };
 
 REGISTER_TYPE(WaveRewardView, WaveRewardWindow);
+// The in-game ui service starts the windows, and this one makes a card for each offer.
+ASKS_AT_START(InGameUiService, WaveRewardService);
 
 }  // namespace ingame

@@ -18,6 +18,14 @@ namespace {
 
 AppServiceField<UpgradeService> upgradeService;
 
+}  // namespace
+
+// A tutorial whose start conditions hold as the service starts begins at once, and so does its first step's watch for
+// a window.
+ASKS_AT_START(TutorialService, MetaGameWindowsService);
+
+namespace {
+
 bool IsOnTop(WindowID windowId) {
   return MetaGameServiceField<MetaGameWindowsService>()->ActiveWindowMatches(windowId);
 }
