@@ -3,19 +3,19 @@
 # game does not take well. It ends with the figures.
 #   tools/content-fuzz.sh [COUNT [FIRST]]  COUNT mistakes (30), from seed FIRST (1) on
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
-# A seed's mistake (tools/content-mutate.py) is a deleted field or list element, an emptied list, a misspelt key or
-# name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour, another one's id, a
-# bundle entry copied, an object that extends its own file, a broken map row, a button's, highlight target's or shop
-# category's id respelt, a text's placeholder spoilt, a text that the code shows removed, null in place of an object or
-# a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands or days, a
-# tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others use, an
-# "extends" at a document of another kind, a folder pattern at no folder or another kind's, or a file deleted that a
-# pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's table,
-# or a variant's picture; for the last four, a fault that begins with the file that holds the mistake, or for a deleted
-# file names it or begins with the file of its pattern), or the game must boot with it, the bot play a level to its
-# end, and no error be logged. The level is the spoilt one, or the first of the spoilt
-# game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
-# fault found only in play are findings.
+# A seed's mistake (tools/content-mutate.py) is a deleted field, list element or service dependency, an emptied list, a
+# misspelt key or name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour,
+# another one's id, a bundle entry copied, an object that extends its own file, a broken map row, a button's, highlight
+# target's or shop category's id respelt, a text's placeholder spoilt, a text that the code shows removed, null in place
+# of an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
+# or days, a tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others
+# use, an "extends" at a document of another kind, a folder pattern at no folder or another kind's, or a file deleted
+# that a pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's
+# table, or a variant's picture; for the last four, a fault that begins with the file that holds the mistake, or for a
+# deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot play a level to
+# its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else one of the
+# campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault found only in play are
+# findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text

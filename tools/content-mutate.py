@@ -160,6 +160,12 @@ def delete_element(random_source, file, node):
     return f'deleted element {index} of the list {describe(file, node.parent)}'
 
 
+def dependency_sites(file):
+    """A service's dependencies, where one left out may be what the service asks for as it starts."""
+    return [n for n in file.nodes if n.parent is not None and n.parent.kind == 'list' and n.parent.key is not None
+            and file.key_name(n.parent) == 'dependencies']
+
+
 def misspell_key_sites(file):
     return members(file)
 
@@ -560,6 +566,7 @@ MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
     ('delete-element', delete_element_sites, delete_element),
+    ('dependency', dependency_sites, delete_element),
     ('misspell-key', misspell_key_sites, misspell_key),
     ('misspell-value', misspell_value_sites, misspell_value),
     ('number', number_sites, change_number),
