@@ -45,5 +45,16 @@ config/biomes/forest.json@/"palette"/,/} }/d;s/"#86cc4f",/"#86cc4f"/@config/biom
 config/services/app/notification.json@s|"./upgrade", ||@config/services/app/notification.json: dependencies: NotificationService asks for config/services/app/upgrade as it starts, so each must be named here
 config/services/metagame/tutorial.json@/"dependencies"/d@config/services/metagame/tutorial.json: dependencies: TutorialService asks for config/services/metagame/windows as it starts
 config/services/ingame/ui.json@s|"./wave-reward", ||@config/services/ingame/ui.json: dependencies: InGameUiService asks for config/services/ingame/wave-reward as it starts
+config/drops/_levels.json@0,/"minWave": 1, "maxWave": 3/s//"minWave": 3, "maxWave": 1/@config/drops/_levels.json: forest: itemDropInstructions.1.maxWave: 1 is out of bounds; it must be from 3, its minWave, to 1000
+config/drops/_levels.json@0,/ItemRewardDropInstruction", "minWave": 2, "maxWave": 4/s//ItemRewardDropInstruction", "minWave": 2/@config/drops/_levels.json: forest: itemDropInstructions.4.minWave: 2 is above the maxWave of 0, where its range ends
+config/shop/offers.json@s/"maxCount": 3,/"maxCount": 0,/@config/shop/offers.json: _thrice-a-day: countable.maxCount: 0 is out of bounds; it must be from 1 to 10000
+config/shop/offers.json@s/"maxCount": 3,/"maxCount": -3,/@config/shop/offers.json: _thrice-a-day: countable.maxCount: -3 is out of bounds
+config/services/metagame/chest.json@s/"rarityOrder": "0,1,0"/"rarityOrder": "0,1,9"/@config/services/metagame/chest.json: chestConfigs.0.itemContents.2.rarityOrder: the rarityOrder "0,1,9": its rarity 9 is out of bounds; it must be from 0 to 4
+config/objectives/daily.json@0,/"idName": "Daily"/s//"idName": "Dayly"/@config/objectives/daily.json: objectives.0.currentRequirementData.rewards.0.idName: no kind of objective points has the id "Dayly"; the nearest are: Daily (config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId)
+config/objectives/daily.json@s/"retention": 1/"retention": 0/@config/objectives/daily.json: retention: 0 is out of bounds; it must be from 1 to 3650
+config/tutorials/level/spend-wood.json@s/"duration": 1.5/"duration": 1e9/@config/tutorials/level/spend-wood.json: steps.0.completeConditions.0.duration: 1000000000 is out of bounds; it must be from 0 to 60
+config/tutorials/level/spend-wood.json@s/"duration": 1.5/"duration": -1/@config/tutorials/level/spend-wood.json: steps.0.completeConditions.0.duration: -1 is out of bounds
+config/units/monsters/melee.json@0,/"scale": 0.85/s//"scale": -0.85/@config/units/monsters/melee.json: goblin-weak: template.UnitLook.scale: -0.85 is out of bounds; it must be from 0.1 to 10
+config/units/monsters/melee.json@0,/"scale": 0.85/s//"scale": 5000/@config/units/monsters/melee.json: goblin-weak: template.UnitLook.scale: 5000 is out of bounds
 TABLE
 ((failures == 0))

@@ -49,6 +49,10 @@ std::vector<int> DefinedRarityChestContent::RandomRarities() const {
       Assets::RefuseValue(&rarityOrder,
                           fmt::format("the rarityOrder \"{}\" is not whole numbers between commas", rarityOrder));
     }
+    if (rarities.back() < 0 || rarities.back() > HighestRarity) {
+      Assets::RefuseValue(&rarityOrder, fmt::format("the rarityOrder \"{}\": its rarity {}", rarityOrder,
+                                                    OutOfBounds(rarities.back(), 0, HighestRarity)));
+    }
   }
   return rarities;
 }

@@ -53,7 +53,7 @@ class FixedItemChestContent final : public IItemChestContent {
   int fallbackRarity = 0;
   bool dropIfNew = true;
 
-  FIELDS(itemGainable, fallbackRarity, dropIfNew)
+  FIELDS(itemGainable, Within(fallbackRarity, 0, HighestRarity), dropIfNew)
 };
 
 /// How many times the chest has been opened, which says where it stands in its cycle.

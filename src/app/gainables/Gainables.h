@@ -112,7 +112,7 @@ class ObjectivePoints final : public CountedGainable {
   const std::string& IdName() const { return idName; }
 
  private:
-  std::string idName;
+  ObjectivePointsName idName;
 
   FIELDS_WITH(CountedGainable, idName)
 };

@@ -75,6 +75,8 @@ std::vector<std::string> ButtonKind::Known() {
 
 std::vector<std::string> HighlightTargetKind::Known() { return Names::Given(What); }
 
+std::vector<std::string> ObjectivePointsKind::Known() { return Names::Given(What); }
+
 std::vector<std::string> ShopCategoryKind::Known() {
   using namespace IdContainer::Shop::Category;
   return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};

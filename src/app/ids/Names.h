@@ -106,6 +106,13 @@ struct HighlightTargetKind {
   static std::vector<std::string> Known();
 };
 
+/// The points that objectives' rewards give, by the ids that a GainObjectivePointsRequirement counts: "Daily".
+struct ObjectivePointsKind {
+  static constexpr char What[] = "kind of objective points";
+  static constexpr bool IsGivenByContent = true;
+  static std::vector<std::string> Known();
+};
+
 /// The shop categories that the code knows by id.
 struct ShopCategoryKind {
   static constexpr char What[] = "shop category";
@@ -151,6 +158,9 @@ using GivenButtonId = GivenIdOf<ButtonKind>;
 using HighlightTargetName = IdOf<HighlightTargetKind>;
 using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
 using ShopCategoryName = IdOf<ShopCategoryKind>;
+/// An ObjectivePoints reward's points, and what a requirement counts.
+using ObjectivePointsName = IdOf<ObjectivePointsKind>;
+using GivenObjectivePointsId = GivenIdOf<ObjectivePointsKind>;
 using ObjectiveGroupName = IdOf<ObjectiveGroupKind>;
 /// "KillEnemies".
 using RequirementKindName = IdOf<RequirementKind>;

@@ -84,7 +84,7 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   Callback<> _onInitialized;
   DateTime _expirationDate;
 
-  FIELDS_WITH(BaseObjectiveGroupConfig, retention, isWeekly, startDay)
+  FIELDS_WITH(BaseObjectiveGroupConfig, Within(retention, 1, 3650), isWeekly, startDay)
 };
 
 /// The login chain: claiming one day opens the next, from the next day or start on. It waits through missed days, and

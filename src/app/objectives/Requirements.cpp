@@ -86,7 +86,7 @@ class GainObjectivePointsRequirement final
   }
   std::int64_t Count(const GainObjectivePointsEvent& event) const override { return event.Amount; }
 
-  std::string objectivePointsId;
+  GivenObjectivePointsId objectivePointsId;
 
   FIELDS(objectivePointsId)
 };
@@ -99,7 +99,7 @@ class GainItemRequirement final : public BaseRequirement<GainedItemEvent, Ids::G
 
   int rarityValue = 0;
 
-  FIELDS(rarityValue)
+  FIELDS(Within(rarityValue, 0, HighestRarity))
 };
 
 /// The most item types that were ever owned together.

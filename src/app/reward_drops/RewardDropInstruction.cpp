@@ -3,6 +3,7 @@
 #include "app/gain_tiles/GainTileExtensions.h"
 #include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
+#include "app/items/ItemConfigs.h"
 #include "app/wallet/WalletExtensions.h"
 
 namespace app {
@@ -17,9 +18,11 @@ class SingleRewardDropInstruction : public IRewardDropInstruction {
 
   int MinWave() const final { return minWave; }
 
- private:
+ protected:
+  /// Where a maxWave's range begins.
   int minWave;
 
+ private:
   FIELDS_WITH(IRewardDropInstruction, minWave)
 };
 
@@ -60,7 +63,7 @@ class RandomCurrencyRewardDropInstruction final : public CurrencyRewardDropInstr
 
   int maxWave = 1;
 
-  FIELDS_WITH(CurrencyRewardDropInstruction, maxWave)
+  FIELDS_WITH(CurrencyRewardDropInstruction, Within(maxWave, minWave, 1000))
 };
 
 /// A given item at a given rarity.
@@ -76,7 +79,7 @@ class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
   int rarityValue = 0;
   ItemTypeName id;
 
-  FIELDS_WITH(ItemRewardDropInstruction, rarityValue, id)
+  FIELDS_WITH(ItemRewardDropInstruction, Within(rarityValue, 0, HighestRarity), id)
 };
 
 /// An item that the drop rules choose.
@@ -87,7 +90,7 @@ class RandomItemRewardDropInstruction final : public ItemRewardDropInstruction {
 
   int maxWave = 0;
 
-  FIELDS_WITH(ItemRewardDropInstruction, maxWave)
+  FIELDS_WITH(ItemRewardDropInstruction, Within(maxWave, minWave, 1000))
 };
 
 /// The coins of every wave.

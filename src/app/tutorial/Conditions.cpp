@@ -42,7 +42,7 @@ class Duration final : public BaseCompleteCondition, public IMetaGameContext, pu
   float duration = 0.f;
   CountdownTimer::Ptr _timer;
 
-  FIELDS(duration)
+  FIELDS(Within(duration, 0, 60))
 };
 
 REGISTER_TYPE(None, AnyButtonClicked, Duration);

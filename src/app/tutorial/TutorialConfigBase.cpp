@@ -65,10 +65,9 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
       if (!skip.SkipWholeTutorial() && (skip.SkipToIndex() < 0 || skip.SkipToIndex() >= std::ssize(steps))) {
         // A shared step may have it from a base, which every tutorial that uses the step must fit.
         const std::string written = Assets::WhereWritten(dynamic_cast<const Object&>(skip));
-        throw ContentError(fmt::format(
-            "steps.{}.skipConditions.{}.skipToIndex: {} is out of bounds; it must be from 0 to {}, the last step{}",
-            index, condition, skip.SkipToIndex(), steps.size() - 1,
-            written.empty() ? "" : fmt::format(" (it is written in {})", written)));
+        throw ContentError(fmt::format("steps.{}.skipConditions.{}.skipToIndex: {}, the last step{}", index, condition,
+                                       OutOfBounds(skip.SkipToIndex(), 0, static_cast<double>(steps.size() - 1)),
+                                       written.empty() ? "" : fmt::format(" (it is written in {})", written)));
       }
     }
     ++index;

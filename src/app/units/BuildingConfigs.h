@@ -74,7 +74,7 @@ struct TownHouseHpBonus {
   int minPercent = 0;
   const Sprite* sprite = nullptr;
 
-  FIELDS(townHouseHpBonusState, Within(maxPercent, 0, 100), Within(minPercent, 0, 100), sprite)
+  FIELDS(townHouseHpBonusState, Within(maxPercent, minPercent, 100), Within(minPercent, 0, 100), sprite)
 };
 
 /// The town house: the building that the level is lost with, and its health bonuses.

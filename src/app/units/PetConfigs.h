@@ -16,7 +16,7 @@ class BasePetConfig : public UnitConfig {
   float minIdleDuration = 0.f;
   float maxIdleDuration = 0.f;
 
-  FIELDS_WITH(UnitConfig, heroFollowRange, minIdleDuration, maxIdleDuration)
+  FIELDS_WITH(UnitConfig, heroFollowRange, Within(minIdleDuration, 0, 60), Within(maxIdleDuration, minIdleDuration, 60))
 };
 
 /// A pet that flies.

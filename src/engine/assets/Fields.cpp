@@ -72,6 +72,16 @@ void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader
   if (!reader.isRecord) Places()[value] = json.Place();
 }
 
+std::string OutOfBounds(double number, double low, double high, std::string_view lowName) {
+  // A float field's number as it was written: 0.85, not the double nearest to the float.
+  const auto shown = [](double value) {
+    const auto single = static_cast<float>(value);
+    return static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value);
+  };
+  return fmt::format("{} is out of bounds; it must be from {}{} to {}", shown(number), shown(low),
+                     lowName.empty() ? "" : fmt::format(", its {},", lowName), shown(high));
+}
+
 void FieldList::AddField(std::string_view& names, Field field) {
   // A marked field, "Required(name)" or "Within(name, low, high)", is named by its first argument.
   names.remove_prefix(names.find_first_not_of(", "));
@@ -80,6 +90,11 @@ void FieldList::AddField(std::string_view& names, Field field) {
   if (open < end) {
     names.remove_prefix(open + 1);
     field.name = names.substr(0, names.find_first_of(",)"));
+    if (field.floor) {
+      const std::string_view rest = names.substr(field.name.size() + 1);
+      field.floorName = rest.substr(rest.find_first_not_of(' '));
+      field.floorName = field.floorName.substr(0, field.floorName.find_first_of(", )"));
+    }
     names.remove_prefix(names.find(')') + 1);
   } else {
     field.name = names.substr(0, end);
@@ -100,12 +115,11 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       if (!value.IsNull()) field->codec->ReadAt(key, field->value, value, reader);
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
-        if (!(number >= field->low && number <= field->high)) {
+        if (!field->floor && !(number >= field->low && number <= field->high)) {
           // A number out of bounds is the fault of the file that wrote it, such as a base.
           reader.NoteFault(value, reader.path.size());
           reader.path.push_back(key);
-          throw ContentError(
-              fmt::format("{} is out of bounds; it must be from {} to {}", number, field->low, field->high));
+          throw ContentError(OutOfBounds(number, field->low, field->high));
         }
       }
     } else if (!reader.isRecord) {
@@ -133,6 +147,24 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     reader.fault = Reader::Fault{};
     if (!given && json.Place() && depth > 0) reader.fault = Reader::Fault{json.Place(), depth - 1};
     throw ContentError("required, but missing");
+  }
+  CheckRanges(json, reader);
+}
+
+void FieldList::CheckRanges(const Json& json, Reader& reader) const {
+  for (const Field& field : _fields) {
+    if (!field.floor) continue;
+    const double top = field.number(field.value);
+    const double bottom = field.number(field.floor);
+    if (top >= bottom && top <= field.high) continue;
+    const Json* given = json.Find(field.name);
+    const bool blamesTop = (given && !given->IsNull()) || top > field.high;
+    const std::string_view blamed = blamesTop ? field.name : field.floorName;
+    if (const Json* value = json.Find(blamed)) reader.NoteFault(*value, reader.path.size());
+    reader.path.emplace_back(blamed);
+    throw ContentError(blamesTop
+                           ? OutOfBounds(top, bottom, field.high, field.floorName)
+                           : fmt::format("{} is above the {} of {}, where its range ends", bottom, field.name, top));
   }
 }
 

@@ -18,7 +18,8 @@
 /// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
 /// It goes last in the class, since it leaves the access public. `Required(field)` in the list marks one that the code
 /// follows: content must give it, not null, and not empty. `Within(field, low, high)` marks a number that the code
-/// loops over or waits on: content that gives it must keep it from low to high.
+/// loops over or waits on: content that gives it must keep it from low to high. Where low is another field of the
+/// object, `Within(maxWave, minWave, high)`, the field is the top of a range that must not fall below its bottom.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -169,6 +170,27 @@ BoundedField<T> Within(T& value, double low, double high) {
   return {value, low, high};
 }
 
+/// What `Within(field, other, high)` gives to FIELDS: `other` is the field where the range begins.
+template <class T>
+struct RangeTopField {
+  using Field = T;
+  T& value;
+  const T& floor;
+  double high;
+};
+
+/// The floor is taken by a reference that no number written in the code binds to, so that `Within(count, 0, 9)` is
+/// the overload above.
+template <class T>
+RangeTopField<T> Within(T& value, T& floor, double high) {
+  static_assert(std::is_arithmetic_v<T>, "Only a number can be bounded");
+  return {value, floor, high};
+}
+
+/// The fault of a number out of its bounds, for a rule that checks one where FIELDS cannot. A low that is another
+/// field's value names it.
+std::string OutOfBounds(double number, double low, double high, std::string_view lowName = {});
+
 /// Whether a required field has been left out: null, or empty.
 template <class T>
 bool IsMissing(const void* field) {
@@ -214,10 +236,12 @@ class FieldList {
     /// Set for a required field.
     bool (*isMissing)(const void* value);
 
-    /// Set for a bounded field, with its bounds.
+    /// Set for a bounded field, with its bounds, or for the top of a range, with its bottom.
     double (*number)(const void* value) = nullptr;
     double low = 0.;
     double high = 0.;
+    const void* floor = nullptr;
+    std::string_view floorName;
   };
 
   template <class T>
@@ -226,7 +250,16 @@ class FieldList {
                     typename T::Field;
                     value.value;
                   }) {
-      if constexpr (requires { value.low; }) {
+      if constexpr (requires { value.floor; }) {
+        AddField(names, {{},
+                         &value.value,
+                         &CodecOf<typename T::Field>,
+                         nullptr,
+                         &AsNumber<typename T::Field>,
+                         -std::numeric_limits<double>::infinity(),
+                         value.high,
+                         &value.floor});
+      } else if constexpr (requires { value.low; }) {
         AddField(names, {{},
                          &value.value,
                          &CodecOf<typename T::Field>,
@@ -244,6 +277,10 @@ class FieldList {
 
   /// Takes the field's name off the front of `names`.
   void AddField(std::string_view& names, Field field);
+
+  /// Refuses the top of a range out of its bounds, once the object's fields are read, by whichever of the two the
+  /// object gives: the top, or else the bottom.
+  void CheckRanges(const Json& json, Reader& reader) const;
 
   std::vector<Field> _fields;
 };

@@ -119,7 +119,7 @@ class CurrencyAmountManipulation final : public RewardDropRule {
   int maxDelta = 1;
   int manipulationThreshold = 3;
 
-  FIELDS(minDelta, maxDelta, manipulationThreshold)
+  FIELDS(minDelta, Within(maxDelta, minDelta, 1000000), manipulationThreshold)
 };
 
 /// Takes turns between the level's buildings and the discovered classes of item, each without repeats.

@@ -19,7 +19,8 @@ struct DamageState {
   std::vector<Ref<GameObject>> objectsToEnable;
   std::vector<Ref<GameObject>> objectsToDisable;
 
-  FIELDS(maxHealthPercent, minHealthPercent, particleSystems, objectsToEnable, objectsToDisable)
+  FIELDS(Within(maxHealthPercent, minHealthPercent, 100), Within(minHealthPercent, 0, 100), particleSystems,
+         objectsToEnable, objectsToDisable)
 };
 
 /// Shows the first damage state that covers the unit's health.

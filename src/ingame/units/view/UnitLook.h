@@ -35,7 +35,7 @@ class UnitLook final : public Component {
   Ref<Transform> turret;
   Ref<SpriteRenderer> barrel;
 
-  FIELDS(art, scale, puppet, scaled, overhead, hitBox, hitBoxShare, turret, barrel)
+  FIELDS(art, Within(scale, 0.1, 10), puppet, scaled, overhead, hitBox, hitBoxShare, turret, barrel)
 };
 
 }  // namespace ingame
