@@ -56,5 +56,12 @@ config/tutorials/level/spend-wood.json@s/"duration": 1.5/"duration": 1e9/@config
 config/tutorials/level/spend-wood.json@s/"duration": 1.5/"duration": -1/@config/tutorials/level/spend-wood.json: steps.0.completeConditions.0.duration: -1 is out of bounds
 config/units/monsters/melee.json@0,/"scale": 0.85/s//"scale": -0.85/@config/units/monsters/melee.json: goblin-weak: template.UnitLook.scale: -0.85 is out of bounds; it must be from 0.1 to 10
 config/units/monsters/melee.json@0,/"scale": 0.85/s//"scale": 5000/@config/units/monsters/melee.json: goblin-weak: template.UnitLook.scale: 5000 is out of bounds
+templates/ui/frame.json@s/"size": \[980, 1000\]/"size": [-980, 1000]/@templates/ui/frame.json: size: -980 is out of bounds; it must be from 0 to 100000
+config/game-modes/main.json@s/"levelIndex": 4/"levelIndex": 400/@config/game-modes/main.json: unlockLevelActions.1.levelIndex: 400 is out of bounds; it must be from 0 to 22
+text/en/Objectives/requirements.json@/BUILD_BUILDING/s/{count} {count:plural/{amount} {count:plural/@text/en/Objectives/requirements.json: BUILD_BUILDING: nothing fills the placeholder {amount}: the game fills this text with count
+text/en/Tutorial/tutorial.json@s/<icon=wood> wood. It/<icon=coni> wood. It/@text/en/Tutorial/tutorial.json: BUILD_1: the icon tag <icon=coni> names no picture
+text/en/UI/meta-game.json@s/"Next <icon=energy>/"Next <icon=enrgy> <icon={0}>/@text/en/UI/meta-game.json: NEXT_ENERGY: the icon tag <icon=enrgy> names no picture
+levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][][[T.=.."/@levels/main/02.json: map.rows.1, column 5: '[' stands without the ']' right of it
+levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][]]]T.=.."/@levels/main/02.json: map.rows.1, column 5: ']' stands without the '[' left of it
 TABLE
 ((failures == 0))

@@ -42,6 +42,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
  public:
   GameModeId GetGameModeId() const { return gameModeId; }
   const std::vector<const Level*>& Levels() const { return levels; }
+  const std::vector<std::shared_ptr<ILevelUnlockedAction>>& UnlockLevelActions() const { return unlockLevelActions; }
   float GlobalBuildTime() const { return globalBuildTime; }
   virtual bool OverrideItems() const = 0;
   const std::vector<OverrideItem>& OverrideItemsList() const { return overrideItemsList; }

@@ -25,6 +25,12 @@ struct ILevelResolvedAction : virtual ILevelAction {};
 /// Runs when a level is unlocked.
 struct ILevelUnlockedAction : virtual ILevelAction {};
 
+/// An action that names a level of the main mode by its index, counting from 0: content-check refuses one past them.
+struct INamesMainLevel {
+  virtual ~INamesMainLevel() = default;
+  virtual const int& MainLevelIndex() const = 0;
+};
+
 /// An entry in a game mode's list of levels.
 class Level final : public Asset {
  public:

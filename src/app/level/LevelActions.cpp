@@ -117,7 +117,9 @@ class OpenEventScreenAnimatedActionOnResultsClosed final : public WaitingAction<
 };
 
 /// Asks for a rating after the first win of one level of the main mode.
-class ShowRateUsAction final : public AfterResultAction, public ILevelUnlockedAction {
+class ShowRateUsAction final : public AfterResultAction, public ILevelUnlockedAction, public INamesMainLevel {
+  const int& MainLevelIndex() const override { return levelIndex; }
+
   void Invoke(const Level&) override {
     if (levelIndex == LevelExtensions::GetProgressIndex(GameModeId::Main)) StartWaiting();
   }

@@ -67,6 +67,29 @@ class MapBaker {
           throw ContentError(fmt::format("map.rows.{}, column {}: the legend has no '{}'", y, x + 1, row[x]));
         }
       }
+      CheckPairs(static_cast<int>(y));
+    }
+  }
+
+  /// Each half of a pair, such as a cliff's "[]", stands beside the other.
+  void CheckPairs(int y) const {
+    const std::string& row = _map.rows[static_cast<std::size_t>(y)];
+    for (const auto& [left, symbol] : _map.legend) {
+      if (symbol.rightHalf.empty()) continue;
+      const std::string pair = left + symbol.rightHalf;
+      for (std::size_t x = 0; x < row.size(); ++x) {
+        const std::string_view here = std::string_view(row).substr(x, 1);
+        const bool isLeft = here == left;
+        if (isLeft && std::string_view(row).substr(x, pair.size()) != pair) {
+          Refuse(y, static_cast<int>(x),
+                 fmt::format("'{}' stands without the '{}' right of it; it is half of \"{}\"", left, symbol.rightHalf,
+                             pair));
+        }
+        if (here == symbol.rightHalf && (x == 0 || std::string_view(row).substr(x - 1, pair.size()) != pair)) {
+          Refuse(y, static_cast<int>(x),
+                 fmt::format("'{}' stands without the '{}' left of it; it is half of \"{}\"", here, left, pair));
+        }
+      }
     }
   }
 

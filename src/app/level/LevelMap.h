@@ -27,7 +27,11 @@ struct MapSymbol {
   const SpawnLocatorConfig* spawnPoint = nullptr;
   Landmark landmark = Landmark::None;
 
-  FIELDS(tile, alternate, scatter, spot, spawnPoint, landmark)
+  /// The character that always stands right of this one, as "]" in a cliff's "[]"; the map is refused where either
+  /// half stands alone.
+  std::string rightHalf;
+
+  FIELDS(tile, alternate, scatter, spot, spawnPoint, landmark, rightHalf)
 };
 
 /// A level's map as it is written: rows of characters, the top row first. The bottom row is at y 0, the middle column

@@ -27,6 +27,21 @@ void LevelService::Initialize() {
 void LevelService::Check() const {
   RefuseSharedIds(gameModes, [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); }, "gameModeId");
   SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
+
+  // A level is unlocked when the one before it is first won, so the last level unlocks none.
+  const auto main = std::ranges::find(gameModes, GameModeId::Main, &GameModeBase::GetGameModeId);
+  if (main == gameModes.end()) return;
+  const auto last = static_cast<double>((*main)->Levels().size()) - 2;
+  for (const GameModeBase* mode : gameModes) {
+    for (const auto& action : mode->UnlockLevelActions()) {
+      const auto* named = dynamic_cast<const INamesMainLevel*>(action.get());
+      if (named && (named->MainLevelIndex() < 0 || named->MainLevelIndex() > last)) {
+        Assets::RefuseValue(&named->MainLevelIndex(),
+                            fmt::format("{}: the levels of {} count from 0, and the last opens no other",
+                                        OutOfBounds(named->MainLevelIndex(), 0, last), (*main)->Path()));
+      }
+    }
+  }
 }
 
 void LevelService::Dispose() {

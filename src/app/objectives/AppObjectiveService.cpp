@@ -21,6 +21,12 @@ void AppObjectiveService::Initialize() {
   InitializeObjectives();
 }
 
+void AppObjectiveService::Check() const {
+  for (const RequirementDescription& requirement : requirementDescriptions) {
+    Localization::CheckFilledBy(requirement.description, {RequirementCountName});
+  }
+}
+
 void AppObjectiveService::InitializeObjectives() {
   for (IObjectiveGroup* group : objectiveGroupConfigs) {
     group->Initialize({this, [this, group] { RegisterInitializedGroup(*group); }}, nullptr);

@@ -8,8 +8,11 @@
 
 namespace app {
 
+/// What the Quests window fills in a requirement's text, whatever its kind: the count that it asks for.
+inline constexpr char RequirementCountName[] = "count";
+
 struct RequirementDescription {
-  LocalizedString description;  ///< Its variable "count" is the current threshold.
+  LocalizedString description;  ///< Its variable RequirementCountName is the current threshold.
   RequirementKindName id;
 
   FIELDS(description, id)
@@ -35,6 +38,7 @@ class AppObjectiveService final : public BaseService, public IAppService {
  private:
   void Initialize() override;
   void Dispose() override;
+  void Check() const override;
   void UpdateIdContext() const;
   void InitializeObjectives();
   void RegisterInitializedGroup(IObjectiveGroup& group);

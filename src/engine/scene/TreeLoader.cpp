@@ -59,6 +59,16 @@ Rect ReadAnchors(const Json& json) {
   return found->anchors;
 }
 
+/// A rect's width and height: one below nothing would turn it inside out.
+Vec2 ReadSize(const Json& json) {
+  constexpr double MaxSize = 100000.;
+  const auto size = Value<Vec2>(json);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(size[axis] >= 0.f && size[axis] <= MaxSize)) throw ContentError(OutOfBounds(size[axis], 0, MaxSize));
+  }
+  return size;
+}
+
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   const auto read = [&](const char* key, auto parse, auto fallback) {
@@ -76,7 +86,7 @@ void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   const Json* anchor = Given(json, "anchor");
   const Rect anchors = read("anchor", ReadAnchors, NamedAnchors[0].anchors);
   const Vec2 pivot = read("pivot", Value<Vec2>, anchor && anchor->IsString() ? anchors.Center() : Vec2(0.5f));
-  Vec2 size = read("size", Value<Vec2>, Vec2(100.f));
+  Vec2 size = read("size", ReadSize, Vec2(100.f));
   Vec2 position = read("position", Value<Vec2>, Vec2(0.f));
 
   // Margins are authored as left, top, right, bottom.

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
 
@@ -100,34 +101,70 @@ std::set<std::string>& NamesFilledByCode() {
   return names;
 }
 
-bool IsKnownPlaceholder(std::string_view name) {
-  if (std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) return true;
-  if (Localization::Globals().Find(name)) return true;
-  return std::ranges::any_of(NamesFilledByCode(), [&](const std::string& known) {
-    return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
-  });
-}
+/// The names that the code fills in a text: those of `filled` ("wallet." for every variable of the group), the global
+/// variables and, where the code passes arguments, their positions.
+struct Filled {
+  std::vector<std::string> names;
+  bool byPosition = true;
 
-void CheckPlaceholders(const std::string& text) {
+  bool Fills(std::string_view name) const {
+    if (byPosition && std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) return true;
+    if (Localization::Globals().Find(name)) return true;
+    return std::ranges::any_of(names, [&](const std::string& known) {
+      return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
+    });
+  }
+};
+
+void CheckPlaceholders(const std::string& text, const Filled& filled) {
   std::vector<std::string> unknown;
   if (const auto fault = ParsePlaceholders(text, [&](const Placeholder& placeholder) {
-        if (!IsKnownPlaceholder(placeholder.name)) unknown.emplace_back(placeholder.name);
+        if (!filled.Fills(placeholder.name)) unknown.emplace_back(placeholder.name);
       })) {
     throw ContentError(*fault);
   }
   if (unknown.empty()) return;
   std::vector<std::string> known;
-  for (const std::string& name : NamesFilledByCode()) known.push_back(name.ends_with('.') ? name + "*" : name);
+  for (const std::string& name : filled.names) known.push_back(name.ends_with('.') ? name + "*" : name);
   const std::vector<std::string> nearest = Nearest(unknown.front(), known);
-  throw ContentError(
-      fmt::format("nothing fills the placeholder {{{}}}: a text names its arguments by position, as "
-                  "{{0}}, the variables of {}, and {}{}{}",
-                  unknown.front(), VariablesFile, fmt::join(known, ", "),
-                  nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  const std::string names = fmt::format("{}", fmt::join(known, ", "));
+  throw ContentError(fmt::format(
+      "nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
+      filled.byPosition ? fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}",
+                                      VariablesFile, names)
+                        : fmt::format("the game fills this text with {} and the variables of {}", names, VariablesFile),
+      nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+}
+
+/// "text/en/UI" for text/en/UI.json and every file below text/en/UI/.
+std::string TableOf(const std::string& file) {
+  const std::size_t tableStart = file.find('/', std::string_view("text/").size()) + 1;
+  return file.substr(0, file.find_first_of("/.", tableStart));
+}
+
+/// Refuses an icon tag that names no picture. One whose name holds a placeholder is known only when the text is shown.
+void CheckIcons(const std::string& text) {
+  VisitIconTags(text, [](std::string_view name) {
+    if (name.find('{') != std::string_view::npos) return;
+    try {
+      Assets::Load<Sprite>(IconPath(name));
+    } catch (const ContentError&) {
+      std::vector<std::string> icons;
+      for (const std::string& file : Assets::ListFiles("art/icons")) {
+        if (file.ends_with(".svg")) icons.push_back(file.substr(10, file.size() - 14));
+      }
+      const std::vector<std::string> nearest = Nearest(std::string(name), icons);
+      throw ContentError(
+          fmt::format("the icon tag <icon={}> names no picture: an icon is one of art/icons, or "
+                      "a picture's whole path below art/{}{}",
+                      name, nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    }
+  });
 }
 
 void CheckText(const std::string& text) {
-  CheckPlaceholders(text);
+  CheckPlaceholders(text, {{NamesFilledByCode().begin(), NamesFilledByCode().end()}});
+  CheckIcons(text);
   // An icon whose name is a placeholder is known only when the text is shown.
   if (text.find("<icon={") != std::string::npos) return;
   for (const TextSymbol& symbol : ParseMarkup(text)) {
@@ -142,8 +179,7 @@ void CheckStringTables() {
   for (const std::string& file : Assets::ListFiles("text")) {
     if (file == VariablesFile) continue;
     ReadMembers(file, [](const std::string&, const Json& text) { CheckText(text.AsString()); });
-    const std::size_t tableStart = file.find('/', std::string_view("text/").size()) + 1;
-    tables.insert(file.substr(0, file.find_first_of("/.", tableStart)));
+    tables.insert(TableOf(file));
   }
   for (const std::string& table : tables) LoadTable(table);
   Localization::Globals();
@@ -245,6 +281,27 @@ bool Localization::NoteEntryOfTheCode(std::string_view table, std::string_view k
 bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) NamesFilledByCode().emplace(name);
   return true;
+}
+
+void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names) {
+  const Filled filled{{names.begin(), names.end()}, false};
+  try {
+    for (const std::string& file : Assets::ListFiles("text")) {
+      if (file == VariablesFile || !TableOf(file).ends_with("/" + text.Table())) continue;
+      ReadMembers(file, [&](const std::string& key, const Json& entry) {
+        if (key != text.Key()) return;
+        // What every text is refused for is said once, by the check of all texts.
+        try {
+          CheckText(entry.AsString());
+        } catch (const ContentError&) {
+          return;
+        }
+        CheckPlaceholders(entry.AsString(), filled);
+      });
+    }
+  } catch (const ContentError& error) {
+    throw LocatedError(error.what());
+  }
 }
 
 VariableGroup& Localization::Globals() {

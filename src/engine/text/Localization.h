@@ -116,6 +116,10 @@ std::string Get() {
 /// refuses any other name.
 bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
 
+/// Refuses an entry, in each language, that names a placeholder other than these and the global variables, by its
+/// file and key: for a text that the code fills with just these names, and no arguments.
+void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names);
+
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();
 

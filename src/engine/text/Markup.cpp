@@ -36,9 +36,9 @@ std::optional<float> ParsePercentage(std::string_view text) {
   return static_cast<float>(percent) / 100.f;
 }
 
-const Sprite& LoadIcon(std::string_view name) {
-  return Assets::Load<Sprite>((name.starts_with("art/") ? "" : "art/icons/") + std::string(name));
-}
+constexpr std::string_view IconTag = "icon=";
+
+const Sprite& LoadIcon(std::string_view name) { return Assets::Load<Sprite>(IconPath(name)); }
 
 /// Turns a text with markup into symbols, each with the colour, size and icon that the tags around it give.
 class MarkupParser {
@@ -85,7 +85,7 @@ class MarkupParser {
     if (tag.starts_with("size=")) return Open(_scales, ParsePercentage(value));
     if (tag == "/color") return Close(_colors);
     if (tag == "/size") return Close(_scales);
-    if (tag.starts_with("icon=")) {
+    if (tag.starts_with(IconTag)) {
       Add(0, &LoadIcon(value));
       return true;
     }
@@ -101,5 +101,18 @@ class MarkupParser {
 }  // namespace
 
 std::vector<TextSymbol> ParseMarkup(std::string_view text) { return MarkupParser().Parse(text); }
+
+std::string IconPath(std::string_view name) {
+  return (name.starts_with("art/") ? "" : "art/icons/") + std::string(name);
+}
+
+void VisitIconTags(std::string_view text, const std::function<void(std::string_view name)>& visit) {
+  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+    const std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return;
+    const std::string_view tag = text.substr(open + 1, close - open - 1);
+    if (tag.starts_with(IconTag)) visit(tag.substr(IconTag.size()));
+  }
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +26,11 @@ struct TextSymbol {
 /// art/icons, or any sprite's full path) and `<br>`. Anything else in angle brackets is ordinary text. Throws
 /// ContentError for an icon that does not exist.
 std::vector<TextSymbol> ParseMarkup(std::string_view text);
+
+/// The sprite that an icon tag names: "coin" is art/icons/coin, and a name that begins with "art/" is a whole path.
+std::string IconPath(std::string_view name);
+
+/// Hands the name of each icon tag of a text, "coin" of `<icon=coin>`, to `visit`, as ParseMarkup finds them.
+void VisitIconTags(std::string_view text, const std::function<void(std::string_view name)>& visit);
 
 }  // namespace engine

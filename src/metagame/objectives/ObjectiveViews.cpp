@@ -71,12 +71,12 @@ void ObjectiveController::VisualizeObjective(const ObjectiveData& data) {
   _progress = data.Progress();
 }
 
-RUN_AT_START(Localization::NoteNamesFilledByCode({"count"}));
+RUN_AT_START(Localization::NoteNamesFilledByCode({RequirementCountName}));
 
 void ObjectiveController::ShowDescription(const ObjectiveData& data) {
   const auto* description = AppServiceField<AppObjectiveService>()->TryGetRequirementLocalization(data.RequirementName);
   if (description && descriptionText)
-    descriptionText->UpdateView(*description, {DescriptionVariable("count", data.CurrentRequirement)});
+    descriptionText->UpdateView(*description, {DescriptionVariable(RequirementCountName, data.CurrentRequirement)});
 }
 
 void ObjectiveController::ShowRewards(const ObjectiveData& data) {
