@@ -5,9 +5,10 @@
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed's mistake (tools/content-mutate.py) is a deleted field, list element or service dependency, an emptied list, a
 # misspelt key or name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour,
-# another one's id, a bundle entry copied, an object that extends its own file, a broken map row, a button's, highlight
-# target's or shop category's id respelt, a text's placeholder spoilt, a text that the code shows removed, null in place
-# of an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
+# another one's id, a bundle entry copied, an object that extends its own file, a broken map row (a lone half of a
+# cliff too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name
+# that only other texts' code fills, a text's icon tag misspelt, a text that the code shows removed, null in place of
+# an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
 # or days, a tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others
 # use, an "extends" at a document of another kind, a folder pattern at no folder or another kind's, or a file deleted
 # that a pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's

@@ -290,7 +290,7 @@ def map_row_sites(file):
 def broken_row(random_source, file, node):
     row = eval_string(file.text_of(node.start))
     i = random_source.randrange(len(row))
-    how = random_source.randrange(5)
+    how = random_source.randrange(6)
     if how == 0:
         new, what = row[:i] + row[i + 1:], 'a character short'
     elif how == 1:
@@ -299,6 +299,11 @@ def broken_row(random_source, file, node):
         new, what = row[:i] + 'Q' + row[i + 1:], 'an unknown character'
     elif how == 3:
         new, what = row[:i] + '1' + row[i + 1:], 'a second spawn point 1'
+    elif how == 4:
+        # One half of a cliff's "[]" made grass, or a "[" alone.
+        cliffs = [found.start() for found in re.finditer(r'\[\]', row)]
+        i = random_source.choice(cliffs) + random_source.randrange(2) if cliffs else i
+        new, what = row[:i] + ('.' if cliffs else '[') + row[i + 1:], 'a lone half of a cliff'
     else:
         new, what = row[:i] + '=' + row[i + 1:], 'a lane square'
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
@@ -309,6 +314,7 @@ def broken_row(random_source, file, node):
 # Ids that the game looks up by name while it runs, texts' placeholders, and the texts that the code shows.
 LOOKED_UP_KEYS = ('buttonId', 'clickButtonId', 'highlightTutorialId')
 PLACEHOLDER = re.compile(r'\{[^{}]*\}')
+ICON_TAG = re.compile(r'<icon=([^<>{}]+)>')
 CODE_ENTRY = re.compile(r'Localization::(?:Get|Entry)<"([^"]+)", "([^"]+)">')
 
 
@@ -343,15 +349,23 @@ def placeholder_sites(file):
     if not file.path.startswith('text/'):
         return []
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
-            and PLACEHOLDER.search(eval_string(file.text_of(n.start)))]
+            and (PLACEHOLDER.search(eval_string(file.text_of(n.start)))
+                 or ICON_TAG.search(eval_string(file.text_of(n.start))))]
 
 
 def spoilt_placeholder(random_source, file, node):
+    """A placeholder broken, misspelt or of a name that the code does not fill there, or an icon tag misspelt."""
     text = eval_string(file.text_of(node.start))
+    icons = list(ICON_TAG.finditer(text))
+    if icons and (not PLACEHOLDER.search(text) or random_source.randrange(4) == 0):
+        found = random_source.choice(icons)
+        new = text[:found.start(1)] + misspell(random_source, found.group(1)) + text[found.end(1):]
+        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        return f'{describe(file, node)}: the icon tag {found.group()} misspelt: "{new}"'
     found = random_source.choice(list(PLACEHOLDER.finditer(text)))
     inside = found.group()[1:-1]
     name, colon, pattern = inside.partition(':')
-    how = random_source.randrange(5)
+    how = random_source.randrange(6)
     if how == 0:
         new, what = text[:found.end() - 1] + text[found.end():], 'without its }'
     elif how == 1:
@@ -360,6 +374,9 @@ def spoilt_placeholder(random_source, file, node):
         new, what = text[:found.start()] + '{' + misspell(random_source, name) + colon + pattern + '}' + text[found.end():], 'a misspelt name'
     elif how == 3 and pattern:
         new, what = text[:found.start()] + '{' + name + ':' + misspell(random_source, pattern) + '}' + text[found.end():], 'a misspelt pattern'
+    elif how == 4:
+        other = 'count' if name == 'amount' else 'amount'
+        new, what = text[:found.start()] + '{' + other + colon + pattern + '}' + text[found.end():], 'a name that other texts\' code fills'
     else:
         new, what = text[:found.start()] + '{' + name + ':plural:' + name + '}' + text[found.end():], 'a plural of one form'
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))

@@ -135,19 +135,24 @@ TEST_F(Objectives, AGroupClaimsByIdOnlyWhatItHasInitialized) {
 
 TEST_F(Objectives, ATimedGroupThatStartsOverIsFoundAgain) {
   auto& group = test::MakeAsset<TimedObjectiveGroup>(R"({"type": "TimedObjectiveGroup", "id": "Trial",
-      "retention": 0, "objectives": [{"type": "Objective", "currentRequirementData": {"count": 5},
+      "retention": 1, "objectives": [{"type": "Objective", "currentRequirementData": {"count": 5},
       "requirement": {"type": "GainObjectivePointsRequirement", "objectivePointsId": "Trial"}}]})");
   int initializations = 0;
   group.Initialize(Callback<>::Unowned([&initializations] { ++initializations; }), nullptr);
   EventBus<GainObjectivePointsEvent>::Raise({"Trial", 3});
+  auto nextDay = [day = TimeService::GetUtcTime().Date()]() mutable {
+    day = day + std::chrono::days(1);
+    Clock::Simulate(day + std::chrono::hours(12));
+    EventBus<NewDayEvent>::Raise({day});
+  };
 
-  EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  nextDay();
   EXPECT_EQ(initializations, 2);
   EXPECT_EQ(group.InitializedObjectives().size(), 1u);
   EXPECT_EQ(First(group).CurrentCount, 0);
 
   group.Dispose();
-  EventBus<NewDayEvent>::Raise({TimeService::GetUtcTime().Date()});
+  nextDay();
   EXPECT_EQ(initializations, 2);
   EXPECT_TRUE(group.InitializedObjectives().empty());
 }
