@@ -57,6 +57,10 @@ rows=(
   'config/items/bases.json: _bow-common: rarityId: the rarity "1" is also given at config/items/bases.json: _bow-unc'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
   'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
+  'config/shop/offers.json' '"maxCount": 3,' '"maxCount": 0,'
+  'config/shop/offers.json: _thrice-a-day: countable.maxCount: 0 is out of bounds'
+  'config/drops/_levels.json' '"minWave": 1, "maxWave": 3' '"minWave": 3, "maxWave": 1'
+  'config/drops/_levels.json: forest: itemDropInstructions.1.maxWave: 1 is out of bounds; it must be from 3, its minWave,'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
