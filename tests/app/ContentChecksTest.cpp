@@ -262,7 +262,8 @@ TEST(ContentChecks, AComponentTheGameFindsInASceneIsRequiredThere) {
   const std::vector<std::string> faults = engine::Assets::CheckAll();
   EXPECT_THAT(faults,
               testing::Contains(testing::HasSubstr(
-                  "scenes/metagame.json: there is no MetaGameItemUpgradeManager, which the game finds in this scene")));
+                  "templates/upgrades/managers.json: there is no MetaGameItemUpgradeManager, which the game finds in "
+                  "scenes/metagame, on Upgrade Managers")));
 }
 
 TEST(ContentChecks, TagsAndLayersAreTheOnesTheCodeKnows) {

@@ -7,8 +7,8 @@
 namespace app {
 
 REGISTER_TYPE(MetaGameServiceManager, InGameServiceManager);
-REQUIRE_IN_SCENE("scenes/metagame", MetaGameServiceManager);
-REQUIRE_IN_SCENE("scenes/ingame", InGameServiceManager);
+REQUIRE_IN_SCENE("scenes/metagame", "Service Manager", MetaGameServiceManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Service Manager", InGameServiceManager);
 
 void MetaGameServiceManager::OnCreate() {
   ServiceProvider::Instance().InitializeServices<IMetaGameService>();

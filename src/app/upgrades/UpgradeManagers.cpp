@@ -44,8 +44,8 @@ struct MetaGameUpgradeTracking : BaseTracking {
 
 REGISTER_TYPE(MetaGameItemUpgradeManager, MetagameUnitUpgradeManager);
 // The upgrade buttons only ask; these carry a level-up out.
-REQUIRE_IN_SCENE("scenes/metagame", MetaGameItemUpgradeManager);
-REQUIRE_IN_SCENE("scenes/metagame", MetagameUnitUpgradeManager);
+REQUIRE_IN_SCENE("scenes/metagame", "Upgrade Managers", MetaGameItemUpgradeManager);
+REQUIRE_IN_SCENE("scenes/metagame", "Upgrade Managers", MetagameUnitUpgradeManager);
 
 void BaseMetaGameUpgradeManager::OnEnable() {
   EventBus<MetaGameUpgradeRequestEvent>::Register({this, &BaseMetaGameUpgradeManager::OnMetagameUpgradeRequest});

@@ -100,9 +100,12 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);
 
-/// Where content wrote an object that its holder owns ("config/tutorials/steps.json: _tap.skipConditions.0"), for a
-/// rule that its holder checks; empty when not known.
+/// Where content wrote an object of a tree ("scenes/metagame.json: Canvas.Windows") or one that its holder owns
+/// ("config/tutorials/steps.json: _tap.skipConditions.0"), for a rule that checks it; empty when not known.
 std::string WhereWritten(const Object& object);
+
+/// For the loaders: notes where an object was written, or that it is not known.
+void NoteWritten(const Object& object, const JsonPlace* place);
 
 void AddCheck(std::string name, void (*check)());
 

@@ -29,9 +29,15 @@ std::unordered_map<const Object*, const JsonPlace*>& Written() {
   return *written;
 }
 
-void NoteWritten(const Object& object, const JsonPlace& place) { Written()[&object] = &place; }
-
 }  // namespace
+
+void Assets::NoteWritten(const Object& object, const JsonPlace* place) {
+  if (place) {
+    Written()[&object] = place;
+  } else {
+    Written().erase(&object);
+  }
+}
 
 std::string Assets::WhereWritten(const Object& object) {
   const auto found = Written().find(&object);
@@ -90,7 +96,7 @@ std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, con
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   Documents::CheckFits(*object, json, fallback, fits, reader);
   type.fields(*object).Read(document, reader, {"type"});
-  if (!reader.isRecord && json.Place()) NoteWritten(*object, *json.Place());
+  if (!reader.isRecord && json.Place()) Assets::NoteWritten(*object, json.Place());
   return object;
 }
 

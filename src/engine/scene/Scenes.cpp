@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets/Documents.h"
 
@@ -25,6 +26,7 @@ void UnloadLoadedScenes() {
 
 struct Requirement {
   std::string scene;
+  std::string object;
   std::string component;
   bool (*holds)(const GameObject& root);
 };
@@ -34,12 +36,30 @@ std::vector<Requirement>& Requirements() {
   return requirements;
 }
 
+/// The file that wrote the object at a path of a scene: the template, where the scene gives only its path.
+std::string WhereHolderIsWritten(const std::string& scene, const std::string& object, const GameObject& root) {
+  const Json* authored = Documents::Find(scene).json;
+  for (const auto part : std::views::split(object, '/')) {
+    const Json* children = authored->IsObject() ? authored->Find("children") : nullptr;
+    authored = children && children->IsObject() ? children->Find(std::string_view(part.begin(), part.end())) : nullptr;
+    if (!authored) break;
+  }
+  if (authored && authored->IsString()) return Documents::Find(authored->AsString()).origin;
+  if (const Transform* holder = root.GetTransform().Find(object)) {
+    if (std::string place = Assets::WhereWritten(holder->GetGameObject()); !place.empty()) return place;
+  }
+  std::string path = object;
+  std::ranges::replace(path, '/', '.');
+  return fmt::format("{}.json: {}", scene, path);
+}
+
 void CheckScenesHoldWhatTheCodeNeeds() {
   std::vector<std::string> faults;
-  for (const auto& [scene, component, holds] : Requirements()) {
-    if (!holds(Assets::Load<GameObject>(scene))) {
-      faults.push_back(fmt::format("{}.json: there is no {}, which the game finds in this scene", scene, component));
-    }
+  for (const auto& [scene, object, component, holds] : Requirements()) {
+    const GameObject& root = Assets::Load<GameObject>(scene);
+    if (holds(root)) continue;
+    faults.push_back(fmt::format("{}: there is no {}, which the game finds in {}, on {}",
+                                 WhereHolderIsWritten(scene, object, root), component, scene, object));
   }
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
@@ -48,8 +68,9 @@ REGISTER_CONTENT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
 
 }  // namespace
 
-void Scenes::Require(std::string scene, std::string component, bool (*holds)(const GameObject& root)) {
-  Requirements().push_back({std::move(scene), std::move(component), holds});
+void Scenes::Require(std::string scene, std::string object, std::string component,
+                     bool (*holds)(const GameObject& root)) {
+  Requirements().push_back({std::move(scene), std::move(object), std::move(component), holds});
 }
 
 Scene::Scene(std::string name) : _name(std::move(name)), _root(new GameObject(_name, false, nullptr)) {

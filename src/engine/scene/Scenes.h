@@ -29,16 +29,17 @@ class Scene final : public Object {
 enum class LoadMode { Single, Additive };
 
 /// Declares that a scene, named by its path, holds a component of a class that the code finds there by itself
-/// (FindComponent, or events it answers) and cannot do without. content-check refuses a scene that lacks one.
-#define REQUIRE_IN_SCENE(scene, Class)                                               \
-  RUN_AT_START(::engine::Scenes::Require(scene, #Class, [](const GameObject& root) { \
-    return root.GetComponentInChildren<Class>(/*includeInactive=*/true) != nullptr;  \
+/// (FindComponent, or events it answers) and cannot do without; `object` is the path of the object that content gives
+/// it to. content-check refuses a scene that lacks one, against the file that wrote that object.
+#define REQUIRE_IN_SCENE(scene, object, Class)                                               \
+  RUN_AT_START(::engine::Scenes::Require(scene, object, #Class, [](const GameObject& root) { \
+    return root.GetComponentInChildren<Class>(/*includeInactive=*/true) != nullptr;          \
   }))
 
 /// The loaded scenes. A scene is named by its path ("scenes/app") or by the "name" in its file ("App Scene").
 namespace Scenes {
 
-void Require(std::string scene, std::string component, bool (*holds)(const GameObject& root));
+void Require(std::string scene, std::string object, std::string component, bool (*holds)(const GameObject& root));
 
 /// These finish on a later frame. A broken scene file or an unknown scene fails the task, and nothing is unloaded.
 /// A scene becomes the active one only if it is the only one.

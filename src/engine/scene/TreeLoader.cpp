@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
 
 namespace engine {
@@ -118,12 +118,6 @@ Transform* FindNear(Transform* from, std::string_view path) {
   return nullptr;
 }
 
-/// Where each object that content has built was written, for a reference that misses it.
-std::unordered_map<const GameObject*, const JsonPlace*>& Written() {
-  static auto* written = new std::unordered_map<const GameObject*, const JsonPlace*>;  // as long as the templates
-  return *written;
-}
-
 /// The objects of the tree whose names are nearest to a misspelt one, with the files that wrote them.
 std::string NearestObjects(const Transform& from, std::string_view name) {
   const Transform* root = &from;
@@ -138,11 +132,9 @@ std::string NearestObjects(const Transform& from, std::string_view name) {
   for (const std::string& near : Nearest(name.substr(name.rfind('/') + 1), names)) {
     for (const Transform* object : objects) {
       if (object->Name() != near) continue;
-      const auto written = Written().find(&object->GetGameObject());
-      nearest.push_back(
-          written != Written().end() && written->second
-              ? fmt::format("{} ({})", object->GetGameObject().Path(), Documents::Describe(*written->second))
-              : object->GetGameObject().Path());
+      const std::string written = Assets::WhereWritten(object->GetGameObject());
+      nearest.push_back(written.empty() ? object->GetGameObject().Path()
+                                        : fmt::format("{} ({})", object->GetGameObject().Path(), written));
     }
   }
   return nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "));
@@ -185,7 +177,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
   if (const Json* ownName = Given(json, "name"); ownName && !parent) name = ownName->AsString();
 
   auto& object = *new GameObject(std::move(name), isRect, parent);
-  Written()[&object] = json.Place();
+  Assets::NoteWritten(object, json.Place());
   if (!parent) {
     // Templates live as long as the program.
     static auto* roots = new std::vector<GameObject*>;

@@ -13,7 +13,7 @@ namespace ingame {
 using WindowTypes = BaseInGameUiWindow::WindowTypes;
 
 REGISTER_TYPE(InGameUIManager, InGameUiService);
-REQUIRE_IN_SCENE("scenes/ingame", InGameUIManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI", InGameUIManager);
 
 InGameUIManager* InGameUIManager::Instance() {
   static Ref<InGameUIManager> instance;

@@ -9,7 +9,7 @@
 namespace metagame {
 
 REGISTER_TYPE(CanvasScaleController, CameraService);
-REQUIRE_IN_SCENE("scenes/metagame", CanvasScaleController);
+REQUIRE_IN_SCENE("scenes/metagame", "Canvas", CanvasScaleController);
 
 MoveCameraYPosRequest MoveCameraYPosRequest::Create(float yPos) {
   const MoveCameraYPosRequest request{yPos};

@@ -10,7 +10,7 @@
 namespace metagame {
 
 REGISTER_TYPE(MetaGameWindowParent, MetaGameWindowsService);
-REQUIRE_IN_SCENE("scenes/metagame", MetaGameWindowParent);
+REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Windows", MetaGameWindowParent);
 
 namespace {
 
