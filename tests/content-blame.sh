@@ -61,6 +61,16 @@ rows=(
   'config/shop/offers.json: _thrice-a-day: countable.maxCount: 0 is out of bounds'
   'config/drops/_levels.json' '"minWave": 1, "maxWave": 3' '"minWave": 3, "maxWave": 1'
   'config/drops/_levels.json: forest: itemDropInstructions.1.maxWave: 1 is out of bounds; it must be from 3, its minWave,'
+  'templates/windows/deck-overview.json' '"buttonId": "Play"' '"buttonId": "Varnel Tower 3"'
+  "CheckNames: templates/windows/deck-overview.json: Footer.Play.ButtonController.buttonId: the button id \"Varnel Tower 3\" is a unit's"
+  'scenes/metagame.json' '"Windows": { "anchor": "stretch", "MetaGameWindowParent": {} }' '"Windows": { "anchor": "stretch" }'
+  'CheckScenesHoldWhatTheCodeNeeds: scenes/metagame.json: Canvas.Windows: there is no MetaGameWindowParent'
+  'templates/upgrades/managers.json' '"MetaGameItemUpgradeManager": {},' ''
+  'CheckScenesHoldWhatTheCodeNeeds: templates/upgrades/managers.json: there is no MetaGameItemUpgradeManager'
+  'config/shop/offers.json' '"walletId": "Coins", "amount": 1000' '"walletId": "Coin", "amount": 1000'
+  'CheckNames: config/shop/offers.json: coin-sack: shopGainables.0.walletId: no currency has the id "Coin"'
+  'config/asset-boards/shop.json' '"Foreground_coin-sack_Coins"' '"Foreground_coin-sak_Coins"'
+  'CheckNames: config/asset-boards/shop.json: coins: entries.1.keyName: nothing asks for the picture "Foreground_coin-sak_Coins"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "app/ids/Names.h"
 #include "engine/text/Localization.h"
 #include "sdk/id/HashedKey.h"
 
@@ -60,7 +61,7 @@ struct AssetBoardEntryData {
 
   void SetValueAssetBoard(AssetBoard& board) const;
 
-  std::string keyName;
+  GivenBoardKey keyName;
   AnyValue::ValueType valueType = AnyValue::ValueType::Sprite;
   AnyValue value;
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/ids/IdContainer.h"
+#include "app/windows/WindowID.h"
 #include "engine/assets/Documents.h"
 
 namespace app {
@@ -38,6 +39,55 @@ std::string NearestOf(std::string_view what, const std::string& name, const std:
     described.push_back(isGiven ? fmt::format("{} ({})", id, given->second.at(id)) : id);
   }
   return fmt::format("; the nearest are: {}", fmt::join(described, ", "));
+}
+
+/// The ids of every other kind that content names, and the windows' names, each with what it is the id of.
+std::map<std::string, std::string> IdsOfOtherKinds(const std::string& what) {
+  std::map<std::string, std::string> ids;
+  for (const WindowID window : EnumValues<WindowID>()) ids.emplace(EnumName(window), "window");
+  // A kind that content gives may know other kinds' ids, as buttons know the units'; those kinds name them first.
+  for (const bool givenByContent : {false, true}) {
+    for (const auto& [other, kind] : Noted()) {
+      if (other == what || kind.untilAllLoaded != givenByContent) continue;
+      for (std::string& id : kind.known()) ids.emplace(std::move(id), other);
+    }
+  }
+  return ids;
+}
+
+/// A name that nothing gives, where content gives ids of the kind: an id may have been respelt as another real one.
+/// One that content gives and nothing asks for, that is another thing's id which the code gives to one of its own too
+/// (a unit's, for its card's button), is such a slip and is blamed where it is given. Other things' ids that content
+/// gives and nothing asks for are named beside a name that comes near no id, as a button may be named after the window
+/// that it opens.
+std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind, const std::string& name,
+                                 const std::string& place, const std::vector<std::string>& known) {
+  const auto given = GivenPlaces().find(what);
+  const std::map<std::string, std::string> others = IdsOfOtherKinds(what);
+  if (given == GivenPlaces().end()) return {};
+  std::vector<std::string> clashes;
+  std::vector<std::string> foreign;
+  for (const auto& [id, givenAt] : given->second) {
+    if (kind.places.contains(id)) continue;
+    const auto other = others.find(id);
+    if (other == others.end()) continue;
+    // The kind knows such an id twice: as content gives it, and as the code does.
+    if (std::ranges::count(known, id) > 1) {
+      clashes.push_back(
+          fmt::format("{}: the {} id \"{}\" is a {}'s, which the code gives to its own {} too, and nothing "
+                      "asks for it; {} asks for \"{}\", which no {} has",
+                      givenAt, what, id, other->second, what, place, name, what));
+    } else {
+      foreign.push_back(fmt::format("\"{}\" (a {}'s) at {}", id, other->second, givenAt));
+    }
+  }
+  if (!clashes.empty()) return fmt::format("{}", fmt::join(clashes, "; "));
+  // A name near an id, or itself another thing's, is more likely the slip.
+  if (foreign.empty() || others.contains(name) || !Nearest(name, known).empty()) return {};
+  return fmt::format(
+      "{}: no {} has the id \"{}\"; content gives these, which nothing asks for and which are other "
+      "things' ids: {}",
+      place, what, name, fmt::join(foreign, ", "));
 }
 
 void CheckNames() {
@@ -76,6 +126,7 @@ std::vector<std::string> ButtonKind::Known() {
 std::vector<std::string> HighlightTargetKind::Known() { return Names::Given(What); }
 
 std::vector<std::string> ObjectivePointsKind::Known() { return Names::Given(What); }
+std::vector<std::string> BoardKeyKind::Known() { return Names::Given(What); }
 
 std::vector<std::string> ShopCategoryKind::Known() {
   using namespace IdContainer::Shop::Category;
@@ -93,9 +144,15 @@ std::vector<std::string> RequirementKind::Known() {
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
                  const Reader& reader, bool untilAllLoaded) {
   NotedKind& kind = Noted()[what];
-  kind.known = known;
   kind.untilAllLoaded = untilAllLoaded;
-  if (!kind.places.contains(name)) kind.places.emplace(name, Assets::PlaceOf(json, reader));
+  Note(what, known, name, kind.places.contains(name) ? std::string() : Assets::PlaceOf(json, reader));
+}
+
+void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name,
+                 const std::string& place) {
+  NotedKind& kind = Noted()[what];
+  kind.known = known;
+  kind.places.try_emplace(name, place);
 }
 
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader) {
@@ -127,6 +184,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
           given != GivenPlaces().end() && given->second.contains(nearest.front())) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
                                      given->second.at(nearest.front()), what, nearest.front(), place, name, what));
+        continue;
+      }
+      if (std::string respelt = kind.untilAllLoaded ? FindRespeltAsAnother(what, kind, name, place, known) : "";
+          !respelt.empty()) {
+        faults.push_back(std::move(respelt));
         continue;
       }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));

@@ -113,6 +113,13 @@ struct ObjectivePointsKind {
   static std::vector<std::string> Known();
 };
 
+/// The keys of the pictures that the asset boards give, which an offer's card looks up by what the offer gives:
+/// "Foreground_coin-sack_Coins".
+struct BoardKeyKind {
+  static constexpr char What[] = "picture";
+  static std::vector<std::string> Known();
+};
+
 /// The shop categories that the code knows by id.
 struct ShopCategoryKind {
   static constexpr char What[] = "shop category";
@@ -157,6 +164,7 @@ using GivenButtonId = GivenIdOf<ButtonKind>;
 /// What a level's tutorial highlights: "WoodPanel".
 using HighlightTargetName = IdOf<HighlightTargetKind>;
 using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
+using GivenBoardKey = GivenIdOf<BoardKeyKind>;
 using ShopCategoryName = IdOf<ShopCategoryKind>;
 /// An ObjectivePoints reward's points, and what a requirement counts.
 using ObjectivePointsName = IdOf<ObjectivePointsKind>;
@@ -171,6 +179,8 @@ namespace Names {
 /// names of a kind that content gives are `untilAllLoaded`.
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
           const Reader& reader, bool untilAllLoaded = false);
+/// The same for a name that the code makes of what content wrote at `place`, such as the key of an offer's picture.
+void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place);
 
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader);

@@ -45,6 +45,21 @@ void AddItem(const Item& gainable, AssetBoardData& board) {
   }
 }
 
+/// Whether the currency, chest or item type that a gainable names is there. One that is not is refused where it is
+/// written, and its pictures' keys, made of it, ask for nothing.
+bool NamesWhatIsThere(const IGainable& gainable) {
+  const auto isKnown = [](const std::string& id, const std::vector<std::string>& known) {
+    return std::ranges::find(known, id) != known.end();
+  };
+  if (const auto* currency = dynamic_cast<const Currency*>(&gainable)) {
+    return isKnown(currency->WalletId(), CurrencyKind::Known());
+  }
+  if (const auto* chest = dynamic_cast<const Chest*>(&gainable)) return isKnown(chest->ChestId(), ChestKind::Known());
+  if (const auto* item = dynamic_cast<const Item*>(&gainable))
+    return isKnown(item->ItemTypeId(), ItemTypeKind::Known());
+  return true;
+}
+
 }  // namespace
 
 void AssetBoardHelper::AddAssetBoard(const IGainable& gainable, AssetBoardData& board) {
@@ -78,24 +93,34 @@ void CategoryVisualConfig::Check() const {
     throw ContentError("the asset board service does not list its assetBoard");
   }
 
-  // The shop fills no manual board, so each picture that the category's offers show must be on it.
+  // The shop fills no manual board, so each picture that the category's offers show must be on it. A picture that no
+  // board gives is a name that names nothing, blamed where the offer or the board's key was written; one that another
+  // board gives is this board's.
   const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(shopCategory);
   if (!assetBoard || !isManual || !direct) return;
   std::vector<std::string> keys;
   for (const AssetBoardEntryData& entry : assetBoard->Entries()) keys.push_back(entry.keyName);
+  const std::vector<std::string> given = BoardKeyKind::Known();
+  std::string fault;
   for (const ShopOfferInstruction* offer : direct->Instructions()) {
     for (const auto& authored : offer->Terms().shopGainables) {
       const auto gainable = authored->Create(HashedKey(offer->Name()));
+      if (!NamesWhatIsThere(*gainable)) continue;
       for (const std::string& key :
            {GainableExtensions::IconImageKey(*gainable), GainableExtensions::BackgroundImageKey(*gainable)}) {
-        if (key.empty() || key == "Foreground_" || std::ranges::find(keys, key) != keys.end()) continue;
+        if (key.empty() || key == "Foreground_") continue;
+        Names::Note(BoardKeyKind::What, &BoardKeyKind::Known, key, Assets::WhereWritten(*authored));
+        if (!fault.empty() || std::ranges::find(keys, key) != keys.end() ||
+            std::ranges::find(given, key) == given.end()) {
+          continue;
+        }
         const std::vector<std::string> nearest = Nearest(key, keys);
-        throw ContentError(fmt::format("assetBoard: {} has no picture \"{}\" for the offer {}{}{}", assetBoard->Path(),
-                                       key, offer->Name(),
-                                       nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+        fault = fmt::format("assetBoard: {} has no picture \"{}\" for the offer {}{}{}", assetBoard->Path(), key,
+                            offer->Name(), nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", "));
       }
     }
   }
+  if (!fault.empty()) throw ContentError(fault);
 }
 
 void ShopWindowVisualConfig::FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const {
