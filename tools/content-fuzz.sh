@@ -12,11 +12,11 @@
 # or days, a tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others
 # use, an "extends" at a document of another kind, a folder pattern at no folder or another kind's, or a file deleted
 # that a pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's
-# table, or a variant's picture; for the last four, a fault that begins with the file that holds the mistake, or for a
-# deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot play a level to
-# its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode, or else one of the
-# campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault found only in play are
-# findings.
+# table, or a variant's picture; for the last four, and a button's id that a tutorial asks for respelt as a unit's, a
+# fault that begins with the file that holds the mistake, or for a deleted file names it or begins with the file of its
+# pattern), or the game must boot with it, the bot play a level to its end, and no error be logged. The level is the
+# spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
+# refusal that names no spoilt file and a fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text

@@ -342,7 +342,13 @@ def respelt_id(random_source, file, node):
         others = sorted(ALL_IDS.get('walletId', set()) | ALL_IDS.get('windowId', set()) | ALL_IDS.get('unitId', set()))
         new = random_source.choice([other for other in others if other != old] or [old + 'x'])
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
-    return f'{describe(file, node)}: the id "{old}" respelt "{new}"'
+    what = f'{describe(file, node)}: the id "{old}" respelt "{new}"'
+    # The code gives a unit's id to the unit's card, so a button that gives one where a tutorial asks for the old id
+    # is refused where it is given.
+    if file.key_name(node) == 'buttonId' and new in ALL_IDS.get('unitId', ()) and \
+            old in ALL_IDS.get('clickButtonId', ()):
+        return what, file.path
+    return what
 
 
 def placeholder_sites(file):
