@@ -71,6 +71,12 @@ rows=(
   'CheckNames: config/shop/offers.json: coin-sack: shopGainables.0.walletId: no currency has the id "Coin"'
   'config/asset-boards/shop.json' '"Foreground_coin-sack_Coins"' '"Foreground_coin-sak_Coins"'
   'CheckNames: config/asset-boards/shop.json: coins: entries.1.keyName: nothing asks for the picture "Foreground_coin-sak_Coins"'
+  'config/units/monsters/melee.json' '"extends": "config/units/monsters/families/_melee", "unitId": "Goblin Melee"'
+  '"extends": "config/units/buildings/_tower", "unitId": "Goblin Melee"'
+  'config/units/monsters/melee.json: goblin: extends: config/units/buildings/_tower is a TowerConfig, where a BaseMonsterConfig'
+  'config/items/ember-bow.json' '"rare": { "extends": "config/items/bases/_bow-rare" }'
+  '"rare": { "extends": "config/items/bases/_ring-rare" }'
+  'config/items/ember-bow.json: rare: extends: config/items/bases/_ring-rare is for Ring items, where a Bow is expected'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -14,13 +14,26 @@
 namespace app {
 namespace {
 
-/// Where a base, rather than the config's own file, wrote its rarity; empty otherwise.
-std::string RarityWrittenInBase(const RarityItemConfig& config) {
-  const JsonPlace* place = PlaceOfValue(&config.RarityId());
+/// Where a base, rather than the config's own file, wrote one of its values; empty otherwise.
+std::string WrittenInBase(const RarityItemConfig& config, const std::string& value) {
+  const JsonPlace* place = PlaceOfValue(&value);
   if (!place) return {};
   std::string where = Documents::Describe(*place);
   const std::string origin = Assets::OriginOf(config);
   return where.starts_with(origin.substr(0, origin.find(':')) + ":") ? std::string() : where;
+}
+
+/// A config whose base is written for items of another class is the fault of the "extends" that chose that base.
+void RefuseBaseOfOtherClass(const RarityItemConfig& config, const std::string& itemClassId) {
+  const std::string& written = config.BaseItemClassId();
+  if (written.empty() || written == itemClassId) return;
+  const Json* extends = Documents::Find(config.Path()).json->Find("extends");
+  if (WrittenInBase(config, written).empty() || !extends || !extends->IsString() || !extends->Place()) {
+    Assets::RefuseValue(&written,
+                        fmt::format("\"{}\", where its item type's class {} is expected", written, itemClassId));
+  }
+  throw LocatedError(fmt::format("{}: {} is for {} items, where a {} is expected",
+                                 Documents::Describe(*extends->Place()), extends->AsString(), written, itemClassId));
 }
 
 std::string CategoryOrHero(const std::string& categoryId) {
@@ -44,12 +57,14 @@ void ItemTypeConfig::Check() const {
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
   for (std::size_t i = 1; i < rarities.size(); ++i) {
     if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
-    std::array places = {RarityWrittenInBase(*rarities[i - 1]), RarityWrittenInBase(*rarities[i])};
+    std::array places = {WrittenInBase(*rarities[i - 1], rarities[i - 1]->RarityId()),
+                         WrittenInBase(*rarities[i], rarities[i]->RarityId())};
     if (places[0].empty() || places[1].empty() || places[0] == places[1]) continue;
     std::ranges::sort(places);
     throw LocatedError(
         fmt::format("{}: the rarity \"{}\" is also given at {}", places[0], rarities[i]->RarityValue(), places[1]));
   }
+  for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
   RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {

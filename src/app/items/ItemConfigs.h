@@ -121,6 +121,8 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   std::string RarityItemId() const;
   const app::ItemTypeConfig* ItemTypeConfig() const;
   std::string ItemClassId() const;
+  /// The class that its base is written for, if it says: a bow's base lends a ring its patches and texts.
+  const std::string& BaseItemClassId() const { return itemClassId; }
   std::string UpgradeVisualId() const { return ItemClassId() + "_" + rarityId; }
 
   /// Says what the additive patch does.
@@ -146,6 +148,7 @@ class RarityItemConfig final : public Asset, public IUpgradable {
 
  private:
   ItemTypeName itemTypeId;
+  ItemClassName itemClassId;
   std::string rarityId;
   LocalizedString description;
   UnitCategoryName basePatchUnitCategoryId;
@@ -158,7 +161,7 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   AppServiceField<ItemService> _itemService;
   mutable const app::ItemTypeConfig* _itemTypeConfig = nullptr;
 
-  FIELDS(itemTypeId, rarityId, description, basePatchUnitCategoryId, basePatch, addPatchUnitCategoryId,
+  FIELDS(itemTypeId, itemClassId, rarityId, description, basePatchUnitCategoryId, basePatch, addPatchUnitCategoryId,
          additiveEffectPatch, elementalEffectPatchUnitCategoryId, elementalEffectPatch, overrideIcon)
 };
 

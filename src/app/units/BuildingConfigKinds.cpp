@@ -7,6 +7,7 @@
 namespace app {
 
 REGISTER_TYPE(TowerConfig, TownHouseConfig, TrapConfig, WoodMillConfig, RoadBlockerConfig);
+FOLDER_HOLDS("config/units/buildings", BuildingConfig);
 
 ingame::BuildingController* BuildingConfig::BuildingTemplate() const {
   return buildingTemplate ? buildingTemplate.Get() : dynamic_cast<ingame::BuildingController*>(Template());

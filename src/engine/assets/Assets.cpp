@@ -23,6 +23,14 @@ struct Database {
   std::vector<std::pair<std::string, Assets::Source>> sources;
   std::vector<std::pair<std::string, void (*)()>> checks;
 
+  /// The classes that the assets below some folders are of: FOLDER_HOLDS.
+  struct FolderKind {
+    std::string folder;
+    const std::type_info* type = nullptr;
+    bool (*fits)(const Object&) = nullptr;
+  };
+  std::vector<FolderKind> folderKinds;
+
   /// The paths being read, outermost first, with the files they are written in; and the assets whose OnLoaded waits
   /// for the outermost to end.
   std::vector<std::string> reading;
@@ -103,12 +111,23 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   return asset;
 }
 
+/// The kind that the innermost folder declared for it gives an asset read by its path.
+const Database::FolderKind* KindOfFolder(std::string_view path) {
+  const Database::FolderKind* innermost = nullptr;
+  for (const Database::FolderKind& kind : GetDatabase().folderKinds) {
+    const bool below = path.starts_with(kind.folder) && path.substr(kind.folder.size()).starts_with('/');
+    if (below && (!innermost || kind.folder.size() > innermost->folder.size())) innermost = &kind;
+  }
+  return innermost;
+}
+
+/// `expected` is the class that the asset must be of, which `fits` tells, when it is not the field's own `fallback`.
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback,
-                 bool (*fits)(const Object&) = nullptr) {
+                 bool (*fits)(const Object&) = nullptr, const std::type_info* expected = nullptr) {
   const Json document = Documents::ResolveAsset(json);
   const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
-  Documents::CheckFits(asset, json, fallback, fits, reader);
+  Documents::CheckFits(asset, json, expected ? *expected : fallback, fits, reader);
   if (const Json* name = document.Find("assetName")) {
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message
     asset.SetName(name->AsString());
@@ -149,6 +168,8 @@ Object& ReadDocument(const std::string& path) {
     Locate(document.origin, reader, [&] {
       if (Documents::IsTree(path)) {
         object = &ReadTree(path, *document.json, reader);
+      } else if (const Database::FolderKind* kind = KindOfFolder(path)) {
+        object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type);
       } else {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset));
       }
@@ -222,6 +243,10 @@ std::string Assets::OriginOf(const Asset& asset) {
 }
 
 void Assets::AddCheck(std::string name, void (*check)()) { GetDatabase().checks.emplace_back(std::move(name), check); }
+
+void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&)) {
+  GetDatabase().folderKinds.push_back({std::move(folder), &type, fits});
+}
 
 std::vector<std::string> Assets::CheckAll() {
   std::vector<std::string> faults;

@@ -11,6 +11,12 @@
 /// Adds a function to what `content-check` runs after loading everything. It throws ContentError for a fault.
 #define REGISTER_CONTENT_CHECK(function) RUN_AT_START(::engine::Assets::AddCheck(#function, function))
 
+/// Declares that the assets below a folder ("config/units/monsters") are of a class, as the code that finds them there
+/// takes them. One of another class is refused as it loads, where the "extends" or the "type" that made it so is
+/// written, before the files that use it can fault on it.
+#define FOLDER_HOLDS(folder, Class) \
+  RUN_AT_START(::engine::Assets::FolderHolds(folder, typeid(Class), &::engine::detail::IsA<Class>))
+
 namespace engine {
 
 /// Something authored that is loaded once and then never moves or dies, so plain pointers to it are fine and its
@@ -108,6 +114,8 @@ std::string WhereWritten(const Object& object);
 void NoteWritten(const Object& object, const JsonPlace* place);
 
 void AddCheck(std::string name, void (*check)());
+
+void FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&));
 
 /// Loads and checks all content, and gives one line for each fault.
 std::vector<std::string> CheckAll();
