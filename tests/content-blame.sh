@@ -77,6 +77,14 @@ rows=(
   'config/items/ember-bow.json' '"rare": { "extends": "config/items/bases/_bow-rare" }'
   '"rare": { "extends": "config/items/bases/_ring-rare" }'
   'config/items/ember-bow.json: rare: extends: config/items/bases/_ring-rare is for Ring items, where a Bow is expected'
+  'config/game-modes/main.json' '"levelConfig": "levels/main/02" }' '"levelConfig": "levels/main/01" }'
+  'config/game-modes/main.json: levels.1.levelConfig: "levels/main/01" is named twice in the list; first at config/game-modes/main.json: levels.0.levelConfig'
+  'templates/windows/objectives.json' '"Daily", "Weekly"' '"Daily", "Daily"'
+  'templates/windows/objectives.json: ObjectivesWindow.tabSelectors.2: "Daily" is named twice in the list; first at'
+  'templates/windows/objectives.json' '"objectiveGroupId": "Test Weekly"' '"objectiveGroupId": "Test Daily"'
+  'templates/windows/objectives.json: Frame.Content.Selectors.Weekly.TabSelector.objectiveGroupId: the group "Test Daily" has a tab already, at templates/windows/objectives.json: Frame.Content.Selectors.Daily.'
+  'config/services/metagame/tutorial.json' '"config/tutorials/meta/upgrade-tower",' '"config/tutorials/meta/equip-item",'
+  'config/services/metagame/tutorial.json: allTutorialsInContext.2: "config/tutorials/meta/equip-item" is named twice'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

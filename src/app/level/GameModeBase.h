@@ -133,9 +133,9 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   mutable std::optional<GameModeSaveData> _saveDataBuffer;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(gameModeId, unlockGameModeActions, Required(levels), levelResolvedActions, backgroundMusicId,
-         levelLoadedActions, levelWonConditions, levelLostConditions, unlockLevelActions, globalBuildTime,
-         overrideItemsList)
+  FIELDS(gameModeId, unlockGameModeActions, Distinct(Required(levels), "levelConfig"), levelResolvedActions,
+         backgroundMusicId, levelLoadedActions, levelWonConditions, levelLostConditions, unlockLevelActions,
+         globalBuildTime, overrideItemsList)
 };
 
 using IGameMode = GameModeBase;

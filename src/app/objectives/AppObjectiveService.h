@@ -49,7 +49,7 @@ class AppObjectiveService final : public BaseService, public IAppService {
 
   std::map<std::string, IObjectiveGroup*> _objectiveGroupDict;
 
-  FIELDS_WITH(BaseService, objectiveGroupConfigs, requirementDescriptions)
+  FIELDS_WITH(BaseService, Distinct(objectiveGroupConfigs), requirementDescriptions)
 };
 
 namespace ObjectiveExtensions {

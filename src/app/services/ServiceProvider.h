@@ -18,7 +18,7 @@ struct ServiceContextContainer {
   std::string contextName;
   std::vector<BaseService*> allServices;
 
-  FIELDS(contextName, allServices)
+  FIELDS(contextName, Distinct(allServices))
 };
 
 /// Starts, finds and disposes the services, context by context. Code reaches a service through a ServiceField.
@@ -107,7 +107,7 @@ class ServiceProvider final : public Asset {
   std::vector<ServiceContextContainer> serviceContextContainers;
   Signal<BaseService&> _onServiceInitialized;
 
-  FIELDS(serviceContextContainers)
+  FIELDS(Distinct(serviceContextContainers, "contextName"))
 };
 
 namespace ContextExtensions {

@@ -47,7 +47,7 @@ class TutorialServiceBase : public BaseService {
   bool tutorialsActive = false;
   ITutorial* _activeTutorial = nullptr;
 
-  FIELDS_WITH(BaseService, allTutorialsInContext, tutorialsActive)
+  FIELDS_WITH(BaseService, Distinct(allTutorialsInContext), tutorialsActive)
 };
 
 }  // namespace app

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
 
 namespace engine {
 namespace {
@@ -83,26 +85,53 @@ std::string OutOfBounds(double number, double low, double high, std::string_view
 }
 
 void FieldList::AddField(std::string_view& names, Field field) {
-  // A marked field, "Required(name)" or "Within(name, low, high)", is named by its first argument.
+  // A marked field, "Required(name)", "Within(name, low, high)" or "Distinct(Required(name))", is named by its
+  // innermost first argument.
   names.remove_prefix(names.find_first_not_of(", "));
-  const std::size_t open = names.find('(');
-  const std::size_t end = names.find_first_of(", ");
-  if (open < end) {
+  std::size_t marks = 0;
+  for (std::size_t open = names.find('('); open < names.find_first_of(",) "); open = names.find('(')) {
     names.remove_prefix(open + 1);
-    field.name = names.substr(0, names.find_first_of(",)"));
-    if (field.floor) {
-      const std::string_view rest = names.substr(field.name.size() + 1);
-      field.floorName = rest.substr(rest.find_first_not_of(' '));
-      field.floorName = field.floorName.substr(0, field.floorName.find_first_of(", )"));
-    }
-    names.remove_prefix(names.find(')') + 1);
-  } else {
-    field.name = names.substr(0, end);
-    names.remove_prefix(field.name.size());
+    ++marks;
   }
+  field.name = names.substr(0, names.find_first_of(",) "));
+  names.remove_prefix(field.name.size());
+  if (field.floor) {
+    const std::string_view rest = names.substr(1);
+    field.floorName = rest.substr(rest.find_first_not_of(' '));
+    field.floorName = field.floorName.substr(0, field.floorName.find_first_of(", )"));
+  }
+  for (; marks > 0; --marks) names.remove_prefix(names.find(')') + 1);
   if (_fields.empty()) _fields.reserve(16);
   _fields.push_back(field);
 }
+
+namespace {
+
+/// Refuses a list that names one thing twice, against the second entry, and says where the first is.
+void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
+  if (!list.IsArray()) return;
+  const Json::Array& items = list.AsArray();
+  // Each thing named, by its text, with where it was first named.
+  std::map<std::string, std::string> first;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Json* named = member.empty() ? &items[i] : items[i].IsObject() ? items[i].Find(member) : nullptr;
+    if (!named) continue;
+    const std::string at = named->Place() ? Documents::Describe(*named->Place())
+                                          : fmt::format("{}.{}{}{}", key, i, member.empty() ? "" : ".", member);
+    const auto [found, isNew] = first.emplace(named->Dump(), at);
+    if (isNew) continue;
+    if (named->Place()) {
+      reader.NoteFault(*named, reader.path.size());
+      reader.path.push_back(key);
+    } else {
+      reader.path.insert(reader.path.end(), {key, std::to_string(i)});
+      if (!member.empty()) reader.path.emplace_back(member);
+    }
+    throw ContentError(fmt::format("{} is named twice in the list; first at {}", found->first, found->second));
+  }
+}
+
+}  // namespace
 
 void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved) const {
   for (const auto& [key, value] : json.AsObject()) {
@@ -113,6 +142,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     const auto field = std::ranges::find(_fields, name, &Field::name);
     if (field != _fields.end()) {
       if (!value.IsNull()) field->codec->ReadAt(key, field->value, value, reader);
+      if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
         if (!field->floor && !(number >= field->low && number <= field->high)) {

@@ -20,6 +20,8 @@
 /// follows: content must give it, not null, and not empty. `Within(field, low, high)` marks a number that the code
 /// loops over or waits on: content that gives it must keep it from low to high. Where low is another field of the
 /// object, `Within(maxWave, minWave, high)`, the field is the top of a range that must not fall below its bottom.
+/// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
+/// a slip.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -191,6 +193,20 @@ RangeTopField<T> Within(T& value, T& floor, double high) {
 /// field's value names it.
 std::string OutOfBounds(double number, double low, double high, std::string_view lowName = {});
 
+/// What `Distinct(list)` gives to FIELDS, round a list or a `Required(list)`: a list that names each thing once, where
+/// a second entry would be a slip, such as a level played twice. With a `member`, its entries are objects, and each
+/// value of that member is named once.
+template <class Marked>
+struct DistinctField {
+  Marked marked;
+  std::string_view member;
+};
+
+template <class Marked>
+DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}) {
+  return {std::forward<Marked>(marked), member};
+}
+
 /// Whether a required field has been left out: null, or empty.
 template <class T>
 bool IsMissing(const void* field) {
@@ -242,14 +258,25 @@ class FieldList {
     double high = 0.;
     const void* floor = nullptr;
     std::string_view floorName;
+
+    /// Set for a distinct list, with the member of its entries that must differ, if not the entries themselves.
+    bool isDistinct = false;
+    std::string_view distinctMember;
   };
 
   template <class T>
   void AddOne(std::string_view& names, T& value) {
     if constexpr (requires {
-                    typename T::Field;
-                    value.value;
+                    value.marked;
+                    value.member;
                   }) {
+      AddOne(names, value.marked);
+      _fields.back().isDistinct = true;
+      _fields.back().distinctMember = value.member;
+    } else if constexpr (requires {
+                           typename T::Field;
+                           value.value;
+                         }) {
       if constexpr (requires { value.floor; }) {
         AddField(names, {{},
                          &value.value,

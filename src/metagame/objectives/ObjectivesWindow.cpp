@@ -2,6 +2,7 @@
 #include "app/objectives/AppObjectiveService.h"
 #include "app/ui/ButtonController.h"
 #include "app/ui/TextController.h"
+#include "engine/assets/Documents.h"
 #include "engine/text/Text.h"
 #include "metagame/objectives/ObjectiveViews.h"
 #include "metagame/objectives/TimerTextController.h"
@@ -38,6 +39,7 @@ class TabSelector final : public Component {
   }
   void Select() { ActivateObjects(true); }
   void Deselect() { ActivateObjects(false); }
+  const ObjectiveGroupName& ObjectiveGroupId() const { return objectiveGroupId; }
 
  private:
   Ref<Text> tabTitle;
@@ -148,6 +150,21 @@ class ObjectivesWindow final : public BaseWindow {
 
   WindowID WindowId() const override { return WindowID::Objectives; }
 
+  /// Two tabs of one group would show it twice, and leave the group that the second was meant for out of reach.
+  void OnAssembled() override {
+    for (std::size_t i = 0; i < tabSelectors.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const std::string& groupId = tabSelectors[i]->ObjectiveGroupId();
+        const std::string& earlier = tabSelectors[j]->ObjectiveGroupId();
+        if (groupId.empty() || groupId != earlier) continue;
+        const JsonPlace* place = PlaceOfValue(&earlier);
+        Assets::RefuseValue(&groupId,
+                            fmt::format("the group \"{}\" has a tab already, at {}", groupId,
+                                        place ? Documents::Describe(*place) : "tabSelectors." + std::to_string(j)));
+      }
+    }
+  }
+
   void OnOpen(const IWindowData&) override {
     InitializeTabs();
     _newDay.Listen({this, &ObjectivesWindow::Refresh});
@@ -194,7 +211,8 @@ class ObjectivesWindow final : public BaseWindow {
   int _currentTabIndex = NoTab;
   EventListener<NewDayEvent> _newDay;
 
-  FIELDS_WITH(BaseWindow, Required(tabControllers), Required(tabSelectors), Required(titleTextController))
+  FIELDS_WITH(BaseWindow, Distinct(Required(tabControllers)), Distinct(Required(tabSelectors)),
+              Required(titleTextController))
 };
 
 class ObjectivesWindowButton final : public Component {

@@ -51,7 +51,7 @@ class MetaGameWindowsService final : public BaseService, public IMetaGameService
   std::vector<WindowRequestStackElement> _windowStack;
   Ref<MetaGameWindowParent> _metaGameWindowParent;
 
-  FIELDS_WITH(BaseService, allWindows, enableDebugMode)
+  FIELDS_WITH(BaseService, Distinct(allWindows), enableDebugMode)
 };
 
 }  // namespace metagame
