@@ -541,15 +541,73 @@ def wrong_extends_sites(file):
     return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'extends']
 
 
+def bundle_bases(files, folder):
+    """The bases of the bundles below a folder that give a type, or else an item class, themselves."""
+    bases = []
+    for file in files:
+        root = file.root
+        if not file.path.startswith(folder) or root is None or root.kind != 'object':
+            continue
+        for bundle in (n for n in root.children if file.key_name(n) == 'assets' and n.kind == 'object'):
+            for entry in bundle.children:
+                keys = {file.key_name(n) for n in entry.children} if entry.kind == 'object' else set()
+                if file.key_name(entry).startswith('_') and keys & {'type', 'itemClassId'}:
+                    bases.append(f'{document_of(file)}/{file.key_name(entry)}')
+    return sorted(bases)
+
+
+def other_kinds(file, node, old):
+    """Bases of the same class as the one extended but of another kind, where the extending object takes its class
+    from them: a building's or a hero's for a monster, or another item class's at the same rarity."""
+    target = document_of(file) + old[1:] if old.startswith('./') else old
+    if any(file.key_name(n) == 'type' for n in node.parent.children):
+        return []
+    if target.startswith('config/units/'):
+        return [b for b in UNIT_BASES if b.split('/')[2] != target.split('/')[2]]
+    item = re.fullmatch(r'config/items/bases/_([a-z]+)-([a-z]+)', target)
+    if item:
+        return [b for b in ITEM_BASES if b.endswith('-' + item.group(2)) and f'/_{item.group(1)}-' not in b]
+    return []
+
+
 def wrong_extends(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     in_tree = (file.path if old.startswith('./') else old).startswith(('templates/', 'scenes/'))
-    # A real document of the other kind, or an asset of another folder.
+    # A real document of the other kind, or an asset of another folder; or a base of another kind of the same class.
     others = [d for d in DOCUMENTS if d.startswith(('config/', 'levels/')) or not in_tree]
     others = [d for d in others if d.split('/')[:2] != old.split('/')[:2]]
-    new = random_source.choice(others)
+    kin = other_kinds(file, node, old)
+    new = random_source.choice(kin if kin and random_source.randrange(2) else others)
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: "extends" made "{new}", of another kind, for "{old}"', file.path
+
+
+# Lists in which the code takes a second entry for one thing as a slip, with the member that names the thing.
+DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
+                  'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
+                  'serviceContextContainers': 'contextName'}
+
+
+def named_by(file, entry, member):
+    """The value of the entry that says what it names: itself, or its member of that name."""
+    if member is None:
+        return entry
+    return next((n for n in entry.children if file.key_name(n) == member), None) if entry.kind == 'object' else None
+
+
+def doubled_entry_sites(file):
+    return [n for n in members(file) if n.kind == 'list' and file.key_name(n).rstrip('+') in DISTINCT_LISTS
+            and sum(named_by(file, e, DISTINCT_LISTS[file.key_name(n).rstrip('+')]) is not None
+                    for e in n.children) > 1]
+
+
+def doubled_entry(random_source, file, node):
+    member = DISTINCT_LISTS[file.key_name(node).rstrip('+')]
+    named = [(i, n) for i, e in enumerate(node.children) if (n := named_by(file, e, member)) is not None]
+    (first, source), (second, target) = random_source.sample(named, 2)
+    text = file.text[file.offset(source.start):file.end_offset(source.end)]
+    file.replace(file.offset(target.start), file.end_offset(target.end), text)
+    return f'{describe(file, node)}: entry {second} made to name what entry {first} does, {text[:60]}', file.path
 
 
 def pattern_sites(file):
@@ -604,6 +662,7 @@ MISTAKES = [
     ('code-text', code_text_sites, removed_code_text),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
+    ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
     # Nulls, labels, bounds and key case.
@@ -630,13 +689,14 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS
+    global ALL_IDS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES
     ALL_IDS = ids_of(files)
     CODE_ENTRIES = code_entries()
     EXTENDED, COVERED = extended_documents(files)
     DOCUMENTS = sorted(document_of(f) for f in files if f.path.startswith(('config/', 'levels/', 'templates/'))
                        and not os.path.basename(f.path).startswith('_') and f.root is not None
                        and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
+    UNIT_BASES, ITEM_BASES = bundle_bases(files, 'config/units/'), bundle_bases(files, 'config/items/bases')
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
     kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
@@ -663,5 +723,6 @@ def main():
 ALL_IDS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
+UNIT_BASES, ITEM_BASES = [], []
 if __name__ == '__main__':
     main()

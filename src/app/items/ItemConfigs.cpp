@@ -54,6 +54,8 @@ void ItemTypeConfig::Check() const {
   CheckId(ItemTypeId());
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
+  // A base of another class gives a rarity of its own too: the "extends" that chose it is to blame first.
+  for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
   for (std::size_t i = 1; i < rarities.size(); ++i) {
     if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
@@ -64,7 +66,6 @@ void ItemTypeConfig::Check() const {
     throw LocatedError(
         fmt::format("{}: the rarity \"{}\" is also given at {}", places[0], rarities[i]->RarityValue(), places[1]));
   }
-  for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
   RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
