@@ -77,6 +77,8 @@ rows=(
   'config/items/ember-bow.json' '"rare": { "extends": "config/items/bases/_bow-rare" }'
   '"rare": { "extends": "config/items/bases/_ring-rare" }'
   'config/items/ember-bow.json: rare: extends: config/items/bases/_ring-rare is for Ring items, where a Bow is expected'
+  'config/arsenal/spells.json' '"bomb": { "spellViewTemplate"' '"bomb": { "extends": "config/sdk/core-config", "spellViewTemplate"'
+  'config/arsenal/spells.json: bomb: extends: config/sdk/core-config is a CoreConfig, where a SpellConfig is expected'
   'config/game-modes/main.json' '"levelConfig": "levels/main/02" }' '"levelConfig": "levels/main/01" }'
   'config/game-modes/main.json: levels.1.levelConfig: "levels/main/01" is named twice in the list; first at config/game-modes/main.json: levels.0.levelConfig'
   'templates/windows/objectives.json' '"Daily", "Weekly"' '"Daily", "Daily"'

@@ -137,6 +137,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   const std::string origin = origins.empty() ? path : origins.back();
   GetDatabase().origins.emplace(
       &asset, reader.path.empty() ? origin : fmt::format("{}: {}", origin, fmt::join(reader.path, ".")));
+  Documents::CheckBaseClass(json, type.name, type.fields(asset));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;

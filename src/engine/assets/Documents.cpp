@@ -477,6 +477,34 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
                   [&] { throw ContentError(fmt::format("expected a {}, found a {}", TypeName(expected), found)); });
 }
 
+void Documents::CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields) {
+  // The document of the chain that gives the class is the one whose "extends" chose the base, for all its heirs.
+  const Json* typed = &authored;
+  const std::vector<std::string> chain = ExtendedBy(authored);
+  for (auto base = chain.begin(); typed->IsObject() && !typed->Find("type") && base != chain.end(); ++base) {
+    typed = Find(*base).json;
+  }
+  const Json* type = typed->IsObject() ? typed->Find("type") : nullptr;
+  const Json* extends = type ? typed->Find("extends") : nullptr;
+  if (!extends || !extends->IsString()) return;
+  // The base's class is the first that its chain gives.
+  std::string baseClass;
+  for (const std::string& base : ExtendedBy(*typed)) {
+    const Json& json = *Find(base).json;
+    if (const Json* baseType = json.IsObject() ? json.Find("type") : nullptr; baseType && baseType->IsString()) {
+      baseClass = baseType->AsString();
+      break;
+    }
+  }
+  if (baseClass.empty() || (type->IsString() && baseClass == type->AsString())) return;
+  const Json base = ResolveAsset(*Find(extends->AsString()).json);
+  for (const auto& [key, value] : base.AsObject()) {
+    const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (name == "type" || name == "assetName" || fields.Has(name)) continue;
+    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
+  }
+}
+
 namespace {
 
 /// Of each object being read, the documents it extends; a document read by its path begins a new stretch.

@@ -53,6 +53,10 @@ const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_i
 void CheckFits(const Object& object, const Json& authored, const std::type_info& expected, bool (*fits)(const Object&),
                Reader& reader);
 
+/// Refuses an "extends" at a document of another class than the one that the extending document gives itself, which
+/// lends members that `fields`, the fields of that class, cannot take.
+void CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields);
+
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.
 class Nesting {

@@ -241,6 +241,7 @@ class FieldList {
   /// Members that are missing or null leave their field as it is. `reserved` are keys that the caller has dealt with.
   void Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved = {}) const;
   Json Write() const;
+  bool Has(std::string_view name) const { return std::ranges::find(_fields, name, &Field::name) != _fields.end(); }
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
  private:
