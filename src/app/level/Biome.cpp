@@ -46,6 +46,7 @@ void PutWords(Json& json, const Json::Members& words, std::set<std::string>& mis
 }  // namespace
 
 REGISTER_TYPE(VarnelRuleTile, Biome);
+FOLDER_HOLDS("config/biomes", Biome);  // a level names its biome by file
 
 std::uint8_t VarnelRuleTile::PathCost() const { return IsSolid() ? GridGraph::Blocked : pathCost; }
 

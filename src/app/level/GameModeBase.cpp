@@ -12,6 +12,8 @@
 
 namespace app {
 
+FOLDER_HOLDS("config/game-modes", GameModeBase);
+
 void GameModeSaveData::OverrideLevelSave(int levelSaveIndex, LevelSaveData levelSave) {
   levelSaves.at(std::min(levelSaves.size() - 1, static_cast<std::size_t>(levelSaveIndex))) = levelSave;
 }

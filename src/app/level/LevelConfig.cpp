@@ -13,6 +13,7 @@
 namespace app {
 
 REGISTER_TYPE(LevelConfig);
+FOLDER_HOLDS("levels", LevelConfig);
 
 void LevelConfig::OnLoaded() {
   int waveNr = 0;

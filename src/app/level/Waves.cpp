@@ -13,6 +13,7 @@ constexpr int MaxCountedHealth = 999'999'999;
 }  // namespace
 
 REGISTER_TYPE(WavePreviewConfig, SpawnLocatorConfig, MonsterGroupConfig);
+FOLDER_HOLDS("config/spawn-locators", SpawnLocatorConfig);  // a lane names its spawn point by digit
 
 const Sprite* MonsterGroupConfig::Step::Preview() const { return monsterConfig ? monsterConfig->Icon() : nullptr; }
 

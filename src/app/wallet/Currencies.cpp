@@ -23,6 +23,7 @@ void SaveUnlocked(const std::string& walletId, bool isUnlocked) {
 
 REGISTER_TYPE(ResourceBarCurrency, ChestKeyCurrency, HeroCardCurrency);
 REGISTER_TYPE(UpgradeCurrency, ItemUpgradeCurrency, UnitCardCurrency);
+FOLDER_HOLDS("config/currencies", BaseCurrency);
 
 std::string ChestKeyCurrency::CurrencyType() const { return CurrencyTypes::ChestKey; }
 std::string HeroCardCurrency::CurrencyType() const { return CurrencyTypes::HeroCard; }

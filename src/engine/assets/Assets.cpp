@@ -121,13 +121,15 @@ const Database::FolderKind* KindOfFolder(std::string_view path) {
   return innermost;
 }
 
-/// `expected` is the class that the asset must be of, which `fits` tells, when it is not the field's own `fallback`.
+/// `expected` is the class that the asset must be of, which `fits` tells, when it is not the field's own `fallback`:
+/// the class that the `folder` holds.
 Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, const std::type_info& fallback,
-                 bool (*fits)(const Object&) = nullptr, const std::type_info* expected = nullptr) {
+                 bool (*fits)(const Object&) = nullptr, const std::type_info* expected = nullptr,
+                 std::string_view folder = {}) {
   const Json document = Documents::ResolveAsset(json);
   const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   Asset& asset = Adopt(std::unique_ptr<Object>(type.create()), path);
-  Documents::CheckFits(asset, json, expected ? *expected : fallback, fits, reader);
+  Documents::CheckFits(asset, json, expected ? *expected : fallback, fits, reader, folder);
   if (const Json* name = document.Find("assetName")) {
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message
     asset.SetName(name->AsString());
@@ -170,7 +172,7 @@ Object& ReadDocument(const std::string& path) {
       if (Documents::IsTree(path)) {
         object = &ReadTree(path, *document.json, reader);
       } else if (const Database::FolderKind* kind = KindOfFolder(path)) {
-        object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type);
+        object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type, kind->folder);
       } else {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset));
       }

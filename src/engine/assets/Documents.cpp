@@ -455,7 +455,7 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
 }
 
 void Documents::CheckFits(const Object& object, const Json& authored, const std::type_info& expected,
-                          bool (*fits)(const Object&), Reader& reader) {
+                          bool (*fits)(const Object&), Reader& reader, std::string_view folder) {
   if (!fits || fits(object)) return;
   const std::string found = TypeName(typeid(object));
   // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
@@ -463,7 +463,8 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
   if (authored.IsObject() && !authored.Find("type")) {
     for (const std::string& base : ExtendedBy(authored)) {
       const Json& json = *Find(base).json;
-      if (json.IsObject() && json.Find("type")) break;
+      const bool leavesFolder = !folder.empty() && !(base.starts_with(folder) && base[folder.size()] == '/');
+      if ((json.IsObject() && json.Find("type")) || leavesFolder) break;
       extending = &json;
     }
   }

@@ -49,9 +49,10 @@ Json ResolveTree(const Json& json);
 const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_info& fallback, Reader& reader);
 
 /// Refuses an object of another class than its field takes, before its fields are read: by its own "type" if it gives
-/// one, else by the "extends" that brought the class. `authored` is the object as written.
+/// one, else by the "extends" that brought the class. `authored` is the object as written. For an asset below a
+/// `folder` that holds its class, the "extends" to blame is the last that the chain takes from within that folder.
 void CheckFits(const Object& object, const Json& authored, const std::type_info& expected, bool (*fits)(const Object&),
-               Reader& reader);
+               Reader& reader, std::string_view folder = {});
 
 /// Refuses an "extends" at a document of another class than the one that the extending document gives itself, which
 /// lends members that `fields`, the fields of that class, cannot take.

@@ -51,6 +51,30 @@ std::unordered_map<const void*, const JsonPlace*>& Places() {
   return *places;
 }
 
+/// Refuses a list that names one thing twice, against the second entry, and says where the first is.
+void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
+  if (!list.IsArray()) return;
+  const Json::Array& items = list.AsArray();
+  // Each thing named, by its text, with where it was first named.
+  std::map<std::string, std::string> first;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Json* named = member.empty() ? &items[i] : items[i].IsObject() ? items[i].Find(member) : nullptr;
+    if (!named) continue;
+    const std::string at = named->Place() ? Documents::Describe(*named->Place())
+                                          : fmt::format("{}.{}{}{}", key, i, member.empty() ? "" : ".", member);
+    const auto [found, isNew] = first.emplace(named->Dump(), at);
+    if (isNew) continue;
+    if (named->Place()) {
+      reader.NoteFault(*named, reader.path.size());
+      reader.path.push_back(key);
+    } else {
+      reader.path.insert(reader.path.end(), {key, std::to_string(i)});
+      if (!member.empty()) reader.path.emplace_back(member);
+    }
+    throw ContentError(fmt::format("{} is named twice in the list; first at {}", found->first, found->second));
+  }
+}
+
 }  // namespace
 
 const JsonPlace* PlaceOfValue(const void* value) {
@@ -104,34 +128,6 @@ void FieldList::AddField(std::string_view& names, Field field) {
   if (_fields.empty()) _fields.reserve(16);
   _fields.push_back(field);
 }
-
-namespace {
-
-/// Refuses a list that names one thing twice, against the second entry, and says where the first is.
-void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
-  if (!list.IsArray()) return;
-  const Json::Array& items = list.AsArray();
-  // Each thing named, by its text, with where it was first named.
-  std::map<std::string, std::string> first;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const Json* named = member.empty() ? &items[i] : items[i].IsObject() ? items[i].Find(member) : nullptr;
-    if (!named) continue;
-    const std::string at = named->Place() ? Documents::Describe(*named->Place())
-                                          : fmt::format("{}.{}{}{}", key, i, member.empty() ? "" : ".", member);
-    const auto [found, isNew] = first.emplace(named->Dump(), at);
-    if (isNew) continue;
-    if (named->Place()) {
-      reader.NoteFault(*named, reader.path.size());
-      reader.path.push_back(key);
-    } else {
-      reader.path.insert(reader.path.end(), {key, std::to_string(i)});
-      if (!member.empty()) reader.path.emplace_back(member);
-    }
-    throw ContentError(fmt::format("{} is named twice in the list; first at {}", found->first, found->second));
-  }
-}
-
-}  // namespace
 
 void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved) const {
   for (const auto& [key, value] : json.AsObject()) {
