@@ -10,9 +10,10 @@
 # that only other texts' code fills, a text's icon tag misspelt, a text that the code shows removed, null in place of
 # an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
 # or days, a tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others
-# use, an "extends" at a document of another kind, a folder pattern at no folder or another kind's, or a file deleted
+# use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry of a list
+# that names each thing once made to name another's, a folder pattern at no folder or another kind's, or a file deleted
 # that a pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's
-# table, or a variant's picture; for the last four, and a button's id that a tutorial asks for respelt as a unit's, a
+# table, or a variant's picture; for the last five, and a button's id that a tutorial asks for respelt as a unit's, a
 # fault that begins with the file that holds the mistake, or for a deleted file names it or begins with the file of its
 # pattern), or the game must boot with it, the bot play a level to its end, and no error be logged. The level is the
 # spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
