@@ -95,6 +95,10 @@ rows=(
   'templates/windows/objectives.json: Frame.Content.Selectors.Weekly.TabSelector.objectiveGroupId: the group "Test Daily" has a tab already, at templates/windows/objectives.json: Frame.Content.Selectors.Daily.'
   'config/services/metagame/tutorial.json' '"config/tutorials/meta/upgrade-tower",' '"config/tutorials/meta/equip-item",'
   'config/services/metagame/tutorial.json: allTutorialsInContext.2: "config/tutorials/meta/equip-item" is named twice'
+  'config/drops/_levels.json' '"id": "Ranger_Cape", "minWave": 2' '"id": "Ranger_Cape", "minWave": 20'
+  'config/drops/_levels.json: tutorial: itemDropInstructions.2.minWave: it pays in wave 20, and levels/tutorial/01 has'
+  'text/en/Objectives/requirements.json' '"KILL_ENEMIES": "Defeat {count} {count:plural:monster|monsters}"'
+  '"KILL_ENEMIES": 123' 'text/en/Objectives/requirements.json: KILL_ENEMIES: expected a text, found 123'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -19,10 +19,13 @@ void Level::Check() const {
   // instruction's last, unless that is also its first.
   for (std::size_t i = 0; i < itemDropInstructions.size(); ++i) {
     const IRewardDropInstruction& drop = *itemDropInstructions[i];
-    const int lastWave = drop.MaxWave() > drop.MinWave() ? drop.MaxWave() - 1 : drop.MinWave();
+    const bool isRange = drop.MaxWave() > drop.MinWave();
+    const int lastWave = isRange ? drop.MaxWave() - 1 : drop.MinWave();
     if (lastWave > levelConfig->TotalWaveCount()) {
-      throw ContentError(fmt::format("itemDropInstructions.{}: it pays in wave {}, and {} has only {} waves", i,
-                                     lastWave, levelConfig->Path(), levelConfig->TotalWaveCount()));
+      // The wave is the fault of the file that wrote it, such as the shared drops that the level extends.
+      Assets::RefuseValue(isRange ? &drop.MaxWave() : &drop.MinWave(), fmt::format("itemDropInstructions.{}", i),
+                          fmt::format("it pays in wave {}, and {} has only {} waves", lastWave, levelConfig->Path(),
+                                      levelConfig->TotalWaveCount()));
     }
   }
 }

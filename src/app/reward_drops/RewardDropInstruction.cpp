@@ -16,7 +16,7 @@ class SingleRewardDropInstruction : public IRewardDropInstruction {
   SingleRewardDropInstruction(int defaultAmount, int defaultWave)
       : IRewardDropInstruction(defaultAmount), minWave(defaultWave) {}
 
-  int MinWave() const final { return minWave; }
+  const int& MinWave() const final { return minWave; }
 
  protected:
   /// Where a maxWave's range begins.
@@ -57,7 +57,7 @@ class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstru
 
 /// A currency that the drop rules choose.
 class RandomCurrencyRewardDropInstruction final : public CurrencyRewardDropInstruction {
-  int MaxWave() const override { return maxWave; }
+  const int& MaxWave() const override { return maxWave; }
   RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomCurrency, .Tag = RewardTag::Default}}; }
   GainTileData ToGainTileData() const override { return GainTileExtensions::RandomCurrencyToTileData(Amount()); }
 
@@ -84,7 +84,7 @@ class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
 
 /// An item that the drop rules choose.
 class RandomItemRewardDropInstruction final : public ItemRewardDropInstruction {
-  int MaxWave() const override { return maxWave; }
+  const int& MaxWave() const override { return maxWave; }
   RewardDrops CreateDrops(int) const override { return {{.kind = Kind::RandomItem, .Tag = RewardTag::Item}}; }
   GainTileData ToGainTileData() const override { return GainTileExtensions::RandomItemToGainedTileData(Amount()); }
 
@@ -101,7 +101,10 @@ class RepeatingFixedCurrencyRewardDropInstruction final : public IRewardDropInst
   bool IsRepeating() const override { return true; }
 
  private:
-  int MinWave() const override { return 1; }
+  const int& MinWave() const override {
+    static constexpr int FirstWave = 1;
+    return FirstWave;
+  }
   GainTileData ToGainTileData() const override {
     return GainTileExtensions::WalletCurrencyToGainedTileData(id, Amount());
   }

@@ -11,8 +11,9 @@ class IRewardDropInstruction : public Object {
   int Amount() const { return amount; }
   bool DropOnlyOnce() const { return dropOnce; }
   virtual bool IsRepeating() const { return false; }
-  virtual int MinWave() const = 0;
-  virtual int MaxWave() const { return MinWave(); }
+  /// The waves as written, so that a check can blame the file that wrote them.
+  virtual const int& MinWave() const = 0;
+  virtual const int& MaxWave() const { return MinWave(); }
 
   /// Its records, as they are before the multipliers and the rules.
   virtual RewardDrops CreateDrops(int totalWaveCount) const = 0;

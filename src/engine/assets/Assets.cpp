@@ -234,9 +234,9 @@ std::string Assets::PlaceOf(const Json& json, const Reader& reader) {
   return fmt::format("{}{}{}", file, file.empty() || reader.path.empty() ? "" : ": ", fmt::join(reader.path, "."));
 }
 
-void Assets::RefuseValue(const void* value, const std::string& message) {
+void Assets::RefuseValue(const void* value, std::string_view field, const std::string& message) {
   const JsonPlace* place = PlaceOfValue(value);
-  if (!place) throw ContentError(message);
+  if (!place) throw ContentError(field.empty() ? message : fmt::format("{}: {}", field, message));
   throw LocatedError(fmt::format("{}: {}", Documents::Describe(*place), message));
 }
 

@@ -100,8 +100,10 @@ std::vector<Asset*> Loaded();
 /// extends it. One without a place is the file being read's, at the reader's path.
 std::string PlaceOf(const Json& json, const Reader& reader);
 
-/// Throws a fault in a value that content wrote, against the file and field that wrote it when that is known.
-[[noreturn]] void RefuseValue(const void* value, const std::string& message);
+/// Throws a fault in a value that content wrote, against the file and field that wrote it when that is known; else
+/// against `field` of what is being checked, such as a default that the value kept.
+[[noreturn]] void RefuseValue(const void* value, std::string_view field, const std::string& message);
+[[noreturn]] inline void RefuseValue(const void* value, const std::string& message) { RefuseValue(value, {}, message); }
 
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);

@@ -33,7 +33,8 @@ std::string& CurrentLanguage() {
   return language;
 }
 
-/// Hands each member of a JSON file to `read`, and puts the file and the member in front of any fault.
+/// Hands each member of a JSON file to `read`, and puts the file and the member in front of any fault. The fault is
+/// the table's, once, whichever text asked for it.
 void ReadMembers(const std::string& file, const std::function<void(const std::string&, const Json&)>& read) {
   std::string place = file;
   try {
@@ -43,7 +44,7 @@ void ReadMembers(const std::string& file, const std::function<void(const std::st
       read(key, value);
     }
   } catch (const std::runtime_error& error) {
-    throw ContentError(place + ": " + error.what());
+    throw LocatedError(place + ": " + error.what());
   }
 }
 
