@@ -99,6 +99,8 @@ rows=(
   'config/drops/_levels.json: tutorial: itemDropInstructions.2.minWave: it pays in wave 20, and levels/tutorial/01 has'
   'text/en/Objectives/requirements.json' '"KILL_ENEMIES": "Defeat {count} {count:plural:monster|monsters}"'
   '"KILL_ENEMIES": 123' 'text/en/Objectives/requirements.json: KILL_ENEMIES: expected a text, found 123'
+  'config/biomes/_biome.json' '"color": "$laneMiddle"' '"color": "$laneMidle"'
+  'config/biomes/_biome.json: palette.tiles.lane.layers.3.color: no biome gives a word for $laneMidle'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

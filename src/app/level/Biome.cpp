@@ -2,8 +2,11 @@
 
 #include <boost/algorithm/string/replace.hpp>
 #include <cctype>
+#include <map>
+#include <ranges>
 #include <set>
 
+#include "engine/assets/Documents.h"
 #include "engine/paths/GridGraph.h"
 #include "engine/render/Sprite.h"
 
@@ -18,9 +21,12 @@ struct AuthoredPalette {
   FIELDS(words, tiles)
 };
 
+/// Of each `$word` that no word gives, where the first text that takes it was written.
+using MissingWords = std::map<std::string, const JsonPlace*>;
+
 /// Puts the words into the texts of a palette's tiles. A text that takes a word counts as written where the word was.
 /// Notes each `$word` that no word gives.
-void PutWords(Json& json, const Json::Members& words, std::set<std::string>& missing) {
+void PutWords(Json& json, const Json::Members& words, MissingWords& missing) {
   if (json.IsArray()) {
     for (Json& item : json.AsArray()) PutWords(item, words, missing);
   } else if (json.IsObject()) {
@@ -36,11 +42,28 @@ void PutWords(Json& json, const Json::Members& words, std::set<std::string>& mis
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
       const auto end =
           std::find_if(text.begin() + at + 1, text.end(), [](unsigned char c) { return !std::isalnum(c); });
-      if (end != text.begin() + at + 1) missing.emplace(text.begin() + at + 1, end);
+      if (end != text.begin() + at + 1) missing.emplace(std::string(text.begin() + at + 1, end), json.Place());
     }
     json = std::move(text);
     json.SetPlace(place);
   }
+}
+
+/// Whether another document of the folder where these words were written gives a word that the token begins with, as
+/// "shade" for "$shade50": then the token is a word that this biome lacks, not a misspelling in the tiles.
+bool IsGivenByAnother(std::string_view token, const Json& words) {
+  if (!words.Place()) return true;
+  const std::string file = Documents::Describe(*words.Place());
+  for (const std::string& path : Assets::List(file.substr(0, file.rfind('/', file.find(':'))))) {
+    const Json* other = Documents::Find(path).json;
+    if (other && other->IsObject()) other = other->Find("palette");
+    if (other && other->IsObject()) other = other->Find("words");
+    if (!other || !other->IsObject()) continue;
+    for (const auto& [word, value] : other->AsObject()) {
+      if (token.starts_with(word)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -61,13 +84,22 @@ void engine::Codec<app::TilePalette>::Read(app::TilePalette& palette, const Json
   app::AuthoredPalette authored;
   FieldList::Of(authored).Read(json, reader);
   const Json* words = json.Find("words");
-  std::set<std::string> missing;
+  app::MissingWords missing;
   app::PutWords(authored.tiles, words && words->IsObject() ? words->AsObject() : Json::Members{}, missing);
   if (!missing.empty()) {
-    // The biome being read gives too few words, whichever file wrote the tiles that take them.
+    // A word that no biome gives is misspelt where the tile that takes it was written, such as the base that every
+    // biome extends.
+    for (const auto& [word, place] : missing) {
+      if (!place || !words || app::IsGivenByAnother(word, *words)) continue;
+      reader.path.emplace_back("tiles");
+      reader.fault = Reader::Fault{place, reader.path.size() - 1};
+      throw ContentError(fmt::format("no biome gives a word for ${}", word));
+    }
+    // Otherwise the biome being read gives too few words, whichever file wrote the tiles that take them.
     reader.path.emplace_back("words");
     reader.fault = Reader::Fault{};
-    throw ContentError(fmt::format("no word is given for ${}, which the tiles take", fmt::join(missing, ", $")));
+    throw ContentError(
+        fmt::format("no word is given for ${}, which the tiles take", fmt::join(std::views::keys(missing), ", $")));
   }
   CodecOf<decltype(palette.tiles)>.ReadAt("tiles", &palette.tiles, authored.tiles, reader);
 }
