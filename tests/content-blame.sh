@@ -101,6 +101,11 @@ rows=(
   '"KILL_ENEMIES": 123' 'text/en/Objectives/requirements.json: KILL_ENEMIES: expected a text, found 123'
   'config/biomes/_biome.json' '"color": "$laneMiddle"' '"color": "$laneMidle"'
   'config/biomes/_biome.json: palette.tiles.lane.layers.3.color: no biome gives a word for $laneMidle'
+  'levels/_level.json' '"spot": "road-blocker"' '"spot": "road-bloker"'
+  'levels/_level.json: map.legend.B.spot: there is no unit "road-bloker" below config/units'
+  'config/units/monsters/families.json' '"template": "templates/units/monsters/laser"'
+  '"template": "templaets/units/monsters/laser"'
+  'config/units/monsters/families.json: _laser: template: "templaets/units/monsters/laser" is no document'"'"'s path'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -166,7 +166,10 @@ class MapBaker {
     if (symbol.landmark == Landmark::TownHouse) _data.townHousePosition = position;
     if (symbol.spawnPoint) _data.spawnPointDataList.push_back({position, symbol.spawnPoint});
     if (!symbol.spot.empty()) {
-      _data.buildingSpotDataList.push_back({position, &Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot))});
+      // The spot may be a base's legend, which is then to blame for every level.
+      const auto& building = Assets::LookUpValue(
+          &symbol.spot, [&]() -> auto& { return Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot)); });
+      _data.buildingSpotDataList.push_back({position, &building});
     }
   }
 

@@ -105,6 +105,19 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 [[noreturn]] void RefuseValue(const void* value, std::string_view field, const std::string& message);
 [[noreturn]] inline void RefuseValue(const void* value, const std::string& message) { RefuseValue(value, {}, message); }
 
+/// Runs `action`, which looks up what content wrote at `value`, and refuses what it throws against the place where the
+/// value was written.
+template <class Action>
+decltype(auto) LookUpValue(const void* value, Action action) {
+  try {
+    return action();
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const ContentError& error) {
+    RefuseValue(value, error.what());
+  }
+}
+
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);
 

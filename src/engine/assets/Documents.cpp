@@ -89,6 +89,21 @@ bool IsDocumentPath(const Json& json) {
   return text.starts_with("config/") || text.starts_with("levels/") || Documents::IsTree(text);
 }
 
+/// Refuses a text that an object is written over when it means to be the path of a document to extend, but names
+/// a folder that holds none, as "templaets/units/goblin": it is the fault of the file that wrote the text.
+void RefuseMisspeltBasePath(const Json& inherited) {
+  if (!inherited.IsString()) return;
+  const std::string& text = inherited.AsString();
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos) return;
+  const std::vector<std::string> nearest =
+      Nearest(std::string_view(text).substr(0, slash), {"config", "levels", "templates", "scenes"});
+  if (nearest.empty()) return;
+  ThrowAt(inherited, fmt::format("\"{}\" is no document's path, which an object written over it would extend; the "
+                                 "nearest folder is {}",
+                                 text, nearest.front()));
+}
+
 void MergeMembers(Json& base, const Json& over);
 
 /// Objects merge member by member, "list+" appends, an object over a path extends that path; all else replaces.
@@ -107,6 +122,7 @@ void MergeMember(Json& base, const std::string& key, const Json& value) {
   Json* inherited = base.Find(key);
   if (inherited && value.IsObject() && !Replaces(value, *inherited)) {
     if (IsDocumentPath(*inherited)) *inherited = Json::Members{{"extends", *inherited}};
+    RefuseMisspeltBasePath(*inherited);
     if (inherited->IsObject()) return MergeMembers(*inherited, value);
   }
   base.Set(key, value);
