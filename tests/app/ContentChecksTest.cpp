@@ -128,12 +128,11 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   const std::map<std::string, std::string> faults = {
       {R"({"type": "Level", "levelConfig": "levels/main/01",
            "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Diamonds", "minWave": 9}]})",
-       "itemDropInstructions.0: it pays in wave 9, and levels/main/01 has only"},
+       "itemDropInstructions.0.minWave: it pays in wave 9, and levels/main/01 has only"},
       {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
        "prices.0.amount: -50 is negative"},
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
        "shopGainables.0.amount: -1000, but an offer gives 1 or more"},
-      {R"({"extends": "config/game-modes/main", "priceAmount": -5})", "priceAmount: -5 is negative"},
       {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
       {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
            {"extends": "config/upgrades/buildings/town-house", "upgradeCostId": "Buildings"}]})",
@@ -160,7 +159,9 @@ TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFile
        "shopGainables.0.rarity: 7 is out of bounds; it must be from 0 to 4"},
       {R"({"type": "Level", "levelConfig": "levels/main/01",
            "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Coins", "amount": -3}]})",
-       "itemDropInstructions.0.amount: -3 is out of bounds; it must be from 0 to 1000000"}};
+       "itemDropInstructions.0.amount: -3 is out of bounds; it must be from 0 to 1000000"},
+      {R"({"extends": "config/game-modes/main", "priceAmount": -5})",
+       "priceAmount: -5 is out of bounds; it must be from 0 to 1000000"}};
   for (const auto& [json, complaint] : faults) {
     const std::string path = test::DefineAsset(json);
     EXPECT_THAT([&] { engine::Assets::LoadAny(path); },

@@ -29,15 +29,11 @@ class LinearGameMode final : public GameModeBase {
   GameModeSaveData CreateSaveData() const override;
   void SaveResolve() override;
   void TryProgress() override;
-  void Check() const override {
-    if (priceAmount < 0)
-      throw ContentError(fmt::format("priceAmount: {} is negative, and a price is paid", priceAmount));
-  }
 
   CurrencyName priceWalletId;
   int priceAmount = 0;
 
-  FIELDS_WITH(GameModeBase, priceWalletId, priceAmount)
+  FIELDS_WITH(GameModeBase, priceWalletId, Within(priceAmount, 0, 1000000))
 };
 
 }  // namespace app

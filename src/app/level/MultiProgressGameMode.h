@@ -38,10 +38,6 @@ class MultiProgressGameMode final : public GameModeBase {
   void SaveLevelStart(int selectionIndex) override;
   void SaveResolve() override;
   void TryProgress() override;
-  void Check() const override {
-    if (priceAmount < 0)
-      throw ContentError(fmt::format("priceAmount: {} is negative, and a price is paid", priceAmount));
-  }
 
   LevelSaveData& Slot(int selectionIndex) const;
   void CheckDate();
@@ -56,7 +52,7 @@ class MultiProgressGameMode final : public GameModeBase {
   int _selectedLevelIndex = 0;
   bool _isWatchingDays = false;
 
-  FIELDS_WITH(GameModeBase, freeAttempts, priceWalletId, priceAmount)
+  FIELDS_WITH(GameModeBase, freeAttempts, priceWalletId, Within(priceAmount, 0, 1000000))
 };
 
 }  // namespace app
