@@ -101,6 +101,8 @@ rows=(
   '"KILL_ENEMIES": 123' 'text/en/Objectives/requirements.json: KILL_ENEMIES: expected a text, found 123'
   'config/biomes/_biome.json' '"color": "$laneMiddle"' '"color": "$laneMidle"'
   'config/biomes/_biome.json: palette.tiles.lane.layers.3.color: no biome gives a word for $laneMidle'
+  'config/game-modes/_mode.json' '"backgroundMusicId"' '"priceAmount": -5, "backgroundMusicId"'
+  'config/game-modes/_mode.json: priceAmount: -5 is out of bounds'
   'levels/_level.json' '"spot": "road-blocker"' '"spot": "road-bloker"'
   'levels/_level.json: map.legend.B.spot: there is no unit "road-bloker" below config/units'
   'config/units/monsters/families.json' '"template": "templates/units/monsters/laser"'
