@@ -103,6 +103,17 @@ rows=(
   'config/biomes/_biome.json: palette.tiles.lane.layers.3.color: no biome gives a word for $laneMidle'
   'config/game-modes/_mode.json' '"backgroundMusicId"' '"priceAmount": -5, "backgroundMusicId"'
   'config/game-modes/_mode.json: priceAmount: -5 is out of bounds'
+  'config/drops/_levels.json' '"amount": 5, "minWave": 2, "maxWave": 4' '"amount": 5, "minWave": 2, "maxWave": 40'
+  'config/drops/_levels.json: stony: itemDropInstructions.2.maxWave: it pays in wave 39, and levels/main/07 has only'
+  'templates/units/_unit.json' '"healthBar": "HealthBar"' '"healthBar": "HealthBr"'
+  'templates/units/_unit.json: UnitHealthController.healthBar: there is no object "HealthBr"'
+  'levels/_level.json' '"surroundings": "T"' '"surroundings": "Q"' "levels/_level.json: map.surroundings: the legend has no 'Q'"
+  'levels/_level.json' '"scatterChance": 0.18' '"scatterChance": 18'
+  'levels/_level.json: map.scatterChance: 18 is out of bounds; it must be from 0 to 1'
+  'levels/_level.json' '"config/wave-reward-sets/full"' '"config/wave-reward-sets/ful"'
+  'levels/_level.json: waveRewardsSetContainer: there is no asset "config/wave-reward-sets/ful"'
+  'config/units/monsters/families.json' '"templates/units/monsters/flier"' '"templates/nuits/monsters/flier"'
+  'config/units/monsters/families.json: _flier: template: there is no asset "templates/nuits/monsters/flier"'
   'levels/_level.json' '"spot": "road-blocker"' '"spot": "road-bloker"'
   'levels/_level.json: map.legend.B.spot: there is no unit "road-bloker" below config/units'
   'config/units/monsters/families.json' '"template": "templates/units/monsters/laser"'
@@ -120,8 +131,8 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
       "content/$file" "$old" "$folder/$file" "$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
-  # Once, or once for each biome that lacks a tile.
-  if [[ $(grep -vF -- "$expected" <<<"$output" | grep -vc ' assets, ') != 0 ]] ||
+  # Once, however many files use the value.
+  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] ||
     ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
       "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"

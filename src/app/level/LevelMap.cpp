@@ -55,7 +55,8 @@ class MapBaker {
   void CheckRows() const {
     if (!_map.biome) throw ContentError("map.biome: the map has no biome");
     if (!_map.legend.contains(_map.surroundings)) {
-      throw ContentError(fmt::format("map.surroundings: the legend has no '{}'", _map.surroundings));
+      Assets::RefuseValue(&_map.surroundings, "map.surroundings",
+                          fmt::format("the legend has no '{}'", _map.surroundings));
     }
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];

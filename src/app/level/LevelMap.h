@@ -56,7 +56,7 @@ struct LevelMap {
   int seed = 0;
   float scatterChance = 0.f;
 
-  FIELDS(Required(biome), rows, legend, surroundings, seed, scatterChance)
+  FIELDS(Required(biome), rows, legend, surroundings, seed, Within(scatterChance, 0, 1))
 };
 
 /// Levels name a unit by the last part of its config's path. Throws ContentError when there is none.

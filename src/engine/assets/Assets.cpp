@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -85,19 +86,24 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
   } catch (const LocatedError& error) {
     const std::string brief = Brief(error.what());
     if (brief.size() == std::string_view(error.what()).size()) throw;
-    throw LocatedError(brief);
+    LocatedError shortened(brief);
+    shortened.place = error.place;
+    throw shortened;
   } catch (const std::runtime_error& error) {
     std::string where = origin;
     auto steps = std::span(reader.path);
     bool whereNamesAField = false;
-    if (reader.fault && reader.fault->place && reader.fault->depth < steps.size()) {
+    const bool isAValue = reader.fault && reader.fault->place && reader.fault->depth < steps.size();
+    if (isAValue) {
       where = Documents::Describe(*reader.fault->place);
       whereNamesAField = reader.fault->place->parent != nullptr;
       steps = steps.subspan(reader.fault->depth + 1);
     }
     // The steps below the place where the faulty value was written go on its field's path.
     if (!steps.empty()) where += fmt::format("{}{}", whereNamesAField ? "." : ": ", fmt::join(steps, "."));
-    throw LocatedError(Brief(fmt::format("{}: {}", where, error.what())));
+    LocatedError located(Brief(fmt::format("{}: {}", where, error.what())));
+    if (isAValue) located.place = where;
+    throw located;
   }
 }
 
@@ -237,7 +243,7 @@ std::string Assets::PlaceOf(const Json& json, const Reader& reader) {
 void Assets::RefuseValue(const void* value, std::string_view field, const std::string& message) {
   const JsonPlace* place = PlaceOfValue(value);
   if (!place) throw ContentError(field.empty() ? message : fmt::format("{}: {}", field, message));
-  throw LocatedError(fmt::format("{}: {}", Documents::Describe(*place), message));
+  throw LocatedError(Documents::Describe(*place), message);
 }
 
 std::string Assets::OriginOf(const Asset& asset) {
@@ -253,9 +259,14 @@ void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*
 
 std::vector<std::string> Assets::CheckAll() {
   std::vector<std::string> faults;
+  // A value that many files use is told once, at the place that wrote it, whatever each user found wrong with it.
+  std::set<std::string, std::less<>> toldPlaces;
   const auto attempt = [&](const std::string& origin, const auto& action) {
     try {
       Locate(origin, {}, action);
+    } catch (const LocatedError& error) {
+      if (!error.place.empty() && !toldPlaces.insert(error.place).second) return;
+      if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
     }

@@ -73,7 +73,7 @@ void NotePlaces(Json& json, const JsonPlace& place) {
 /// Throws a fault in a value, named by where it was written when that is known.
 [[noreturn]] void ThrowAt(const Json& value, const std::string& message) {
   if (!value.Place()) throw ContentError(message);
-  throw LocatedError(fmt::format("{}: {}", Documents::Describe(*value.Place()), message));
+  throw LocatedError(Documents::Describe(*value.Place()), message);
 }
 
 /// Whether an override starts afresh instead of adjusting what it inherits.
@@ -145,7 +145,7 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
       const std::string message =
           "null, but there is nothing inherited to take back; leave it out, or mind its spelling";
-      if (value.Place()) throw LocatedError(fmt::format("{}: {}", Documents::Describe(*value.Place()), message));
+      if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
       throw ContentError(fmt::format("{}: {}", key, message));
     }
     // What an object over a path or a fresh start inherits is only known once that is resolved.
@@ -235,14 +235,23 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
     throw CircleError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
                                   fmt::join(through, ", ")));
   }
+  const Json& written = json.IsString() ? json : *json.Find("extends");
   // A tree's object extends a tree, and an asset an asset: one of the other kind is the extending file's fault.
   if (Documents::IsTree(*extends) != (resolve == &Documents::ResolveTree)) {
-    ThrowAt(
-        json.IsString() ? json : *json.Find("extends"),
-        fmt::format("{} is {}, where {} is expected", *extends, Documents::IsTree(*extends) ? "a template" : "an asset",
-                    resolve == &Documents::ResolveTree ? "a template" : "an asset"));
+    ThrowAt(written, fmt::format("{} is {}, where {} is expected", *extends,
+                                 Documents::IsTree(*extends) ? "a template" : "an asset",
+                                 resolve == &Documents::ResolveTree ? "a template" : "an asset"));
   }
-  const Documents::Document document = Documents::Find(*extends);
+  // A document that is not there is the fault of the file that wrote the "extends", such as a base whose path an
+  // object is written over.
+  Documents::Document document;
+  try {
+    document = Documents::Find(*extends);
+  } catch (const LocatedError&) {
+    throw;
+  } catch (const ContentError& error) {
+    ThrowAt(written, error.what());
+  }
   resolving.push_back(*extends);
   struct Leave {
     ~Leave() { Resolving().pop_back(); }

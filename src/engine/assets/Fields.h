@@ -50,6 +50,13 @@ struct ContentError : std::runtime_error {
 /// A ContentError that names its file already, and passes unchanged through whatever refers to that file.
 struct LocatedError : ContentError {
   using ContentError::ContentError;
+
+  /// A fault in one value, told at the file and field that wrote it.
+  LocatedError(std::string where, std::string_view message)
+      : ContentError(where + ": " + std::string(message)), place(std::move(where)) {}
+
+  /// That file and field, which content-check tells once however many files use the value; or empty.
+  std::string place;
 };
 
 /// Throws a ContentError when a key that is not known differs from a known one only in case, naming the known one.

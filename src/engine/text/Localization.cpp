@@ -44,7 +44,7 @@ void ReadMembers(const std::string& file, const std::function<void(const std::st
       read(key, value);
     }
   } catch (const std::runtime_error& error) {
-    throw LocatedError(place + ": " + error.what());
+    throw LocatedError(place, error.what());
   }
 }
 
@@ -62,13 +62,18 @@ StringTable LoadTable(const std::string& path) {
   return table;
 }
 
-const std::string* FindIn(std::string_view language, std::string_view tableName, std::string_view key) {
+const StringTable& TableIn(std::string_view language, std::string_view tableName) {
   static std::map<std::string, StringTable> tables;
   const std::string path = fmt::format("text/{}/{}", language, tableName);
   auto table = tables.find(path);
   if (table == tables.end()) table = tables.emplace(path, LoadTable(path)).first;
-  const auto entry = table->second.find(key);
-  return entry != table->second.end() ? &entry->second : nullptr;
+  return table->second;
+}
+
+const std::string* FindIn(std::string_view language, std::string_view tableName, std::string_view key) {
+  const StringTable& table = TableIn(language, tableName);
+  const auto entry = table.find(key);
+  return entry != table.end() ? &entry->second : nullptr;
 }
 
 /// An object is a group, a number a variable of its kind, and a text names a table entry.
@@ -202,7 +207,12 @@ LocalizedString LocalizedString::Parse(std::string_view reference) {
     throw ContentError(fmt::format("\"{}\" is not of the form Table/KEY", reference));
   LocalizedString string(std::string(reference.substr(0, slash)), std::string(reference.substr(slash + 1)));
   if (!Localization::Find(string._table, string._key)) {
-    throw ContentError(fmt::format("the table {} has no entry \"{}\"", string._table, string._key));
+    // The entry may have been renamed in its table.
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : TableIn(BaseLanguage, string._table)) keys.push_back(key);
+    const std::vector<std::string> nearest = Nearest(string._key, keys);
+    throw ContentError(fmt::format("the table {} has no entry \"{}\"{}{}", string._table, string._key,
+                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   }
   return string;
 }
