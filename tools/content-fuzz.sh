@@ -9,15 +9,16 @@
 # cliff too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name
 # that only other texts' code fills, a text's icon tag misspelt, a text that the code shows removed, null in place of
 # an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
-# or days, a tutorial's jump out of its steps, or a key's case changed; a value spoilt in a base or a file that others
-# use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry of a list
-# that names each thing once made to name another's, a folder pattern at no folder or another kind's, or a file deleted
-# that a pattern covers. Each must be refused by content-check with a message that names the spoilt file (or a text's
-# table, or a variant's picture; for the last five, and a button's id that a tutorial asks for respelt as a unit's, a
-# fault that begins with the file that holds the mistake, or for a deleted file names it or begins with the file of its
-# pattern), or the game must boot with it, the bot play a level to its end, and no error be logged. The level is the
-# spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
-# refusal that names no spoilt file and a fault found only in play are findings.
+# or days, a tutorial's jump out of its steps, or a key's case changed; a value (a name or a number) spoilt in a base
+# or a file that others use, an "extends" at a document of another kind or at a base of another kind of the same class,
+# an entry of a list that names each thing once made to name another's, a folder pattern at no folder or another
+# kind's, or a file deleted that a pattern covers. Each must be refused by content-check with a message that names the
+# spoilt file (or a text's table, or a variant's picture; for the last five, and a button's id that a tutorial asks for
+# respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file every
+# fault, or for a deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot
+# play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode,
+# or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault
+# found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
@@ -58,11 +59,19 @@ blames() { # OUTPUT FILE: whether a fault begins with the file, after the name o
     index($0, document) == 1 && substr($0, length(document) + 1, 1) ~ /[.:\/]/ { found = 1 } END { exit !found }' <<<"$1"
 }
 
+blames_only() { # OUTPUT FILE: whether every fault begins with the file, none with a file that uses what it wrote
+  local document=${2%.json}
+  awk -v document="$document" '/ assets, [0-9]+ faults/ { next } { sub(/^[A-Za-z]+: /, "") }
+    !(index($0, document) == 1 && substr($0, length(document) + 1, 1) ~ /[.:\/]/) { elsewhere = 1 }
+    END { exit elsewhere }' <<<"$1"
+}
+
 names_spoilt_file() { # OUTPUT MISTAKE: whether the refusal names the file to blame: the spoilt one, or the third column's
   local file=${2%%$'\t'*} blamed
   blamed=$(cut -s -f 3 <<<"$2")
   case $2 in
     *$'\t'delete-covered*) grep -qF "${file%.json}" <<<"$1" || blames "$1" "$blamed" ;;
+    *$'\t'shared-value*) blames_only "$1" "$blamed" ;;
     *$'\t'*$'\t'*) blames "$1" "$blamed" ;;
     *) grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$1" ;;
   esac
@@ -92,7 +101,7 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   [[ $verdict == refused || $verdict == played ]] && return
   printf 'seed %s, %s: %s\n%s\n\n' "$seed" "$verdict" "${mistake/$'\t'/: }" "$(tail -n 8 <<<"$output" | cut -c 1-400)"
 }
-export -f make_mistake level_of table_of blames names_spoilt_file try
+export -f make_mistake level_of table_of blames blames_only names_spoilt_file try
 
 case ${1-} in
   make)

@@ -530,11 +530,15 @@ def shared_value_sites(file):
     own = document_of(file)
     if not (os.path.basename(own).startswith('_') or own in EXTENDED):
         return []
-    return [n for n in misspell_value_sites(file) if n.key is not None and file.key_name(n) != 'extends']
+    # An id that is looked up by name may be misspelt on either side, which the looked-up kind tries.
+    looked_up = looked_up_id_sites(file)
+    return [n for n in misspell_value_sites(file) + number_sites(file)
+            if n.key is not None and file.key_name(n) != 'extends' and n not in looked_up]
 
 
 def shared_value(random_source, file, node):
-    return misspell_value(random_source, file, node) + ', in a file that others use', file.path
+    spoil = change_number if node.kind == 'number' else misspell_value
+    return spoil(random_source, file, node) + ', in a file that others use', file.path
 
 
 def wrong_extends_sites(file):

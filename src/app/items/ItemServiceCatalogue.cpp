@@ -17,13 +17,8 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
 }  // namespace
 
 void ItemService::Check() const {
+  // An item type's class and element are ids of these lists, which CheckNames refuses where they are written.
   RefuseSharedIds(allItems, &ItemTypeConfig::ItemTypeId, "item type id");
-
-  for (const ItemTypeConfig* type : allItems) {
-    if (!TryGetItemClassConfig(type->ItemClassId()) || !TryGetElementConfig(type->ElementId())) {
-      throw ContentError(fmt::format("{} names an unknown class or element", type->Path()));
-    }
-  }
 
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>("config/services/app/unit-config");

@@ -44,7 +44,7 @@ class WalletPrice final : public IPrice {
   bool GetCanAfford() const override;
 
   const std::string& WalletId() const { return walletId; }
-  int Amount() const { return amount; }
+  const int& Amount() const { return amount; }
   void SetAmount(int value) { amount = value; }
   std::string GetCurrencySymbol() const;
 

@@ -39,8 +39,8 @@ void ShopOfferInstruction::Check() const {
   for (std::size_t i = 0; i < _terms.prices.size(); ++i) {
     const auto* wallet = dynamic_cast<const WalletPrice*>(_terms.prices[i].get());
     if (wallet && wallet->Amount() < 0) {
-      throw ContentError(
-          fmt::format("prices.{}.amount: {} is negative, and a price is paid, not received", i, wallet->Amount()));
+      Assets::RefuseValue(&wallet->Amount(), fmt::format("prices.{}.amount", i),
+                          fmt::format("{} is negative, and a price is paid, not received", wallet->Amount()));
     }
   }
   if (!IsAllUnique(priceNames)) throw ContentError("the offer lists a price twice");

@@ -17,7 +17,7 @@ namespace {
 /// The loaded assets by path, the paths that failed and why, and the state of the load that is under way.
 struct Database {
   std::map<std::string, Object*, std::less<>> byPath;
-  std::map<std::string, std::string, std::less<>> failures;
+  std::map<std::string, LocatedError, std::less<>> failures;
   std::vector<std::unique_ptr<Object>> owned;
   std::vector<Asset*> assets;
 
@@ -186,7 +186,8 @@ Object& ReadDocument(const std::string& path) {
   } catch (const ContentError& error) {
     database.reading.pop_back();
     database.readingOrigins.pop_back();
-    database.failures.emplace(path, error.what());
+    const auto* located = dynamic_cast<const LocatedError*>(&error);
+    database.failures.emplace(path, located ? *located : LocatedError(error.what()));
     if (database.reading.empty()) database.unfinished.clear();
     throw;
   }
@@ -220,9 +221,7 @@ void Assets::AddSource(std::string prefix, Source source) {
 
 Object& Assets::LoadAny(const std::string& path) {
   Database& database = GetDatabase();
-  if (const auto failed = database.failures.find(path); failed != database.failures.end()) {
-    throw LocatedError(failed->second);
-  }
+  if (const auto failed = database.failures.find(path); failed != database.failures.end()) throw failed->second;
   if (const auto found = database.byPath.find(path); found != database.byPath.end()) return *found->second;
 
   for (const auto& [prefix, source] : database.sources) {
