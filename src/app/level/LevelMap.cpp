@@ -67,6 +67,8 @@ class MapBaker {
         if (!_map.legend.contains(row.substr(x, 1))) {
           throw ContentError(fmt::format("map.rows.{}, column {}: the legend has no '{}'", y, x + 1, row[x]));
         }
+        // A tile that the biome lacks is the legend's fault, before any rule of where things stand.
+        TileNamed(SymbolOf(row.substr(x, 1)).tile);
       }
       CheckPairs(static_cast<int>(y));
     }

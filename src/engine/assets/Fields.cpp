@@ -94,8 +94,9 @@ void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known
 }
 
 void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
-  reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
+  // Noted before the parts are read, so that an object's first field, which has the object's address, keeps its own.
   if (!reader.isRecord) Places()[value] = json.Place();
+  reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
 }
 
 std::string OutOfBounds(double number, double low, double high, std::string_view lowName) {
