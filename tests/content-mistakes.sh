@@ -41,6 +41,7 @@ levels/main/02.json@s/"initialResources": 100/"initialResources": -100/@levels/m
 levels/main/02.json@s/"countdown": 15, "wood": 40/"countdown": 1e9, "wood": -40/@levels/main/02.json: waves.0.
 text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which the game shows
 templates/effects/death.json@s/"ParticleContainer": { "particles": \["."\] }/"ParticleContainer": {}/@templates/effects/death.json: small: ParticleContainer.particles: required, but missing
+config/game-modes/tutorial.json@s|"extends": "./_mode", ||@config/game-modes/tutorial.json: levelWonConditions: required, but missing
 config/services/app/unit-config.json@/allUnitConfigs/d@config/services/app/unit-config.json: allUnitConfigs: required, but missing
 config/biomes/forest.json@/"palette"/,/} }/d;s/"#86cc4f",/"#86cc4f"/@config/biomes/forest.json: palette.words: no word is given for $biome, $gloom, $light70,
 config/services/app/notification.json@s|"./upgrade", ||@config/services/app/notification.json: dependencies: NotificationService asks for config/services/app/upgrade as it starts, so each must be named here

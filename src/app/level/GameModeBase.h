@@ -134,8 +134,8 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   AppServiceField<SoundService> _soundService;
 
   FIELDS(gameModeId, unlockGameModeActions, Distinct(Required(levels), "levelConfig"), levelResolvedActions,
-         backgroundMusicId, levelLoadedActions, levelWonConditions, levelLostConditions, unlockLevelActions,
-         globalBuildTime, overrideItemsList)
+         backgroundMusicId, levelLoadedActions, Required(levelWonConditions), Required(levelLostConditions),
+         unlockLevelActions, globalBuildTime, overrideItemsList)
 };
 
 using IGameMode = GameModeBase;
