@@ -34,6 +34,7 @@ config/units/heroes.json@s/"criticalChance": 0.05/"criticalChance": 50/@config/u
 config/units/buildings.json@s/"buildTime": 0.8/"buildTime": 1e7/@config/units/buildings.json: _building: buildTime: 10000000 is out of bounds; it must be from 0 to 60
 config/units/buildings.json@s/"cost": 10,/"cost": -10,/@config/units/buildings.json: _trap: cost: -10 is out of bounds; it must be from 0 to 100000
 config/units/buildings.json@s/"minPercent": 67/"minPercent": 167/@config/units/buildings.json: town-house: hpBonusList.0.minPercent: 167 is out of bounds; it must be from 0 to 100
+config/units/buildings.json@s/"type": "TowerConfig"/"type": "WoodMillConfig"/@config/units/buildings.json: _tower: type: expected a TowerConfig, which its template's TowerController takes, found a WoodMillConfig
 templates/windows/objectives.json@s/"objectiveGroupId": "Test Daily"/"objectiveGroupId": "Test daily"/@templates/windows/objectives.json: Frame.Content.Selectors.Daily.TabSelector.objectiveGroupId: no objective group has the id "Test daily"; the nearest are: Test Daily
 config/services/app/objective.json@s/{ "id": "KillEnemies"/{ "id": "KillEnemys"/@config/services/app/objective.json: requirementDescriptions.0.id: no requirement kind has the id "KillEnemys"; the nearest are: KillEnemies
 config/currencies.json@s/"startingAmount": 200/"startingAmount": -200/@config/currencies.json: coins: startingAmount: -200 is out of bounds; it must be from 0 to 1000000

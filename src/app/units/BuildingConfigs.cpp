@@ -18,6 +18,7 @@ int CountLevels(const BuildingConfig& start, Link link) {
 }  // namespace
 
 void BuildingConfig::OnLoaded() {
+  UnitConfig::OnLoaded();
   if (GetTotalLevelCount() > MaxChainLength) throw ContentError("its upgrades run in a circle");
 }
 

@@ -26,6 +26,15 @@ void UnitConfig::OnCreate() {
 
 void UnitConfig::OnDispose() { combatBehaviour.ClearCache(); }
 
+void UnitConfig::OnLoaded() {
+  if (!unitTemplate) return;
+  const ingame::UnitController& controller = *unitTemplate;
+  const ingame::UnitController::ConfigClass taken = controller.TakenConfig();
+  if (taken.fits(Original())) return;
+  Assets::RefuseClass(*this, fmt::format("expected a {}, which its template's {} takes, found a {}",
+                                         TypeName(*taken.type), TypeName(typeid(controller)), TypeName(typeid(*this))));
+}
+
 void UnitConfig::Check() const {
   if (unitId.empty() || unitCategoryId.empty()) throw ContentError("a unit needs a unitId and a unitCategoryId");
   CheckId(unitId);

@@ -27,6 +27,7 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
  public:
   void OnCreate() override;
   void OnDispose() override;
+  void OnLoaded() override;
   void Check() const override;
 
   /// Only those who can attack flying units reach a flying one, and likewise on the ground.

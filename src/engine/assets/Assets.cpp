@@ -41,6 +41,8 @@ struct Database {
   /// Where each asset is written, for the faults that OnLoaded and Check find: the file, and the field for one that is
   /// written in place.
   std::unordered_map<const Asset*, std::string> origins;
+  /// Where the "type" that made each asset its class is written, when the file or a base gives one.
+  std::unordered_map<const Asset*, const JsonPlace*> typePlaces;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -145,6 +147,9 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   const std::string origin = origins.empty() ? path : origins.back();
   GetDatabase().origins.emplace(
       &asset, reader.path.empty() ? origin : fmt::format("{}: {}", origin, fmt::join(reader.path, ".")));
+  if (const Json* typeName = document.Find("type"); typeName && typeName->Place()) {
+    GetDatabase().typePlaces.emplace(&asset, typeName->Place());
+  }
   Documents::CheckBaseClass(json, type.name, type.fields(asset));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
@@ -243,6 +248,12 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   const JsonPlace* place = PlaceOfValue(value);
   if (!place) throw ContentError(field.empty() ? message : fmt::format("{}: {}", field, message));
   throw LocatedError(Documents::Describe(*place), message);
+}
+
+void Assets::RefuseClass(const Asset& asset, const std::string& message) {
+  const auto found = GetDatabase().typePlaces.find(&asset.Original());
+  if (found == GetDatabase().typePlaces.end()) throw ContentError("type: " + message);
+  throw LocatedError(Documents::Describe(*found->second), message);
 }
 
 std::string Assets::OriginOf(const Asset& asset) {

@@ -105,6 +105,9 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 [[noreturn]] void RefuseValue(const void* value, std::string_view field, const std::string& message);
 [[noreturn]] inline void RefuseValue(const void* value, const std::string& message) { RefuseValue(value, {}, message); }
 
+/// Throws a fault in an asset's class against the "type" that chose it, in its own file or the base that wrote it.
+[[noreturn]] void RefuseClass(const Asset& asset, const std::string& message);
+
 /// Runs `action`, which looks up what content wrote at `value`, and refuses what it throws against the place where the
 /// value was written.
 template <class Action>

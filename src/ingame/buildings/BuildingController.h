@@ -38,6 +38,7 @@ class BuildingController : public UnitController {
   void TakeDamage(const DamageData& damageData) override;
   void Die() override;
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::BuildingConfig>(); }
   app::BuildingConfig& BuildingConfig() const { return static_cast<app::BuildingConfig&>(Config()); }
   const app::BuildingConfig& BaseBuildingConfig() const {
     return static_cast<const app::BuildingConfig&>(BaseConfig());
@@ -64,6 +65,7 @@ class BuildingController : public UnitController {
 /// A tower, which rises with an animation and has a circle that can show its range.
 class TowerController final : public BuildingController {
  public:
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::TowerConfig>(); }
   void Spawn(bool isRespawn) override;
 
  private:

@@ -52,6 +52,7 @@ class TownHouseController final : public BuildingController {
   /// A little above its doorstep.
   Vec2 Position() const override { return BuildingController::Position() + Vec2(0.f, 0.3f); }
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::TownHouseConfig>(); }
   const app::TownHouseConfig& TownHouseConfig() const { return static_cast<const app::TownHouseConfig&>(BaseConfig()); }
   TownHouseHpBonusResult HpBonusResult() const { return townHouseHpBonusController->GetResult(); }
 

@@ -19,6 +19,7 @@ class TrapController final : public BuildingController {
   void Initialize(const UnitConfig& unitConfig) override;
   void Spawn(bool isRespawn) override;
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::TrapConfig>(); }
   const app::TrapConfig& TrapConfig() const { return static_cast<const app::TrapConfig&>(BaseConfig()); }
 
  private:

@@ -42,6 +42,7 @@ class HeroController final : public UnitController {
   void TakeDamage(const DamageData& damageData) override;
   void Die() override;
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::HeroConfig>(); }
   app::HeroConfig& HeroConfig() const { return static_cast<app::HeroConfig&>(Config()); }
   RigidBody& Rigidbody() const { return *heroBody; }
   ingame::UnitInteractionController& UnitInteractionController() const { return *unitInteractionController; }

@@ -9,6 +9,7 @@ namespace ingame {
 class HingedCombatUnitController final : public UnitController {
  public:
   bool IsAlive() const override { return UnitController::IsAlive() && _hingedUnit && _hingedUnit->IsAlive(); }
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::HingedCombatUnitConfig>(); }
   app::HingedCombatUnitConfig& HingedCombatUnitConfig() const {
     return static_cast<app::HingedCombatUnitConfig&>(Config());
   }

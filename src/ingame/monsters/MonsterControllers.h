@@ -24,6 +24,7 @@ class BaseMonsterController : public UnitController {
   void Die() override;
   void DisableStateMachine() override;
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<BaseMonsterConfig>(); }
   BaseMonsterConfig& MonsterConfig() const { return static_cast<BaseMonsterConfig&>(Config()); }
   void PlayTakeDamageAnimation();
 
@@ -63,6 +64,7 @@ class BaseAttackerWalkingMonsterController final : public WalkingMonsterControll
 /// A walker that shows its aim with a laser before it fires.
 class LaserTargetingWalkingMonster final : public WalkingMonsterController {
  public:
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::LaserTargetingWalkingMonsterConfig>(); }
   app::LaserTargetingWalkingMonsterConfig& LaserTargetingWalkingMonsterConfig() const {
     return static_cast<app::LaserTargetingWalkingMonsterConfig&>(Config());
   }
@@ -85,6 +87,7 @@ class JumperWalkingMonsterController final : public WalkingMonsterController {
  public:
   void Initialize(const UnitConfig& unitConfig) override;
 
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::JumperWalkingMonsterConfig>(); }
   const app::JumperWalkingMonsterConfig& JumperWalkingMonsterConfig() const {
     return static_cast<const app::JumperWalkingMonsterConfig&>(BaseConfig());
   }

@@ -10,6 +10,7 @@ namespace ingame {
 /// A companion that follows the hero for the whole level. It is never pooled.
 class PetController : public UnitController {
  public:
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<BasePetConfig>(); }
   BasePetConfig& PetConfig() const { return static_cast<BasePetConfig&>(Config()); }
 
   /// The two below are only for a pet that has one.

@@ -1,5 +1,7 @@
 #include "sdk/timer/TimerService.h"
 
+#include "engine/core/Log.h"
+
 namespace sdk {
 
 /// Whether timers start as soon as they are made.
@@ -59,7 +61,15 @@ bool TimerService::AutoStartsTimers() {
 
 void TimerService::TickTimers() {
   auto& timers = Timers();
-  for (std::size_t i = timers.size(); i-- > 0;) timers[i]->TryTick();
+  for (std::size_t i = timers.size(); i-- > 0;) {
+    // A timer whose tick throws is dropped: left in, it would throw again on every frame.
+    try {
+      timers[i]->TryTick();
+    } catch (const std::exception& exception) {
+      Log::Error("Exception in a timer's tick, which is stopped: {}", exception.what());
+      timers[i]->_isLeaving = true;
+    }
+  }
 
   std::erase_if(timers, [](const std::shared_ptr<Timer>& timer) {
     timer->_isRegistered = !timer->_isLeaving;
