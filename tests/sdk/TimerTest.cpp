@@ -39,6 +39,15 @@ TEST_F(Timers, RestartResumesARunningTimerAndACallbackMayReplaceItsTimer) {
   EXPECT_EQ(notes, "tick ");
 }
 
+TEST_F(Timers, ATickThatThrowsStopsItsTimerWithOneErrorAndTheOthersGoOn) {
+  CountdownTimer::Create("", 9.f)->OnTick({this, [] { throw std::runtime_error("broken"); }});
+  const auto other = CountdownTimer::Create("", 9.f)->OnTick(Note("tick "));
+  Step(3);
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
+  EXPECT_EQ(notes, "tick tick tick ");
+  EXPECT_EQ(TimerService::AllTimers().size(), 1u);
+}
+
 TEST_F(Timers, PausesConditionsAndSceneChangesHoldTheRightOnes) {
   const auto held = CountdownTimer::Create("", 1.f)->CanTickCondition(this, [] { return false; })->IgnoreTimeScale();
   const auto scaled = StopwatchTimer::Create("");
