@@ -33,6 +33,8 @@ rows=(
   'config/services/app/wallet.json: allCurrencies: config/flourishes/*: none of the'
   'config/services/ingame/rune.json' 'config/arsenal/runes/*' 'config/arsénal/runes/*'
   'config/services/ingame/rune.json: allRuneConfigs: config/arsénal/runes/*: there is no asset below'
+  'config/services/ingame/rune.json' 'config/arsenal/runes/*' 'config/arsenal/*'
+  'config/services/ingame/rune.json: allRuneConfigs: config/arsenal/*: 23 of the 28 assets below config/arsenal are not of the kind that this list holds, RuneConfig: config/arsenal/debuffs/'
   'templates/windows/objectives.json' '' ''
   'config/services/metagame/windows.json: allWindows: no template is the window Objectives'
   'config/services/app/rate-this-app.json' '' ''

@@ -155,6 +155,7 @@ struct Codec<T*> {
     value = detail::Expect<T>(detail::ReadAssetReference(json, reader, typeid(T), &detail::IsA<T>));
   }
   static bool Accepts(const std::string& path) { return dynamic_cast<T*>(&Assets::LoadAny(path)) != nullptr; }
+  static const std::type_info& Held() { return typeid(T); }
 };
 
 }  // namespace engine

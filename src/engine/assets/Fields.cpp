@@ -257,7 +257,7 @@ std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const 
   throw ContentError(json.Dump() + " is not one of: " + JoinNames(enumerators, &Enumerator::name));
 }
 
-Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::string& path)) {
+Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::string& path), const std::type_info& held) {
   const auto isPattern = [](const Json& item) { return item.IsString() && item.AsString().ends_with("/*"); };
   const Json::Array authored = isPattern(json) ? Json::Array{json} : json.AsArray();
   const auto isNamed = [&](const std::string& path) {
@@ -270,19 +270,29 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
       items.push_back(item);
       continue;
     }
-    // A pattern that gives nothing of the kind has lost its folder, or names another one.
+    // A pattern that gives anything but the kind has lost its folder, or names another one, or one too wide.
     const std::string folder = item.AsString().substr(0, item.AsString().size() - 2);
     const std::vector<std::string> paths = Assets::List(folder);
     if (paths.empty()) throw ContentError(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
-    std::size_t ofKind = 0;
+    std::vector<std::string> others;
     for (const std::string& path : paths) {
-      if (!accepts(path)) continue;
-      ++ofKind;
-      if (!isNamed(path)) items.emplace_back(path);
+      if (!accepts(path)) {
+        others.push_back(path);
+      } else if (!isNamed(path)) {
+        items.emplace_back(path);
+      }
     }
-    if (ofKind == 0) {
-      throw ContentError(fmt::format("{}: none of the {} assets below {} is of the kind that this list holds",
-                                     item.AsString(), paths.size(), folder));
+    if (others.size() == paths.size()) {
+      throw ContentError(fmt::format("{}: none of the {} assets below {} is of the kind that this list holds, {}",
+                                     item.AsString(), paths.size(), folder, TypeName(held)));
+    }
+    if (!others.empty()) {
+      const Object& other = Assets::LoadAny(others.front());
+      throw ContentError(
+          fmt::format("{}: {} of the {} assets below {} are not of the kind that this list holds, {}: "
+                      "{} is a {}",
+                      item.AsString(), others.size(), paths.size(), folder, TypeName(held), others.front(),
+                      TypeName(typeid(other))));
     }
   }
   return items;

@@ -378,8 +378,8 @@ std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& js
 
 /// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
 /// and the list does not name itself, and a lone text of that form for a list of just that item. A pattern that stands
-/// for no asset of the kind is refused.
-Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path));
+/// for no asset, or for one that is not of the kind `held`, is refused.
+Json::Array ExpandList(const Json& json, bool (*accepts)(const std::string& path), const std::type_info& held);
 }  // namespace detail
 
 /// Authored by name, flags as a list of names; records hold the number.
@@ -396,7 +396,7 @@ template <class T>
 struct Codec<std::vector<T>> {
   static void Read(std::vector<T>& items, const Json& json, Reader& reader) {
     if constexpr (requires { &Codec<T>::Accepts; }) {
-      ReadItems(items, detail::ExpandList(json, &Codec<T>::Accepts), reader);
+      ReadItems(items, detail::ExpandList(json, &Codec<T>::Accepts, Codec<T>::Held()), reader);
     } else {
       ReadItems(items, json.AsArray(), reader);
     }

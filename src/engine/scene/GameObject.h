@@ -232,6 +232,7 @@ struct Codec<Ref<T>> {
   static bool Accepts(const std::string& path) {
     return std::is_same_v<T, GameObject> || Assets::Load<GameObject>(path).GetComponent<T>();
   }
+  static const std::type_info& Held() { return typeid(T); }
 };
 
 }  // namespace engine

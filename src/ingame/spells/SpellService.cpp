@@ -6,7 +6,11 @@ REGISTER_TYPE(SpellService);
 
 void SpellService::Initialize() {
   constexpr int ViewsPerSpell = 10;
-  for (const SpellConfig* spell : allSpellsWithViews) _pool.AddPool(ViewsPerSpell, spell->SpellViewTemplate());
+  for (const BaseSpellConfig* spell : allSpellsWithViews) {
+    if (const auto* withView = dynamic_cast<const SpellConfig*>(spell)) {
+      _pool.AddPool(ViewsPerSpell, withView->SpellViewTemplate());
+    }
+  }
 }
 
 }  // namespace ingame

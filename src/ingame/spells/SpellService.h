@@ -18,7 +18,8 @@ class SpellService final : public BaseService, public IInGameService {
   void Initialize() override;
   void Dispose() override { _pool.ClearAllPools(); }
 
-  std::vector<const SpellConfig*> allSpellsWithViews;
+  /// Every spell; those that only cast others have no view of their own.
+  std::vector<const BaseSpellConfig*> allSpellsWithViews;
   ComponentPoolDictionary<SpellView> _pool;
 
   FIELDS_WITH(BaseService, allSpellsWithViews)
