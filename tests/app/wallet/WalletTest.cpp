@@ -19,13 +19,14 @@ using namespace WalletExtensions;
 class WalletTest : public testing::Test, public Object {
  protected:
   void Start() {
-    Assets::Define("config/test", R"({"assets": {
+    Assets::Define("config/test-currencies", R"({"assets": {
       "coins": {"type": "ResourceBarCurrency", "currencyType": "Coins", "startingAmount": 100},
       "diamonds": {"type": "ResourceBarCurrency", "currencyType": "Diamonds", "startingAmount": 4},
       "bow": {"type": "ItemUpgradeCurrency", "itemClassId": "Bow"},
       "cape": {"type": "ItemUpgradeCurrency", "itemClassId": "Cape"}}})");
-    test::StartServices({.app = {test::DefineAsset(R"({"type": "WalletService", "allCurrencies": "config/test/*"})"),
-                                 "config/services/app/button"}});
+    test::StartServices(
+        {.app = {test::DefineAsset(R"({"type": "WalletService", "allCurrencies": "config/test-currencies/*"})"),
+                 "config/services/app/button"}});
     EventBus<CurrencyChangedEvent>::Register(
         {this, [this](const CurrencyChangedEvent& event) { _changes.push_back(event.amount); }});
   }
