@@ -123,11 +123,6 @@ std::vector<std::string> ButtonKind::Known() {
   return ids;
 }
 
-std::vector<std::string> HighlightTargetKind::Known() { return Names::Given(What); }
-
-std::vector<std::string> ObjectivePointsKind::Known() { return Names::Given(What); }
-std::vector<std::string> BoardKeyKind::Known() { return Names::Given(What); }
-
 std::vector<std::string> ShopCategoryKind::Known() {
   using namespace IdContainer::Shop::Category;
   return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};

@@ -99,25 +99,33 @@ struct ButtonKind {
   static std::vector<std::string> Known();
 };
 
+namespace Names {
+/// The ids of a kind that the loaded content gives.
+std::vector<std::string> Given(const char* what);
+}  // namespace Names
+
+/// A kind whose ids are all given by content: it knows just those.
+template <class Kind>
+struct KnownAsGiven {
+  static std::vector<std::string> Known() { return Names::Given(Kind::What); }
+};
+
 /// The ids of the `HighlightTargetObject`s of a level.
-struct HighlightTargetKind {
+struct HighlightTargetKind : KnownAsGiven<HighlightTargetKind> {
   static constexpr char What[] = "highlight target";
   static constexpr bool IsGivenByContent = true;
-  static std::vector<std::string> Known();
 };
 
 /// The points that objectives' rewards give, by the ids that a GainObjectivePointsRequirement counts: "Daily".
-struct ObjectivePointsKind {
+struct ObjectivePointsKind : KnownAsGiven<ObjectivePointsKind> {
   static constexpr char What[] = "kind of objective points";
   static constexpr bool IsGivenByContent = true;
-  static std::vector<std::string> Known();
 };
 
 /// The keys of the pictures that the asset boards give, which an offer's card looks up by what the offer gives:
 /// "Foreground_coin-sack_Coins".
-struct BoardKeyKind {
+struct BoardKeyKind : KnownAsGiven<BoardKeyKind> {
   static constexpr char What[] = "picture";
-  static std::vector<std::string> Known();
 };
 
 /// The shop categories that the code knows by id.
@@ -184,8 +192,6 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader);
-/// The ids of a kind that the loaded content gives.
-std::vector<std::string> Given(const char* what);
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
 /// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.
