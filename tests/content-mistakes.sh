@@ -66,5 +66,10 @@ text/en/Tutorial/tutorial.json@s/<icon=wood> wood. It/<icon=coni> wood. It/@text
 text/en/UI/meta-game.json@s/"Next <icon=energy>/"Next <icon=enrgy> <icon={0}>/@text/en/UI/meta-game.json: NEXT_ENERGY: the icon tag <icon=enrgy> names no picture
 levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][][[T.=.."/@levels/main/02.json: map.rows.1, column 5: '[' stands without the ']' right of it
 levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][]]]T.=.."/@levels/main/02.json: map.rows.1, column 5: ']' stands without the '[' left of it
+config/biomes/_biome.json@s/"chance": 0.12/"chance": 12/@config/biomes/_biome.json: palette.tiles.grass.layers.0.chance: 12 is out of bounds; it must be from 0 to 1
+templates/ui/frame.json@s/"size": \[980, 1000\]/"size": null/@templates/ui/frame.json: size: null, but a rect whose width or height is fixed needs its size: 2 numbers
+config/units/monsters/families.json@s/"range": 0.7/"range": 0/@config/units/monsters/families.json: _basic: attack.range: 0, but a unit that picks targets strikes only those nearer than its range
+config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a monster that is not isStatic needs a speed above 0
+config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
 TABLE
 ((failures == 0))

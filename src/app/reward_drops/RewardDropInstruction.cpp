@@ -23,7 +23,7 @@ class SingleRewardDropInstruction : public IRewardDropInstruction {
   int minWave;
 
  private:
-  FIELDS_WITH(IRewardDropInstruction, minWave)
+  FIELDS_WITH(IRewardDropInstruction, Within(minWave, 0, 1000))
 };
 
 /// Three of a currency, from the first wave on, unless it says otherwise.

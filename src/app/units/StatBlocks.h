@@ -113,8 +113,8 @@ class DefenceConfig final : public IPatchableConfig<DefenceConfigPatch> {
   std::vector<ResistanceSetting> _resistances;
   AppliedPatches<DefenceConfig, AppliedDefencePatchValue> _applied;
 
-  FIELDS(dodgeChance, blockChance, blockPercentage, receivedDamageCapPercent, timeToReceiveNextDamage,
-         resistanceCategories)
+  FIELDS(Within(dodgeChance, 0, 1), Within(blockChance, 0, 1), blockPercentage, receivedDamageCapPercent,
+         timeToReceiveNextDamage, resistanceCategories)
 };
 
 /// What the health patches have added so far.

@@ -1,6 +1,7 @@
 #include "app/units/UnitConfig.h"
 
 #include "app/ids/CheckId.h"
+#include "app/units/MonsterConfigs.h"
 #include "engine/render/Sprite.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -42,6 +43,19 @@ void UnitConfig::Check() const {
   if (health.maxHealth < 1) throw ContentError("health.maxHealth must be at least 1");
   if (targetSelectionLogic && !combatBehaviour.BaseConfig()) {
     throw ContentError("combatBehaviour: a unit that picks targets (targetSelectionLogic) needs one to attack them");
+  }
+  // A unit strikes only what is nearer than its range.
+  if (targetSelectionLogic && !attack.isPacifist && !(attack.range > 0.f)) {
+    Assets::RefuseValue(&attack.range, "attack.range",
+                        fmt::format("{}, but a unit that picks targets strikes only those nearer than its range, so it "
+                                    "needs one above 0, unless it isPacifist",
+                                    attack.range));
+  }
+  // A monster that does not stand where it spawns comes only as fast as it walks or flies.
+  if (dynamic_cast<const BaseMonsterConfig*>(this) && !movement.isStatic && !(movement.speed > 0.f)) {
+    Assets::RefuseValue(
+        &movement.speed, "movement.speed",
+        fmt::format("{}, but a monster that is not isStatic needs a speed above 0 to come at all", movement.speed));
   }
 }
 

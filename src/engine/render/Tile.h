@@ -27,9 +27,9 @@ struct TileLayer {
   std::vector<TileRule> rules;         ///< The first that matches gives the sprites.
   std::vector<const Sprite*> sprites;  ///< One is picked at random, where no rule matches.
   Color color{1, 1, 1, 1};
-  int order = 0;          ///< Flat layers are painted by order over the whole map: all rims, then all bases.
-  bool standing = false;  ///< A tree or a rock: it is sorted by its y among the characters.
-  float chance = 1;
+  int order = 0;             ///< Flat layers are painted by order over the whole map: all rims, then all bases.
+  bool standing = false;     ///< A tree or a rock: it is sorted by its y among the characters.
+  float chance = 1;          ///< The share of the cells that show it, from 0 to 1.
   std::optional<Vec2> size;  ///< In cells; the sprite's own size when absent.
   float scale = 1;
   float scaleJitter = 0;  ///< As a fraction, either way.
@@ -38,7 +38,8 @@ struct TileLayer {
   bool randomFlip = false;
   bool flowing = false;  ///< Drawn along a smoothed line through the group's cells, and between them: a lane.
 
-  FIELDS(rules, sprites, color, order, standing, chance, size, scale, scaleJitter, offset, jitter, randomFlip, flowing)
+  FIELDS(rules, sprites, color, order, standing, Within(chance, 0, 1), size, scale, Within(scaleJitter, 0, 1), offset,
+         jitter, randomFlip, flowing)
 };
 
 /// One sprite that a tile puts on its map.

@@ -87,6 +87,13 @@ void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   const Rect anchors = read("anchor", ReadAnchors, NamedAnchors[0].anchors);
   const Vec2 pivot = read("pivot", Value<Vec2>, anchor && anchor->IsString() ? anchors.Center() : Vec2(0.5f));
   Vec2 size = read("size", ReadSize, Vec2(100.f));
+  // A null takes back an inherited size, which leaves a fixed axis with one that nobody chose.
+  const Json* nulled = json.Find("size");
+  if (nulled && nulled->IsNull() && (anchors.min.x == anchors.max.x || anchors.min.y == anchors.max.y)) {
+    reader.ReadPart("size", *nulled, [] {
+      throw ContentError("null, but a rect whose width or height is fixed needs its size: 2 numbers");
+    });
+  }
   Vec2 position = read("position", Value<Vec2>, Vec2(0.f));
 
   // Margins are authored as left, top, right, bottom.

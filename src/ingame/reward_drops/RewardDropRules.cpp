@@ -89,7 +89,7 @@ class ItemDropChance final : public RewardDropRule {
   float dropChance = 0.5f;
   float replayDropChance = 0.25f;
 
-  FIELDS(dropChance, replayDropChance)
+  FIELDS(Within(dropChance, 0, 1), Within(replayDropChance, 0, 1))
 };
 
 /// One of the item types that the player has had.
