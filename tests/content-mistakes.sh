@@ -66,10 +66,14 @@ text/en/Tutorial/tutorial.json@s/<icon=wood> wood. It/<icon=coni> wood. It/@text
 text/en/UI/meta-game.json@s/"Next <icon=energy>/"Next <icon=enrgy> <icon={0}>/@text/en/UI/meta-game.json: NEXT_ENERGY: the icon tag <icon=enrgy> names no picture
 levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][][[T.=.."/@levels/main/02.json: map.rows.1, column 5: '[' stands without the ']' right of it
 levels/main/02.json@s/"\[\]\[\]\[\]T.=.."/"[][]]]T.=.."/@levels/main/02.json: map.rows.1, column 5: ']' stands without the '[' left of it
+config/game-modes/main.json@s/"priceAmount": 5/"priceAmount": 500000/@config/game-modes/main.json: priceAmount: 500000 is out of bounds; it must be from 0 to 15, as refills stop at 15, the maxEnergyCap of config/services/app/energy
+config/tutorials/meta/equip-item.json@s/"GreaterAndEqual", "amount": 3/"GreaterAndEqual", "amount": 300/@config/tutorials/meta/equip-item.json: startConditions.1.waves.amount: GreaterAndEqual 300 never holds, as the count of waves won in a level of config/game-modes/tutorial can only be from 0 to 3
+config/tutorials/level/spend-wood.json@s/"maxLevel": 4/"maxLevel": 40/@config/tutorials/level/spend-wood.json: startConditions.0.maxLevel: 40 is out of bounds; it must be from 1, its minLevel, to 24; the levels of config/game-modes/main count from 1
 config/biomes/_biome.json@s/"chance": 0.12/"chance": 12/@config/biomes/_biome.json: palette.tiles.grass.layers.0.chance: 12 is out of bounds; it must be from 0 to 1
 templates/ui/frame.json@s/"size": \[980, 1000\]/"size": null/@templates/ui/frame.json: size: null, but a rect whose width or height is fixed needs its size: 2 numbers
 config/units/monsters/families.json@s/"range": 0.7/"range": 0/@config/units/monsters/families.json: _basic: attack.range: 0, but a unit that picks targets strikes only those nearer than its range
 config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a monster that is not isStatic needs a speed above 0
+config/game-modes/main.json@s|"levels/main/02"|"levels/events/02"|@config/game-modes/main.json: levels.1.levelConfig: levels/events/02 is a level of config/game-modes/events too (levels.1), and a level belongs to one mode
 config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
 TABLE
 ((failures == 0))

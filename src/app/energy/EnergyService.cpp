@@ -1,6 +1,7 @@
 #include "app/energy/EnergyService.h"
 
 #include "app/ids/ValueContainers.h"
+#include "app/level/GameModeBase.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/wallet/WalletService.h"
 #include "app/windows/WindowExtensions.h"
@@ -44,6 +45,15 @@ void EnergyService::Dispose() {
 void EnergyService::Check() const {
   if (regenerateSeconds <= 0.f) throw ContentError("regenerateSeconds must be above 0");
   if (getMoreEnergyCost.empty() || getMoreEnergyReward.empty()) throw ContentError("energy needs a cost and a reward");
+  // Refills stop at the cap, so a start that asks for more could be paid only with energy bought every time.
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* price = dynamic_cast<const IPricesStart*>(asset);
+    if (price && price->StartPriceWalletId() == CurrencyTypes::Energy && price->StartPriceAmount() > maxEnergyCap) {
+      Assets::RefuseValue(&price->StartPriceAmount(), "priceAmount",
+                          fmt::format("{}, as refills stop at {}, the maxEnergyCap of {}",
+                                      OutOfBounds(price->StartPriceAmount(), 0, maxEnergyCap), maxEnergyCap, Path()));
+    }
+  }
 }
 
 int EnergyService::EnergyCount() const { return WalletExtensions::GetCurrencyAmount(CurrencyTypes::Energy); }

@@ -9,7 +9,7 @@
 namespace app {
 
 /// Refills the wallet's energy up to a cap, one for each period of the trusted clock, also while the game is closed.
-/// The cap does not limit energy that is bought or won.
+/// The cap does not limit energy that is bought or won, but a level's start must not ask for more.
 class EnergyService final : public BaseService, public IAppService {
  public:
   int EnergyCount() const;
@@ -50,7 +50,7 @@ class EnergyService final : public BaseService, public IAppService {
   StopwatchTimer::Ptr _leftTimeCheckTimer;
   DateTime _generateStartTime;
 
-  FIELDS_WITH(BaseService, maxEnergyCap, regenerateSeconds, getMoreEnergyCost, getMoreEnergyReward,
+  FIELDS_WITH(BaseService, Within(maxEnergyCap, 1, 1000000), regenerateSeconds, getMoreEnergyCost, getMoreEnergyReward,
               adWatchEnergyRewardCount)
 };
 

@@ -14,6 +14,25 @@ namespace app {
 
 FOLDER_HOLDS("config/game-modes", GameModeBase);
 
+void CheckReachedInMode(const Object& part) {
+  const auto* reached = dynamic_cast<const IReachedInMode*>(&part);
+  if (!reached) return;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* mode = dynamic_cast<const GameModeBase*>(asset);
+    if (mode && &mode->Original() == mode && mode->GetGameModeId() == reached->ReachedModeId()) {
+      return reached->CheckReach(*mode);
+    }
+  }
+}
+
+int MostWaves(const GameModeBase& mode) {
+  int most = 0;
+  for (const Level* level : mode.Levels()) {
+    if (level && level->levelConfig) most = std::max(most, level->levelConfig->TotalWaveCount());
+  }
+  return most;
+}
+
 void GameModeSaveData::OverrideLevelSave(int levelSaveIndex, LevelSaveData levelSave) {
   levelSaves.at(std::min(levelSaves.size() - 1, static_cast<std::size_t>(levelSaveIndex))) = levelSave;
 }

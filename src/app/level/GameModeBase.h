@@ -36,6 +36,34 @@ struct GameModeSaveData : IEncryptedSaveData {
   FIELDS(isUnlocked, lastStartedLevelIndex, progress, levelSaves)
 };
 
+class GameModeBase;
+
+/// Something that waits for play to come so far in one game mode: a level's number, or the waves won in one. A class
+/// that does declares it, and content-check hands it that mode to refuse, where it is written, a number that the
+/// mode's levels cannot reach.
+struct IReachedInMode {
+  virtual ~IReachedInMode() = default;
+  virtual GameModeId ReachedModeId() const = 0;
+
+  /// Throws through Assets::RefuseValue for a number that `mode`'s levels cannot reach.
+  virtual void CheckReach(const GameModeBase& mode) const = 0;
+};
+
+/// Has a part that waits for play in a mode check that play can come so far, against the loaded game mode of its id.
+/// Nothing else is checked, nor an id that no mode has.
+void CheckReachedInMode(const Object& part);
+
+/// The most waves that one of the mode's levels has.
+int MostWaves(const GameModeBase& mode);
+
+/// A price paid for every start of a level. content-check refuses an amount that the wallet cannot come to hold by
+/// play, such as more energy than its refills give.
+struct IPricesStart {
+  virtual ~IPricesStart() = default;
+  virtual const std::string& StartPriceWalletId() const = 0;
+  virtual const int& StartPriceAmount() const = 0;
+};
+
 /// A list of levels with the rules by which they start, end and unlock one another. A level index is a position in
 /// that list; a selection index is a position in PlayableLevelIndexes.
 class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHandler {

@@ -27,6 +27,7 @@ void LevelService::Initialize() {
 void LevelService::Check() const {
   RefuseSharedIds(gameModes, [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); }, "gameModeId");
   SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
+  RefuseLevelsOfTwoModes();
 
   // A level is unlocked when the one before it is first won, so the last level unlocks none.
   const auto main = std::ranges::find(gameModes, GameModeId::Main, &GameModeBase::GetGameModeId);
@@ -40,6 +41,44 @@ void LevelService::Check() const {
                             fmt::format("{}: the levels of {} count from 0, and the last opens no other",
                                         OutOfBounds(named->MainLevelIndex(), 0, last), (*main)->Path()));
       }
+    }
+  }
+}
+
+namespace {
+
+/// Whether a level lies in the folder named after the mode, as those of config/game-modes/main lie in levels/main.
+bool IsInOwnFolder(const GameModeBase& mode, const LevelConfig& config) {
+  const std::string_view path = config.Path();
+  const std::string_view folder = path.substr(0, path.rfind('/'));
+  return folder.substr(folder.rfind('/') + 1) == mode.Name();
+}
+
+}  // namespace
+
+void LevelService::RefuseLevelsOfTwoModes() const {
+  // A mode keeps its own record of a level's progress and pays its own drops, so a level in two would be won twice.
+  struct Entry {
+    const GameModeBase* mode;
+    std::size_t index;
+  };
+  std::map<const LevelConfig*, Entry> first;
+  for (const GameModeBase* mode : gameModes) {
+    for (std::size_t i = 0; i < mode->Levels().size(); ++i) {
+      const Level* level = mode->Levels()[i];
+      if (!level || !level->levelConfig) continue;
+      const auto [found, isNew] = first.try_emplace(level->levelConfig, Entry{mode, i});
+      if (isNew || found->second.mode == mode) continue;
+
+      // The entry in a mode that the level's folder is not named after is the slip; else the later one.
+      const LevelConfig& config = *level->levelConfig;
+      Entry blamed{mode, i};
+      Entry other = found->second;
+      if (!IsInOwnFolder(*other.mode, config) && IsInOwnFolder(*mode, config)) std::swap(blamed, other);
+      const Level& entry = *blamed.mode->Levels()[blamed.index];
+      Assets::RefuseValue(&entry.levelConfig, fmt::format("levels.{}.levelConfig", blamed.index),
+                          fmt::format("{} is a level of {} too (levels.{}), and a level belongs to one mode",
+                                      config.Path(), other.mode->Path(), other.index));
     }
   }
 }

@@ -38,6 +38,7 @@ class LevelService final : public BaseService, public IAppService {
   void Initialize() override;
   void Dispose() override;
   void Check() const override;
+  void RefuseLevelsOfTwoModes() const;
   Task<> StartLevelAfter(float delay, GameModeId gameModeId, int selectionIndex);
   Task<> EnterLevelScene();
   void OnInGameLoaded();

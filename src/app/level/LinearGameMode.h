@@ -7,8 +7,10 @@ namespace app {
 
 /// Levels that are played one after another, each start at a fixed price. Winning the newest opens the next, and the
 /// record tracks only that one.
-class LinearGameMode final : public GameModeBase {
+class LinearGameMode final : public GameModeBase, public IPricesStart {
  public:
+  const std::string& StartPriceWalletId() const override { return priceWalletId; }
+  const int& StartPriceAmount() const override { return priceAmount; }
   bool OverrideItems() const override { return false; }
   bool OverrideTowerLevelUp() const override { return false; }
   int AllBuildingsAtLevel() const override { return 25; }

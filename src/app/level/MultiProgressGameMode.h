@@ -8,8 +8,10 @@ namespace app {
 
 /// The daily events: a few slots, refilled from a rotation of the levels on each new day and after a win. A selection
 /// index is a slot.
-class MultiProgressGameMode final : public GameModeBase {
+class MultiProgressGameMode final : public GameModeBase, public IPricesStart {
  public:
+  const std::string& StartPriceWalletId() const override { return priceWalletId; }
+  const int& StartPriceAmount() const override { return priceAmount; }
   bool OverrideItems() const override { return true; }
   bool OverrideTowerLevelUp() const override { return true; }
   int AllBuildingsAtLevel() const override { return 1; }

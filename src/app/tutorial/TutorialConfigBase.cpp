@@ -1,6 +1,7 @@
 #include "app/tutorial/TutorialConfigBase.h"
 
 #include "app/ids/IdContainer.h"
+#include "app/level/GameModeBase.h"
 #include "app/tracking/TrackingContexts.h"
 #include "app/tutorial/Events.h"
 
@@ -46,6 +47,12 @@ void TutorialStartConditionBase::Initialize(Report startConditionMet, ITutorial&
 
 void TutorialStartConditionBase::ReportIfMet() {
   if (CanStart()) OnStartConditionMet();
+}
+
+void TutorialConfigBase::Check() const {
+  for (const auto& condition : startConditions) {
+    if (condition) CheckReachedInMode(*condition);
+  }
 }
 
 void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (*fitsContext)(const Object& part)) {

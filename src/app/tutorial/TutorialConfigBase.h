@@ -53,6 +53,9 @@ class TutorialConfigBase : public Asset {
   void StartTutorial(int initStepIndex);
   void Dispose();
 
+  /// A start condition that waits for play to come further than a game mode's levels reach is refused.
+  void Check() const override;
+
  protected:
   /// Throws ContentError when there is no step, or a condition or a logic does not fit the context.
   void AdoptSteps(std::vector<TutorialStepBase*> steps, bool (*fitsContext)(const Object& part));

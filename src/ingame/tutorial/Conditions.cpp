@@ -67,7 +67,26 @@ class LevelConfigStartCondition final : public FirstBuildTimeCondition {
 };
 
 /// Levels count from 1.
-class LevelStartCondition final : public FirstBuildTimeCondition {
+class LevelStartCondition final : public FirstBuildTimeCondition, public IReachedInMode {
+  GameModeId ReachedModeId() const override { return gameModeId; }
+
+  /// A level of the mode must be between both ends.
+  void CheckReach(const GameModeBase& mode) const override {
+    const auto levelCount = static_cast<double>(mode.Levels().size());
+    if (minLevel > levelCount) {
+      Assets::RefuseValue(
+          &minLevel, "minLevel",
+          fmt::format("{}; the levels of {} count from 1", OutOfBounds(minLevel, 0, levelCount), mode.Path()));
+    }
+    const double lowest = std::max(minLevel, 1);
+    if (hasMaxLevel && (maxLevel < lowest || maxLevel > levelCount)) {
+      Assets::RefuseValue(
+          &maxLevel, "maxLevel",
+          fmt::format("{}; the levels of {} count from 1",
+                      OutOfBounds(maxLevel, lowest, levelCount, minLevel >= 1 ? "minLevel" : ""), mode.Path()));
+    }
+  }
+
   bool CanStart() const override {
     const IGameMode* mode = LevelExtensions::LastStartedGameMode();
     if (!mode || mode->GetGameModeId() != gameModeId) return false;
@@ -81,7 +100,7 @@ class LevelStartCondition final : public FirstBuildTimeCondition {
   bool hasMaxLevel = false;
   int maxLevel = 0;
 
-  FIELDS(gameModeId, minLevel, hasMaxLevel, maxLevel)
+  FIELDS(gameModeId, Within(minLevel, 0, 1000), hasMaxLevel, Within(maxLevel, 0, 1000))
 };
 
 /// Looks whenever the amount changes.

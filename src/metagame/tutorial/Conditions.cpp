@@ -139,6 +139,17 @@ struct SaveDataComparer {
     return false;
   }
 
+  /// Refuses, at its amount, a comparison that no number from `low` to `high`, all that `counted` can be, meets.
+  void RefuseUnmet(std::string_view field, int low, int high, std::string_view counted) const {
+    if (comparisonType == ComparisonType::Any) return;
+    for (int value = low; value <= high; ++value) {
+      if (Compare(value)) return;
+    }
+    Assets::RefuseValue(&amount, fmt::format("{}.amount", field),
+                        fmt::format("{} {} never holds, as {} can only be from {} to {}", EnumName(comparisonType),
+                                    amount, counted, low, high));
+  }
+
   int amount = 0;
   ComparisonType comparisonType = ComparisonType::Any;
 
@@ -155,7 +166,23 @@ static_assert(IsShared(SaveDataComparer::ComparisonType::Less, app::ComparisonTy
               IsShared(SaveDataComparer::ComparisonType::Greater, app::ComparisonType::Greater));
 
 /// Levels count from 0. It fails when the last level played in this run was another mode's.
-class CheckLevelProgressStartCondition final : public TutorialStartCondition {
+class CheckLevelProgressStartCondition final : public TutorialStartCondition, public IReachedInMode {
+  GameModeId ReachedModeId() const override { return gameModeId; }
+
+  void CheckReach(const GameModeBase& mode) const override {
+    if (!dynamic_cast<const LinearGameMode*>(&mode)) {
+      Assets::RefuseValue(
+          &gameModeId, "gameModeId",
+          fmt::format("{}: {}, the mode whose progress this compares, is no LinearGameMode, so it never holds",
+                      EnumName(gameModeId), mode.Path()));
+    }
+    const int lastLevel = static_cast<int>(mode.Levels().size()) - 1;
+    const std::string levels = fmt::format("a level's index in {}", mode.Path());
+    maxReachedLevel.RefuseUnmet("maxReachedLevel", 0, lastLevel, levels);
+    lastPlayedLevel.RefuseUnmet("lastPlayedLevel", 0, lastLevel, levels);
+    waves.RefuseUnmet("waves", 0, MostWaves(mode), fmt::format("the count of waves won in a level of {}", mode.Path()));
+  }
+
   bool CanStart() const override {
     const IGameMode* lastStarted = LevelExtensions::LastStartedGameMode();
     if (lastStarted && lastStarted->GetGameModeId() != gameModeId) return false;
