@@ -9,7 +9,9 @@
 # cliff too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name
 # that only other texts' code fills, a text's icon tag misspelt, a text that the code shows removed, null in place of
 # an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
-# or days, a tutorial's jump out of its steps, or a key's case changed; a value (a name or a number) spoilt in a base
+# or days, a tutorial's jump out of its steps, a key's case changed, a start's price in energy or a level or wave
+# count that a tutorial waits for made longer than play can reach, a chance written as a percentage, null in place of
+# a rect's size, or a game mode's level made one that another mode plays; a value (a name or a number) spoilt in a base
 # or a file that others use, an "extends" at a document of another kind or at a base of another kind of the same class,
 # an entry of a list that names each thing once made to name another's, a folder pattern at no folder or another
 # kind's, or a file deleted that a pattern covers. Each must be refused by content-check with a message that names the

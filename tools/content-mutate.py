@@ -647,6 +647,79 @@ def deleted_covered_file(random_source, file, node):
     return f'deleted the file, which the pattern of {holder} covered', holder, 'deleted'
 
 
+def member_of(file, node, key):
+    """The member of an object node by its key, or None."""
+    return next((c for c in node.children if c.key is not None and file.key_name(c) == key), None)
+
+
+def unreachable_sites(file):
+    """A start's price in energy, which refills only so far, and a count that a tutorial waits for in a game mode."""
+    sites = []
+    for n in members(file):
+        if n.kind != 'number':
+            continue
+        key, holder = file.key_name(n), n.parent
+        wallet = member_of(file, holder, 'priceWalletId')
+        if key == 'priceAmount' and wallet is not None and eval_string(file.text_of(wallet.start)) == 'Energy':
+            sites.append(n)
+        elif file.path.startswith('config/tutorials/') and (key in ('minLevel', 'maxLevel') or (
+                key == 'amount' and holder.key is not None
+                and file.key_name(holder) in ('waves', 'maxReachedLevel', 'lastPlayedLevel'))):
+            sites.append(n)
+    return sites
+
+
+def unreachable(random_source, file, node):
+    """A count or a price a few digits too long, past what play can ever come to."""
+    old = file.text_of(node.start)
+    new = str(int(float(old)) * random_source.choice([100, 1000]) + random_source.choice([100, 1000]))
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: {old} made {new}, which play cannot reach'
+
+
+def chance_sites(file):
+    # addItemDropChance adds to a multiplier of the chance, and is no chance itself.
+    return [n for n in members(file) if n.kind == 'number' and re.fullmatch(r'(?:\w*C|c)hance', file.key_name(n))
+            and file.key_name(n) != 'addItemDropChance']
+
+
+def chance_over_one(random_source, file, node):
+    """A chance written as a percentage."""
+    old = file.text_of(node.start)
+    new = f'{float(old) * 100:g}' if 0.011 < float(old) < 1 else random_source.choice(['12', '1.5'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: the chance {old} made {new}'
+
+
+def is_tree_object(file, node):
+    """A template's root, a child, or a bundle's template: not a component."""
+    return node.parent is None or (node.parent.key is not None and file.key_name(node.parent) in ('children', 'assets'))
+
+
+def null_pair_sites(file):
+    return [n for n in members(file) if file.path.startswith('templates/') and file.key_name(n) == 'size'
+            and n.kind == 'list' and len(n.children) == 2 and is_tree_object(file, n.parent)]
+
+
+def null_pair(random_source, file, node):
+    file.replace(file.offset(node.start), file.end_offset(node.end), 'null')
+    return f'{describe(file, node)}: gave null in place of a size'
+
+
+def moved_level_sites(file):
+    return [n for n in members(file) if file.path.startswith('config/game-modes/') and n.kind == 'string'
+            and file.key_name(n) == 'levelConfig']
+
+
+def moved_level(random_source, file, node):
+    """An entry made to name a level that another mode plays."""
+    old = eval_string(file.text_of(node.start))
+    others = sorted(level for path, levels in MODE_LEVELS.items() if path != file.path for level in levels)
+    new = random_source.choice(others)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the level "{old}" made "{new}", which another mode plays'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -676,6 +749,11 @@ MISTAKES = [
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
     ('key-case', key_case_sites, key_case),
+    # Values that play cannot meet, or out of their real bounds.
+    ('unreachable', unreachable_sites, unreachable),
+    ('chance', chance_sites, chance_over_one),
+    ('null-pair', null_pair_sites, null_pair),
+    ('moved-level', moved_level_sites, moved_level),
 ]
 
 
@@ -701,6 +779,7 @@ def main():
                        and not os.path.basename(f.path).startswith('_') and f.root is not None
                        and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
     UNIT_BASES, ITEM_BASES = bundle_bases(files, 'config/units/'), bundle_bases(files, 'config/items/bases')
+    MODE_LEVELS.update({f.path: [eval_string(f.text_of(n.start)) for n in moved_level_sites(f)] for f in files})
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
     kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
@@ -728,5 +807,6 @@ ALL_IDS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 UNIT_BASES, ITEM_BASES = [], []
+MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 if __name__ == '__main__':
     main()
