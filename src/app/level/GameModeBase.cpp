@@ -112,6 +112,10 @@ bool GameModeBase::TryUnlock() {
   return true;
 }
 
+void GameModeBase::OnLoaded() {
+  for (const auto& condition : levelLostConditions) condition->Check();
+}
+
 bool GameModeBase::CanPlay(int selectionIndex) const {
   return IsUnlocked() && TryGetLevel(selectionIndex) && CanEndLevel();
 }

@@ -68,6 +68,7 @@ struct IPricesStart {
 /// that list; a selection index is a position in PlayableLevelIndexes.
 class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHandler {
  public:
+  void OnLoaded() override;
   GameModeId GetGameModeId() const { return gameModeId; }
   const std::vector<const Level*>& Levels() const { return levels; }
   const std::vector<std::shared_ptr<ILevelUnlockedAction>>& UnlockLevelActions() const { return unlockLevelActions; }

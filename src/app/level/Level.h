@@ -70,6 +70,9 @@ struct ILevelFailedCondition {
   virtual ~ILevelFailedCondition() = default;
   virtual void Initialize(ILevelFailHandler& handler) = 0;
   virtual void Dispose() = 0;
+
+  /// Refuses, as its game mode loads, what would make it fire for the wrong thing. Throws ContentError.
+  virtual void Check() const {}
 };
 
 }  // namespace app

@@ -17,6 +17,7 @@ class BuildingConfig : public UnitConfig {
  public:
   bool IsFlying() const override { return false; }
   void OnLoaded() override;
+  void Check() const override;
 
   /// The unit's template, unless another is authored.
   ingame::BuildingController* BuildingTemplate() const;
@@ -59,11 +60,20 @@ class BuildingConfig : public UnitConfig {
 };
 
 /// A tower's config.
-class TowerConfig final : public BuildingConfig {};
+class TowerConfig final : public BuildingConfig {
+ public:
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::Tower; }
+};
 /// A wood mill's config.
-class WoodMillConfig final : public BuildingConfig {};
+class WoodMillConfig final : public BuildingConfig {
+ public:
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::WoodMill; }
+};
 /// A road blocker's config.
-class RoadBlockerConfig final : public BuildingConfig {};
+class RoadBlockerConfig final : public BuildingConfig {
+ public:
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::RoadBlock; }
+};
 
 enum class TownHouseHpBonusStates { Bronze = 1, Silver, Gold };
 
@@ -80,6 +90,7 @@ struct TownHouseHpBonus {
 /// The town house: the building that the level is lost with, and its health bonuses.
 class TownHouseConfig final : public BuildingConfig {
  public:
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::TownHouse; }
   const std::vector<TownHouseHpBonus>& HouseHpBonusList() const { return hpBonusList; }
   const app::ShowVignetteSettings& ShowVignetteSettings() const { return showVignetteSettings; }
 
@@ -93,6 +104,7 @@ class TownHouseConfig final : public BuildingConfig {
 /// A trap on a lane, and what it does to the monsters that cross it.
 class TrapConfig final : public BuildingConfig {
  public:
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::Trap; }
   const std::shared_ptr<ingame::ITrapBehaviour>& TrapBehaviour() const { return trapBehaviour; }
 
  private:

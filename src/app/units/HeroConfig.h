@@ -23,6 +23,7 @@ struct InteractionConfig {
 class HeroConfig final : public UnitConfig {
  public:
   bool IsFlying() const override { return false; }
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::Hero; }
 
   float InteractionStartDelay() const { return interaction.startDelay; }
   float InteractionCooldown() const { return interaction.coolDown; }

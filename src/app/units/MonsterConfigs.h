@@ -12,6 +12,8 @@ namespace app {
 /// What every monster has: the wood it drops.
 class BaseMonsterConfig : public UnitConfig {
  public:
+  std::string_view TakenCategory() const final { return IdContainer::UnitCategory::Monster; }
+
   /// The wood that drops where it dies.
   int Income() const { return income; }
 

@@ -7,6 +7,8 @@ namespace app {
 /// A companion that follows the hero.
 class BasePetConfig : public UnitConfig {
  public:
+  std::string_view TakenCategory() const final { return IdContainer::UnitCategory::Pet; }
+
   float HeroFollowRange() const { return heroFollowRange; }
   float MinIdleDuration() const { return minIdleDuration; }
   float MaxIdleDuration() const { return maxIdleDuration; }

@@ -27,13 +27,31 @@ void UnitConfig::OnCreate() {
 
 void UnitConfig::OnDispose() { combatBehaviour.ClearCache(); }
 
+// The config's class, its template's controller, its category and its state machine must mean the same kind of unit,
+// as each class declares: the controller the config it takes, the config its category, the machine the unit it drives.
 void UnitConfig::OnLoaded() {
-  if (!unitTemplate) return;
-  const ingame::UnitController& controller = *unitTemplate;
-  const ingame::UnitController::ConfigClass taken = controller.TakenConfig();
-  if (taken.fits(Original())) return;
-  Assets::RefuseClass(*this, fmt::format("expected a {}, which its template's {} takes, found a {}",
-                                         TypeName(*taken.type), TypeName(typeid(controller)), TypeName(typeid(*this))));
+  const ingame::UnitController* controller = unitTemplate.Get();
+  if (controller) {
+    const ingame::UnitController::ConfigClass taken = controller->TakenConfig();
+    if (!taken.fits(Original())) {
+      Assets::RefuseClass(*this,
+                          fmt::format("expected a {}, which its template's {} takes, found a {}", TypeName(*taken.type),
+                                      TypeName(typeid(*controller)), TypeName(typeid(*this))));
+    }
+  }
+  // One that is no category at all is the name check's, which gives the nearest.
+  if (unitCategoryId != TakenCategory() && std::ranges::count(UnitCategoryKind::Known(), unitCategoryId) > 0) {
+    Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
+                        fmt::format("a {} is in the unit category \"{}\", not \"{}\"", TypeName(typeid(*this)),
+                                    TakenCategory(), unitCategoryId));
+  }
+  if (!controller || !baseStateMachine) return;
+  const TakenClass driven = baseStateMachine->DrivenUnit();
+  if (driven.fits(*controller)) return;
+  Assets::RefuseValue(
+      &baseStateMachine, "baseStateMachine",
+      fmt::format("{} is a {}, which drives a {}, not the {} of the unit's template", baseStateMachine->Path(),
+                  TypeName(typeid(*baseStateMachine)), TypeName(*driven.type), TypeName(typeid(*controller))));
 }
 
 void UnitConfig::Check() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
 #include "app/units/ConfigInstance.h"
 #include "app/units/Faction.h"
@@ -32,6 +33,10 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
 
   /// Only those who can attack flying units reach a flying one, and likewise on the ground.
   virtual bool IsFlying() const = 0;
+
+  /// The unit category that the code takes a unit of this class to be in, as it counts heroes, monsters or towers,
+  /// loses a level with a hero and aims at buildings. A config that gives another unitCategoryId is refused.
+  virtual std::string_view TakenCategory() const = 0;
 
   void Patch(const UnitAspectModification& modification) { modification.Patch(*this); }
   void Unpatch(const UnitAspectModification& modification) { modification.Unpatch(*this); }
@@ -122,6 +127,7 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
 class HingedCombatUnitConfig final : public UnitConfig {
  public:
   bool IsFlying() const override { return false; }
+  std::string_view TakenCategory() const override { return IdContainer::UnitCategory::HingedCombatUnit; }
 };
 
 }  // namespace app

@@ -76,6 +76,18 @@ T* Expect(Object* object) {
 }
 }  // namespace detail
 
+/// A class that one kind of object takes another to be, such as the config that a unit's controller takes or the unit
+/// that a state machine drives, with the test of whether an object is one.
+struct TakenClass {
+  const std::type_info* type = nullptr;
+  bool (*fits)(const Object&) = nullptr;
+
+  template <class T>
+  static TakenClass Of() {
+    return {&typeid(T), &detail::IsA<T>};
+  }
+};
+
 /// A run-time copy of an asset or any other registered object: authored values, lists and inline objects are copied,
 /// the assets it refers to are shared, and run-time fields start afresh.
 template <class T>

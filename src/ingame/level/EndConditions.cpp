@@ -46,6 +46,26 @@ void UnitDied::Dispose() {
   EventBus<UnitDiedEvent>::Deregister({this, &UnitDied::HandleUnitDied});
 }
 
+void UnitDied::Check() const {
+  // An id that is no category or reason at all is the name check's, which gives the nearest.
+  if (std::ranges::count(UnitCategoryKind::Known(), unitCategoryId) == 0 ||
+      std::ranges::count(FailReasonKind::Known(), levelFailReason) == 0)
+    return;
+  const auto reason = std::ranges::find(FailReasonOfCategory, std::string_view(unitCategoryId),
+                                        &std::pair<std::string_view, std::string_view>::first);
+  if (reason == std::end(FailReasonOfCategory)) {
+    const auto losing = FailReasonOfCategory |
+                        std::views::transform([](const auto& pair) { return fmt::format("\"{}\"", pair.first); });
+    Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
+                        fmt::format("the death of a unit of the category \"{}\" loses no level; only {} can",
+                                    unitCategoryId, fmt::join(losing, " and ")));
+  }
+  if (levelFailReason == reason->second) return;
+  Assets::RefuseValue(&levelFailReason, "levelFailReason",
+                      fmt::format("a level lost with a \"{}\" unit is lost for the reason \"{}\", not \"{}\"",
+                                  unitCategoryId, reason->second, levelFailReason));
+}
+
 void UnitDied::HandleUnitDied(const UnitDiedEvent& event) {
   if (_gameMode && event.Unit->CategoryId() == unitCategoryId) OnUnitDied();
 }

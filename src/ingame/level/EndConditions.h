@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
 #include "app/level/Level.h"
 
@@ -23,11 +24,18 @@ class ClearAllWaves final : public Object, public ILevelWonCondition {
   FIELDS(Within(ingameWindowDelay, 0, 60))
 };
 
-/// Loses the level when a unit of one category dies.
+/// Loses the level when a unit of one category dies, for the reason that goes with that category.
 class UnitDied : public Object, public ILevelFailedCondition {
  public:
+  /// The categories whose unit's death can lose a level, each with the reason that it is lost for, which the result
+  /// window shows. Abort is no unit's.
+  static constexpr std::pair<std::string_view, std::string_view> FailReasonOfCategory[] = {
+      {IdContainer::UnitCategory::Hero, IdContainer::Level::LevelFailReason::HeroDied},
+      {IdContainer::UnitCategory::TownHouse, IdContainer::Level::LevelFailReason::TownHouseDied}};
+
   void Initialize(ILevelFailHandler& handler) override;
   void Dispose() override;
+  void Check() const override;
 
  protected:
   virtual void OnUnitDied() { LevelFailed(); }

@@ -17,6 +17,10 @@ class BaseStateMachine : public ConfigAssetInstance {
   virtual void FixedUpdateState() = 0;
   virtual void Enable(bool value) = 0;
 
+  /// The class of unit that it is written for: given another, it does nothing. So a unit config whose template's
+  /// controller is not one is refused as it loads. This one drives any unit.
+  virtual TakenClass DrivenUnit() const;
+
   bool IsMoving() const { return _isMoving; }
   void SetIsMoving(bool value) { _isMoving = value; }
 

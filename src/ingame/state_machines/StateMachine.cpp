@@ -6,6 +6,8 @@
 
 namespace ingame {
 
+TakenClass BaseStateMachine::DrivenUnit() const { return TakenClass::Of<UnitController>(); }
+
 const std::string& BaseState::StateName() const {
   if (_stateName.empty()) _stateName = TypeName(typeid(*this));
   return _stateName;

@@ -115,6 +115,8 @@ class StateMachine : public TBase {
     }
   }
 
+  TakenClass DrivenUnit() const final { return TakenClass::Of<TUnit>(); }
+
  protected:
   virtual void BuildStates(TUnit& unit) = 0;
 };

@@ -78,7 +78,7 @@ class LevelWonWindow final : public LevelResultWindow {
 
 /// What the lost window says, and whether it shows the fallen hero, for one reason of failing.
 struct LevelFailedWindowVisualSettings {
-  std::string levelFailReason;
+  app::FailReasonName levelFailReason;
   LocalizedString localizedString;
   bool showHeroDiedObject = false;
 
@@ -147,7 +147,7 @@ class LevelFailWindow final : public LevelResultWindow {
   FIELDS_WITH(LevelResultWindow, Required(completedWaveText), Required(betterThanPlayersText), Required(subTitle),
               Required(fillImage), clickToContinueText, completedWavesTextSuffixLocalizedString,
               betterThanLocalizedString, Required(heroDiedObject), Required(townHouseDestroyedObject),
-              allLevelFailedWindowVisualSettings, fillDuration, fillEase)
+              Distinct(allLevelFailedWindowVisualSettings, "levelFailReason"), fillDuration, fillEase)
 };
 
 REGISTER_TYPE(BuildTimeWindow, LevelWonWindow, LevelFailWindow);

@@ -27,14 +27,7 @@ class UnitController : public Component, public ITarget {
  public:
   /// The class of config that this controller, and the services that it hands itself to, take its unit's to be. A
   /// unit config of another class whose template has this controller is refused as it loads.
-  struct ConfigClass {
-    const std::type_info* type = nullptr;
-    bool (*fits)(const Object&) = nullptr;
-    template <class T>
-    static ConfigClass Of() {
-      return {&typeid(T), &engine::detail::IsA<T>};
-    }
-  };
+  using ConfigClass = engine::TakenClass;
   virtual ConfigClass TakenConfig() const { return ConfigClass::Of<UnitConfig>(); }
 
   /// Given a run-time copy, it takes the asset that the copy was made from.
