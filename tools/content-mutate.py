@@ -504,6 +504,35 @@ def key_case(random_source, file, node):
     return f'the key "{old}" written "{new}"'
 
 
+# References that are of the right type but mean another kind of thing: a unit's category or state machine, or what
+# a level is lost with and for, swapped for another real one.
+MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'), 'levelFailReason': ('config/game-modes/',),
+                'baseStateMachine': ('config/',)}
+
+
+def values_by_key(files, keys):
+    """Every value that each of these keys has somewhere."""
+    values = {key: set() for key in keys}
+    for file in files:
+        for node in members(file):
+            if node.kind == 'string' and file.key_name(node) in values:
+                values[file.key_name(node)].add(eval_string(file.text_of(node.start)))
+    return values
+
+
+def meaning_sites(file):
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) in MEANING_KEYS
+            and file.path.startswith(MEANING_KEYS[file.key_name(n)])
+            and len(MEANINGS.get(file.key_name(n), ())) > 1]
+
+
+def wrong_meaning(random_source, file, node):
+    key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    new = random_source.choice(sorted(MEANINGS[key] - {old}))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the {key} "{old}" made "{new}", another real one'
+
+
 # Mistakes whose fault lies in one file while others use it. Each returns what it did and the file that a refusal must
 # begin with, and a deleted file also what it deletes.
 def document_of(file):
@@ -754,6 +783,7 @@ MISTAKES = [
     ('chance', chance_sites, chance_over_one),
     ('null-pair', null_pair_sites, null_pair),
     ('moved-level', moved_level_sites, moved_level),
+    ('wrong-meaning', meaning_sites, wrong_meaning),
 ]
 
 
@@ -771,8 +801,9 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES
+    global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES
     ALL_IDS = ids_of(files)
+    MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
     EXTENDED, COVERED = extended_documents(files)
     DOCUMENTS = sorted(document_of(f) for f in files if f.path.startswith(('config/', 'levels/', 'templates/'))
@@ -804,6 +835,7 @@ def main():
 
 
 ALL_IDS = {}
+MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 UNIT_BASES, ITEM_BASES = [], []
