@@ -17,13 +17,13 @@ class BaseStatPanelConfig : public Asset {
   const Sprite* StatIcon() const { return statIcon; }
   const LocalizedString& StatTitle() const { return statTitle; }
 
-  /// May be empty.
-  const LocalizedString& NumberFormat() const { return numberFormat; }
+  /// May be empty. Takes the number.
+  const PositionalText<1, 1>& NumberFormat() const { return numberFormat; }
 
  private:
   const Sprite* statIcon = nullptr;
   LocalizedString statTitle;
-  LocalizedString numberFormat;
+  PositionalText<1, 1> numberFormat;
 
   FIELDS(statIcon, statTitle, numberFormat)
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -107,39 +108,86 @@ std::set<std::string>& NamesFilledByCode() {
   return names;
 }
 
+/// Where the code shows an entry with so many values by position and how many of them it must show, with the first
+/// place that named it.
+using PositionalUses = std::map<std::tuple<std::string, std::string, std::size_t, std::size_t>, std::string>;
+
+PositionalUses& UsesByPosition() {
+  static PositionalUses uses;
+  return uses;
+}
+
+std::optional<std::size_t> PositionOf(std::string_view name) {
+  if (name.empty() || !std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) {
+    return std::nullopt;
+  }
+  std::size_t position = 0;
+  if (std::from_chars(name.data(), name.data() + name.size(), position).ec != std::errc()) return SIZE_MAX;
+  return position;
+}
+
 /// The names that the code fills in a text: those of `filled` ("wallet." for every variable of the group), the global
-/// variables and, where the code passes arguments, their positions.
+/// variables and the first `positions` arguments, or any when that is not known.
 struct Filled {
   std::vector<std::string> names;
-  bool byPosition = true;
+  std::optional<std::size_t> positions;
+  /// How many of the arguments, from {0}, a text must show.
+  std::size_t shown = 0;
+  /// Where content names the text, if the code shows it as a field.
+  std::string user;
 
   bool Fills(std::string_view name) const {
-    if (byPosition && std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) return true;
+    if (const auto position = PositionOf(name)) return !positions || *position < *positions;
     if (Localization::Globals().Find(name)) return true;
     return std::ranges::any_of(names, [&](const std::string& known) {
       return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
     });
   }
+
+  std::string Describe() const {
+    const std::string shownBy = user.empty() ? "" : fmt::format(", where {} names it", user);
+    if (!positions) {
+      std::vector<std::string> known;
+      for (const std::string& name : names) known.push_back(name.ends_with('.') ? name + "*" : name);
+      return fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}",
+                         VariablesFile, fmt::join(known, ", "));
+    }
+    if (!names.empty()) {
+      return fmt::format("the game fills this text with {} and the variables of {}{}", fmt::join(names, ", "),
+                         VariablesFile, shownBy);
+    }
+    if (*positions == 0) {
+      return fmt::format("the game shows this text with no values but the variables of {}{}", VariablesFile, shownBy);
+    }
+    std::vector<std::string> passed;
+    for (std::size_t position = 0; position < *positions; ++position) passed.push_back(fmt::format("{{{}}}", position));
+    return fmt::format("the game fills this text with {} value{}, {}, and the variables of {}{}", *positions,
+                       *positions == 1 ? "" : "s", fmt::join(passed, " and "), VariablesFile, shownBy);
+  }
 };
 
 void CheckPlaceholders(const std::string& text, const Filled& filled) {
   std::vector<std::string> unknown;
+  std::set<std::string, std::less<>> named;
   if (const auto fault = ParsePlaceholders(text, [&](const Placeholder& placeholder) {
+        named.emplace(placeholder.name);
         if (!filled.Fills(placeholder.name)) unknown.emplace_back(placeholder.name);
       })) {
     throw ContentError(*fault);
   }
-  if (unknown.empty()) return;
-  std::vector<std::string> known;
-  for (const std::string& name : filled.names) known.push_back(name.ends_with('.') ? name + "*" : name);
-  const std::vector<std::string> nearest = Nearest(unknown.front(), known);
-  const std::string names = fmt::format("{}", fmt::join(known, ", "));
-  throw ContentError(fmt::format(
-      "nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
-      filled.byPosition ? fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}",
-                                      VariablesFile, names)
-                        : fmt::format("the game fills this text with {} and the variables of {}", names, VariablesFile),
-      nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  if (!unknown.empty()) {
+    std::vector<std::string> known;
+    for (const std::string& name : filled.names) known.push_back(name.ends_with('.') ? name + "*" : name);
+    const std::vector<std::string> nearest = Nearest(unknown.front(), known);
+    throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(), filled.Describe(),
+                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  }
+  for (std::size_t position = 0; position < filled.shown; ++position) {
+    if (!named.contains(std::to_string(position))) {
+      throw ContentError(fmt::format("the text leaves out {{{}}}, the value that it is there to show: {}", position,
+                                     filled.Describe()));
+    }
+  }
 }
 
 /// "text/en/UI" for text/en/UI.json and every file below text/en/UI/.
@@ -180,6 +228,27 @@ void CheckText(const std::string& text) {
   }
 }
 
+/// Refuses the entry in each language, by its file and key, where it names a placeholder that the code does not fill.
+void CheckEntry(const std::string& table, const std::string& entryKey, const Filled& filled) {
+  try {
+    for (const std::string& file : Assets::ListFiles("text")) {
+      if (file == VariablesFile || !TableOf(file).ends_with("/" + table)) continue;
+      ReadMembers(file, [&](const std::string& key, const Json& entry) {
+        if (key != entryKey) return;
+        // What every text is refused for is said once, by the check of all texts.
+        try {
+          CheckText(entry.AsString());
+        } catch (const ContentError&) {
+          return;
+        }
+        CheckPlaceholders(entry.AsString(), filled);
+      });
+    }
+  } catch (const ContentError& error) {
+    throw LocatedError(error.what());
+  }
+}
+
 void CheckStringTables() {
   std::set<std::string> tables;
   for (const std::string& file : Assets::ListFiles("text")) {
@@ -195,6 +264,11 @@ void CheckStringTables() {
     if (!Localization::Find(table, key)) missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
   }
   if (!missing.empty()) throw ContentError(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
+
+  for (const auto& [use, user] : UsesByPosition()) {
+    const auto& [table, key, count, shown] = use;
+    CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
+  }
 }
 
 }  // namespace
@@ -295,23 +369,20 @@ bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view>
 }
 
 void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names) {
-  const Filled filled{{names.begin(), names.end()}, false};
-  try {
-    for (const std::string& file : Assets::ListFiles("text")) {
-      if (file == VariablesFile || !TableOf(file).ends_with("/" + text.Table())) continue;
-      ReadMembers(file, [&](const std::string& key, const Json& entry) {
-        if (key != text.Key()) return;
-        // What every text is refused for is said once, by the check of all texts.
-        try {
-          CheckText(entry.AsString());
-        } catch (const ContentError&) {
-          return;
-        }
-        CheckPlaceholders(entry.AsString(), filled);
-      });
-    }
-  } catch (const ContentError& error) {
-    throw LocatedError(error.what());
+  CheckEntry(text.Table(), text.Key(), {.names = {names.begin(), names.end()}, .positions = 0});
+}
+
+bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, std::size_t count, std::size_t shown,
+                                  std::string user) {
+  UsesByPosition().emplace(std::tuple(std::string(table), std::string(key), count, shown), std::move(user));
+  return true;
+}
+
+void detail::ReadPositionalText(LocalizedString& value, std::size_t count, std::size_t shown, const Json& json,
+                                Reader& reader) {
+  Codec<LocalizedString>::Read(value, json, reader);
+  if (!value.IsEmpty()) {
+    NoteFilledByPosition(value.Table(), value.Key(), count, shown, Assets::PlaceOf(json, reader));
   }
 }
 

@@ -57,6 +57,38 @@ class LocalizedString {
 
 ENGINE_DECLARE_CODEC(LocalizedString);
 
+namespace detail {
+/// Notes that the code shows an entry with `count` values by position and no named ones, of which a text of it must
+/// show the first `shown`, for the check of all texts; `user` is where content named the entry, if it did.
+bool NoteFilledByPosition(std::string_view table, std::string_view key, std::size_t count, std::size_t shown,
+                          std::string user = {});
+
+/// Reads a localized string and notes, where it was written, that the code shows it with so many values.
+void ReadPositionalText(LocalizedString& value, std::size_t count, std::size_t shown, const Json& json, Reader& reader);
+}  // namespace detail
+
+/// A localized string field that the code shows with `Count` values by position, {0} and on, and no named ones:
+/// `With` takes just so many. content-check refuses, by table and entry, a text of it that names another placeholder
+/// than those and the global variables, or that leaves out one of the first `Shown`, where a text without it says
+/// nothing (a number's format without the number).
+template <std::size_t Count, std::size_t Shown = 0>
+class PositionalText : public LocalizedString {
+  static_assert(Shown <= Count);
+
+ public:
+  PositionalText() = default;
+  /// An entry that the code names, `PositionalText<0> suffix = Localization::Entry<"UI", "TIME_SUFFIX_D">()`.
+  PositionalText(LocalizedString text) : LocalizedString(std::move(text)) {
+    if (!IsEmpty()) detail::NoteFilledByPosition(Table(), Key(), Count, Shown);
+  }
+
+  template <class... Arguments>
+  LocalizedString With(const Arguments&... arguments) const {
+    static_assert(sizeof...(Arguments) == Count, "the text is declared with another number of values");
+    return LocalizedString::With(arguments...);
+  }
+};
+
 /// A localized string as a variable, so that one text can stand inside another.
 class LocalizedVariable final : public Variable {
  public:
@@ -105,9 +137,15 @@ LocalizedString Entry() {
   return LocalizedString(std::string(Table.View()), std::string(Key.View()));
 }
 
-/// The same entry with its global variables filled in. A missing one is logged and gives its key.
+template <Literal Table, Literal Key>
+struct EntryShownBare {
+  static inline bool isNoted = detail::NoteFilledByPosition(Table.View(), Key.View(), 0, 0);
+};
+
+/// The same entry with its global variables filled in, and nothing else. A missing one is logged and gives its key.
 template <Literal Table, Literal Key>
 std::string Get() {
+  (void)&EntryShownBare<Table, Key>::isNoted;
   return Entry<Table, Key>().Resolve();
 }
 
@@ -124,4 +162,13 @@ void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::strin
 VariableGroup& Globals();
 
 }  // namespace Localization
+
+template <std::size_t Count, std::size_t Shown>
+struct Codec<PositionalText<Count, Shown>> {
+  static void Read(PositionalText<Count, Shown>& value, const Json& json, Reader& reader) {
+    detail::ReadPositionalText(value, Count, Shown, json, reader);
+  }
+  static Json Write(const PositionalText<Count, Shown>& value) { return Codec<LocalizedString>::Write(value); }
+};
+
 }  // namespace engine

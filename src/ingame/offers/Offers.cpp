@@ -28,7 +28,8 @@ class EarnWood final : public IOfferResult {
 
   int amount = 0;
   float collectDelay = 0.f;
-  LocalizedString localizedString;
+  /// Takes the amount and the currency's name.
+  PositionalText<2> localizedString;
 
   InGameServiceField<WoodService> _woodService;
 

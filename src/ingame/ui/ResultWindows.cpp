@@ -134,8 +134,8 @@ class LevelFailWindow final : public LevelResultWindow {
   Ref<TextController> subTitle;
   Ref<Image> fillImage;
   Ref<GameObject> clickToContinueText;  ///< Shown once the window goes on by itself, as a tap would.
-  LocalizedString completedWavesTextSuffixLocalizedString;
-  LocalizedString betterThanLocalizedString;
+  PositionalText<0> completedWavesTextSuffixLocalizedString;
+  PositionalText<1, 1> betterThanLocalizedString;
   Ref<GameObject> heroDiedObject;
   Ref<GameObject> townHouseDestroyedObject;
   std::vector<LevelFailedWindowVisualSettings> allLevelFailedWindowVisualSettings;

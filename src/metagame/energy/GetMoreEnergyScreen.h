@@ -27,7 +27,7 @@ class GetMoreEnergyScreen final : public BaseWindow {
   Ref<Text> timeLeftText;
 
   /// Takes the time and the minute suffix.
-  LocalizedString timeLeftLocalizedString;
+  PositionalText<2, 1> timeLeftLocalizedString;
   /// Stands in for the countdown while no point is on its way.
   LocalizedString fullLocalizedString;
   Ref<BuyCurrencyButton> buyCurrencyButton;

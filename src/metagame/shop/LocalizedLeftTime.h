@@ -14,10 +14,10 @@ class LocalizedLeftTime final : public Component {
  private:
   static std::string WithSuffix(int value, const LocalizedString& suffix);
 
-  LocalizedString daySuffix = Localization::Entry<"UI", "TIME_SUFFIX_D">();
-  LocalizedString hourSuffix = Localization::Entry<"UI", "TIME_SUFFIX_H">();
-  LocalizedString minSuffix = Localization::Entry<"UI", "TIME_SUFFIX_MIN">();
-  LocalizedString secondSuffix = Localization::Entry<"UI", "TIME_SUFFIX_S">();
+  PositionalText<0> daySuffix = Localization::Entry<"UI", "TIME_SUFFIX_D">();
+  PositionalText<0> hourSuffix = Localization::Entry<"UI", "TIME_SUFFIX_H">();
+  PositionalText<0> minSuffix = Localization::Entry<"UI", "TIME_SUFFIX_MIN">();
+  PositionalText<0> secondSuffix = Localization::Entry<"UI", "TIME_SUFFIX_S">();
 
   FIELDS(daySuffix, hourSuffix, minSuffix, secondSuffix)
 };

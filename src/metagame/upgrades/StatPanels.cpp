@@ -65,7 +65,7 @@ void BaseStatPanel::ShowStatText() {
 
   // The patch tables go on past the highest level, which has nothing more to gain.
   const int delta = _level < _upgradable->MaxLevel() ? *nextValue - *value : 0;
-  const LocalizedString& format = _statPanelConfig->NumberFormat();
+  const auto& format = _statPanelConfig->NumberFormat();
   statDelta->SetText("+ " + (format.IsEmpty() ? std::to_string(delta) : format.With(delta).Resolve()));
 }
 

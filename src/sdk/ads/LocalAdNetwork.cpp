@@ -31,7 +31,7 @@ class VideoPlacard final : public Component {
   }
 
   Ref<Text> countdownText;
-  LocalizedString countdown;
+  PositionalText<1, 1> countdown;
   Ref<Image> progressBar;
   Ref<Button> closeButton;
   std::optional<float> _length;
