@@ -3,6 +3,7 @@
 #include "app/ids/Names.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Markup.h"
 #include "sdk/Prelude.h"
 
 namespace app {
@@ -48,7 +49,7 @@ class BaseCurrency : public Asset, public ICurrency, public IRedirectToShop {
   const Sprite* icon = nullptr;
   const Sprite* background = nullptr;
   LocalizedString currencyName;
-  std::string currencyIconText;
+  MarkupText currencyIconText;
   bool canBePurchased = false;
 
   FIELDS(cardImage, icon, background, currencyName, currencyIconText, canBePurchased)

@@ -149,8 +149,8 @@ struct Filled {
     if (!positions) {
       std::vector<std::string> known;
       for (const std::string& name : names) known.push_back(name.ends_with('.') ? name + "*" : name);
-      return fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}",
-                         VariablesFile, fmt::join(known, ", "));
+      return fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}", VariablesFile,
+                         fmt::join(known, ", "));
     }
     if (!names.empty()) {
       return fmt::format("the game fills this text with {} and the variables of {}{}", fmt::join(names, ", "),
@@ -196,29 +196,9 @@ std::string TableOf(const std::string& file) {
   return file.substr(0, file.find_first_of("/.", tableStart));
 }
 
-/// Refuses an icon tag that names no picture. One whose name holds a placeholder is known only when the text is shown.
-void CheckIcons(const std::string& text) {
-  VisitIconTags(text, [](std::string_view name) {
-    if (name.find('{') != std::string_view::npos) return;
-    try {
-      Assets::Load<Sprite>(IconPath(name));
-    } catch (const ContentError&) {
-      std::vector<std::string> icons;
-      for (const std::string& file : Assets::ListFiles("art/icons")) {
-        if (file.ends_with(".svg")) icons.push_back(file.substr(10, file.size() - 14));
-      }
-      const std::vector<std::string> nearest = Nearest(std::string(name), icons);
-      throw ContentError(
-          fmt::format("the icon tag <icon={}> names no picture: an icon is one of art/icons, or "
-                      "a picture's whole path below art/{}{}",
-                      name, nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
-    }
-  });
-}
-
 void CheckText(const std::string& text) {
   CheckPlaceholders(text, {{NamesFilledByCode().begin(), NamesFilledByCode().end()}});
-  CheckIcons(text);
+  CheckMarkup(text);
   // An icon whose name is a placeholder is known only when the text is shown.
   if (text.find("<icon={") != std::string::npos) return;
   for (const TextSymbol& symbol : ParseMarkup(text)) {

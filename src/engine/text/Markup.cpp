@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/text/TextFormat.h"
 
 namespace engine {
 namespace {
@@ -114,5 +115,76 @@ void VisitIconTags(std::string_view text, const std::function<void(std::string_v
     if (tag.starts_with(IconTag)) visit(tag.substr(IconTag.size()));
   }
 }
+
+namespace {
+
+/// The tags that ParseMarkup knows, with a value after the `=` or alone.
+constexpr std::array<std::string_view, 3> TagsWithValue{"icon=", "color=", "size="};
+constexpr std::array<std::string_view, 3> TagsAlone{"br", "/color", "/size"};
+
+void CheckIcon(std::string_view name) {
+  try {
+    LoadIcon(name);
+  } catch (const ContentError&) {
+    std::vector<std::string> icons;
+    for (const std::string& file : Assets::ListFiles("art/icons")) {
+      if (file.ends_with(".svg")) icons.push_back(file.substr(10, file.size() - 14));
+    }
+    const std::vector<std::string> nearest = Nearest(name, icons);
+    throw ContentError(
+        fmt::format("the icon tag <icon={}> names no picture: an icon is one of art/icons, or "
+                    "a picture's whole path below art/{}{}",
+                    name, nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  }
+}
+
+}  // namespace
+
+void CheckMarkup(std::string_view text) {
+  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+    const std::string_view rest = text.substr(open + 1);
+    const std::size_t end = rest.find_first_of("<>");
+    const bool isClosed = end != std::string_view::npos && rest[end] == '>';
+    const std::string_view tag = rest.substr(0, end);
+    const auto withValue =
+        std::ranges::find_if(TagsWithValue, [&](std::string_view name) { return tag.starts_with(name); });
+    if (withValue == TagsWithValue.end()) {
+      const bool isAlone = std::ranges::any_of(TagsAlone, [&](std::string_view name) { return tag == name; });
+      if (isAlone && !isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", tag));
+      continue;
+    }
+    const std::string_view value = tag.substr(withValue->size());
+    const std::string_view quoted = tag.substr(0, std::min<std::size_t>(tag.size(), 60));
+    if (!isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", quoted));
+    if (value.find('{') != std::string_view::npos) continue;
+    if (*withValue == "icon=") CheckIcon(value);
+    if (*withValue == "color=" && !Color::Parse(value)) {
+      throw ContentError(fmt::format("the tag <{}> names no colour: a colour is written #rrggbb or #rrggbbaa", quoted));
+    }
+    if (*withValue == "size=" && !ParsePercentage(value)) {
+      throw ContentError(fmt::format("the tag <{}> gives no size: a size is a share of the text's, as 70%", quoted));
+    }
+  }
+}
+
+void Codec<MarkupText>::Read(MarkupText& value, const Json& json, Reader&) {
+  std::string text = json.AsString();
+  CheckMarkup(text);
+  std::optional<std::string> placeholder;
+  if (const auto fault = ParsePlaceholders(text, [&](const Placeholder& found) {
+        if (!placeholder) placeholder = found.name;
+      })) {
+    throw ContentError(*fault);
+  }
+  if (placeholder) {
+    throw ContentError(
+        fmt::format("nothing fills the placeholder {{{}}}: this text is shown as it is written; one "
+                    "with values belongs in a table of text/",
+                    *placeholder));
+  }
+  value = std::move(text);
+}
+
+Json Codec<MarkupText>::Write(const MarkupText& value) { return std::string(value); }
 
 }  // namespace engine

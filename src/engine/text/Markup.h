@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -32,5 +33,19 @@ std::string IconPath(std::string_view name);
 
 /// Hands the name of each icon tag of a text, "coin" of `<icon=coin>`, to `visit`, as ParseMarkup finds them.
 void VisitIconTags(std::string_view text, const std::function<void(std::string_view name)>& visit);
+
+/// Throws ContentError for a tag that ParseMarkup would show as written or refuse: one of its tags without its `>`,
+/// a colour or a size that does not read, or an icon that names no picture. A value that holds a placeholder is known
+/// only when the text is shown.
+void CheckMarkup(std::string_view text);
+
+/// An authored text that the game shows as it is written, markup and all, with nothing to fill it: a style's prefix,
+/// a currency's icon tag. Its markup is checked, and a placeholder refused, as it is read.
+struct MarkupText : std::string {
+  using std::string::string;
+  MarkupText(std::string text) : std::string(std::move(text)) {}
+};
+
+ENGINE_DECLARE_CODEC(MarkupText);
 
 }  // namespace engine

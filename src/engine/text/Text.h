@@ -81,7 +81,7 @@ class Text final : public Graphic, public Measurable {
   TextLayout LayOutToFit(Vec2 room) const;
   bool FitsIn(const TextLayout& layout, Vec2 room) const;
 
-  mutable std::string text;
+  mutable MarkupText text;
   LocalizedString localized;
   NamedTextStyle style;
   std::optional<float> size;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
+#include "engine/text/Markup.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ class TextStyle final : public Asset {
   Color outlineColor{45 / 255.f, 27 / 255.f, 46 / 255.f};
   float lineSpacing = 1.15f;
   /// Markup that is put round every text of this style.
-  std::string prefix;
-  std::string suffix;
+  MarkupText prefix;
+  MarkupText suffix;
 
   FIELDS(weight, size, color, outline, outlineColor, lineSpacing, prefix, suffix)
 };

@@ -80,6 +80,24 @@ TEST(MarkupTest, TagsNestAndAnythingElseIsText) {
   EXPECT_EQ(symbols[7].character, U'?');
 }
 
+TEST(MarkupTest, ATagThatWouldShowAsWrittenIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Next <icon=energy in 5", "the tag <icon=energy in 5 has no '>'"},
+      {"<icon=coin<br>", "the tag <icon=coin has no '>'"},
+      {"a<br", "the tag <br has no '>'"},
+      {"<icon=coins>", "the icon tag <icon=coins> names no picture"},
+      {"<color=#ffzz00>a</color>", "the tag <color=#ffzz00> names no colour"},
+      {"<size=70>a</size>", "the tag <size=70> gives no size"},
+  };
+  for (const auto& [text, fault] : cases) {
+    EXPECT_THAT([&] { CheckMarkup(text); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << text;
+  }
+  for (const char* text :
+       {"1<2> a < b <3", "<color=#2f8f2a>a</color><size=70%>b</size><br><icon=coin>", "<icon={0}>"}) {
+    EXPECT_NO_THROW(CheckMarkup(text)) << text;
+  }
+}
+
 TEST(TextLayoutTest, BreaksAtSpacesAndHyphensAndSplitsOnlyWhatCannotFit) {
   EXPECT_EQ(Wrapped("one two one two", "one two"), "one two |one two");
   EXPECT_EQ(Wrapped("one<br>two", "one two"), "one\n|two");
