@@ -19,7 +19,7 @@ class DialogueCharacterConfig final : public Asset {
 
 /// One line.
 struct Dialogue {
-  LocalizedString dialogueText;
+  PositionalText<0> dialogueText;
   DialogueSide dialogueSide = DialogueSide::Right;
   const DialogueCharacterConfig* dialogueCharacterConfig = nullptr;
 

@@ -48,7 +48,7 @@ class BaseObjective : public IObjective {
   void Complete() { _onComplete(*this); }
 
  private:
-  LocalizedString objectiveUiText;
+  PositionalText<0> objectiveUiText;
   Callback<IObjective&> _onComplete;
 
   FIELDS(objectiveUiText)

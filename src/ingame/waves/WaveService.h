@@ -67,8 +67,8 @@ class WaveService final : public BaseService, public IInGameService {
   void OnWaveStarted();
   void TryEndWave();
 
-  LocalizedString finalWaveText;
-  LocalizedString localizedWaveString;
+  PositionalText<0> finalWaveText;
+  PositionalText<0> localizedWaveString;
   SoundId waveStartSoundId;
   float buildTimeShowDelay = 2.f;
 

@@ -35,7 +35,7 @@ class LocalStore final : public IStoreController {
   bool IsKeptOnceBought(const std::string& productId) const;
 
   /// What the sheet calls a product, by its id. One without a title goes by that id.
-  std::map<std::string, LocalizedString> titles;
+  std::map<std::string, PositionalText<0>> titles;
   std::string currencyCode = "USD";
   Ref<PurchaseSheet> sheet;
 

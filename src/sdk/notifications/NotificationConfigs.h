@@ -18,7 +18,7 @@ class MobileNotificationConfig final : public Asset {
   }
 
  private:
-  LocalizedString textLocalized;
+  PositionalText<0> textLocalized;
   std::shared_ptr<INotificationTrigger> notificationTrigger;
 
   FIELDS(textLocalized, notificationTrigger)

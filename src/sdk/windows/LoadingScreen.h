@@ -33,7 +33,7 @@ class LoadingScreen final : public Component {
   Ref<Image> loadingFillBarImage;
   Ref<CanvasGroup> canvasGroup;
   Ref<Text> loadingTextMesh;
-  LocalizedString loadingText;
+  PositionalText<0> loadingText;
   float showHideDuration = 0.25f;
   float fillAnimationDuration = 0.35f;
   Ease fillAnimationEase = Ease::OutCirc;
