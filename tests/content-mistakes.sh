@@ -83,5 +83,13 @@ config/units/monsters/families.json@s/"range": 0.7/"range": 0/@config/units/mons
 config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a monster that is not isStatic needs a speed above 0
 config/game-modes/main.json@s|"levels/main/02"|"levels/events/02"|@config/game-modes/main.json: levels.1.levelConfig: levels/events/02 is a level of config/game-modes/events too (levels.1), and a level belongs to one mode
 config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
+text/en/UI/meta-game.json@s/in {0} {1}/in {0} {2}/@text/en/UI/meta-game.json: NEXT_ENERGY: nothing fills the placeholder {2}: the game fills this text with 2 values, {0} and {1}
+text/en/Kit/kit.json@s/"NUMBER": "{0}"/"NUMBER": "+"/@text/en/Kit/kit.json: NUMBER: the text leaves out {0}, the value that it is there to show
+text/en/UI/time.json@s/"min"/"{0} min"/@text/en/UI/time.json: TIME_SUFFIX_MIN: nothing fills the placeholder {0}: the game shows this text with no values
+text/en/UI/meta-game.json@s/Next <icon=energy>/Next <icon=energy/@text/en/UI/meta-game.json: NEXT_ENERGY: the tag <icon=energy in {0} {1} has no '>'
+text/en/Level/windows.json@s/"Waves cleared"/"Waves cleared {0}"/@text/en/Level/windows.json: WAVES_CLEARED: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json
+config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'
+config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencies.json: diamonds: currencyIconText: nothing fills the placeholder {0}
+config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture
 TABLE
 ((failures == 0))

@@ -5,23 +5,25 @@
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed's mistake (tools/content-mutate.py) is a deleted field, list element or service dependency, an emptied list, a
 # misspelt key or name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour,
-# another one's id, a bundle entry copied, an object that extends its own file, a broken map row (a lone half of a
-# cliff too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name
-# that only other texts' code fills, a text's icon tag misspelt, a text that the code shows removed, null in place of
-# an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands
-# or days, a tutorial's jump out of its steps, a key's case changed, a start's price in energy or a level or wave
-# count that a tutorial waits for made longer than play can reach, a chance written as a percentage, null in place of
-# a rect's size, a game mode's level made one that another mode plays, or a unit's category or state machine, or the
-# category or reason that a level is lost with, made another real one of another meaning; a value (a name or a number)
-# spoilt in a base or a file that others use, an "extends" at a document of another kind or at a base of another kind
-# of the same class, an entry of a list that names each thing once made to name another's, a folder pattern at no
-# folder or another kind's, or a file deleted that a pattern covers. Each must be refused by content-check with a message that names the
-# spoilt file (or a text's table, or a variant's picture; for the last five, and a button's id that a tutorial asks for
-# respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file every
-# fault, or for a deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot
-# play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode,
-# or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault
-# found only in play are findings.
+# another one's id, a bundle entry copied, an object that extends its own file, a broken map row (a lone half of a cliff
+# too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name that
+# only other texts' code fills, a text's icon tag misspelt or left without its '>', a text's numbered placeholder moved
+# past the values that the code passes or its only one left out, a markup tag in a text written outside the tables (a
+# currency's icon, a style's prefix) broken, misspelt or followed by a placeholder, a text that the code shows removed,
+# null in place of an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave
+# of thousands or days, a tutorial's jump out of its steps, a key's case changed, a start's price in energy or a level
+# or wave count that a tutorial waits for made longer than play can reach, a chance written as a percentage, null in
+# place of a rect's size, a game mode's level made one that another mode plays, or a unit's category or state machine,
+# or the category or reason that a level is lost with, made another real one of another meaning; a value (a name or a
+# number) spoilt in a base or a file that others use, an "extends" at a document of another kind or at a base of another
+# kind of the same class, an entry of a list that names each thing once made to name another's, a folder pattern at no
+# folder or another kind's, or a file deleted that a pattern covers. Each must be refused by content-check with a
+# message that names the spoilt file (or a text's table, or a variant's picture; for the last five, and a button's id
+# that a tutorial asks for respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in
+# a shared file every fault, or for a deleted file names it or begins with the file of its pattern), or the game must
+# boot with it, the bot play a level to its end, and no error be logged. The level is the spoilt one, or the first of
+# the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt
+# file and a fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text

@@ -315,6 +315,8 @@ def broken_row(random_source, file, node):
 LOOKED_UP_KEYS = ('buttonId', 'clickButtonId', 'highlightTutorialId')
 PLACEHOLDER = re.compile(r'\{[^{}]*\}')
 ICON_TAG = re.compile(r'<icon=([^<>{}]+)>')
+MARKUP_TAG = re.compile(r'<(?:icon|color|size)=[^<>{}]+>')
+NUMBERED = re.compile(r'\{(\d+)([^{}]*)\}')
 CODE_ENTRY = re.compile(r'Localization::(?:Get|Entry)<"([^"]+)", "([^"]+)">')
 
 
@@ -365,9 +367,12 @@ def spoilt_placeholder(random_source, file, node):
     icons = list(ICON_TAG.finditer(text))
     if icons and (not PLACEHOLDER.search(text) or random_source.randrange(4) == 0):
         found = random_source.choice(icons)
-        new = text[:found.start(1)] + misspell(random_source, found.group(1)) + text[found.end(1):]
+        if random_source.randrange(2) == 0:
+            new, what = text[:found.end() - 1] + text[found.end():], "without its '>'"
+        else:
+            new, what = text[:found.start(1)] + misspell(random_source, found.group(1)) + text[found.end(1):], 'misspelt'
         file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
-        return f'{describe(file, node)}: the icon tag {found.group()} misspelt: "{new}"'
+        return f'{describe(file, node)}: the icon tag {found.group()} {what}: "{new}"'
     found = random_source.choice(list(PLACEHOLDER.finditer(text)))
     inside = found.group()[1:-1]
     name, colon, pattern = inside.partition(':')
@@ -387,6 +392,50 @@ def spoilt_placeholder(random_source, file, node):
         new, what = text[:found.start()] + '{' + name + ':plural:' + name + '}' + text[found.end():], 'a plural of one form'
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: the placeholder {found.group()} made {what}: "{new}"'
+
+
+def numbered_sites(file):
+    if not file.path.startswith('text/'):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and NUMBERED.search(eval_string(file.text_of(n.start)))]
+
+
+def numbered_placeholder(random_source, file, node):
+    """A numbered placeholder moved past the values that the code passes, or the first one left out."""
+    text = eval_string(file.text_of(node.start))
+    numbered = list(NUMBERED.finditer(text))
+    found = random_source.choice(numbered)
+    if random_source.randrange(3) == 0 and found.group(1) == '0' and len(numbered) == 1:
+        new, what = text[:found.start()] + text[found.end():], 'left out'
+    else:
+        beyond = max(int(m.group(1)) for m in numbered) + 1
+        new, what = text[:found.start()] + '{' + str(beyond) + found.group(2) + '}' + text[found.end():], 'moved past the others'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the placeholder {found.group()} {what}: "{new}"'
+
+
+def config_tag_sites(file):
+    if file.path.startswith('text/'):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and MARKUP_TAG.search(eval_string(file.text_of(n.start)))]
+
+
+def config_tag(random_source, file, node):
+    """A markup tag in a text written outside the tables, as a currency's icon or a style's prefix, broken."""
+    text = eval_string(file.text_of(node.start))
+    found = random_source.choice(list(MARKUP_TAG.finditer(text)))
+    how = random_source.randrange(3)
+    if how == 0:
+        new, what = text[:found.end() - 1] + text[found.end():], "without its '>'"
+    elif how == 1:
+        name, _, value = found.group()[1:-1].partition('=')
+        new, what = text[:found.start()] + f'<{name}={misspell(random_source, value)}>' + text[found.end():], 'misspelt'
+    else:
+        new, what = text[:found.end()] + '{0}' + text[found.end():], 'followed by a placeholder that nothing fills'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the tag {found.group()} {what}: "{new}"'
 
 
 def code_entries():
@@ -765,6 +814,8 @@ MISTAKES = [
     ('map-row', map_row_sites, broken_row),
     ('looked-up-id', looked_up_id_sites, respelt_id),
     ('placeholder', placeholder_sites, spoilt_placeholder),
+    ('numbered-placeholder', numbered_sites, numbered_placeholder),
+    ('config-tag', config_tag_sites, config_tag),
     ('code-text', code_text_sites, removed_code_text),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
