@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -117,12 +118,14 @@ PositionalUses& UsesByPosition() {
   return uses;
 }
 
+/// The position that a placeholder's name gives, "0" of {0}, if it is one.
 std::optional<std::size_t> PositionOf(std::string_view name) {
   if (name.empty() || !std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) {
     return std::nullopt;
   }
   std::size_t position = 0;
-  if (std::from_chars(name.data(), name.data() + name.size(), position).ec != std::errc()) return SIZE_MAX;
+  if (std::from_chars(name.data(), name.data() + name.size(), position).ec != std::errc())
+    return std::numeric_limits<std::size_t>::max();
   return position;
 }
 
@@ -144,13 +147,19 @@ struct Filled {
     });
   }
 
+  /// The names, with a group's written "wallet.*".
+  std::vector<std::string> Known() const {
+    std::vector<std::string> known;
+    for (const std::string& name : names) known.push_back(name.ends_with('.') ? name + "*" : name);
+    return known;
+  }
+
+  /// What fills the text, for a message.
   std::string Describe() const {
     const std::string shownBy = user.empty() ? "" : fmt::format(", where {} names it", user);
     if (!positions) {
-      std::vector<std::string> known;
-      for (const std::string& name : names) known.push_back(name.ends_with('.') ? name + "*" : name);
       return fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}", VariablesFile,
-                         fmt::join(known, ", "));
+                         fmt::join(Known(), ", "));
     }
     if (!names.empty()) {
       return fmt::format("the game fills this text with {} and the variables of {}{}", fmt::join(names, ", "),
@@ -176,9 +185,7 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
     throw ContentError(*fault);
   }
   if (!unknown.empty()) {
-    std::vector<std::string> known;
-    for (const std::string& name : filled.names) known.push_back(name.ends_with('.') ? name + "*" : name);
-    const std::vector<std::string> nearest = Nearest(unknown.front(), known);
+    const std::vector<std::string> nearest = Nearest(unknown.front(), filled.Known());
     throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(), filled.Describe(),
                                    nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   }
