@@ -88,6 +88,7 @@ text/en/Kit/kit.json@s/"NUMBER": "{0}"/"NUMBER": "+"/@text/en/Kit/kit.json: NUMB
 text/en/UI/time.json@s/"min"/"{0} min"/@text/en/UI/time.json: TIME_SUFFIX_MIN: nothing fills the placeholder {0}: the game shows this text with no values
 text/en/UI/meta-game.json@s/Next <icon=energy>/Next <icon=energy/@text/en/UI/meta-game.json: NEXT_ENERGY: the tag <icon=energy in {0} {1} has no '>'
 text/en/Level/windows.json@s/"Waves cleared"/"Waves cleared {0}"/@text/en/Level/windows.json: WAVES_CLEARED: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json
+text/en/Shop/shop.json@s/"Open {icon}"/"Open {0}"/@text/en/Shop/shop.json: PRICE_KEY: nothing fills the placeholder {0}: the game fills this text with amount, icon
 config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'
 config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencies.json: diamonds: currencyIconText: nothing fills the placeholder {0}
 config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture

@@ -64,6 +64,9 @@ class VariableGroup final : public Variable {
   void Set(std::string name, std::shared_ptr<Variable> variable);
   void Clear();
 
+  /// Its own variables, by name.
+  const std::map<std::string, std::shared_ptr<Variable>, std::less<>>& Members() const { return _variables; }
+
   std::optional<FormatValue> Formatted() const override { return std::nullopt; }
 
  private:

@@ -37,17 +37,35 @@ void PriceController::SetButton(const PurchaseRequestData& request) {
   buttonController->SetActive(_isPriceAvailable || visibleIfUnavailable);
 }
 
-RUN_AT_START(Localization::NoteNamesFilledByCode({"amount", "icon"}));
+namespace {
+constexpr std::string_view Wordings = "shop.buybtn";
+constexpr std::string_view AmountName = "amount";
+constexpr std::string_view IconName = "icon";
+
+/// A price's wording, which a global variable names, is filled with the amount and the currency's icon alone.
+void CheckPriceWordings() {
+  const auto wordings = Localization::Globals().Find<VariableGroup>(Wordings);
+  if (!wordings) return;
+  for (const auto& [key, wording] : wordings->Members()) {
+    if (const auto* text = dynamic_cast<const LocalizedVariable*>(wording.get())) {
+      Localization::CheckFilledBy(text->Value(), {AmountName, IconName});
+    }
+  }
+}
+}  // namespace
+
+RUN_AT_START(Localization::NoteNamesFilledByCode({AmountName, IconName}));
+REGISTER_CONTENT_CHECK(CheckPriceWordings);
 
 void PriceController::SetLabel(Text* label, const std::optional<PriceLabelArguments>& arguments) const {
-  const auto wording =
-      Localization::Globals().Find<LocalizedVariable>("shop.buybtn." + PriceExtensions::ButtonKey(*_price));
+  const auto wording = Localization::Globals().Find<LocalizedVariable>(
+      fmt::format("{}.{}", Wordings, PriceExtensions::ButtonKey(*_price)));
   if (!wording || !label || !_isPriceAvailable) return;
 
   LocalizedString text = wording->Value();
   if (arguments) {
-    text.SetValue("amount", arguments->amount);
-    text.SetValue("icon", arguments->icon);
+    text.SetValue(std::string(AmountName), arguments->amount);
+    text.SetValue(std::string(IconName), arguments->icon);
   }
   label->SetText(std::move(text));
 }
