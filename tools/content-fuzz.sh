@@ -7,7 +7,8 @@
 # misspelt key or name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour,
 # another one's id, a bundle entry copied, an object that extends its own file, a broken map row (a lone half of a cliff
 # too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name that
-# only other texts' code fills, a text's icon tag misspelt or left without its '>', a text's numbered placeholder moved
+# only other texts' code fills, a text's icon tag misspelt or left without its '>', a text's colour or size tag
+# misspelt, left open or closed as the other, a text's numbered placeholder moved
 # past the values that the code passes or its only one left out, a markup tag in a text written outside the tables (a
 # currency's icon, a style's prefix) broken, misspelt or followed by a placeholder, a text that the code shows removed,
 # null in place of an object or a list, a member null that takes back nothing, a tag or layer swapped or changed, a wave

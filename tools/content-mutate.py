@@ -415,6 +415,35 @@ def numbered_placeholder(random_source, file, node):
     return f'{describe(file, node)}: the placeholder {found.group()} {what}: "{new}"'
 
 
+RICH_TAG = re.compile(r'<(color|size)=[^<>]*>(.*?)</\1>')
+
+
+def rich_tag_sites(file):
+    if not file.path.startswith('text/'):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and RICH_TAG.search(eval_string(file.text_of(n.start)))]
+
+
+def rich_tag(random_source, file, node):
+    """A colour or size tag of a text misspelt, left open or closed as the other."""
+    text = eval_string(file.text_of(node.start))
+    found = random_source.choice(list(RICH_TAG.finditer(text)))
+    name = found.group(1)
+    opening = found.group()[:found.start(2) - found.start()]
+    how = random_source.randrange(3)
+    if how == 0:
+        spelt = misspell(random_source, name)
+        new, what = text[:found.start()] + opening.replace(name, spelt, 1) + found.group(2) + f'</{spelt}>' + text[found.end():], 'misspelt'
+    elif how == 1:
+        new, what = text[:found.start()] + opening + found.group(2) + text[found.end():], 'left open'
+    else:
+        other = 'size' if name == 'color' else 'color'
+        new, what = text[:found.start()] + opening + found.group(2) + f'</{other}>' + text[found.end():], 'closed as the other'
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the tag {opening} {what}: "{new}"'
+
+
 def config_tag_sites(file):
     if file.path.startswith('text/'):
         return []
@@ -816,6 +845,7 @@ MISTAKES = [
     ('placeholder', placeholder_sites, spoilt_placeholder),
     ('numbered-placeholder', numbered_sites, numbered_placeholder),
     ('config-tag', config_tag_sites, config_tag),
+    ('rich-tag', rich_tag_sites, rich_tag),
     ('code-text', code_text_sites, removed_code_text),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),

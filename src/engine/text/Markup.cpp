@@ -138,24 +138,61 @@ void CheckIcon(std::string_view name) {
   }
 }
 
+/// Whether what stands between `<` and `>` is written as a tag is, a word with a value or alone, or its closing:
+/// `<colour=#fff>`, `</b>`, but not `<3` or `< 5`.
+bool LooksLikeTag(std::string_view tag) {
+  const std::string_view name =
+      tag.substr(tag.starts_with('/') ? 1 : 0, tag.find('=') - (tag.starts_with('/') ? 1 : 0));
+  return !name.empty() && std::ranges::all_of(name, [](unsigned char letter) { return std::isalpha(letter); });
+}
+
+/// Refuses a tag that the one before it in `open` does not close, or a closing tag with nothing to close.
+void Balance(std::vector<std::string_view>& open, std::string_view tag) {
+  if (tag == "color=" || tag == "size=") {
+    open.push_back(tag.substr(0, tag.size() - 1));
+    return;
+  }
+  const std::string_view closed = tag.substr(1);
+  if (open.empty() || open.back() != closed) {
+    throw ContentError(open.empty() ? fmt::format("the tag <{}> closes no <{}=...>", tag, closed)
+                                    : fmt::format("the tag <{}> closes a <{}=...> where <{}=...> is open; a tag "
+                                                  "closes the last one opened",
+                                                  tag, closed, open.back()));
+  }
+  open.pop_back();
+}
+
 }  // namespace
 
 void CheckMarkup(std::string_view text) {
-  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
-    const std::string_view rest = text.substr(open + 1);
+  std::vector<std::string_view> open;
+  for (std::size_t start = text.find('<'); start != std::string_view::npos; start = text.find('<', start + 1)) {
+    const std::string_view rest = text.substr(start + 1);
     const std::size_t end = rest.find_first_of("<>");
     const bool isClosed = end != std::string_view::npos && rest[end] == '>';
     const std::string_view tag = rest.substr(0, end);
+    const std::string_view quoted = tag.substr(0, std::min<std::size_t>(tag.size(), 60));
     const auto withValue =
         std::ranges::find_if(TagsWithValue, [&](std::string_view name) { return tag.starts_with(name); });
     if (withValue == TagsWithValue.end()) {
-      const bool isAlone = std::ranges::any_of(TagsAlone, [&](std::string_view name) { return tag == name; });
-      if (isAlone && !isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", tag));
+      const auto alone = std::ranges::find(TagsAlone, tag);
+      if (alone != TagsAlone.end() && !isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", tag));
+      if (alone != TagsAlone.end() && tag.starts_with('/')) Balance(open, tag);
+      if (alone == TagsAlone.end() && isClosed && LooksLikeTag(tag)) {
+        std::vector<std::string> known(TagsAlone.begin(), TagsAlone.end());
+        for (std::string_view name : TagsWithValue) known.push_back(std::string(name) + "...");
+        const std::string name(tag.substr(0, tag.find('=') + (tag.find('=') == std::string_view::npos ? 0 : 1)));
+        const std::vector<std::string> nearest = Nearest(name.ends_with('=') ? name + "..." : name, known);
+        throw ContentError(fmt::format(
+            "the tag <{}> is none that the game knows, and would show as written: the "
+            "tags are <{}>{}{}",
+            quoted, fmt::join(known, ">, <"), nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+      }
       continue;
     }
     const std::string_view value = tag.substr(withValue->size());
-    const std::string_view quoted = tag.substr(0, std::min<std::size_t>(tag.size(), 60));
     if (!isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", quoted));
+    if (*withValue != "icon=") Balance(open, *withValue);
     if (value.find('{') != std::string_view::npos) continue;
     if (*withValue == "icon=") CheckIcon(value);
     if (*withValue == "color=" && !Color::Parse(value)) {
@@ -164,6 +201,10 @@ void CheckMarkup(std::string_view text) {
     if (*withValue == "size=" && !ParsePercentage(value)) {
       throw ContentError(fmt::format("the tag <{}> gives no size: a size is a share of the text's, as 70%", quoted));
     }
+  }
+  if (!open.empty()) {
+    throw ContentError(fmt::format("the tag <{}=...> is not closed by </{}>: a tag is closed in the text that opens it",
+                                   open.back(), open.back()));
   }
 }
 

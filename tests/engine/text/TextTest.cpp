@@ -88,12 +88,17 @@ TEST(MarkupTest, ATagThatWouldShowAsWrittenIsRefused) {
       {"<icon=coins>", "the icon tag <icon=coins> names no picture"},
       {"<color=#ffzz00>a</color>", "the tag <color=#ffzz00> names no colour"},
       {"<size=70>a</size>", "the tag <size=70> gives no size"},
+      {"<colour=#2f8f2a>a</colour>", "the tag <colour=#2f8f2a> is none that the game knows"},
+      {"<b>a", "the tag <b> is none that the game knows"},
+      {"<color=#2f8f2a>a", "the tag <color=...> is not closed by </color>"},
+      {"<size=70%>a</color>", "the tag </color> closes a <color=...> where <size=...> is open"},
+      {"a</size>", "the tag </size> closes no <size=...>"},
   };
   for (const auto& [text, fault] : cases) {
     EXPECT_THAT([&] { CheckMarkup(text); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << text;
   }
-  for (const char* text :
-       {"1<2> a < b <3", "<color=#2f8f2a>a</color><size=70%>b</size><br><icon=coin>", "<icon={0}>"}) {
+  for (const char* text : {"1<2> a < b <3", "<color=#2f8f2a>a</color><size=70%>b</size><br><icon=coin>", "<icon={0}>",
+                           "<size=70%><color=#ffffff>a</color>b</size>"}) {
     EXPECT_NO_THROW(CheckMarkup(text)) << text;
   }
 }
