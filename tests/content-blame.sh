@@ -129,6 +129,14 @@ rows=(
   'config/units/monsters/families.json' '"template": "templates/units/monsters/laser"'
   '"template": "templaets/units/monsters/laser"'
   'config/units/monsters/families.json: _laser: template: "templaets/units/monsters/laser" is no document'"'"'s path'
+  'config/game-modes/events.json' '"config/items/hunter-bow/rare"' '"config/items/bases/_bow-rare"'
+  'config/game-modes/events.json: overrideItemsList.0.itemConfig: config/items/bases/_bow-rare is a base, to extend'
+  'config/shop/categories.json' '"config/shop/offers/coin-hoard"]' '"config/shop/offers/_once"]'
+  'config/shop/categories.json: coins: instructions.2: config/shop/offers/_once is a base, to extend'
+  'config/hero-selection.json' '"heroConfig": "config/units/heroes/ada"' '"heroConfig": "config/units/heroes/_hero"'
+  'config/hero-selection.json: ada: heroConfig: config/units/heroes/_hero is a base, to extend'
+  'config/units/buildings.json' '"nextUpgrade": "./varnel-tower-2"' '"nextUpgrade": "./_tower"'
+  'config/units/buildings.json: varnel-tower-1: nextUpgrade: config/units/buildings/_tower is a base, to extend'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -226,6 +226,11 @@ void Assets::AddSource(std::string prefix, Source source) {
 
 Object& Assets::LoadAny(const std::string& path) {
   Database& database = GetDatabase();
+  // What a document names while it is read is a reference, whatever its field, list or map: a base is only there to
+  // be extended, and what it leaves out is for its heirs to give. The referring field is to blame.
+  if (!database.reading.empty() && Documents::IsBase(path)) {
+    throw ContentError(fmt::format("{} is a base, to extend and not to use; name one that extends it", path));
+  }
   if (const auto failed = database.failures.find(path); failed != database.failures.end()) throw failed->second;
   if (const auto found = database.byPath.find(path); found != database.byPath.end()) return *found->second;
 

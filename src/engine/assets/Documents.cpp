@@ -35,8 +35,6 @@ std::string_view ParentOf(std::string_view path) {
   return path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
-bool IsBase(std::string_view path) { return path.find("/_") != std::string_view::npos; }
-
 void MakeAbsolute(Json& json, std::string_view folder) {
   if (json.IsString() && json.AsString().starts_with("./")) {
     json = std::string(folder) + json.AsString().substr(1);
@@ -407,7 +405,7 @@ std::vector<std::string> Assets::List(std::string_view folder) {
       paths.push_back(path);
     }
   }
-  std::erase_if(paths, IsBase);
+  std::erase_if(paths, Documents::IsBase);
   return paths;
 }
 
@@ -431,6 +429,8 @@ std::string Documents::Describe(const JsonPlace& place) {
   std::ranges::reverse(steps);
   return fmt::format("{}: {}", root->step, fmt::join(steps, "."));
 }
+
+bool Documents::IsBase(std::string_view path) { return path.find("/_") != std::string_view::npos; }
 
 bool Documents::IsTree(std::string_view path) { return path.starts_with("templates/") || path.starts_with("scenes/"); }
 

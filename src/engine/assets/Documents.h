@@ -35,6 +35,9 @@ struct Document {
 /// The document at a path as it was written, but with "./name" references made absolute.
 Document Find(const std::string& path);
 
+/// Whether the path names a base, which is only there to be extended: a name in it begins with "_".
+bool IsBase(std::string_view path);
+
 /// Whether the path names an object tree rather than an asset.
 bool IsTree(std::string_view path);
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/render/Sprite.h"
 #include "support/Testing.h"
@@ -33,8 +34,9 @@ struct LoaderProbe : Asset {
   std::vector<LoaderPart> pieces;
   std::shared_ptr<LoaderPart> part;
   std::vector<const LoaderProbe*> others;
+  std::map<std::string, const LoaderProbe*> named;
 
-  FIELDS(health, side, mood, next, steps, parts, pieces, part, others)
+  FIELDS(health, side, mood, next, steps, parts, pieces, part, others, named)
 };
 
 struct NeedyProbe : Asset {
@@ -156,6 +158,16 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       {{{"config/listing2", R"({"type": "LoaderProbe", "others": ["config/kinds2/*"]})"},
         {"config/kinds2/a", R"({"type": "NeedyProbe", "config": {"type": "LoaderProbe"}, "levels": [1]})"}},
        "config/listing2.json: others: config/kinds2/*: none of the 1 assets below config/kinds2 is of the kind"},
+
+      // A base is only extended: a reference to one is the referring field's fault, whatever the base leaves out.
+      {{{"config/on-base", R"({"type": "LoaderProbe", "next": "config/_plain"})"},
+        {"config/_plain", R"({"type": "LoaderProbe"})"}},
+       "config/on-base.json: next: config/_plain is a base, to extend and not to use"},
+      {{{"config/on-bases", R"({"type": "LoaderProbe", "others": ["config/plain-heir", "config/_plain"]})"},
+        {"config/plain-heir", R"({"extends": "config/_plain"})"}},
+       "config/on-bases.json: others.1: config/_plain is a base, to extend and not to use"},
+      {{{"config/on-map", R"({"type": "LoaderProbe", "named": {"x": "./plain-heir", "y": "./_plain"}})"}},
+       "config/on-map.json: named.y: config/_plain is a base, to extend and not to use"},
 
       {{{"templates/pointing",
          R"({"LoaderView": {"anchor": ".", "target": "Lbael"}, "children": {"Label": {"extends": "templates/_viewing"}}})"},
