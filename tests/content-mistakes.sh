@@ -46,6 +46,7 @@ config/units/buildings.json@s|"previousUpgrade": "./cannon-tower-1"|"previousUpg
 templates/windows/objectives.json@s/"objectiveGroupId": "Test Daily"/"objectiveGroupId": "Test daily"/@templates/windows/objectives.json: Frame.Content.Selectors.Daily.TabSelector.objectiveGroupId: no objective group has the id "Test daily"; the nearest are: Test Daily
 config/services/app/objective.json@s/{ "id": "KillEnemies"/{ "id": "KillEnemys"/@config/services/app/objective.json: requirementDescriptions.0.id: no requirement kind has the id "KillEnemys"; the nearest are: KillEnemies
 config/currencies.json@s/"startingAmount": 200/"startingAmount": -200/@config/currencies.json: coins: startingAmount: -200 is out of bounds; it must be from 0 to 1000000
+config/game-modes/events.json@s|"config/items/hunter-bow/rare"|{ "extends": "config/items/bases/_bow-rare" }|@config/game-modes/events.json: overrideItemsList.0.itemConfig.itemTypeId: required, but missing
 levels/main/02.json@s/"initialResources": 100/"initialResources": -100/@levels/main/02.json: initialResources: -100 is out of bounds; it must be from 0 to 100000
 levels/main/02.json@s/"countdown": 15, "wood": 40/"countdown": 1e9, "wood": -40/@levels/main/02.json: waves.0.
 text/en/Currency/wood.json@delete@the table Currency has no entry "WOOD", which the game shows

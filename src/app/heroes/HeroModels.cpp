@@ -19,7 +19,7 @@ REGISTER_TYPE(EquippedItemsVisualizer, EquippedCurrentHeroMetagamePlacer, HeroMe
 void EquippedItemsVisualizer::VisuallyEquipHeroItems() {
   VisuallyUnequipAllItems();
   for (const RarityItemConfig* item : AppServiceField<ItemService>()->GetAllEquipedRarityItemConfigs()) {
-    VisuallyEquipItem(*item->ItemTypeConfig(), item->RarityValue(), true);
+    equippedHeroItems->VisuallyEquipItem(*item, true);
   }
 }
 

@@ -161,8 +161,9 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   AppServiceField<ItemService> _itemService;
   mutable const app::ItemTypeConfig* _itemTypeConfig = nullptr;
 
-  FIELDS(itemTypeId, itemClassId, rarityId, description, basePatchUnitCategoryId, basePatch, addPatchUnitCategoryId,
-         additiveEffectPatch, elementalEffectPatchUnitCategoryId, elementalEffectPatch, overrideIcon)
+  FIELDS(Required(itemTypeId), itemClassId, rarityId, description, basePatchUnitCategoryId, basePatch,
+         addPatchUnitCategoryId, additiveEffectPatch, elementalEffectPatchUnitCategoryId, elementalEffectPatch,
+         overrideIcon)
 };
 
 /// An item at a level, as a game mode forces it on the hero in place of the player's equipment.

@@ -67,14 +67,13 @@ void ShowItems(const HeroController& hero, const GameModeBase& mode) {
   auto* equipment = hero.GetComponentInChildren<EquippedHeroItems>();
   if (!equipment) return;
 
-  const auto show = [&](const RarityItemConfig& item) {
-    equipment->VisuallyEquipItem(*item.ItemTypeConfig(), item.RarityValue(), false);
-  };
   equipment->VisuallyUnequipAllItems();
   if (mode.OverrideItems()) {
-    for (const auto& entry : mode.OverrideItemsList()) show(*entry.itemConfig);
+    for (const auto& entry : mode.OverrideItemsList()) equipment->VisuallyEquipItem(*entry.itemConfig, false);
   } else {
-    for (const auto* item : AppServiceField<ItemService>()->GetEquippedItemRarityConfigs()) show(*item);
+    for (const auto* item : AppServiceField<ItemService>()->GetEquippedItemRarityConfigs()) {
+      equipment->VisuallyEquipItem(*item, false);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/items/ItemConfigs.h"
 #include "engine/render/SpriteRenderer.h"
+#include "sdk/logger/Logger.h"
 
 namespace ingame {
 namespace {
@@ -54,6 +55,15 @@ void EquippedHeroItems::VisuallyEquipItem(const ItemTypeConfig& item, int rarity
     if (reference.itemClassConfig->ItemClassId() == item.ItemClassId())
       reference.VisuallyEquip(item, rarity, showElement);
   }
+}
+
+void EquippedHeroItems::VisuallyEquipItem(const RarityItemConfig& item, bool showElement) {
+  const ItemTypeConfig* type = item.ItemTypeConfig();
+  if (!type) {
+    return Logger::LogError(
+        this, fmt::format("The item {} has no item type \"{}\" to be worn", item.Path(), item.ItemTypeId()));
+  }
+  VisuallyEquipItem(*type, item.RarityValue(), showElement);
 }
 
 void EquippedHeroItems::VisuallyUnequipAllItems() {

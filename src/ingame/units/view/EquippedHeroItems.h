@@ -10,6 +10,7 @@ namespace app {
 class ElementConfig;
 class ItemClassConfig;
 class ItemTypeConfig;
+class RarityItemConfig;
 }  // namespace app
 
 namespace ingame {
@@ -48,6 +49,8 @@ struct ItemClassEquipmentReference {
 class EquippedHeroItems final : public Component {
  public:
   void VisuallyEquipItem(const ItemTypeConfig& item, int rarity, bool showElement);
+  /// An item at its rarity. One whose item type is not there is left off, and an error logged.
+  void VisuallyEquipItem(const RarityItemConfig& item, bool showElement);
   void VisuallyUnequipAllItems();
 
  private:
