@@ -827,6 +827,58 @@ def moved_level(random_source, file, node):
     return f'{describe(file, node)}: the level "{old}" made "{new}", which another mode plays'
 
 
+def asset_documents(files):
+    """Every asset's path, a bundle's entries too, below config/ and levels/."""
+    documents = set()
+    for file in files:
+        if not file.path.startswith(('config/', 'levels/')) or file.root is None or file.root.kind != 'object':
+            continue
+        bundle = member_of(file, file.root, 'assets')
+        if bundle is not None and bundle.kind == 'object':
+            documents.update(f'{document_of(file)}/{file.key_name(entry)}' for entry in bundle.children)
+        else:
+            documents.add(document_of(file))
+    return documents
+
+
+def is_base(document):
+    return '/_' in document
+
+
+def referred(file, node):
+    """The asset that a text names, its "./" made absolute as the loader does, or None."""
+    text = eval_string(file.text_of(node.start))
+    if text.startswith('./'):
+        root = file.root
+        bundle = root is not None and root.kind == 'object' and member_of(file, root, 'assets') is not None
+        text = (document_of(file) if bundle else os.path.dirname(document_of(file))) + text[1:]
+    return text if text in ASSETS else None
+
+
+def bases_near(document):
+    """The bases of the folder of a document, or else of the folder above."""
+    for depth in (3, 2):
+        folder = document.split('/')[:depth]
+        near = sorted(b for b in ASSETS if is_base(b) and b.split('/')[:depth] == folder)
+        if near:
+            return near
+    return []
+
+
+def base_reference_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and n.parent is not None
+            and (n.key is None or file.key_name(n) != 'extends')
+            and (target := referred(file, n)) and not is_base(target) and bases_near(target)]
+
+
+def base_reference(random_source, file, node):
+    """A reference, in a field, a list or a map, made to name a base, which is only there to be extended."""
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice(bases_near(referred(file, node)))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the reference "{old}" made "{new}", a base'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -865,6 +917,7 @@ MISTAKES = [
     ('null-pair', null_pair_sites, null_pair),
     ('moved-level', moved_level_sites, moved_level),
     ('wrong-meaning', meaning_sites, wrong_meaning),
+    ('base-reference', base_reference_sites, base_reference),
 ]
 
 
@@ -882,7 +935,7 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES
+    global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
@@ -891,6 +944,7 @@ def main():
                        and not os.path.basename(f.path).startswith('_') and f.root is not None
                        and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
     UNIT_BASES, ITEM_BASES = bundle_bases(files, 'config/units/'), bundle_bases(files, 'config/items/bases')
+    ASSETS = asset_documents(files)
     MODE_LEVELS.update({f.path: [eval_string(f.text_of(n.start)) for n in moved_level_sites(f)] for f in files})
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
@@ -920,6 +974,7 @@ MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 UNIT_BASES, ITEM_BASES = [], []
+ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 if __name__ == '__main__':
     main()
