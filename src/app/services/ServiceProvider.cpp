@@ -42,6 +42,7 @@ void CheckEveryServiceIsProvided() {
 }  // namespace
 
 REGISTER_TYPE(ServiceProvider);
+OPENS_BY_PATH(ServiceProvider::ServiceProviderPath, ServiceProvider);
 REGISTER_CONTENT_CHECK(CheckEveryServiceIsProvided);
 
 ServiceProvider& ServiceProvider::Instance() {

@@ -31,6 +31,8 @@ struct Database {
     bool (*fits)(const Object&) = nullptr;
   };
   std::vector<FolderKind> folderKinds;
+  /// The assets that the code opens by a fixed path, with the class it takes each to be.
+  std::vector<FolderKind> openedPaths;
 
   /// The paths being read, outermost first, with the files they are written in; and the assets whose OnLoaded waits
   /// for the outermost to end.
@@ -272,6 +274,12 @@ void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*
   GetDatabase().folderKinds.push_back({std::move(folder), &type, fits});
 }
 
+void Assets::OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&)) {
+  const auto& opened = GetDatabase().openedPaths;
+  if (std::ranges::none_of(opened, [&](const auto& kind) { return kind.folder == path && *kind.type == type; }))
+    GetDatabase().openedPaths.push_back({std::move(path), &type, fits});
+}
+
 std::vector<std::string> Assets::CheckAll() {
   std::vector<std::string> faults;
   // A value that many files use is told once, at the place that wrote it, whatever each user found wrong with it.
@@ -290,6 +298,25 @@ std::vector<std::string> Assets::CheckAll() {
   for (const char* folder : {"config", "templates", "scenes", "levels"}) {
     attempt(folder, [&] {
       for (const std::string& path : List(folder)) attempt(path, [&] { LoadAny(path); });
+    });
+  }
+  // What the code opens by its path: a file that is missing or of another class would only fail in play.
+  for (const auto& [path, type, fits] : GetDatabase().openedPaths) {
+    std::string origin;
+    try {
+      origin = Documents::Find(path).origin;
+    } catch (const ContentError&) {
+      faults.push_back(fmt::format("{}.json: there is no such file, which the game opens by its path as its {}", path,
+                                   TypeName(*type)));
+      continue;
+    }
+    attempt(origin, [&] {
+      const Object& object = LoadAny(path);
+      if (fits(object)) return;
+      const std::string message = fmt::format("the game opens {} as its {}, and this makes it a {}", path,
+                                              TypeName(*type), TypeName(typeid(object)));
+      if (const auto* asset = dynamic_cast<const Asset*>(&object)) RefuseClass(*asset, message);
+      throw ContentError(message);
     });
   }
   // The rules may assume that everything has loaded.

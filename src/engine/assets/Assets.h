@@ -17,6 +17,11 @@
 #define FOLDER_HOLDS(folder, Class) \
   RUN_AT_START(::engine::Assets::FolderHolds(folder, typeid(Class), &::engine::detail::IsA<Class>))
 
+/// Declares an asset that the code opens by a fixed path ("config/sdk/ads-config"), as a `Class`, beside the code that
+/// opens it. content-check loads each, and refuses content without it, or where it is of another class, by that path.
+#define OPENS_BY_PATH(path, Class) \
+  RUN_AT_START(::engine::Assets::OpensByPath(path, typeid(Class), &::engine::detail::IsA<Class>))
+
 namespace engine {
 
 /// Something authored that is loaded once and then never moves or dies, so plain pointers to it are fine and its
@@ -134,6 +139,7 @@ void NoteWritten(const Object& object, const JsonPlace* place);
 void AddCheck(std::string name, void (*check)());
 
 void FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&));
+void OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&));
 
 /// Loads and checks all content, and gives one line for each fault.
 std::vector<std::string> CheckAll();

@@ -38,6 +38,9 @@ void ShutDown() {
 
 REGISTER_TYPE(StartupConfig);
 
+constexpr char StartupConfigPath[] = "config/game";
+OPENS_BY_PATH(StartupConfigPath, StartupConfig);
+
 Session::Session(const Options& options) {
   Application::GetSettings().dataFolder = options.dataFolder;
   Application::GetSettings().cheats = options.cheats;
@@ -45,7 +48,7 @@ Session::Session(const Options& options) {
   if (options.sound && !AudioDevice::Open()) Log::Info("There is no sound device, so the game plays silently");
 
   try {
-    Scenes::LoadNow(options.firstScene.empty() ? Assets::Load<StartupConfig>("config/game").firstScene
+    Scenes::LoadNow(options.firstScene.empty() ? Assets::Load<StartupConfig>(StartupConfigPath).firstScene
                                                : options.firstScene);
   } catch (...) {
     ShutDown();

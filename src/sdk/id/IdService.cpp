@@ -6,10 +6,13 @@
 namespace sdk {
 namespace {
 
+constexpr char IdConfigPath[] = "config/sdk/id-config";
+OPENS_BY_PATH(IdConfigPath, IdConfig);
+
 IdConfig* idConfig = nullptr;
 
 IdConfig& Config() {
-  if (!idConfig) idConfig = &Assets::Load<IdConfig>("config/sdk/id-config");
+  if (!idConfig) idConfig = &Assets::Load<IdConfig>(IdConfigPath);
   return *idConfig;
 }
 

@@ -24,7 +24,10 @@ class CryptoConfig final : public Asset {
 
 REGISTER_TYPE(CryptoConfig);
 
-Cipher ConfiguredCipher() { return Assets::Load<CryptoConfig>("config/sdk/crypto-config").MakeCipher(); }
+constexpr char CryptoConfigPath[] = "config/sdk/crypto-config";
+OPENS_BY_PATH(CryptoConfigPath, CryptoConfig);
+
+Cipher ConfiguredCipher() { return Assets::Load<CryptoConfig>(CryptoConfigPath).MakeCipher(); }
 
 }  // namespace
 
