@@ -24,6 +24,8 @@ struct ItemFuseTracking : BaseTracking {
 }  // namespace
 
 REGISTER_TYPE(ItemManager);
+// Nothing else answers the requests to gain, equip and fuse items.
+REQUIRE_IN_SCENE("scenes/app", "Item Manager", ItemManager);
 
 void ItemManager::OnEnable() {
   EventBus<EquipeItemRequestEvent>::Register({this, &ItemManager::OnEquipItemRequest});

@@ -24,6 +24,7 @@ constexpr int SequenceCapacity = 312;
 }  // namespace
 
 REGISTER_TYPE(AppManager);
+REQUIRE_IN_SCENE("scenes/app", "App Manager", AppManager);
 
 void AppManager::OnCreate() {
   Application::GetSettings().targetFrameRate = TargetFrameRate;

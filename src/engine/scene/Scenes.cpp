@@ -36,31 +36,71 @@ std::vector<Requirement>& Requirements() {
   return requirements;
 }
 
-/// The file that wrote the object at a path of a scene: the template, where the scene gives only its path.
-std::string WhereHolderIsWritten(const std::string& scene, const std::string& object, const GameObject& root) {
+/// The requirements of one object of a scene that it fails.
+using Unmet = std::vector<const Requirement*>;
+
+/// Another template than `named` that holds all that the requirements ask for, or empty.
+std::string TemplateThatHolds(const Unmet& unmet, const std::string& named) {
+  for (const std::string& path : Assets::List("templates")) {
+    if (path == named) continue;
+    try {
+      if (const auto* root = dynamic_cast<const GameObject*>(&Assets::LoadAny(path));
+          root && std::ranges::all_of(unmet, [&](const Requirement* requirement) { return requirement->holds(*root); }))
+        return path;
+    } catch (const ContentError&) {
+      // told where it is loaded
+    }
+  }
+  return {};
+}
+
+/// The fault of a scene without what requirements of one of its objects ask for. It is the file that wrote that
+/// object: the template, where the scene gives only its path, unless another template holds what is asked for, when
+/// the scene's field names the wrong one.
+std::string FaultOf(const Unmet& unmet, const GameObject& root) {
+  const std::string& scene = unmet.front()->scene;
+  const std::string& object = unmet.front()->object;
+  const std::string component =
+      fmt::format("{}", fmt::join(unmet | std::views::transform(&Requirement::component), " or "));
+  const std::string missing =
+      fmt::format("there is no {}, which the game finds in {}, on {}", component, scene, object);
   const Json* authored = Documents::Find(scene).json;
   for (const auto part : std::views::split(object, '/')) {
     const Json* children = authored->IsObject() ? authored->Find("children") : nullptr;
     authored = children && children->IsObject() ? children->Find(std::string_view(part.begin(), part.end())) : nullptr;
     if (!authored) break;
   }
-  if (authored && authored->IsString()) return Documents::Find(authored->AsString()).origin;
+  if (authored && authored->IsString()) {
+    const std::string& named = authored->AsString();
+    if (const std::string other = TemplateThatHolds(unmet, named); !other.empty() && authored->Place()) {
+      return fmt::format("{}: {} has no {}, which the game finds in {}, on {}; {} has one",
+                         Documents::Describe(*authored->Place()), named, component, scene, object, other);
+    }
+    return fmt::format("{}: {}", Documents::Find(named).origin, missing);
+  }
   if (const Transform* holder = root.GetTransform().Find(object)) {
-    if (std::string place = Assets::WhereWritten(holder->GetGameObject()); !place.empty()) return place;
+    if (std::string place = Assets::WhereWritten(holder->GetGameObject()); !place.empty())
+      return fmt::format("{}: {}", place, missing);
   }
   std::string path = object;
   std::ranges::replace(path, '/', '.');
-  return fmt::format("{}.json: {}", scene, path);
+  return fmt::format("{}.json: {}: {}", scene, path, missing);
 }
 
 void CheckScenesHoldWhatTheCodeNeeds() {
-  std::vector<std::string> faults;
-  for (const auto& [scene, object, component, holds] : Requirements()) {
-    const GameObject& root = Assets::Load<GameObject>(scene);
-    if (holds(root)) continue;
-    faults.push_back(fmt::format("{}: there is no {}, which the game finds in {}, on {}",
-                                 WhereHolderIsWritten(scene, object, root), component, scene, object));
+  std::vector<Unmet> unmet;  // by object, in the order of the first declaration of each
+  for (const Requirement& requirement : Requirements()) {
+    if (requirement.holds(Assets::Load<GameObject>(requirement.scene))) continue;
+    const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {
+      return group.front()->scene == requirement.scene && group.front()->object == requirement.object;
+    });
+    if (same == unmet.end())
+      unmet.push_back({&requirement});
+    else
+      same->push_back(&requirement);
   }
+  std::vector<std::string> faults;
+  for (const Unmet& group : unmet) faults.push_back(FaultOf(group, Assets::Load<GameObject>(group.front()->scene)));
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 

@@ -20,6 +20,7 @@
 namespace ingame {
 
 REGISTER_TYPE(LevelDataManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Level Flow", LevelDataManager);
 
 void LevelDataManager::OnEnable() {
   EventBus<WaveStartedEvent>::Register({this, &LevelDataManager::HandleWaveStarted});

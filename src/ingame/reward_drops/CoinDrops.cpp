@@ -76,5 +76,6 @@ class CoinDropManager final : public Component {
 };
 
 REGISTER_TYPE(CoinDropController, CoinDropManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Drops", CoinDropManager);
 
 }  // namespace ingame

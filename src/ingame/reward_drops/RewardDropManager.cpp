@@ -145,5 +145,6 @@ class RewardDropManager final : public Component {
 };
 
 REGISTER_TYPE(MetaGameResourceController, RewardDropManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Drops", RewardDropManager);
 
 }  // namespace ingame

@@ -13,6 +13,7 @@ constexpr float HaltDelay = 1.f;
 }  // namespace
 
 REGISTER_TYPE(UnitManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Level Flow", UnitManager);
 
 void UnitManager::OnEnable() {
   EventBus<LevelStateChangedEvent>::Register({this, &UnitManager::HandleLevelStateChanged});

@@ -27,5 +27,7 @@ class WaveManager final : public Component {
 };
 
 REGISTER_TYPE(WaveManager);
+// It starts the first wave and hears each spawn: without it a level never ends.
+REQUIRE_IN_SCENE("scenes/ingame", "Level Flow", WaveManager);
 
 }  // namespace ingame

@@ -37,6 +37,7 @@ class WoodDropManager final : public Component {
 };
 
 REGISTER_TYPE(WoodResourceConfig, WoodService, WoodDropManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Level Flow", WoodDropManager);  // wood drops and is collected through it
 
 void WoodService::Initialize() {
   const auto save = AppServiceField<LevelDataService>()->TryLoadStartingState();

@@ -14,6 +14,7 @@
 namespace metagame {
 
 REGISTER_TYPE(MetagameManager, ResumeGameWindow);
+REQUIRE_IN_SCENE("scenes/metagame", "Metagame Manager", MetagameManager);
 
 namespace {
 

@@ -9,6 +9,7 @@
 namespace metagame {
 
 REGISTER_TYPE(ResourcePanelController);
+REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Resource Panel", ResourcePanelController);  // MainMenuService
 
 void ResourcePanelController::SetVisible(bool show, bool animated) {
   _showTween.Kill();

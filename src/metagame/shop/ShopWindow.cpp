@@ -105,5 +105,6 @@ class ShopDeliveryPoint final : public Component {
 };
 
 REGISTER_TYPE(ShopWindow, BuyOfferWindow, ShopDeliveryPoint);
+REQUIRE_IN_SCENE("scenes/metagame", "Shop Managers", ShopDeliveryPoint);
 
 }  // namespace metagame

@@ -8,6 +8,7 @@
 namespace metagame {
 
 REGISTER_TYPE(IslandRowController, WorldMapController);
+REQUIRE_IN_SCENE("scenes/metagame", "World Map", WorldMapController);
 
 namespace {
 
