@@ -95,5 +95,11 @@ text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<color=#2f
 config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'
 config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencies.json: diamonds: currencyIconText: nothing fills the placeholder {0}
 config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture
+config/sdk/ads-config.json@delete@config/sdk/ads-config.json: there is no such file, which the game opens by its path as its AdsConfig
+config/sdk/haptic-config.json@delete@config/sdk/haptic-config.json: there is no such file, which the game opens by its path as its HapticConfig
+config/game.json@delete@config/game.json: there is no such file, which the game opens by its path as its StartupConfig
+scenes/ingame.json@s/"WaveManager": {}, //@scenes/ingame.json: Level Flow: there is no WaveManager, which the game finds in scenes/ingame, on Level Flow
+scenes/app.json@s/"Item Manager": { "ItemManager": {} },//@scenes/app.json: Item Manager: there is no ItemManager, which the game finds in scenes/app, on Item Manager
+scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu"|"Main Menu": "templates/meta-game/resource-panel"|@scenes/metagame.json: Canvas.Safe Area.Main Menu: templates/meta-game/resource-panel has no MainMenuPanelController or MainMenuButtonController, which the game finds in scenes/metagame, on Canvas/Safe Area/Main Menu; templates/meta-game/main-menu has one
 TABLE
 ((failures == 0))

@@ -267,6 +267,15 @@ TEST(ContentChecks, AComponentTheGameFindsInASceneIsRequiredThere) {
                   "scenes/metagame, on Upgrade Managers")));
 }
 
+TEST(ContentChecks, AnAssetTheGameOpensByItsPathIsOfTheClassThatItTakes) {
+  // The game would stop at its start; content-check names the file and its type.
+  engine::Assets::Define("config/sdk/haptic-config", R"({"type": "TimeConfig"})");
+  EXPECT_THAT(engine::Assets::CheckAll(),
+              testing::Contains(testing::HasSubstr("config/sdk/haptic-config.json: type: the game opens "
+                                                   "config/sdk/haptic-config as its HapticConfig, and this makes it a "
+                                                   "TimeConfig")));
+}
+
 TEST(ContentChecks, TagsAndLayersAreTheOnesTheCodeKnows) {
   const Refusal cases[] = {
       {R"({"extends": "templates/level/ground", "children": {"Tiles": {"tag": "Map", "layer": "TileMap"}}})",
