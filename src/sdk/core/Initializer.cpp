@@ -51,5 +51,7 @@ class Initializer final : public Component {
 };
 
 REGISTER_TYPE(Initializer);
+// It starts everything: the first scene, which config/game names, holds it.
+REQUIRE_IN_SCENE("scenes/boot", "Boot", Initializer);
 
 }  // namespace sdk
