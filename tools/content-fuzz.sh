@@ -15,17 +15,18 @@
 # of thousands or days, a tutorial's jump out of its steps, a key's case changed, a start's price in energy or a level
 # or wave count that a tutorial waits for made longer than play can reach, a chance written as a percentage, null in
 # place of a rect's size, a game mode's level made one that another mode plays, a unit's category or state machine, or
-# the category or reason that a level is lost with, made another real one of another meaning, or a reference (a field's,
-# a list's or a map's) made to name a base, which is only there to be extended; a value (a name or a number) spoilt in a
-# base or a file that others use, an "extends" at a document of another kind or at a base of another kind of the same
-# class, an entry of a list that names each thing once made to name another's, a folder pattern at no folder or another
-# kind's, or a file deleted that a pattern covers. Each must be refused by content-check with a message that names the
-# spoilt file (or a text's table, or a variant's picture; for the last five, and a button's id that a tutorial asks for
-# respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file every
-# fault, or for a deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot
-# play a level to its end, and no error be logged. The level is the spoilt one, or the first of the spoilt game mode, or
-# else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a fault found
-# only in play are findings.
+# the category or reason that a level is lost with, made another real one of another meaning, a reference (a field's,
+# a list's or a map's) made to name a base, which is only there to be extended, a component or an object of a scene
+# removed, or a file that the code opens by its path deleted; a value (a name or a number) spoilt in a base or a file
+# that others use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry
+# of a list that names each thing once made to name another's, a folder pattern at no folder or another kind's, or a
+# file deleted that a pattern covers. Each must be refused by content-check with a message that names the spoilt file
+# (or a text's table, or a variant's picture; for the last five, and a button's id that a tutorial asks for respelt as
+# a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file every fault, or for
+# a deleted file names it or begins with the file of its pattern), or the game must boot with it, the bot play a level
+# to its end, and no error be logged (a deleted file's copy is played alone, not over the game's content). The level is
+# the spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a
+# hang, a refusal that names no spoilt file and a fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
@@ -95,8 +96,19 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
     verdict=refused
   elif ((status == 0)); then
     status=0
+    local game=("$playtest" --content "$folder")
+    if [[ $mistake == *$'\t'delete-* ]]; then
+      # Laid over the game's content, the folder would still have the deleted file: play a copy of the program
+      # beside it, which finds its content there and nowhere else.
+      mkdir -p "$work/alone-$seed/build"
+      mv "$folder" "$work/alone-$seed/content" && folder=$work/alone-$seed
+      cp "$playtest" "$folder/build/playtest"
+      local audio=$(dirname "$playtest")/audio
+      cp -al "$audio" "$folder/build/audio" 2>/dev/null || cp -r "$audio" "$folder/build/audio"
+      game=("$folder/build/playtest")
+    fi
     output=$(printf 'start-level %s\nautoplay\n' "$(level_of "$file" "$seed")" |
-      timeout "${PATIENCE:-300}" "$playtest" --content "$folder" --seed "$seed" - 2>&1) || status=$?
+      timeout "${PATIENCE:-300}" "${game[@]}" --seed "$seed" - 2>&1) || status=$?
     ((status == 0)) && verdict=played || verdict="0 faults, but it failed in play (exit $status)"
   elif ((status == 1)); then
     verdict='refused without naming the file'

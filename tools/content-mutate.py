@@ -877,6 +877,46 @@ def base_reference(random_source, file, node):
     new = random_source.choice(bases_near(referred(file, node)))
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: the reference "{old}" made "{new}", a base'
+def is_scene_child(file, node):
+    return node.parent is not None and node.parent.key is not None and file.key_name(node.parent) == 'children'
+
+
+def scene_part_sites(file):
+    """A component of a scene's object, or an object of a scene, which the game may find there by itself."""
+    if not file.path.startswith('scenes/'):
+        return []
+    return [n for n in members(file) if is_scene_child(file, n) or (
+        file.key_name(n)[:1].isupper() and n.kind == 'object' and is_tree_object(file, n.parent))]
+
+
+def removed_scene_part(random_source, file, node):
+    what = 'object' if is_scene_child(file, node) else 'component'
+    file.replace(*file.span(node), '')
+    return f'removed the {what} "{file.key_name(node)}" from {describe(file, node.parent)}'
+
+
+def opened_files():
+    """The files that the code opens by a fixed path: each configuration of config/sdk, and a path that the sources
+    write out whole."""
+    sources = os.path.join(os.path.dirname(os.path.realpath(__file__)), '..', 'src')
+    paths = set()
+    for root, _, names in os.walk(sources):
+        for name in names:
+            if name.endswith(('.cpp', '.h')):
+                with open(os.path.join(root, name), encoding='utf-8') as source:
+                    paths.update(m + '.json' for m in re.findall(r'"(config/[\w/-]+)"', source.read()))
+    return paths
+
+
+def opened_file_sites(file):
+    """A file of one asset that the code opens: a bundle that the sources name is a folder that they list."""
+    if file.root is None or file.root.kind != 'object' or member_of(file, file.root, 'assets') is not None:
+        return []
+    return [file.root] if file.path.startswith('config/sdk/') or file.path in OPENED else []
+
+
+def deleted_opened_file(random_source, file, node):
+    return 'deleted the file, which the game opens by its path', None, 'deleted'
 
 
 MISTAKES = [
@@ -918,6 +958,9 @@ MISTAKES = [
     ('moved-level', moved_level_sites, moved_level),
     ('wrong-meaning', meaning_sites, wrong_meaning),
     ('base-reference', base_reference_sites, base_reference),
+    # What the code finds in a scene or opens by its path.
+    ('scene-part', scene_part_sites, removed_scene_part),
+    ('delete-opened', opened_file_sites, deleted_opened_file),
 ]
 
 
@@ -936,6 +979,7 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS
+    OPENED.update(opened_files())
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
@@ -976,5 +1020,6 @@ EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 UNIT_BASES, ITEM_BASES = [], []
 ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
+OPENED = set()  # the files that the code opens by a fixed path
 if __name__ == '__main__':
     main()
