@@ -14,6 +14,8 @@
 namespace ingame {
 
 REGISTER_TYPE(VignetteHandler, KeptInView, MainCameraController);
+// The hero and the level follow the camera that registers with CameraService.
+REQUIRE_IN_SCENE("scenes/ingame", "Camera", MainCameraController);
 
 void VignetteHandler::Show(const ShowVignetteSettings& settings) {
   if (!volume) return Logger::LogError(this, "Vignette profile could not found under the volume!");
