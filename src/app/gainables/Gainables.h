@@ -112,7 +112,7 @@ class ObjectivePoints final : public CountedGainable {
   const std::string& IdName() const { return idName; }
 
  private:
-  ObjectivePointsName idName;
+  GivenObjectivePointsId idName;
 
   FIELDS_WITH(CountedGainable, idName)
 };

@@ -28,6 +28,12 @@ std::map<std::string, std::map<std::string, std::string>, std::less<>>& GivenPla
   return given;
 }
 
+/// The kinds whose every given id must be asked for.
+std::set<std::string, std::less<>>& AskedForKinds() {
+  static std::set<std::string, std::less<>> kinds;
+  return kinds;
+}
+
 /// The nearest ids, each with the place that gives it when content gives ids of the kind.
 std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
   const std::vector<std::string> nearest = Nearest(name, known);
@@ -150,9 +156,10 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   kind.places.try_emplace(name, place);
 }
 
-void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader) {
+void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
   GivenPlaces()[what].try_emplace(id, Assets::PlaceOf(json, reader));
+  if (isAskedFor) AskedForKinds().emplace(what);
 }
 
 std::vector<std::string> Names::Given(const char* what) {
@@ -166,6 +173,8 @@ std::vector<std::string> Names::Given(const char* what) {
 
 std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   std::vector<std::string> faults;
+  // The ids of kinds that must be asked for which a fault below names as the nearest to a name that nothing gives.
+  std::map<std::string, std::set<std::string>, std::less<>> toldNearest;
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
@@ -175,6 +184,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
       // whichever of the two is misspelt, what it gives can't be reached.
       const std::vector<std::string> nearest = Nearest(name, known);
+      toldNearest[what].insert(nearest.begin(), nearest.end());
       if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
           given != GivenPlaces().end() && given->second.contains(nearest.front())) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
@@ -187,6 +197,25 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
+    }
+  }
+  // An id that content gives where every one must be asked for, and nothing asks for, once all is loaded. One near a
+  // name that nothing gives is part of that fault, told beside it.
+  for (const std::string& what : allLoaded ? AskedForKinds() : std::set<std::string, std::less<>>()) {
+    const auto noted = Noted().find(what);
+    std::vector<std::string> asked;
+    if (noted != Noted().end()) {
+      for (const auto& [name, place] : noted->second.places) asked.push_back(name);
+    }
+    for (const auto& [id, place] : GivenPlaces().at(what)) {
+      if (std::ranges::find(asked, id) != asked.end() || toldNearest[what].contains(id)) continue;
+      std::vector<std::string> nearest;
+      for (const std::string& name : Nearest(id, asked)) {
+        nearest.push_back(fmt::format("{} ({})", name, noted->second.places.at(name)));
+      }
+      faults.push_back(
+          fmt::format("{}: nothing asks for the {} \"{}\"{}", place, what, id,
+                      nearest.empty() ? "" : fmt::format("; the nearest asked for are: {}", fmt::join(nearest, ", "))));
     }
   }
   return faults;

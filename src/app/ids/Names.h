@@ -116,10 +116,13 @@ struct HighlightTargetKind : KnownAsGiven<HighlightTargetKind> {
   static constexpr bool IsGivenByContent = true;
 };
 
-/// The points that objectives' rewards give, by the ids that a GainObjectivePointsRequirement counts: "Daily".
+/// The points that objectives' rewards give, "Daily", which a GainObjectivePointsRequirement names to count them.
+/// Points that nothing counts are a slip too: the kind `IsAskedFor`, so an id that content gives and nothing asks for
+/// is refused where it is given.
 struct ObjectivePointsKind : KnownAsGiven<ObjectivePointsKind> {
   static constexpr char What[] = "kind of objective points";
   static constexpr bool IsGivenByContent = true;
+  static constexpr bool IsAskedFor = true;
 };
 
 /// The keys of the pictures that the asset boards give, which an offer's card looks up by what the offer gives:
@@ -174,7 +177,7 @@ using HighlightTargetName = IdOf<HighlightTargetKind>;
 using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
 using GivenBoardKey = GivenIdOf<BoardKeyKind>;
 using ShopCategoryName = IdOf<ShopCategoryKind>;
-/// An ObjectivePoints reward's points, and what a requirement counts.
+/// What a requirement counts, and an ObjectivePoints reward's points.
 using ObjectivePointsName = IdOf<ObjectivePointsKind>;
 using GivenObjectivePointsId = GivenIdOf<ObjectivePointsKind>;
 using ObjectiveGroupName = IdOf<ObjectiveGroupKind>;
@@ -190,8 +193,9 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 /// The same for a name that the code makes of what content wrote at `place`, such as the key of an offer's picture.
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place);
 
-/// Remembers the file and field that gave an id of a kind; the first place of each is kept.
-void Give(const char* what, const std::string& id, const Json& json, const Reader& reader);
+/// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
+/// `isAskedFor`, every id given must be one that content asks for.
+void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
 /// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.
@@ -210,7 +214,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
     value = json.AsString();
     if (reader.isRecord || value.empty()) return;
     if constexpr (Role == app::IdRole::Gives) {
-      app::Names::Give(Kind::What, value, json, reader);
+      app::Names::Give(Kind::What, value, json, reader, requires { Kind::IsAskedFor; });
     } else {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
     }

@@ -86,7 +86,7 @@ class GainObjectivePointsRequirement final
   }
   std::int64_t Count(const GainObjectivePointsEvent& event) const override { return event.Amount; }
 
-  GivenObjectivePointsId objectivePointsId;
+  ObjectivePointsName objectivePointsId;
 
   FIELDS(objectivePointsId)
 };
