@@ -137,6 +137,8 @@ rows=(
   'config/hero-selection.json: ada: heroConfig: config/units/heroes/_hero is a base, to extend'
   'config/units/buildings.json' '"nextUpgrade": "./varnel-tower-2"' '"nextUpgrade": "./_tower"'
   'config/units/buildings.json: varnel-tower-1: nextUpgrade: config/units/buildings/_tower is a base, to extend'
+  'config/currencies.json' '"currencyType": "Diamonds"' '"currencyType": "Coins"'
+  'config/currencies.json: diamonds: currencyType: the wallet id "Coins" is also config/currencies/coins'"'"'s'
   'config/objectives/daily-chests.json' '"objectivePointsId": "Daily"' '"objectivePointsId": "daily"'
   'CheckNames: config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId: no kind of objective points has the id "daily"; the nearest are: Daily (config/objectives/daily.json:'
 )

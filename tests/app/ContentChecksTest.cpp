@@ -56,8 +56,12 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        R"(config/items/ember-bow/rare and config/test/[0-9]+/rarityItemConfigs.5 have one rarity, "2")"},
       {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
        R"(config/items/types/ember-bow and config/test/[0-9]+/allItems.1 have one item type id, "Ember_Bow")"},
+      // Of two currencies, the one whose name does not say the id; where the id is not its own, the asset itself.
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
-       R"(config/currencies/coins and config/test/[0-9]+/allCurrencies.1 have one wallet id, "Coins")"},
+       R"(^config/test/[0-9]+.json: allCurrencies.1: the wallet id "Coins" is also config/currencies/coins's$)"},
+      {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins",
+           {"extends": "config/currencies/diamonds", "assetName": "diamonds", "currencyType": "Coins"}]})",
+       R"(^config/test/[0-9]+.json: allCurrencies.1.currencyType: the wallet id "Coins" is also config/currencies/coins's$)"},
       {R"({"type": "LevelService", "gameModes": ["config/game-modes/main", {"extends": "config/game-modes/main"}]})",
        R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"},
       // Entries written in place are named by their place in the list.

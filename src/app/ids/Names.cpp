@@ -34,6 +34,21 @@ std::set<std::string, std::less<>>& AskedForKinds() {
   return kinds;
 }
 
+/// By kind, the assets refused for giving another's id, by name, with that id.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>>& Misgiven() {
+  static std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> misgiven;
+  return misgiven;
+}
+
+/// Whether a name that nothing gives is what a refused giver of its kind gave before its slip.
+bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
+  const auto misgiven = Misgiven().find(what);
+  if (misgiven == Misgiven().end()) return false;
+  return std::ranges::any_of(misgiven->second, [&](const auto& giver) {
+    return WordsOfNameIn(giver.first, name) > WordsOfNameIn(giver.first, giver.second);
+  });
+}
+
 /// The nearest ids, each with the place that gives it when content gives ids of the kind.
 std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
   const std::vector<std::string> nearest = Nearest(name, known);
@@ -162,6 +177,10 @@ void Names::Give(const char* what, const std::string& id, const Json& json, cons
   if (isAskedFor) AskedForKinds().emplace(what);
 }
 
+void Names::NoteMisgiven(const char* what, std::string giverName, std::string id) {
+  Misgiven()[what].emplace_back(std::move(giverName), std::move(id));
+}
+
 std::vector<std::string> Names::Given(const char* what) {
   std::vector<std::string> ids;
   const auto given = GivenPlaces().find(std::string_view(what));
@@ -180,7 +199,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     const std::vector<std::string> known = kind.known();
     const auto given = GivenPlaces().find(what);
     for (const auto& [name, place] : kind.places) {
-      if (std::ranges::find(known, name) != known.end()) continue;
+      if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name)) continue;
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
       // whichever of the two is misspelt, what it gives can't be reached.
       const std::vector<std::string> nearest = Nearest(name, known);

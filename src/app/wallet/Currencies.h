@@ -43,6 +43,8 @@ class BaseCurrency : public Asset, public ICurrency, public IRedirectToShop {
   bool IsRandomGainable() const override { return true; }
   std::string WalletID() const override { return CurrencyType(); }
   virtual std::string CurrencyType() const = 0;
+  /// The authored field that makes its wallet id its own, or null: the one to blame for an id that two share.
+  virtual const std::string* WalletIdField() const { return nullptr; }
 
  private:
   const Sprite* cardImage = nullptr;
@@ -59,6 +61,7 @@ class BaseCurrency : public Asset, public ICurrency, public IRedirectToShop {
 class ResourceBarCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override { return currencyType; }
+  const std::string* WalletIdField() const override { return &currencyType; }
   int StartingAmount() const { return startingAmount; }
 
  private:
@@ -73,6 +76,7 @@ class ChestKeyCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override;
   std::string WalletID() const override { return CurrencyType() + " " + currencyTitle; }
+  const std::string* WalletIdField() const override { return &currencyTitle; }
 
  private:
   std::string currencyTitle;
@@ -85,6 +89,7 @@ class HeroCardCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override;
   std::string WalletID() const override { return CurrencyType() + " " + heroSelectionId; }
+  const std::string* WalletIdField() const override { return &heroSelectionId; }
   const std::string& HeroSelectionId() const { return heroSelectionId; }
 
  private:
@@ -113,6 +118,7 @@ class UpgradeCurrency : public BaseCurrency {
 class ItemUpgradeCurrency final : public UpgradeCurrency {
  public:
   std::string WalletID() const override { return CurrencyType() + " " + itemClassId; }
+  const std::string* WalletIdField() const override { return &itemClassId; }
   const std::string& ItemClassId() const { return itemClassId; }
 
  private:
@@ -125,6 +131,7 @@ class ItemUpgradeCurrency final : public UpgradeCurrency {
 class UnitCardCurrency final : public UpgradeCurrency {
  public:
   std::string WalletID() const override { return CurrencyType() + " " + unitId; }
+  const std::string* WalletIdField() const override { return &unitId; }
   const std::string& UnitId() const { return unitId; }
 
  private:

@@ -56,7 +56,11 @@ void WalletService::Initialize() {
 }
 
 void WalletService::Check() const {
-  RefuseSharedIds(allCurrencies, &BaseCurrency::WalletID, "wallet id");
+  if (const auto shared = FindSharedId(allCurrencies, &BaseCurrency::WalletID, &BaseCurrency::WalletIdField)) {
+    // What asks for the id that the culprit gave before follows from this fault.
+    Names::NoteMisgiven(CurrencyKind::What, shared->culprit->Name(), shared->id);
+    RefuseSharedId(*shared, "wallet id");
+  }
   for (const std::string& walletId : WalletIds()) CheckId(walletId);
 }
 

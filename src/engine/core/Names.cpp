@@ -89,4 +89,22 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
   return nearest;
 }
 
+int WordsOfNameIn(std::string_view name, std::string_view id) {
+  const auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+  };
+  const std::string text = lower(id);
+  int count = 0;
+  std::size_t start = 0;
+  const std::string words = lower(name);
+  while (start < words.size()) {
+    const std::size_t end = std::min(words.find_first_of("-_ ", start), words.size());
+    if (end > start && text.find(words.substr(start, end - start)) != std::string::npos) ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
 }  // namespace engine

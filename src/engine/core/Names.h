@@ -24,6 +24,10 @@ std::string TypeName() {
 /// The names that are closest to a misspelt one, nearest first: at most three. A change of case costs nothing.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
 
+/// How many of the words of a name ("blueprint-cannon-tower", split at '-', '_' and blanks) an id ("UpgradeCurrency
+/// Cannon Tower") has in it, case aside: how well the name says what the id is.
+int WordsOfNameIn(std::string_view name, std::string_view id);
+
 /// One named value of an enum.
 struct Enumerator {
   std::string name;

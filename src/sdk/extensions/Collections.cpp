@@ -16,4 +16,21 @@ bool IsAllUnique(std::span<const std::string> items) {
   return std::set<std::string_view>(items.begin(), items.end()).size() == items.size();
 }
 
+SharedId BlameOneOf(const Asset& first, const void* firstField, const Asset& second, const void* secondField,
+                    std::string id) {
+  if (WordsOfNameIn(first.Name(), id) < WordsOfNameIn(second.Name(), id)) {
+    return {&first, firstField, &second, secondField, std::move(id)};
+  }
+  return {&second, secondField, &first, firstField, std::move(id)};
+}
+
+void RefuseSharedId(const SharedId& shared, std::string_view what) {
+  const std::string message = fmt::format("the {} \"{}\" is also {}'s", what, shared.id, shared.other->Path());
+  // A field that both have from one place, as an asset that extends the other does, is not the slip: the culprit is.
+  const JsonPlace* place = shared.field ? PlaceOfValue(shared.field) : nullptr;
+  const JsonPlace* otherPlace = shared.otherField ? PlaceOfValue(shared.otherField) : nullptr;
+  if (place && place != otherPlace) Assets::RefuseValue(shared.field, message);
+  throw LocatedError(Assets::OriginOf(*shared.culprit), message);
+}
+
 }  // namespace sdk

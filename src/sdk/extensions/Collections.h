@@ -87,6 +87,35 @@ void RefuseSharedIds(const Assets& assets, auto id, std::string_view what, std::
   }
 }
 
+/// Two assets that give one id. The one to blame is the one whose name has less of the id in it ("diamonds", giving
+/// "Coins" beside "coins"), or else the later one; `field` is the field that wrote its id, or null.
+struct SharedId {
+  const Asset* culprit = nullptr;
+  const void* field = nullptr;
+  const Asset* other = nullptr;
+  const void* otherField = nullptr;
+  std::string id;
+};
+
+SharedId BlameOneOf(const Asset& first, const void* firstField, const Asset& second, const void* secondField,
+                    std::string id);
+
+/// The first two assets that give one id; `writer` gives the address of the field that wrote an asset's id, or null.
+template <class Assets>
+std::optional<SharedId> FindSharedId(const Assets& assets, auto id, auto writer) {
+  std::map<std::string, const Asset*, std::less<>> first;
+  for (const auto* asset : assets) {
+    const auto [found, isNew] = first.emplace(std::invoke(id, asset), asset);
+    if (isNew) continue;
+    const auto* earlier = static_cast<decltype(asset)>(found->second);
+    return BlameOneOf(*earlier, std::invoke(writer, earlier), *asset, std::invoke(writer, asset), found->first);
+  }
+  return std::nullopt;
+}
+
+/// Refuses the id where the culprit's field wrote it.
+[[noreturn]] void RefuseSharedId(const SharedId& shared, std::string_view what);
+
 /// These two give a default element for an empty list.
 template <class T>
 T SelectRandom(const std::vector<T>& list) {
