@@ -143,6 +143,8 @@ rows=(
   'CheckNames: config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId: no kind of objective points has the id "daily"; the nearest are: Daily (config/objectives/daily.json:'
   'config/units/buildings.json' '"previousUpgrade": "./varnel-tower-1"' '"previousUpgrade": "./varnel-tower-3"'
   'config/units/buildings.json: varnel-tower-2: previousUpgrade: the upgrades run in a circle, varnel-tower-2 -> varnel-tower-3 -> varnel-tower-2, and varnel-tower-3'"'"'s nextUpgrade is varnel-tower-4'
+  'config/combat/patterns.json' '' ''
+  'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

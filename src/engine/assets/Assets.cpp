@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -92,6 +93,7 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
     if (brief.size() == std::string_view(error.what()).size()) throw;
     LocatedError shortened(brief);
     shortened.place = error.place;
+    shortened.missingFile = error.missingFile;
     throw shortened;
   } catch (const std::runtime_error& error) {
     std::string where = origin;
@@ -107,6 +109,7 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
     if (!steps.empty()) where += fmt::format("{}{}", whereNamesAField ? "." : ": ", fmt::join(steps, "."));
     LocatedError located(Brief(fmt::format("{}: {}", where, error.what())));
     if (isAValue) located.place = where;
+    if (const auto* content = dynamic_cast<const ContentError*>(&error)) located.missingFile = content->missingFile;
     throw located;
   }
 }
@@ -194,7 +197,9 @@ Object& ReadDocument(const std::string& path) {
     database.reading.pop_back();
     database.readingOrigins.pop_back();
     const auto* located = dynamic_cast<const LocatedError*>(&error);
-    database.failures.emplace(path, located ? *located : LocatedError(error.what()));
+    LocatedError failure = located ? *located : LocatedError(error.what());
+    failure.missingFile = error.missingFile;
+    database.failures.emplace(path, std::move(failure));
     if (database.reading.empty()) database.unfinished.clear();
     throw;
   }
@@ -284,11 +289,18 @@ std::vector<std::string> Assets::CheckAll() {
   std::vector<std::string> faults;
   // A value that many files use is told once, at the place that wrote it, whatever each user found wrong with it.
   std::set<std::string, std::less<>> toldPlaces;
+  // The faults of fields that name assets of a file that is not there, by that file.
+  std::map<std::string, std::vector<std::string>> missingFiles;
   const auto attempt = [&](const std::string& origin, const auto& action) {
     try {
       Locate(origin, {}, action);
     } catch (const LocatedError& error) {
       if (!error.place.empty() && !toldPlaces.insert(error.place).second) return;
+      if (!error.missingFile.empty()) {
+        std::vector<std::string>& ofFile = missingFiles[error.missingFile];
+        if (std::ranges::find(ofFile, error.what()) == ofFile.end()) ofFile.emplace_back(error.what());
+        return;
+      }
       if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
@@ -319,11 +331,33 @@ std::vector<std::string> Assets::CheckAll() {
       throw ContentError(message);
     });
   }
+  // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
+  const auto tellMissingFiles = [&] {
+    for (const auto& [file, faultsOfFile] : missingFiles) {
+      if (faultsOfFile.size() == 1) {
+        faults.push_back(faultsOfFile.front());
+        continue;
+      }
+      std::vector<std::string> fields;
+      for (const std::string& fault : faultsOfFile | std::views::take(3)) {
+        const std::size_t message = fault.rfind(": there is no asset ");
+        const std::size_t quote = fault.find('"', message);
+        fields.push_back(message == std::string::npos || quote == std::string::npos
+                             ? fault
+                             : fmt::format("{} ({})", fault.substr(0, message), fault.substr(quote)));
+      }
+      faults.push_back(fmt::format("there is no file {}; {} fields name assets in it: {}{}", file, faultsOfFile.size(),
+                                   fmt::join(fields, "; "), faultsOfFile.size() > fields.size() ? "; ..." : ""));
+    }
+    missingFiles.clear();
+  };
+  tellMissingFiles();
   // The rules may assume that everything has loaded.
   if (!faults.empty()) return faults;
 
   for (const Asset* asset : Loaded()) attempt(Assets::OriginOf(*asset), [&] { asset->Check(); });
   for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
+  tellMissingFiles();
   return faults;
 }
 

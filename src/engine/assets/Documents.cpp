@@ -69,9 +69,15 @@ void NotePlaces(Json& json, const JsonPlace& place) {
 }
 
 /// Throws a fault in a value, named by where it was written when that is known.
-[[noreturn]] void ThrowAt(const Json& value, const std::string& message) {
-  if (!value.Place()) throw ContentError(message);
-  throw LocatedError(Documents::Describe(*value.Place()), message);
+[[noreturn]] void ThrowAt(const Json& value, const std::string& message, const std::string& missingFile = {}) {
+  if (!value.Place()) {
+    ContentError error(message);
+    error.missingFile = missingFile;
+    throw error;
+  }
+  LocatedError error(Documents::Describe(*value.Place()), message);
+  error.missingFile = missingFile;
+  throw error;
 }
 
 /// Whether an override starts afresh instead of adjusting what it inherits.
@@ -248,7 +254,7 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   } catch (const LocatedError&) {
     throw;
   } catch (const ContentError& error) {
-    ThrowAt(written, error.what());
+    ThrowAt(written, error.what(), error.missingFile);
   }
   resolving.push_back(*extends);
   struct Leave {
@@ -418,7 +424,13 @@ Documents::Document Documents::Find(const std::string& path) {
     const std::string name = path.substr(folder.size() + 1);
     if (const Json* entry = bundle->Find(name)) return {entry, fmt::format("{}.json: {}", folder, name)};
   }
-  throw ContentError(fmt::format("there is no asset \"{}\"", path));
+  ContentError missing(fmt::format("there is no asset \"{}\"", path));
+  // Neither its file nor a bundle of its folder is there: the file that would hold it is the bundle, when nothing is
+  // below the folder either.
+  if (!file && !FindParsed(path)) {
+    missing.missingFile = (folder.empty() || !Assets::ListFiles(folder).empty() ? path : std::string(folder)) + ".json";
+  }
+  throw missing;
 }
 
 std::string Documents::Describe(const JsonPlace& place) {

@@ -45,6 +45,10 @@ class GameObject;
 /// A fault in content or in a record. The loader puts the file and the field in front of its message.
 struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
+
+  /// For a reference to an asset that is not there because no file holds it: the path of the file that would, which
+  /// content-check names once for all the fields that name assets in it.
+  std::string missingFile;
 };
 
 /// A ContentError that names its file already, and passes unchanged through whatever refers to that file.
