@@ -877,6 +877,8 @@ def base_reference(random_source, file, node):
     new = random_source.choice(bases_near(referred(file, node)))
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: the reference "{old}" made "{new}", a base'
+
+
 def is_scene_child(file, node):
     return node.parent is not None and node.parent.key is not None and file.key_name(node.parent) == 'children'
 
@@ -917,6 +919,60 @@ def opened_file_sites(file):
 
 def deleted_opened_file(random_source, file, node):
     return 'deleted the file, which the game opens by its path', None, 'deleted'
+
+
+# The fields that make a currency's wallet id its own, which no two currencies may share.
+WALLET_ID_KEYS = ('currencyType', 'currencyTitle', 'heroSelectionId', 'itemClassId', 'unitId')
+
+
+def entry_of(file, node):
+    """The name of the bundle entry that holds a member of it, or None."""
+    entry = node.parent
+    if entry is None or entry.parent is None or entry.parent.key is None or entry.key is None:
+        return None
+    return file.key_name(entry) if file.key_name(entry.parent) == 'assets' else None
+
+
+def given_twice_sites(file):
+    if not file.path.startswith('config/currencies'):
+        return []
+    sites = []
+    for node in members(file):
+        entry = entry_of(file, node)
+        if node.kind != 'string' or file.key_name(node) not in WALLET_ID_KEYS or not entry or entry.startswith('_'):
+            continue
+        others = {eval_string(file.text_of(n.start)) for n in members(file) if n is not node and n.kind == 'string'
+                  and file.key_name(n) == file.key_name(node) and (e := entry_of(file, n)) and not e.startswith('_')}
+        if others - {eval_string(file.text_of(node.start))}:
+            sites.append(node)
+    return sites
+
+
+def given_twice(random_source, file, node):
+    """A currency made to give the wallet id that another gives: refused at the field of the one whose name is not
+    that id's."""
+    key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    others = sorted({eval_string(file.text_of(n.start)) for n in members(file) if n.kind == 'string'
+                     and file.key_name(n) == key and (e := entry_of(file, n)) and not e.startswith('_')} - {old})
+    new = random_source.choice(others)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    entry = entry_of(file, node)
+    return f'{describe(file, node)}: "{old}" made "{new}", which another currency gives', f'{file.path}: {entry}: {key}'
+
+
+# The side of a pair that names an id which content gives elsewhere: a requirement's points, a tutorial's button.
+NAMED_SIDE_KEYS = ('objectivePointsId', 'clickButtonId', 'highlightTutorialId')
+
+
+def named_side_sites(file):
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) in NAMED_SIDE_KEYS]
+
+
+def named_side(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    new = old.lower() if old != old.lower() else old.capitalize()
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the name "{old}" respelt "{new}"', f'{file.path}: {describe(file, node)}'
 
 
 MISTAKES = [
@@ -961,6 +1017,9 @@ MISTAKES = [
     # What the code finds in a scene or opens by its path.
     ('scene-part', scene_part_sites, removed_scene_part),
     ('delete-opened', opened_file_sites, deleted_opened_file),
+    # Which side of a pair is blamed.
+    ('given-twice', given_twice_sites, given_twice),
+    ('named-side', named_side_sites, named_side),
 ]
 
 
