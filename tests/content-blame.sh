@@ -143,6 +143,10 @@ rows=(
   'CheckNames: config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId: no kind of objective points has the id "daily"; the nearest are: Daily (config/objectives/daily.json:'
   'config/units/buildings.json' '"previousUpgrade": "./varnel-tower-1"' '"previousUpgrade": "./varnel-tower-3"'
   'config/units/buildings.json: varnel-tower-2: previousUpgrade: the upgrades run in a circle, varnel-tower-2 -> varnel-tower-3 -> varnel-tower-2, and varnel-tower-3'"'"'s nextUpgrade is varnel-tower-4'
+  'config/items/types.json' '"itemName": "Ember"' '"itemName": "Frost"'
+  'config/items/types.json: ember-bow: itemName: the item type id "Frost_Bow" is not its rarities'"'"', "Ember_Bow"'
+  'config/items/types.json' '"itemClassId": "Bow", "elementId": "Fire"' '"itemClassId": "Ring", "elementId": "Fire"'
+  'config/items/types.json: ember-bow: itemClassId: the item type id "Ember_Ring" is not its rarities'"'"', "Ember_Bow"'
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
 )

@@ -921,8 +921,10 @@ def deleted_opened_file(random_source, file, node):
     return 'deleted the file, which the game opens by its path', None, 'deleted'
 
 
-# The fields that make a currency's wallet id its own, which no two currencies may share.
-WALLET_ID_KEYS = ('currencyType', 'currencyTitle', 'heroSelectionId', 'itemClassId', 'unitId')
+# The fields that make a currency's wallet id or an item type's id its own, which no two may share, by the files that
+# give them.
+GIVEN_ID_KEYS = {'config/currencies': ('currencyType', 'currencyTitle', 'heroSelectionId', 'itemClassId', 'unitId'),
+                 'config/items/types': ('itemName', 'itemClassId')}
 
 
 def entry_of(file, node):
@@ -934,12 +936,11 @@ def entry_of(file, node):
 
 
 def given_twice_sites(file):
-    if not file.path.startswith('config/currencies'):
-        return []
+    keys = next((keys for prefix, keys in GIVEN_ID_KEYS.items() if file.path == prefix + '.json'), ())
     sites = []
     for node in members(file):
         entry = entry_of(file, node)
-        if node.kind != 'string' or file.key_name(node) not in WALLET_ID_KEYS or not entry or entry.startswith('_'):
+        if node.kind != 'string' or file.key_name(node) not in keys or not entry or entry.startswith('_'):
             continue
         others = {eval_string(file.text_of(n.start)) for n in members(file) if n is not node and n.kind == 'string'
                   and file.key_name(n) == file.key_name(node) and (e := entry_of(file, n)) and not e.startswith('_')}
@@ -949,15 +950,15 @@ def given_twice_sites(file):
 
 
 def given_twice(random_source, file, node):
-    """A currency made to give the wallet id that another gives: refused at the field of the one whose name is not
-    that id's."""
+    """A currency or an item type made to give the id that another gives, or another one's part of it: refused at the
+    field of the one whose name is not that id's."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
     others = sorted({eval_string(file.text_of(n.start)) for n in members(file) if n.kind == 'string'
                      and file.key_name(n) == key and (e := entry_of(file, n)) and not e.startswith('_')} - {old})
     new = random_source.choice(others)
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     entry = entry_of(file, node)
-    return f'{describe(file, node)}: "{old}" made "{new}", which another currency gives', f'{file.path}: {entry}: {key}'
+    return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', f'{file.path}: {entry}: {key}'
 
 
 # The side of a pair that names an id which content gives elsewhere: a requirement's points, a tutorial's button.

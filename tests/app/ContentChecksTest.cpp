@@ -55,7 +55,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
            "rarityItemConfigs": ["config/items/ember-bow/*", {"extends": "config/items/ember-bow/rare"}]})",
        R"(config/items/ember-bow/rare and config/test/[0-9]+/rarityItemConfigs.5 have one rarity, "2")"},
       {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
-       R"(config/items/types/ember-bow and config/test/[0-9]+/allItems.1 have one item type id, "Ember_Bow")"},
+       R"(^config/test/[0-9]+.json: allItems.1: the item type id "Ember_Bow" is also config/items/types/ember-bow's$)"},
       // Of two currencies, the one whose name does not say the id; where the id is not its own, the asset itself.
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
        R"(^config/test/[0-9]+.json: allCurrencies.1: the wallet id "Coins" is also config/currencies/coins's$)"},

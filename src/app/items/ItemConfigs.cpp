@@ -54,6 +54,17 @@ void ItemTypeConfig::Check() const {
   CheckId(ItemTypeId());
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
+  // Rarities that are all of one other id, which its name says better than its own: its own id is what was changed,
+  // and what asks for the old one follows from that.
+  if (!rarities.empty()) {
+    const std::string& theirs = rarities.front()->ItemTypeId();
+    const bool areAlike = std::ranges::all_of(rarities, [&](auto* config) { return config->ItemTypeId() == theirs; });
+    if (areAlike && theirs != ItemTypeId() && WordsOfNameIn(Name(), theirs) > WordsOfNameIn(Name(), ItemTypeId())) {
+      Names::NoteMisgiven(ItemTypeKind::What, Name(), ItemTypeId());
+      Assets::RefuseValue(ItemTypeIdField(),
+                          fmt::format("the item type id \"{}\" is not its rarities', \"{}\"", ItemTypeId(), theirs));
+    }
+  }
   // A base of another class gives a rarity of its own too: the "extends" that chose it is to blame first.
   for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.

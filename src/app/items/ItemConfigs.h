@@ -81,6 +81,11 @@ class ItemTypeConfig final : public Asset {
  public:
   /// "Ember_Bow".
   std::string ItemTypeId() const { return itemName + "_" + itemClassId; }
+  /// Of the two fields that make its id, the one to blame for an id that is not its own: the class where its name
+  /// says its itemName and not its class, else the itemName ("Frost" in ember-bow).
+  const std::string* ItemTypeIdField() const {
+    return WordsOfNameIn(Name(), itemName) > 0 && WordsOfNameIn(Name(), itemClassId) == 0 ? &itemClassId : &itemName;
+  }
   const std::string& ItemClassId() const { return itemClassId; }
   const std::string& ElementId() const { return elementId; }
   const std::string& UnitCategoryId() const { return unitCategoryId; }

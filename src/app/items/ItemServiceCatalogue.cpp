@@ -18,7 +18,10 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
 
 void ItemService::Check() const {
   // An item type's class and element are ids of these lists, which CheckNames refuses where they are written.
-  RefuseSharedIds(allItems, &ItemTypeConfig::ItemTypeId, "item type id");
+  if (const auto shared = FindSharedId(allItems, &ItemTypeConfig::ItemTypeId, &ItemTypeConfig::ItemTypeIdField)) {
+    Names::NoteMisgiven(ItemTypeKind::What, shared->culprit->Name(), shared->id);
+    RefuseSharedId(*shared, "item type id");
+  }
 
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>("config/services/app/unit-config");
