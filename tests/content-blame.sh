@@ -147,6 +147,9 @@ rows=(
   'config/items/types.json: ember-bow: itemName: the item type id "Frost_Bow" is not its rarities'"'"', "Ember_Bow"'
   'config/items/types.json' '"itemClassId": "Bow", "elementId": "Fire"' '"itemClassId": "Ring", "elementId": "Fire"'
   'config/items/types.json: ember-bow: itemClassId: the item type id "Ember_Ring" is not its rarities'"'"', "Ember_Bow"'
+  'config/units/monsters/melee.json' '"extends": "config/units/monsters/families/_melee", "unitId": "Goblin Melee"'
+  '"extends": "./goblin-weak", "unitId": "Goblin Melee"'
+  'config/units/monsters/melee.json: goblin: extends: config/units/monsters/melee/goblin extends itself through config/units/monsters/melee/goblin-weak'
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
 )

@@ -228,6 +228,39 @@ std::vector<std::string> ExtendedBy(const Json& json) {
   return documents;
 }
 
+/// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
+/// into it: the one that runs backwards, from a base ("_melee") to what is not one, or to a document whose name says
+/// all of its own and more ("goblin" extending "goblin-weak"), when one alone does; else the first in the order of
+/// their places. A circle that an object inside a
+/// document closes is left to the document that is being read.
+void RefuseCircle(std::vector<std::string> circle) {
+  struct Link {
+    const std::string* from;
+    const std::string* to;
+    std::string place;
+  };
+  std::vector<Link> links;
+  for (std::size_t i = 0; i < circle.size(); ++i) {
+    const std::string& to = circle[(i + 1) % circle.size()];
+    const Json* written = Documents::Find(circle[i]).json->Find("extends");
+    if (!written || !written->IsString() || written->AsString() != to || !written->Place()) return;
+    links.push_back({&circle[i], &to, Documents::Describe(*written->Place())});
+  }
+  const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
+  const auto isBackwards = [&](const Link& link) {
+    const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);
+    if (from.starts_with('_') != to.starts_with('_')) return from.starts_with('_');
+    return WordsOfNameIn(from, to) == WordsOfNameIn(from, from) && WordsOfNameIn(to, from) < WordsOfNameIn(to, to);
+  };
+  auto culprit = std::ranges::min_element(links, {}, &Link::place);
+  if (std::ranges::count_if(links, isBackwards) == 1) culprit = std::ranges::find_if(links, isBackwards);
+  std::vector<std::string> through;
+  for (std::size_t i = 1; i < links.size(); ++i)
+    through.push_back(*links[(culprit - links.begin() + i) % links.size()].from);
+  throw LocatedError(culprit->place, fmt::format("{} extends itself{}{}", *culprit->from,
+                                                 through.empty() ? "" : " through ", fmt::join(through, ", ")));
+}
+
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   const std::string* extends = ExtendsOf(json);
@@ -235,6 +268,7 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
 
   std::vector<std::string>& resolving = Resolving();
   if (const auto start = std::ranges::find(resolving, *extends); start != resolving.end()) {
+    RefuseCircle({start, resolving.end()});
     const std::vector<std::string> through(std::next(start), resolving.end());
     throw CircleError(fmt::format("extends: {} extends itself{}{}", *extends, through.empty() ? "" : " through ",
                                   fmt::join(through, ", ")));
