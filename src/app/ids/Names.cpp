@@ -45,7 +45,7 @@ bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
   const auto misgiven = Misgiven().find(what);
   if (misgiven == Misgiven().end()) return false;
   return std::ranges::any_of(misgiven->second, [&](const auto& giver) {
-    return WordsOfNameIn(giver.first, name) > WordsOfNameIn(giver.first, giver.second);
+    return HowWellNameSays(giver.first, name) > HowWellNameSays(giver.first, giver.second);
   });
 }
 

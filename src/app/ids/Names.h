@@ -198,8 +198,8 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
 
 /// Notes that an asset named `giverName` was refused for giving `id`, another's id of the kind: a name of the kind that
-/// nothing gives, and that has more of the giver's name in it than `id` has ("Diamonds", where "diamonds" gave
-/// "Coins"), is what the giver gave before, and follows from that fault rather than being one of its own.
+/// nothing gives, and that the giver's name says better than `id` ("Diamonds", where "diamonds" gave "Coins"), is what
+/// the giver gave before, and follows from that fault rather than being one of its own.
 void NoteMisgiven(const char* what, std::string giverName, std::string id);
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs

@@ -59,7 +59,7 @@ void ItemTypeConfig::Check() const {
   if (!rarities.empty()) {
     const std::string& theirs = rarities.front()->ItemTypeId();
     const bool areAlike = std::ranges::all_of(rarities, [&](auto* config) { return config->ItemTypeId() == theirs; });
-    if (areAlike && theirs != ItemTypeId() && WordsOfNameIn(Name(), theirs) > WordsOfNameIn(Name(), ItemTypeId())) {
+    if (areAlike && theirs != ItemTypeId() && HowWellNameSays(Name(), theirs) > HowWellNameSays(Name(), ItemTypeId())) {
       Names::NoteMisgiven(ItemTypeKind::What, Name(), ItemTypeId());
       Assets::RefuseValue(ItemTypeIdField(),
                           fmt::format("the item type id \"{}\" is not its rarities', \"{}\"", ItemTypeId(), theirs));

@@ -250,7 +250,7 @@ void RefuseCircle(std::vector<std::string> circle) {
   const auto isBackwards = [&](const Link& link) {
     const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);
     if (from.starts_with('_') != to.starts_with('_')) return from.starts_with('_');
-    return WordsOfNameIn(from, to) == WordsOfNameIn(from, from) && WordsOfNameIn(to, from) < WordsOfNameIn(to, to);
+    return WordsOfNameIn(from, to) == std::ssize(WordsOf(from)) && WordsOfNameIn(to, from) < std::ssize(WordsOf(to));
   };
   auto culprit = std::ranges::min_element(links, {}, &Link::place);
   if (std::ranges::count_if(links, isBackwards) == 1) culprit = std::ranges::find_if(links, isBackwards);

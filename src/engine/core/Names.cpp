@@ -89,22 +89,31 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
   return nearest;
 }
 
-int WordsOfNameIn(std::string_view name, std::string_view id) {
-  const auto lower = [](std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lowered;
-  };
-  const std::string text = lower(id);
-  int count = 0;
-  std::size_t start = 0;
-  const std::string words = lower(name);
-  while (start < words.size()) {
-    const std::size_t end = std::min(words.find_first_of("-_ ", start), words.size());
-    if (end > start && text.find(words.substr(start, end - start)) != std::string::npos) ++count;
-    start = end + 1;
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto letter = static_cast<unsigned char>(text[i]);
+    if (!std::isalnum(letter)) {
+      if (!words.back().empty()) words.emplace_back();
+      continue;
+    }
+    const bool startsAWord = std::isupper(letter) && i > 0 && std::islower(static_cast<unsigned char>(text[i - 1]));
+    if (startsAWord && !words.back().empty()) words.emplace_back();
+    words.back() += static_cast<char>(std::tolower(letter));
   }
-  return count;
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+int WordsOfNameIn(std::string_view name, std::string_view id) {
+  const std::vector<std::string> ofId = WordsOf(id);
+  return static_cast<int>(std::ranges::count_if(
+      WordsOf(name), [&](const std::string& word) { return std::ranges::find(ofId, word) != ofId.end(); }));
+}
+
+int HowWellNameSays(std::string_view name, std::string_view id) {
+  const int lacking = static_cast<int>(WordsOf(id).size()) - WordsOfNameIn(id, name);
+  return WordsOfNameIn(name, id) - lacking;
 }
 
 }  // namespace engine

@@ -24,9 +24,17 @@ std::string TypeName() {
 /// The names that are closest to a misspelt one, nearest first: at most three. A change of case costs nothing.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
 
-/// How many of the words of a name ("blueprint-cannon-tower", split at '-', '_' and blanks) an id ("UpgradeCurrency
-/// Cannon Tower") has in it, case aside: how well the name says what the id is.
+/// The words of a name or an id, in lower case, split at what is not a letter or a digit and where a capital follows a
+/// small letter: "blueprint-anti-air-tower" and "UpgradeCurrency AntiAir Tower" have "anti", "air" and "tower" in
+/// common.
+std::vector<std::string> WordsOf(std::string_view text);
+
+/// How many of the words of a name the id has.
 int WordsOfNameIn(std::string_view name, std::string_view id);
+
+/// How well a name says what an id is: the words of the name that the id has, less the id's words that it lacks. Of
+/// two assets that give one id, the one whose name says it less is the one that was changed.
+int HowWellNameSays(std::string_view name, std::string_view id);
 
 /// One named value of an enum.
 struct Enumerator {

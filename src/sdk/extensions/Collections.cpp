@@ -18,7 +18,7 @@ bool IsAllUnique(std::span<const std::string> items) {
 
 SharedId BlameOneOf(const Asset& first, const void* firstField, const Asset& second, const void* secondField,
                     std::string id) {
-  if (WordsOfNameIn(first.Name(), id) < WordsOfNameIn(second.Name(), id)) {
+  if (HowWellNameSays(first.Name(), id) < HowWellNameSays(second.Name(), id)) {
     return {&first, firstField, &second, secondField, std::move(id)};
   }
   return {&second, secondField, &first, firstField, std::move(id)};

@@ -87,8 +87,8 @@ void RefuseSharedIds(const Assets& assets, auto id, std::string_view what, std::
   }
 }
 
-/// Two assets that give one id. The one to blame is the one whose name has less of the id in it ("diamonds", giving
-/// "Coins" beside "coins"), or else the later one; `field` is the field that wrote its id, or null.
+/// Two assets that give one id. The one to blame is the one whose name says the id less ("diamonds", giving "Coins"
+/// beside "coins"), or else the later one; `field` is the field that wrote its id, or null.
 struct SharedId {
   const Asset* culprit = nullptr;
   const void* field = nullptr;
