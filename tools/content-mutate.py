@@ -961,6 +961,47 @@ def given_twice(random_source, file, node):
     return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', f'{file.path}: {entry}: {key}'
 
 
+UPGRADE_LINKS = {'previousUpgrade': 'nextUpgrade', 'nextUpgrade': 'previousUpgrade'}
+
+
+def sibling_links(file, key):
+    """Each bundle entry's sibling that its member `key` names ("./varnel-tower-1"), by the entry's name."""
+    links = {}
+    for node in members(file):
+        entry = entry_of(file, node)
+        if entry and node.kind == 'string' and file.key_name(node) == key:
+            value = eval_string(file.text_of(node.start))
+            if value.startswith('./'):
+                links[entry] = (value[2:], node)
+    return links
+
+
+def circle_sites(file):
+    sites = [node for key in UPGRADE_LINKS for _, node in sibling_links(file, key).values()]
+    extends = sibling_links(file, 'extends')
+    # An entry's "extends" made to name a sibling that extends it.
+    sites += [extends[base][1] for entry, (base, _) in extends.items() if base in extends]
+    return sites
+
+
+def circle(random_source, file, node):
+    """Links of a bundle's entries made to run in a circle: a building level's previous or next upgrade made one
+    further along its own chain (refused at that field), or an entry made to extend a sibling that extends it."""
+    key, entry = file.key_name(node), entry_of(file, node)
+    if key == 'extends':
+        variants = sorted(e for e, (base, _) in sibling_links(file, 'extends').items() if base == entry)
+        new = random_source.choice(variants)
+        blamed = file.path
+    else:
+        onward, further = sibling_links(file, UPGRADE_LINKS[key]), [entry]
+        while further[-1] in onward and onward[further[-1]][0] not in further:
+            further.append(onward[further[-1]][0])
+        new, blamed = random_source.choice(further), f'{file.path}: {entry}: {key}'
+    old = eval_string(file.text_of(node.start))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote('./' + new))
+    return f'{describe(file, node)}: "{old}" made "./{new}", which runs in a circle', blamed
+
+
 # The side of a pair that names an id which content gives elsewhere: a requirement's points, a tutorial's button.
 NAMED_SIDE_KEYS = ('objectivePointsId', 'clickButtonId', 'highlightTutorialId')
 
@@ -1021,6 +1062,7 @@ MISTAKES = [
     # Which side of a pair is blamed.
     ('given-twice', given_twice_sites, given_twice),
     ('named-side', named_side_sites, named_side),
+    ('circle', circle_sites, circle),
 ]
 
 
