@@ -152,6 +152,14 @@ rows=(
   'config/units/monsters/melee.json: goblin: extends: config/units/monsters/melee/goblin extends itself through config/units/monsters/melee/goblin-weak'
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
+  'templates/units/_hero.json' '"Overhead/HealthBar"' '"Overhead/Healthbar"'
+  'templates/units/_hero.json: Overhead.Healthbar: there is no such child to override; the nearest is HealthBar'
+  'config/units/heroes.json' '"template": "templates/units/hero"' '"template": "templates/units/_monster"'
+  'config/units/heroes.json: _hero: template: templates/units/_monster has no UnitController'
+  'templates/units/parts/health-bar.json' '"mainBar": "Fill", ' ''
+  'templates/units/parts/health-bar.json: HealthBar: a health bar needs a mainBar'
+  'templates/units/_hero.json' '"HealthBar": { "hideIfFull": false }' '"HealthBar": { "hideIfFull": false, "mainBar": null }'
+  'templates/units/_hero.json: Overhead.HealthBar.HealthBar.mainBar: a health bar needs a mainBar'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

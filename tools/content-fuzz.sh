@@ -21,15 +21,17 @@
 # that others use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry
 # of a list that names each thing once made to name another's, a folder pattern at no folder or another kind's, a file
 # deleted that a pattern covers, a currency or an item type given another's id, the side of a pair that names what
-# content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, or a building's upgrade or a
-# bundle entry's "extends" made to run in a circle. Each must be refused by content-check with a message that names the
-# spoilt file (or a text's table, or a variant's picture; for the last eight, and a button's id that a tutorial asks for
-# respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file every
-# fault, for a deleted file names it or begins with the file of its pattern, and for the last three begins with the
-# spoilt field, or for a circle of "extends" with its file), or the game must boot with it, the bot play a level to its
-# end, and no error be logged (a deleted file's copy is played alone, not over the game's content). The level is the
-# spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
-# refusal that names no spoilt file and a fault found only in play are findings.
+# content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a building's upgrade or a
+# bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a template that others use,
+# or a base config's "template" made another real template. Each must be refused by content-check with a message that
+# names the spoilt file (or a text's table, or a variant's picture; for the last ten, and a button's id that a tutorial
+# asks for respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file,
+# a path key or a base's template every fault, for a deleted file names it or begins with the file of its pattern, for
+# an id given twice, a pair's side or an upgrade's circle begins with the spoilt field, or for a circle of "extends"
+# with its file), or the game must boot with it, the bot play a level to its end, and no error be logged (a deleted
+# file's copy is played alone, not over the game's content). The level is the spoilt one, or the first of the spoilt
+# game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
+# fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
@@ -82,7 +84,7 @@ names_spoilt_file() { # OUTPUT MISTAKE: whether the refusal names the file to bl
   blamed=$(cut -s -f 3 <<<"$2")
   case $2 in
     *$'\t'delete-covered*) grep -qF "${file%.json}" <<<"$1" || blames "$1" "$blamed" ;;
-    *$'\t'shared-value*) blames_only "$1" "$blamed" ;;
+    *$'\t'shared-value* | *$'\t'base-child-key* | *$'\t'base-template*) blames_only "$1" "$blamed" ;;
     *$'\t'*$'\t'*) blames "$1" "$blamed" ;;
     *) grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$1" ;;
   esac

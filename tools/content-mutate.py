@@ -617,6 +617,12 @@ def document_of(file):
     return file.path.removesuffix('.json')
 
 
+def is_shared(file):
+    """A base, or a file that others extend."""
+    own = document_of(file)
+    return os.path.basename(own).startswith('_') or own in EXTENDED
+
+
 def extended_documents(files):
     """Every document that some file extends, and every folder that a pattern covers, by who covers it."""
     extended, covered = set(), {}
@@ -634,8 +640,7 @@ def extended_documents(files):
 
 
 def shared_value_sites(file):
-    own = document_of(file)
-    if not (os.path.basename(own).startswith('_') or own in EXTENDED):
+    if not is_shared(file):
         return []
     # An id that is looked up by name may be misspelt on either side, which the looked-up kind tries.
     looked_up = looked_up_id_sites(file)
@@ -693,6 +698,51 @@ def wrong_extends(random_source, file, node):
     return f'{describe(file, node)}: "extends" made "{new}", of another kind, for "{old}"', file.path
 
 
+def base_child_key_sites(file):
+    # A key of "children" that is a path overrides an inherited descendant, in a template that others take it from.
+    if not file.path.startswith('templates/') or not is_shared(file):
+        return []
+    return [n for n in members(file) if n.parent.key is not None and file.key_name(n.parent) == 'children'
+            and '/' in file.key_name(n)]
+
+
+def base_child_key(random_source, file, node):
+    old = file.key_name(node)
+    steps = old.split('/')
+    i = random_source.randrange(len(steps))
+    steps[i] = misspell(random_source, steps[i])
+    new = '/'.join(steps)
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'{describe(file, node)}: the key "{old}" respelt "{new}", in a template that others use', file.path
+
+
+def in_base_entry(file, node):
+    """Whether a node lies in a base: a file whose name begins with "_", or a bundle's entry of such a name."""
+    if is_shared(file):
+        return True
+    while node.parent is not None:
+        if node.parent.parent is not None and node.parent.parent is file.root and file.key_name(node.parent) == 'assets':
+            return file.key_name(node).startswith('_')
+        node = node.parent
+    return False
+
+
+def base_template_sites(file):
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'template'
+            and file.path.startswith('config/') and eval_string(file.text_of(n.start)).startswith('templates/')
+            and in_base_entry(file, n)]
+
+
+def base_template(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    # Another real template, of the same folder most often: a monster's for a hero, a base's, a window's.
+    folder = old.rpartition('/')[0]
+    near = [t for t in TEMPLATES if t != old and t.startswith(folder + '/')]
+    new = random_source.choice(near if near and random_source.randrange(3) else [t for t in TEMPLATES if t != old])
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: "template" made "{new}", another real template, for "{old}"', file.path
+
+
 # Lists in which the code takes a second entry for one thing as a slip, with the member that names the thing.
 DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
@@ -739,7 +789,7 @@ def pointed_pattern(random_source, file, node):
 
 def covered_file_sites(file):
     own = document_of(file)
-    if os.path.basename(own).startswith('_') or own in EXTENDED:
+    if is_shared(file):
         return []
     return [file.root] if holder_of(own) and file.root is not None else []
 
@@ -1042,6 +1092,8 @@ MISTAKES = [
     ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
+    ('base-child-key', base_child_key_sites, base_child_key),
+    ('base-template', base_template_sites, base_template),
     # Nulls, labels, bounds and key case.
     ('null-value', null_value_sites, null_value),
     ('unknown-null', unknown_null_sites, unknown_null),
@@ -1080,7 +1132,7 @@ def main():
     paths = sorted(os.path.relpath(os.path.join(root, name), folder)
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
-    global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS
+    global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
     OPENED.update(opened_files())
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
@@ -1092,6 +1144,8 @@ def main():
     UNIT_BASES, ITEM_BASES = bundle_bases(files, 'config/units/'), bundle_bases(files, 'config/items/bases')
     ASSETS = asset_documents(files)
     MODE_LEVELS.update({f.path: [eval_string(f.text_of(n.start)) for n in moved_level_sites(f)] for f in files})
+    TEMPLATES = sorted(document_of(f) for f in files if f.path.startswith('templates/') and f.root is not None
+                       and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
     kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
@@ -1119,7 +1173,7 @@ ALL_IDS = {}
 MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
-UNIT_BASES, ITEM_BASES = [], []
+UNIT_BASES, ITEM_BASES, TEMPLATES = [], [], []
 ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path

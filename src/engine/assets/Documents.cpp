@@ -319,13 +319,14 @@ struct ChildFault : ContentError {
   std::string reason;
 };
 
-void ApplyChild(Json& parent, std::string_view key, const Json& value);
+void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isInherited);
 
-/// Applies one entry of "children". Its key is a child's name, or a path to a deeper one.
-void MergeChild(Json& parent, std::string_view key, const Json& value) {
+/// Applies one entry of "children". Its key is a child's name, or a path to a deeper one, whose every step must be an
+/// inherited child: `isInherited` says that `key` is the end of such a path.
+void MergeChild(Json& parent, std::string_view key, const Json& value, bool isInherited = false) {
   const std::string name(key.substr(0, key.find('/')));
   try {
-    ApplyChild(parent, key, value);
+    ApplyChild(parent, key, value, isInherited);
   } catch (const LocatedError&) {
     throw;
   } catch (const ChildFault& fault) {
@@ -335,15 +336,29 @@ void MergeChild(Json& parent, std::string_view key, const Json& value) {
   }
 }
 
-void ApplyChild(Json& parent, std::string_view key, const Json& value) {
+/// "; the nearest is ..." for a child's name that none of `children` has, or nothing.
+std::string NearestChild(std::string_view name, const Json& children) {
+  std::vector<std::string> names;
+  for (const auto& [childName, child] : children.AsObject()) names.push_back(childName);
+  const std::vector<std::string> nearest = Nearest(name, names);
+  if (nearest.empty()) return "";
+  return fmt::format("; the nearest {} {}", nearest.size() == 1 ? "is" : "are", fmt::join(nearest, ", "));
+}
+
+void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isInherited) {
   Json* children = parent.Find("children");
   if (!children) children = &parent.Set("children", Json::Members{});
 
   const std::size_t slash = key.find('/');
   Json* child = children->Find(key.substr(0, slash));
   if (slash != std::string_view::npos) {
-    if (!child) throw ContentError("there is no such child to override");
-    MergeChild(*child, key.substr(slash + 1), value);
+    if (!child)
+      throw ContentError("there is no such child to override" + NearestChild(key.substr(0, slash), *children));
+    MergeChild(*child, key.substr(slash + 1), value, true);
+  } else if (!child && isInherited && !value.IsNull()) {
+    // "A/B" overrides what A inherits; a B that A lacks is a slip, which would otherwise become a new child with
+    // only the overriding members. A new child is written by its own name in the children of A.
+    ThrowAt(value, "there is no such child to override" + NearestChild(key, *children));
   } else if (value.IsNull()) {
     if (!child) throw ContentError("null, but there is no such child to remove");
     children->Erase(key);

@@ -175,6 +175,23 @@ const TypeInfo& ComponentType(const std::string& key) {
   }
 }
 
+bool IsComponentKey(std::string_view key) {
+  return std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string_view::npos;
+}
+
+/// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written:
+/// a null that took back a member or a part, or else the place that first wrote the component, such as a base that
+/// many templates and assets take it from. Null when neither is known.
+const JsonPlace* WhereComponentFaults(const Json& component, const Json& object) {
+  for (const auto& [key, value] : component.AsObject()) {
+    if (value.IsNull() && value.Place()) return value.Place();
+  }
+  for (const auto& [key, value] : object.AsObject()) {
+    if (value.IsNull() && value.Place() && IsComponentKey(key)) return value.Place();
+  }
+  return component.Place();
+}
+
 }  // namespace
 
 GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* parent) {
@@ -195,13 +212,13 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
   for (const auto& [key, value] : json.AsObject()) {
     if (key == "children") continue;
     _reader.ReadPart(key, value, [&] {
-      const bool isComponent = std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string::npos;
+      const bool isComponent = IsComponentKey(key);
       if (value.IsNull()) {
         // Null removes what the object inherits; a key that could name nothing is a slip, as it is anywhere else.
         if (isComponent) ComponentType(key);
         if (!isComponent && std::ranges::count(PropertyKeys, key) == 0) ThrowUnknownProperty(key);
       } else if (isComponent) {
-        AddComponent(object, key, value);
+        AddComponent(object, key, value, json);
       } else {
         ReadProperty(object, key, value);
       }
@@ -234,7 +251,7 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   }
 }
 
-void TreeLoader::AddComponent(GameObject& object, const std::string& key, const Json& json) {
+void TreeLoader::AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson) {
   const TypeInfo& type = ComponentType(key);
   std::unique_ptr<Object> created(type.create());
   detail::Expect<Component>(created.get());
@@ -242,7 +259,7 @@ void TreeLoader::AddComponent(GameObject& object, const std::string& key, const 
   component._typeInfo = &type;
   if (std::string label = LabelOf(key); !label.empty()) object._componentLabels.emplace_back(&component, label);
   if (const Json* enabled = Given(json, "enabled")) component._isEnabled = enabled->AsBool();
-  _unread.push_back({&component, &json, _reader.path});
+  _unread.push_back({&component, &json, &objectJson, _reader.path});
 }
 
 void TreeLoader::AddChildren(GameObject& object, const Json& children) {
@@ -265,14 +282,22 @@ void TreeLoader::AddChildren(GameObject& object, const Json& children) {
 
 void TreeLoader::ReadFields() {
   const Reader outer = _reader;
-  for (const auto& [component, json, path] : _unread) {
+  for (const auto& [component, json, objectJson, path] : _unread) {
     _reader.object = &component->GetGameObject();
     _reader.path = path;
     component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
   }
-  for (const auto& [component, json, path] : _unread) {
+  for (const auto& [component, json, objectJson, path] : _unread) {
     _reader.path = path;
-    component->OnAssembled();
+    try {
+      component->OnAssembled();
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const ContentError& error) {
+      const JsonPlace* place = WhereComponentFaults(*json, *objectJson);
+      if (!place) throw;
+      throw LocatedError(Documents::Describe(*place), error.what());
+    }
   }
   _reader = outer;
 }
@@ -282,13 +307,33 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
   GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader)
                                        : detail::ReadInlineTemplate(json, reader);
+  if (Object* part = PartOf(object, fits, label)) return part;
+  // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
+  // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.
+  const Json* extends = json.IsObject() ? json.Find("extends") : nullptr;
+  if (extends && extends->IsString() && extends->Place() && LacksPart(extends->AsString(), fits, label)) {
+    throw LocatedError(Documents::Describe(*extends->Place()),
+                       fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
+  }
+  throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+}
+
+Object* TreeLoader::PartOf(GameObject& object, bool (*fits)(Object&), const std::string& label) {
   if (fits(object)) return &object;
   for (const auto& component : object.Components()) {
     const bool isLabelled = std::ranges::count(object._componentLabels,
                                                std::pair<const Component*, std::string>(component.get(), label)) > 0;
     if (fits(*component) && (label.empty() || isLabelled)) return component.get();
   }
-  throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+  return nullptr;
+}
+
+bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label) {
+  try {
+    return !PartOf(Assets::Load<GameObject>(path), fits, label);
+  } catch (const ContentError&) {
+    return false;  // its own fault, told where it is loaded
+  }
 }
 
 Object* detail::ReadObjectReference(const Json& json, Reader& reader, bool (*fits)(Object&),

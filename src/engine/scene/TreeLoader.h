@@ -23,11 +23,18 @@ class TreeLoader {
   struct Unread {
     Component* component;
     const Json* json;
+    const Json* objectJson;
     std::vector<std::string> path;
   };
 
+  /// The object or its component that `fits`, with the label if one is given; or null.
+  static Object* PartOf(GameObject& object, bool (*fits)(Object&), const std::string& label);
+
+  /// Whether the template at a path loads and has no such part.
+  static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
+
   void ReadProperty(GameObject& object, const std::string& key, const Json& value);
-  void AddComponent(GameObject& object, const std::string& key, const Json& json);
+  void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
   void AddChildren(GameObject& object, const Json& children);
 
   Reader& _reader;

@@ -55,7 +55,26 @@ class LoaderView final : public Component {
   FIELDS(target, Required(anchor), targets)
 };
 
-REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView);
+/// Whose own rule wants a bar.
+class LoaderGauge final : public Component {
+ public:
+  Ref<Transform> bar;
+  float speed = 1.f;
+
+  void OnAssembled() override {
+    if (!bar) throw ContentError("a gauge needs a bar");
+  }
+
+  FIELDS(bar, speed)
+};
+
+struct ViewedProbe : Asset {
+  Ref<LoaderView> view;
+
+  FIELDS(view)
+};
+
+REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe);
 
 void Write(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -198,6 +217,22 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       {{{"templates/heir", R"({"extends": "templates/plain", "children": {"Nope/Deeper": {}}})"},
         {"templates/plain", R"({"children": {"a": {}}})"}},
        "templates/heir.json: Nope: there is no such child to override"},
+
+      // What a base wrote for its heirs to take is blamed there, once: a path to a child that is not there, a
+      // component that its own rule refuses, and a template that lacks the part an object written over it is read as.
+      {{{"templates/heir-f", R"({"extends": "templates/_pathed"})"},
+        {"templates/_pathed", R"({"extends": "templates/_armed", "children": {"a/Hand": {"size": [1, 2]}}})"},
+        {"templates/_armed", R"({"children": {"a": {"children": {"hand": {}}}}})"}},
+       "templates/_pathed.json: a.Hand: there is no such child to override; the nearest is hand"},
+      {{{"templates/heir-g", R"({"extends": "templates/_gauged", "LoaderGauge": {"speed": 2}})"},
+        {"templates/_gauged", R"({"LoaderGauge": {}})"}},
+       "templates/_gauged.json: LoaderGauge: a gauge needs a bar"},
+      {{{"templates/heir-h", R"({"extends": "templates/_barred", "LoaderGauge": {"bar": null}})"},
+        {"templates/_barred", R"({"LoaderGauge": {"bar": "."}})"}},
+       "templates/heir-h.json: LoaderGauge.bar: a gauge needs a bar"},
+      {{{"config/viewer", R"({"extends": "config/_viewer", "view": {"position": [1, 1]}})"},
+        {"config/_viewer", R"({"type": "ViewedProbe", "view": "templates/_armed"})"}},
+       "config/_viewer.json: view: templates/_armed has no LoaderView"},
   };
   for (const auto& [files, message] : cases) {
     for (const auto& [path, json] : files) Assets::Define(path, json);
