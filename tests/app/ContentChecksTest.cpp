@@ -149,6 +149,16 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
   }
 }
 
+/// A rule that finds a part left out blames the null that took it back, such as in a base that many units extend.
+TEST(ContentChecks, APartThatABaseTookBackIsRefusedAtItsNull) {
+  engine::Assets::Define("config/units/buildings/_unarmed",
+                         R"({"extends": "config/units/buildings/varnel-tower-1", "combatBehaviour": null})");
+  const engine::Asset& tower = test::MakeAsset<engine::Asset>(R"({"extends": "config/units/buildings/_unarmed"})");
+  EXPECT_THAT([&] { tower.Check(); },
+              testing::ThrowsMessage<engine::ContentError>(testing::StartsWith(
+                  "config/units/buildings/_unarmed.json: combatBehaviour: a unit that picks targets")));
+}
+
 TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFileAndField) {
   const std::pair<std::string, std::string> faults[] = {
       {R"({"type": "ProjectilePattern", "projectileCount": 1000000000})",

@@ -55,12 +55,16 @@ void UnitConfig::OnLoaded() {
 }
 
 void UnitConfig::Check() const {
-  if (unitId.empty() || unitCategoryId.empty()) throw ContentError("a unit needs a unitId and a unitCategoryId");
+  // Each fault is told where its value was written, such as in a base that many units extend, once.
+  if (unitId.empty()) Assets::RefuseValue(&unitId, "unitId", "a unit needs a unitId");
+  if (unitCategoryId.empty()) Assets::RefuseValue(&unitCategoryId, "unitCategoryId", "a unit needs a unitCategoryId");
   CheckId(unitId);
-  if (!unitTemplate) throw ContentError("a unit needs a template");
-  if (health.maxHealth < 1) throw ContentError("health.maxHealth must be at least 1");
+  if (!unitTemplate) Assets::RefuseValue(&unitTemplate, "template", "a unit needs a template");
+  if (health.maxHealth < 1) Assets::RefuseValue(&health.maxHealth, "health.maxHealth", "must be at least 1");
   if (targetSelectionLogic && !combatBehaviour.BaseConfig()) {
-    throw ContentError("combatBehaviour: a unit that picks targets (targetSelectionLogic) needs one to attack them");
+    // At the null that took the attack back, or else against the unit that leaves it out.
+    Assets::RefuseValue(&combatBehaviour, "combatBehaviour",
+                        "a unit that picks targets (targetSelectionLogic) needs one to attack them");
   }
   // A unit strikes only what is nearer than its range.
   if (targetSelectionLogic && !attack.isPacifist && !(attack.range > 0.f)) {

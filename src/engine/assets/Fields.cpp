@@ -138,7 +138,14 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
     const auto field = std::ranges::find(_fields, name, &Field::name);
     if (field != _fields.end()) {
-      if (!value.IsNull()) field->codec->ReadAt(key, field->value, value, reader);
+      if (!value.IsNull()) {
+        field->codec->ReadAt(key, field->value, value, reader);
+      } else if (!reader.isRecord && value.Place()) {
+        // A null that took back what a base gave is where the field was last written, for a rule that finds it left
+        // out; the object's own place, which its first field shares, stays.
+        const auto [entry, isNew] = Places().try_emplace(field->value, value.Place());
+        if (!isNew && entry->second != json.Place()) entry->second = value.Place();
+      }
       if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
