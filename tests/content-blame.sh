@@ -160,6 +160,10 @@ rows=(
   'templates/units/parts/health-bar.json: HealthBar: a health bar needs a mainBar'
   'templates/units/_hero.json' '"HealthBar": { "hideIfFull": false }' '"HealthBar": { "hideIfFull": false, "mainBar": null }'
   'templates/units/_hero.json: Overhead.HealthBar.HealthBar.mainBar: a health bar needs a mainBar'
+  'config/items/night-bow.json' '"critDamagePercentToAdd": 0.03' '"critDamagePercentToAd": 0.03'
+  'config/items/night-bow.json: defaults: elementalEffectPatch.patches.0.critDamagePercentToAd: unknown field'
+  'templates/units/parts/upgrade-burst.json' '"ParticleContainer": { "particles": ["."] }' '"ParticleContainer": ["."]'
+  'templates/units/parts/upgrade-burst.json: ParticleContainer: expected an object'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -170,22 +170,23 @@ const Json* FindParsed(std::string_view path) {
     Json json = Json::Parse(Assets::ReadFile(file));
     Json* bundle = json.Find("assets");
     MakeAbsolute(json, bundle ? path : ParentOf(path));
-    if (const Json* defaults = json.Find("defaults"); bundle && defaults) {
-      for (auto& [name, entry] : bundle->AsObject()) {
-        // One that extends a sibling has the defaults from there.
-        const Json* base = entry.Find("extends");
-        if (base && ParentOf(base->AsString()) == path) continue;
-        const Json own = std::exchange(entry, *defaults);
-        MergeMembers(entry, own);
-      }
-    }
     std::deque<JsonPlace>& places = GetLibrary().places;
-    if (bundle) {
-      for (auto& [name, entry] : bundle->AsObject()) {
-        NotePlaces(entry, places.emplace_back(nullptr, fmt::format("{}: {}", file, name)));
-      }
-    } else {
+    if (!bundle) {
       NotePlaces(json, places.emplace_back(nullptr, file));
+      return &parsed.emplace(path, std::move(json)).first->second;
+    }
+    // A value of the defaults is written once, there, however many entries take it.
+    Json* defaults = json.Find("defaults");
+    if (defaults) NotePlaces(*defaults, places.emplace_back(nullptr, fmt::format("{}: defaults", file)));
+    for (auto& [name, entry] : bundle->AsObject()) {
+      NotePlaces(entry, places.emplace_back(nullptr, fmt::format("{}: {}", file, name)));
+      // One that extends a sibling has the defaults from there.
+      const Json* base = entry.Find("extends");
+      if (!defaults || (base && base->IsString() && ParentOf(base->AsString()) == path)) continue;
+      const JsonPlace* own = entry.Place();
+      Json written = std::exchange(entry, *defaults);
+      MergeMembers(entry, written);
+      entry.SetPlace(own);
     }
     return &parsed.emplace(path, std::move(json)).first->second;
   } catch (const JsonError& error) {
@@ -336,13 +337,18 @@ void MergeChild(Json& parent, std::string_view key, const Json& value, bool isIn
   }
 }
 
-/// "; the nearest is ..." for a child's name that none of `children` has, or nothing.
+/// "; the nearest is ..." for a child's name that none of `children` has, with where each was written; or nothing.
 std::string NearestChild(std::string_view name, const Json& children) {
   std::vector<std::string> names;
   for (const auto& [childName, child] : children.AsObject()) names.push_back(childName);
-  const std::vector<std::string> nearest = Nearest(name, names);
+  std::vector<std::string> nearest = Nearest(name, names);
   if (nearest.empty()) return "";
-  return fmt::format("; the nearest {} {}", nearest.size() == 1 ? "is" : "are", fmt::join(nearest, ", "));
+  const std::size_t count = nearest.size();
+  for (std::string& near : nearest) {
+    if (const JsonPlace* place = children.Find(near)->Place())
+      near += fmt::format(" ({})", Documents::Describe(*place));
+  }
+  return fmt::format("; the nearest {} {}", count == 1 ? "is" : "are", fmt::join(nearest, ", "));
 }
 
 void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isInherited) {

@@ -285,7 +285,15 @@ void TreeLoader::ReadFields() {
   for (const auto& [component, json, objectJson, path] : _unread) {
     _reader.object = &component->GetGameObject();
     _reader.path = path;
-    component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
+    try {
+      component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const std::runtime_error&) {
+      // A fault in the component as a whole, such as a list in place of its object, is where that was written.
+      if (_reader.path.size() == path.size()) _reader.NoteFault(*json, path.size() - 1);
+      throw;
+    }
   }
   for (const auto& [component, json, objectJson, path] : _unread) {
     _reader.path = path;
