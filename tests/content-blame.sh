@@ -164,6 +164,13 @@ rows=(
   'config/items/night-bow.json: defaults: elementalEffectPatch.patches.0.critDamagePercentToAd: unknown field'
   'templates/units/parts/upgrade-burst.json' '"ParticleContainer": { "particles": ["."] }' '"ParticleContainer": ["."]'
   'templates/units/parts/upgrade-burst.json: ParticleContainer: expected an object'
+  'templates/ui/panel.json' '"well": { "size": [820, 240], "Image": { "sprite": "art/ui/well" } }' '"well": null'
+  'templates/ui/panel.json: well: expected an object, found null'
+  'templates/items/slot.json' '"fuse-picture": {
+      "extends"' '"fuse-picture": {
+      "Extends"' 'templates/items/slot.json: fuse-picture: Extends: a misspelt key; the nearest known key is "extends"'
+  'config/flourishes.json' '"defaults"' '"Defaults"'
+  'config/flourishes.json: Defaults: a misspelt key; the nearest known key is "defaults"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -175,6 +175,17 @@ const Json* FindParsed(std::string_view path) {
       NotePlaces(json, places.emplace_back(nullptr, file));
       return &parsed.emplace(path, std::move(json)).first->second;
     }
+    // A key that a bundle does not know, such as a misspelt "defaults", would be left out of every entry.
+    for (const auto& [key, value] : json.AsObject()) {
+      if (key == "defaults" || key == "assets") continue;
+      std::string fault = "unknown field; a bundle has defaults and assets";
+      try {
+        ThrowIfMisspelt(key, {"defaults", "assets"});
+      } catch (const ContentError& error) {
+        fault = error.what();
+      }
+      throw LocatedError(fmt::format("{}: {}", file, key), fault);
+    }
     // A value of the defaults is written once, there, however many entries take it.
     Json* defaults = json.Find("defaults");
     if (defaults) NotePlaces(*defaults, places.emplace_back(nullptr, fmt::format("{}: defaults", file)));
@@ -265,6 +276,16 @@ void RefuseCircle(std::vector<std::string> circle) {
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   const std::string* extends = ExtendsOf(json);
+  if (!extends && json.IsObject()) {
+    // An "Extends" would leave the base out of every file that takes the document from there.
+    for (const auto& [key, value] : json.AsObject()) {
+      try {
+        ThrowIfMisspelt(key, {"extends"});
+      } catch (const ContentError& error) {
+        ThrowAt(value, error.what());
+      }
+    }
+  }
   if (!extends) return Json::Members{};
 
   std::vector<std::string>& resolving = Resolving();
@@ -303,8 +324,9 @@ Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
     throw;
   } catch (const CircleError&) {
     throw;
-  } catch (const ContentError& error) {
-    // How a document resolves does not depend on what extends it, so the fault is its own.
+  } catch (const std::runtime_error& error) {
+    // How a document resolves does not depend on what extends it, so the fault is its own: one of form too, such as
+    // null in place of its object.
     throw LocatedError(fmt::format("{}: {}", document.origin, error.what()));
   }
 }

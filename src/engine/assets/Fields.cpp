@@ -280,7 +280,16 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
     // A pattern that gives anything but the kind has lost its folder, or names another one, or one too wide.
     const std::string folder = item.AsString().substr(0, item.AsString().size() - 2);
     const std::vector<std::string> paths = Assets::List(folder);
-    if (paths.empty()) throw ContentError(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
+    if (paths.empty()) {
+      // A bundle of that name that cannot be read is at fault itself, as it says.
+      try {
+        Documents::Find(folder);
+      } catch (const LocatedError&) {
+        throw;
+      } catch (const ContentError&) {
+      }
+      throw ContentError(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
+    }
     std::vector<std::string> others;
     for (const std::string& path : paths) {
       if (!accepts(path)) {
