@@ -337,9 +337,13 @@ Object* TreeLoader::PartOf(GameObject& object, bool (*fits)(Object&), const std:
 }
 
 bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label) {
+  // Built apart from the loaded templates, since a base is only there to be extended; its fields are not needed.
   try {
-    return !PartOf(Assets::Load<GameObject>(path), fits, label);
-  } catch (const ContentError&) {
+    const Json resolved = Documents::ResolveTree(*Documents::Find(path).json);
+    Reader reader;
+    TreeLoader loader(reader);
+    return !PartOf(loader.Build(path.substr(path.rfind('/') + 1), resolved), fits, label);
+  } catch (const std::runtime_error&) {
     return false;  // its own fault, told where it is loaded
   }
 }
