@@ -101,5 +101,7 @@ config/game.json@delete@config/game.json: there is no such file, which the game 
 scenes/ingame.json@s/"WaveManager": {}, //@scenes/ingame.json: Level Flow: there is no WaveManager, which the game finds in scenes/ingame, on Level Flow
 scenes/app.json@s/"Item Manager": { "ItemManager": {} },//@scenes/app.json: Item Manager: there is no ItemManager, which the game finds in scenes/app, on Item Manager
 scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu"|"Main Menu": "templates/meta-game/resource-panel"|@scenes/metagame.json: Canvas.Safe Area.Main Menu: templates/meta-game/resource-panel has no MainMenuPanelController or MainMenuButtonController, which the game finds in scenes/metagame, on Canvas/Safe Area/Main Menu; templates/meta-game/main-menu has one
+config/tutorials/level/first-steps.json@s/TASK_BUILD", "stepIndexToWait": 3/TASK_BUILD", "stepIndexToWait": 30/@config/tutorials/level/first-steps.json: steps.3.objectivesToStart.0.stepIndexToWait: 30 is out of bounds; it must be from 0 to 8, the last step
+config/tutorials/level/first-steps.json@0,/"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/welcome"/s//"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/build"/@config/tutorials/level/first-steps.json: steps.0.completeConditions.0.dialogueConfig: config/tutorials/dialogues/build, which no logic of this step or of one before shows
 TABLE
 ((failures == 0))

@@ -17,9 +17,18 @@ enum class ConditionsMet { AllConditions, AnyCondition };
 /// it twice, or without having initialised it, is harmless.
 class IStepCondition {
  public:
+  /// What a condition waits for that only a logic shows (a dialogue), and the field that names it.
+  struct Shown {
+    const Object* content = nullptr;
+    std::string_view field;
+  };
+
   virtual ~IStepCondition() = default;
   virtual void Initialize(Callback<IStepCondition&> onComplete) = 0;
   virtual void Dispose() = 0;
+  /// None unless the condition is met only once a logic has shown something; such a logic must stand in its step or in
+  /// one before.
+  virtual Shown AwaitsShown() const { return {}; }
 };
 
 /// These say in which of a step's lists a condition may stand.
@@ -100,6 +109,8 @@ class ILogic : public Object {
  public:
   virtual void RunLogic() = 0;
   virtual void StopLogic() = 0;
+  /// What it shows that a condition may wait for (IStepCondition::AwaitsShown), or null.
+  virtual const Object* Shows() const { return nullptr; }
 };
 
 }  // namespace app

@@ -63,18 +63,35 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
   };
 
   for (const auto& condition : startConditions) check(condition.get());
+  // A step may come from a base, which every tutorial that uses it must fit; the fault is this tutorial's.
+  const std::string ownSteps = Assets::OriginOf(*this) + ": steps.";
+  const auto refuse = [&ownSteps](std::size_t index, const TutorialStepBase::Reference& reference,
+                                  const std::string& message) {
+    const std::string written = reference.part ? Assets::WhereWritten(*reference.part) : std::string();
+    const bool elsewhere = !written.empty() && !written.starts_with(ownSteps);
+    throw ContentError(fmt::format("steps.{}.{}: {}{}", index, reference.field, message,
+                                   elsewhere ? fmt::format(" (it is written in {})", written) : ""));
+  };
+  std::set<const Object*> shown;
   for (std::size_t index = 0; const TutorialStepBase* step : steps) {
     if (!step) throw ContentError("steps has an empty entry");
     std::ranges::for_each(step->Parts(), check);
-    // A skip goes to a step of this tutorial; skipWholeTutorial is how one ends it.
-    for (std::size_t condition = 0; condition < step->SkipConditions().size(); ++condition) {
-      const ISkipCondition& skip = *step->SkipConditions()[condition];
-      if (!skip.SkipWholeTutorial() && (skip.SkipToIndex() < 0 || skip.SkipToIndex() >= std::ssize(steps))) {
-        // A shared step may have it from a base, which every tutorial that uses the step must fit.
-        const std::string written = Assets::WhereWritten(dynamic_cast<const Object&>(skip));
-        throw ContentError(fmt::format("steps.{}.skipConditions.{}.skipToIndex: {}, the last step{}", index, condition,
-                                       OutOfBounds(skip.SkipToIndex(), 0, static_cast<double>(steps.size() - 1)),
-                                       written.empty() ? "" : fmt::format(" (it is written in {})", written)));
+    // A skip goes to a step of this tutorial, skipWholeTutorial being how one ends it, and an objective waits for one.
+    for (const TutorialStepBase::Reference& reference : step->StepIndexes()) {
+      if (reference.index < 0 || reference.index >= std::ssize(steps)) {
+        refuse(index, reference,
+               OutOfBounds(reference.index, 0, static_cast<double>(steps.size() - 1)) + ", the last step");
+      }
+    }
+    // A condition that waits for what a logic shows hears of it only from a logic of its step or of one before.
+    for (const Object* content : step->Shows()) shown.insert(content);
+    for (const TutorialStepBase::Reference& reference : step->AwaitedShows()) {
+      if (!shown.contains(reference.shown)) {
+        const auto* asset = dynamic_cast<const Asset*>(reference.shown);
+        refuse(index, reference,
+               fmt::format("{}, which no logic of this step or of one before shows, so that the step waits for it "
+                           "for ever",
+                           asset ? asset->Path() : TypeName(typeid(*reference.shown))));
       }
     }
     ++index;

@@ -129,4 +129,42 @@ std::vector<const Object*> TutorialStepBase::Parts() const {
   return parts;
 }
 
+std::vector<TutorialStepBase::Reference> TutorialStepBase::StepIndexes() const {
+  std::vector<Reference> indexes;
+  for (std::size_t position = 0; const auto& skip : skipConditions) {
+    if (skip && !skip->SkipWholeTutorial()) {
+      indexes.push_back({fmt::format("skipConditions.{}.skipToIndex", position),
+                         dynamic_cast<const Object*>(skip.get()), skip->SkipToIndex()});
+    }
+    ++position;
+  }
+  return indexes;
+}
+
+std::vector<TutorialStepBase::Reference> TutorialStepBase::AwaitedShows() const {
+  std::vector<Reference> awaited;
+  const auto add = [&awaited](std::string_view list, const auto& conditions) {
+    for (std::size_t position = 0; const auto& condition : conditions) {
+      const IStepCondition::Shown shown = condition ? condition->AwaitsShown() : IStepCondition::Shown{};
+      if (shown.content) {
+        awaited.push_back({fmt::format("{}.{}.{}", list, position, shown.field),
+                           dynamic_cast<const Object*>(condition.get()), 0, shown.content});
+      }
+      ++position;
+    }
+  };
+  add("startConditions", startConditions);
+  add("completeConditions", completeConditions);
+  add("skipConditions", skipConditions);
+  return awaited;
+}
+
+std::vector<const Object*> TutorialStepBase::Shows() const {
+  std::vector<const Object*> shown;
+  for (const auto& logic : logics) {
+    if (const Object* content = logic ? logic->Shows() : nullptr) shown.push_back(content);
+  }
+  return shown;
+}
+
 }  // namespace app

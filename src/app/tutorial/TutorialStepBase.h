@@ -35,7 +35,21 @@ class TutorialStepBase : public Object {
   /// Its conditions and logics.
   std::vector<const Object*> Parts() const;
 
-  const std::vector<std::shared_ptr<ISkipCondition>>& SkipConditions() const { return skipConditions; }
+  /// A field of the step that names a step of its tutorial, or something that a logic shows: its path in the step,
+  /// and the part that holds it.
+  struct Reference {
+    std::string field;
+    const Object* part = nullptr;
+    int index = 0;
+    const Object* shown = nullptr;
+  };
+
+  /// The steps that it names: the target of each skip that jumps, and what a context's step adds.
+  virtual std::vector<Reference> StepIndexes() const;
+  /// What its conditions wait for that only a logic shows.
+  std::vector<Reference> AwaitedShows() const;
+  /// What its logics show.
+  std::vector<const Object*> Shows() const;
 
  protected:
   virtual void StartStep();

@@ -62,6 +62,9 @@ class TutorialStepCompleteObjective final : public BaseObjective {
   }
 
   void Dispose() override { _steps.Stop(); }
+  std::optional<std::pair<int, std::string_view>> StepToWait() const override {
+    return std::pair<int, std::string_view>{stepIndexToWait, "stepIndexToWait"};
+  }
 
   void HandleStepComplete(const TutorialStepCompleteEvent& event) {
     if (event.Step->Index() >= stepIndexToWait) Complete();

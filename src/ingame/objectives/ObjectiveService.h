@@ -10,6 +10,8 @@ class IObjective : public Object {
   virtual std::string ObjectiveUiText() const = 0;
   virtual void Initialize(Callback<IObjective&> onComplete) = 0;
   virtual void Dispose() = 0;
+  /// The step of its tutorial that it waits for, and its field, if it waits for one.
+  virtual std::optional<std::pair<int, std::string_view>> StepToWait() const { return {}; }
 };
 
 /// Keeps the one objective that the level's banner shows.

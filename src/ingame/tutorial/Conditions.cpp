@@ -184,6 +184,8 @@ class WaveRewardSelected final : public LevelCondition<BaseStartCondition, WaveR
 /// That dialogue has ended.
 class DialogueComplete final : public LevelCondition<BaseCompleteCondition, DialogueCompletedEvent> {
   bool IsMetBy(const DialogueCompletedEvent& event) override { return event.DialogueConfig == dialogueConfig; }
+  // Only a step's ShowDialogue runs a dialogue.
+  Shown AwaitsShown() const override { return {dialogueConfig, "dialogueConfig"}; }
 
   const DialogueConfig* dialogueConfig = nullptr;
 

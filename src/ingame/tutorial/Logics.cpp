@@ -25,6 +25,7 @@ Transform* TransformOf(const auto* component) { return component ? &component->G
 class ShowDialogue final : public ILogic, public IInGameContext {
   void RunLogic() override { EventBus<DialogueRequestEvent>::Raise({dialogueConfig}); }
   void StopLogic() override {}
+  const Object* Shows() const override { return dialogueConfig; }
 
   const DialogueConfig* dialogueConfig = nullptr;
 

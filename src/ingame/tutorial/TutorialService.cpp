@@ -17,6 +17,17 @@ void TutorialStep::OnAllSkipConditionsMet(const ISkipCondition& decidingConditio
   TutorialStepBase::OnAllSkipConditionsMet(decidingCondition);
 }
 
+std::vector<TutorialStep::Reference> TutorialStep::StepIndexes() const {
+  std::vector<Reference> indexes = TutorialStepBase::StepIndexes();
+  for (std::size_t position = 0; const auto& objective : objectivesToStart) {
+    if (const auto step = objective ? objective->StepToWait() : std::nullopt) {
+      indexes.push_back({fmt::format("objectivesToStart.{}.{}", position, step->second), objective.get(), step->first});
+    }
+    ++position;
+  }
+  return indexes;
+}
+
 void HighlightTargetObject::OnEnable() {
   if (_tutorialService.IsInitialized()) _tutorialService->Register(*this);
 }

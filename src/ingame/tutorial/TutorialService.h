@@ -14,6 +14,7 @@ class TutorialService;
 class TutorialStep final : public TutorialStepBase {
   void StartStep() override;
   void OnAllSkipConditionsMet(const ISkipCondition& decidingCondition) override;
+  std::vector<Reference> StepIndexes() const override;
 
   std::vector<std::shared_ptr<IObjective>> objectivesToStart;
   InGameServiceField<ObjectiveService> _objectiveService;

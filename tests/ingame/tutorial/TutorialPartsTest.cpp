@@ -78,12 +78,11 @@ TEST_F(TutorialPartsTest, AMonsterSentAtACharacterAimsAtHimWhileHeIsThere) {
 TEST_F(TutorialPartsTest, AStepIsSkippedOnceTheHeroHasMetTheCharacterItWouldSendHimTo) {
   constexpr auto step = R"({"skipConditions": [{"type": "ingame::SkipCondition::NpcInteraction",
       "npcConfig": "config/tutorials/cast/guide-npc", "skipToIndex": 1}],
-      "completeConditions": [{"type": "DialogueComplete", "dialogueConfig": "config/tutorials/dialogues/welcome"}]})";
+      "completeConditions": [{"type": "HeroAttachedRune"}]})";
   const auto start = [&] {
     game.ForgetEvents();
     auto& tutorial = test::MakeAsset<TutorialConfig>(fmt::format(
-        R"({{"type": "ingame::TutorialConfig", "steps": [{0}, {{"completeConditions": [{{"type": "DialogueComplete",
-            "dialogueConfig": "config/tutorials/dialogues/welcome"}}]}}]}})",
+        R"({{"type": "ingame::TutorialConfig", "steps": [{0}, {{"completeConditions": [{{"type": "HeroAttachedRune"}}]}}]}})",
         step));
     tutorial.Initialize({}, {}, {});
     tutorial.StartTutorial(0);
@@ -102,6 +101,31 @@ TEST_F(TutorialPartsTest, AStepIsSkippedOnceTheHeroHasMetTheCharacterItWouldSend
 
   start();
   EXPECT_EQ(game.EventCount("TutorialStepSkipEvent"), 1);
+}
+
+TEST_F(TutorialPartsTest, AStepWaitsOnlyForADialogueThatItOrAStepBeforeShowsAndAnObjectiveForOneOfItsSteps) {
+  constexpr auto show =
+      R"({"logics": [{"type": "ShowDialogue", "dialogueConfig": "config/tutorials/dialogues/welcome"}]})";
+  constexpr auto wait = R"({"completeConditions": [{"type": "DialogueComplete",
+      "dialogueConfig": "config/tutorials/dialogues/welcome"}]})";
+  const auto tutorial = [](std::string_view first, std::string_view second) {
+    return test::DefineAsset(fmt::format(R"({{"type": "ingame::TutorialConfig", "steps": [{}, {}]}})", first, second));
+  };
+  EXPECT_NO_THROW(Assets::LoadAny(tutorial(show, wait)));
+  const std::string early = tutorial(wait, show);
+  EXPECT_THAT(
+      [&] { Assets::LoadAny(early); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+          early + ".json: steps.0.completeConditions.0.dialogueConfig: config/tutorials/dialogues/welcome, which "
+                  "no logic of this step or of one before shows")));
+
+  const std::string beyond = tutorial(R"({"objectivesToStart": [{"type": "TutorialStepCompleteObjective",
+      "stepIndexToWait": 2}]})",
+                                      "{}");
+  EXPECT_THAT([&] { Assets::LoadAny(beyond); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                  beyond + ".json: steps.0.objectivesToStart.0.stepIndexToWait: 2 is out of bounds; it must be from 0 "
+                           "to 1, the last step")));
 }
 
 }  // namespace
