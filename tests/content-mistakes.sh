@@ -103,5 +103,13 @@ scenes/app.json@s/"Item Manager": { "ItemManager": {} },//@scenes/app.json: Item
 scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu"|"Main Menu": "templates/meta-game/resource-panel"|@scenes/metagame.json: Canvas.Safe Area.Main Menu: templates/meta-game/resource-panel has no MainMenuPanelController or MainMenuButtonController, which the game finds in scenes/metagame, on Canvas/Safe Area/Main Menu; templates/meta-game/main-menu has one
 config/tutorials/level/first-steps.json@s/TASK_BUILD", "stepIndexToWait": 3/TASK_BUILD", "stepIndexToWait": 30/@config/tutorials/level/first-steps.json: steps.3.objectivesToStart.0.stepIndexToWait: 30 is out of bounds; it must be from 0 to 8, the last step
 config/tutorials/level/first-steps.json@0,/"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/welcome"/s//"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/build"/@config/tutorials/level/first-steps.json: steps.0.completeConditions.0.dialogueConfig: config/tutorials/dialogues/build, which no logic of this step or of one before shows
+config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 500000/@config/services/ingame/revive.json: reviveOfferDuration: 500000 is out of bounds; it must be from 0 to 60
+config/combat/attacks.json@s/"projectileSpeed": 16,/"projectileSpeed": -16,/@config/combat/attacks.json: arrow: projectileSpeed: -16 is out of bounds; it must be from 0.1 to 500
+templates/units/hero.json@s/"CircleCollider": { "radius": 0.3,/"CircleCollider": { "radius": 30,/@templates/units/hero.json: Feet.CircleCollider.radius: 30 is out of bounds; it must be from 0 to 10
+config/objectives/daily.json@s/"count": 2, "rewards"/"count": 0, "rewards"/@config/objectives/daily.json: objectives.1.currentRequirementData.count: 0 is out of bounds; it must be from 1 to
+config/upgrades/costs/building.json@0,/"amount": 100 }/s//"amount": 1000000000 }/@config/upgrades/costs/building.json: upgradeCostsLevels.0.costs.0.amount: 1000000000 is out of bounds; it must be from 0 to 1000000
+config/arsenal/debuffs.json@s/"speedToSet": 0.5,/"speedToSet": 5,/@config/arsenal/debuffs.json: ice: speedToSet: 5, but it is the speed that a frozen unit is slowed to, and config/units/monsters/ranged/tortoise moves at only 0.55
+levels/events/02.json@s/"xPosition": 0, "yPosition": 11/"xPosition": 400, "yPosition": 11/@levels/events/02.json: overrideSaveData.units.list.2.xPosition: (400, 11) is off the map, which runs from (-5.5, -0.5) to (5.5, 18.5)
+levels/events/02.json@s/"yPosition": 14, "health": 9999/"yPosition": 14, "health": -5/@levels/events/02.json: overrideSaveData.units.list.0.health: -5, but a unit that the level starts with is alive
 TABLE
 ((failures == 0))

@@ -46,6 +46,29 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
       ++categoryCounts[(*config)->UnitCategoryId()];
     }
   }
+  // What the state places stands on the map, and lives: a health above the maximum is the maximum.
+  const std::optional<GridGraph> graph = GridGraph::FromBytes(_levelConfig.levelData.pathfindingData);
+  const auto checkOnMap = [&](std::string_view list, std::size_t i, float x, float y) {
+    if (graph && !graph->Area().Contains({x, y})) {
+      const Rect area = graph->Area();
+      Report("overrideSaveData.{}.list.{}.xPosition: ({}, {}) is off the map, which runs from ({}, {}) to ({}, {})",
+             list, i, x, y, area.min.x, area.min.y, area.max.x, area.max.y);
+    }
+  };
+  for (std::size_t i = 0; i < start.units.list.size(); ++i) {
+    const LevelDataContainer::UnitData& unit = start.units.list[i];
+    checkOnMap("units", i, unit.xPosition, unit.yPosition);
+    if (unit.health < 1) {
+      Report(
+          "overrideSaveData.units.list.{}.health: {}, but a unit that the level starts with is alive: its health is "
+          "at least 1, and one above its maxHealth is its maxHealth",
+          i, unit.health);
+    }
+  }
+  for (std::size_t i = 0; i < start.buildingSpots.list.size(); ++i) {
+    const LevelDataContainer::BuildingSpotData& spot = start.buildingSpots.list[i];
+    checkOnMap("buildingSpots", i, spot.xPosition, spot.yPosition);
+  }
   for (const char* category : {IdContainer::UnitCategory::Hero, IdContainer::UnitCategory::TownHouse}) {
     if (categoryCounts[category] > 1) {
       Report("overrideSaveData.units: the starting state places {} units of category {}, and may place one",

@@ -13,7 +13,7 @@ struct RequirementData {
   std::uint64_t count = 0;
   Gainables rewards;
 
-  FIELDS(count, rewards)
+  FIELDS(Within(count, 1, 1000000000), rewards)
 };
 
 struct ObjectiveSaveData : IEncryptedSaveData {

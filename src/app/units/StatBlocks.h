@@ -57,7 +57,7 @@ class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
   float _criticalDamagePercent = 0.f;
   AppliedPatches<AttackConfig, AppliedAttackPatchValue> _applied;
 
-  FIELDS(isPacifist, Within(damage, 0, 100000), Within(range, 0, 50), Within(cooldown, 0.05, 60),
+  FIELDS(isPacifist, Within(damage, 0, 100000), Within(range, 0, 30), Within(cooldown, 0.05, 60),
          Within(firstAttackCooldown, 0, 60), canAttackFlyingUnits, canAttackGroundUnits, Within(criticalChance, 0, 1),
          Within(criticalDamagePercent, 0, 10), rotatingOrbs)
 };

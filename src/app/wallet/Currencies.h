@@ -161,7 +161,7 @@ class CurrencyAmountData {
   const BaseCurrency* currency = nullptr;
   int amount = 0;
 
-  FIELDS(currency, amount)
+  FIELDS(currency, Within(amount, 0, 1000000))
 };
 
 using CurrencyAmounts = std::vector<CurrencyAmountData>;

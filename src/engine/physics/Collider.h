@@ -69,7 +69,7 @@ class CircleCollider final : public Collider {
  private:
   float radius = 0.5f;
 
-  FIELDS_WITH(Collider, radius)
+  FIELDS_WITH(Collider, Within(radius, 0, 10))
 };
 
 }  // namespace engine

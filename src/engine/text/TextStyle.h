@@ -29,7 +29,7 @@ class TextStyle final : public Asset {
   MarkupText prefix;
   MarkupText suffix;
 
-  FIELDS(weight, size, color, outline, outlineColor, lineSpacing, prefix, suffix)
+  FIELDS(weight, Within(size, 1, 1000), color, outline, outlineColor, lineSpacing, prefix, suffix)
 };
 
 /// A field that holds a style and is authored as its name.

@@ -51,7 +51,7 @@ class CanvasGroup final : public Widget {
   bool interactable = true;
   bool blocksInput = true;
 
-  FIELDS(alpha, interactable, blocksInput)
+  FIELDS(Within(alpha, 0, 1), interactable, blocksInput)
 };
 
 /// Confines the drawing and the hits of its subtree to its rectangle.

@@ -80,8 +80,8 @@ class MainCameraController final : public Component {
   float _bannerPixels = 0.f;
   CountdownTimer::Ptr _shakeTimer;
 
-  FIELDS(Required(cameraComponent), Required(vignetteHandler), hudHeight, keptMargins, stick, clearance, bannersAbove,
-         bannerEaseSeconds)
+  FIELDS(Required(cameraComponent), Required(vignetteHandler), Within(hudHeight, 0, 1000), keptMargins, stick,
+         clearance, bannersAbove, bannerEaseSeconds)
 };
 
 }  // namespace ingame

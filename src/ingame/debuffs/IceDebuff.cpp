@@ -18,6 +18,20 @@ std::shared_ptr<IUnitDebuff> IceDebuffConfig::CreateDebuffInstance(const DamageD
   return MakeShared<IceDebuff>(*this, baseDamage, unit);
 }
 
+void IceDebuffConfig::Check() const {
+  const UnitConfig* slowest = nullptr;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
+    if (config->IsStatic() || !(config->BaseSpeed() > 0.f)) continue;
+    if (!slowest || config->BaseSpeed() < slowest->BaseSpeed()) slowest = config;
+  }
+  if (slowest && !(speedToSet < slowest->BaseSpeed())) {
+    Assets::RefuseValue(&speedToSet, "speedToSet",
+                        fmt::format("{}, but it is the speed that a frozen unit is slowed to, and {} moves at only {}, "
+                                    "which it would not slow; it must be below every moving unit's movement.speed",
+                                    speedToSet, slowest->Path(), slowest->BaseSpeed()));
+  }
+}
+
 IceDebuff::IceDebuff(const IceDebuffConfig& config, const DamageData& baseDamage, UnitController& targetUnit)
     : BaseUnitDebuff(config, baseDamage, &targetUnit) {
   targetUnit.UnitView().SetConstantTint(config.constantTintColor);

@@ -17,6 +17,8 @@ class IceDebuffConfig final : public BaseDebuffConfig {
  public:
   std::shared_ptr<IUnitDebuff> CreateDebuffInstance(const DamageData& baseDamage, UnitController& unit) const override;
   bool ShootProjectilesOnDeath() const { return shootProjectilesOnDeath && projectileAttackBehaviour; }
+  /// It sets a speed rather than taking a share of one, so it must be below every moving unit's.
+  void Check() const override;
 
   Color constantTintColor{0.f, 0.f, 1.f, 1.f};
   float speedToSet = 0.5f;  ///< Must be below the speed of whatever it hits.
@@ -26,8 +28,8 @@ class IceDebuffConfig final : public BaseDebuffConfig {
   bool shootProjectilesOnDeath = false;
   ProjectileAttackBehaviour* projectileAttackBehaviour = nullptr;
 
-  FIELDS(constantTintColor, speedToSet, maxStack, maxDuration, damageToDurationMultiplier, shootProjectilesOnDeath,
-         projectileAttackBehaviour)
+  FIELDS(constantTintColor, Within(speedToSet, 0, 50), maxStack, maxDuration, damageToDurationMultiplier,
+         shootProjectilesOnDeath, projectileAttackBehaviour)
 };
 
 /// The frost on one unit: it holds the slowing patch on the unit's config, and ends after a duration that each hit

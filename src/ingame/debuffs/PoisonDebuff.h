@@ -22,8 +22,9 @@ class PoisonDebuffConfig final : public BaseDebuffConfig {
   float constantSpreadInterval = 0.f;
   float spreadDamageMultiplier = 1.f;
 
-  FIELDS(totalDuration, damageInterval, damageMultiplier, stackDamageMultiplier, damageColor, spreadOnUnitDied,
-         onUnitDiedSpreadRange, spreadConstantly, constantSpreadRange, constantSpreadInterval, spreadDamageMultiplier)
+  FIELDS(Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60), damageMultiplier, stackDamageMultiplier,
+         damageColor, spreadOnUnitDied, onUnitDiedSpreadRange, spreadConstantly, constantSpreadRange,
+         constantSpreadInterval, spreadDamageMultiplier)
 };
 
 /// The poison on one unit: it deals its ticks until the duration runs out, and spreads as its config says.

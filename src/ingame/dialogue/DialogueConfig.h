@@ -28,8 +28,8 @@ struct Dialogue {
   std::string animationParameter = "talking";
   bool isTriggerAnimation = false;
 
-  FIELDS(dialogueText, dialogueSide, Required(dialogueCharacterConfig), autoSkipDuration, animationParameter,
-         isTriggerAnimation)
+  FIELDS(dialogueText, dialogueSide, Required(dialogueCharacterConfig), Within(autoSkipDuration, 0, 60),
+         animationParameter, isTriggerAnimation)
 };
 
 /// A conversation. Raise a DialogueRequestEvent to play it.

@@ -92,7 +92,8 @@ class ProjectileAttackBehaviour final : public UnitCombatBehaviour {
   AppliedPatches<ProjectileAttackBehaviour, AppliedCombatBehaviourPatchValue> _appliedPatches;
   InGameServiceField<ProjectileService> _projectileService;
 
-  FIELDS(projectileSpeed, Required(projectile), projectilePattern, projectileHitDecorationConfig, burstPattern)
+  FIELDS(Within(projectileSpeed, 0.1, 500), Required(projectile), projectilePattern, projectileHitDecorationConfig,
+         burstPattern)
 };
 
 }  // namespace ingame

@@ -45,7 +45,7 @@ class ReviveService final : public BaseService, public IInGameService {
   CountdownTimer::Ptr _showDelayedRevivePopupTimer;
   Callback<> _onFailedRevive;
 
-  FIELDS_WITH(BaseService, reviveOfferDuration, reviveCountLimit, reviveDelay, healthPercentToSet)
+  FIELDS_WITH(BaseService, Within(reviveOfferDuration, 0, 60), reviveCountLimit, reviveDelay, healthPercentToSet)
 };
 
 }  // namespace ingame

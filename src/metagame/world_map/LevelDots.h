@@ -72,7 +72,7 @@ class LevelDotGroup final : public Component {
   Ref<Transform> enemyLocator;
   float ySize = 0.f;
 
-  FIELDS(allObjects, Required(allPaths), Required(enemyLocator), ySize)
+  FIELDS(allObjects, Required(allPaths), Required(enemyLocator), Within(ySize, 0, 100))
 };
 
 /// Opens the deck of the level that the player has come to.

@@ -40,8 +40,8 @@ class TimeConfig final : public BaseSdkConfig {
   std::vector<std::string> ntpHosts;
   std::vector<std::string> httpTimeSources;
 
-  FIELDS(currentDebugDateTime, timeCheatsEnabled, dateChangeCheckTimerDuration, forceNetworkTime, ntpHosts,
-         httpTimeSources)
+  FIELDS(currentDebugDateTime, timeCheatsEnabled, Within(dateChangeCheckTimerDuration, 1, 3600), forceNetworkTime,
+         ntpHosts, httpTimeSources)
 };
 
 }  // namespace sdk

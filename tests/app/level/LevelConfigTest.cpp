@@ -112,7 +112,8 @@ TEST(LevelConfigTest, TheValidatorFindsWhatWouldStallALevel) {
 
 TEST(LevelConfigTest, AStartingStateNamesKnownUnitsAndOneHeroAtMost) {
   const LevelConfig& level = test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02",
-      "overrideSaveData": {"units": {"list": [{"unitId": "Ada"}, {"unitId": "Nobody"}, {"unitId": "Ada"}]}}})");
+      "overrideSaveData": {"units": {"list": [{"unitId": "Ada", "health": 1}, {"unitId": "Nobody", "health": 1},
+      {"unitId": "Ada", "health": 1}]}}})");
   const std::vector<std::string> faults = LevelValidator(level).FindFaults();
   EXPECT_THAT(faults, testing::Contains(
                           testing::HasSubstr(R"(overrideSaveData.units.list.1.unitId: no unit has the id "Nobody")")));

@@ -42,8 +42,8 @@ class HealthBar final : public Component {
   Tween _whiteBarTween;
   Tween _greenBarTween;
 
-  FIELDS(mainBar, whiteBar, color, hideIfFull, minFillThreshold, useWhiteBarAnimation, useGreenBarFillAnimation,
-         greenBarAnimationDuration, whiteBarAnimationDuration, whiteBarAnimationDelay)
+  FIELDS(mainBar, whiteBar, color, hideIfFull, Within(minFillThreshold, 0, 1), useWhiteBarAnimation,
+         useGreenBarFillAnimation, greenBarAnimationDuration, whiteBarAnimationDuration, whiteBarAnimationDelay)
 };
 
 }  // namespace ingame
