@@ -559,14 +559,59 @@ def huge_wave(random_source, file, node):
 
 
 def skip_index_sites(file):
-    return [n for n in members(file) if n.kind == 'number' and file.key_name(n) == 'skipToIndex']
+    """A field that names a step of its tutorial: a skip's target, or the step that an objective waits for."""
+    return [n for n in members(file) if n.kind == 'number' and file.key_name(n) in ('skipToIndex', 'stepIndexToWait')]
 
 
 def skip_index(random_source, file, node):
     old = file.text_of(node.start)
-    new = random_source.choice(['42', '-1', '9'])
+    new = random_source.choice(['42', '-1', '9', '30'])
     file.replace(file.offset(node.start), file.end_offset(node.start), new)
-    return f'{describe(file, node)}: skipToIndex {old} made {new}'
+    return f'{describe(file, node)}: {file.key_name(node)} {old} made {new}, beyond the steps'
+
+
+# Numbers that the code waits on, moves by, multiplies by or sizes with, by key, and the files or holders they are in.
+BOUNDED = {
+    'reviveOfferDuration': 'config/services/', 'projectileSpeed': 'config/', 'hudHeight': 'scenes/',
+    'speedToSet': 'config/arsenal/debuffs', 'freeAttempts': 'config/game-modes/', 'damageInterval': 'config/arsenal/debuffs',
+    'totalDuration': 'config/arsenal/debuffs', 'dateChangeCheckTimerDuration': 'config/sdk/',
+    'autoSkipDuration': 'config/tutorials/', 'minFillThreshold': 'templates/', 'size': 'config/text-styles',
+    'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
+    'amount': 'config/upgrades/costs/', 'xPosition': 'levels/', 'health': 'levels/',
+}
+BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings')}
+
+
+def bounded_sites(file):
+    sites = []
+    for n in members(file):
+        if n.kind != 'number':
+            continue
+        key, holder = file.key_name(n), n.parent
+        holder_key = file.key_name(holder) if holder.key is not None else None
+        if key in BOUNDED and file.path.startswith(BOUNDED[key]):
+            if key == 'count' and member_of(file, holder, 'rewards') is None:
+                continue
+            sites.append(n)
+        elif key in BOUNDED_HOLDERS and holder_key in BOUNDED_HOLDERS[key]:
+            sites.append(n)
+    return sites
+
+
+def out_of_bounds(random_source, file, node):
+    """A sign slipped in, or a few digits too many: a negative number, or one ten thousand times as large."""
+    old = file.text_of(node.start)
+    value, key = float(old), file.key_name(node)
+    if key in ('count', 'health'):
+        new = random_source.choice(['0', '-5'])
+    elif key == 'xPosition':
+        new = f'{value + 400:g}'
+    elif key == 'amount':
+        new = random_source.choice([f'{-abs(value) or -1:g}', '1000000000'])
+    else:
+        new = random_source.choice([f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: {old} made {new}, out of its bounds'
 
 
 def key_case_sites(file):
@@ -1108,6 +1153,7 @@ MISTAKES = [
     ('moved-level', moved_level_sites, moved_level),
     ('wrong-meaning', meaning_sites, wrong_meaning),
     ('base-reference', base_reference_sites, base_reference),
+    ('bounded', bounded_sites, out_of_bounds),
     # What the code finds in a scene or opens by its path.
     ('scene-part', scene_part_sites, removed_scene_part),
     ('delete-opened', opened_file_sites, deleted_opened_file),
