@@ -171,6 +171,21 @@ rows=(
       "Extends"' 'templates/items/slot.json: fuse-picture: Extends: a misspelt key; the nearest known key is "extends"'
   'config/flourishes.json' '"defaults"' '"Defaults"'
   'config/flourishes.json: Defaults: a misspelt key; the nearest known key is "defaults"'
+  'config/game.json' '"scenes/boot"' '"scenes/metagame"'
+  'config/game.json: firstScene: scenes/metagame holds no Initializer, which the first scene begins with; it is in scenes/boot'
+  'config/sdk/core-config.json' '"path": "scenes/app"' '"path": "scenes/ingame"'
+  'config/sdk/core-config.json: entrySceneRef.path: scenes/ingame holds no AppManager, which the entry scene begins with'
+  'templates/windows/objectives.json' '            "Daily": {' '            "Daily2": { "extends": "templates/objectives/selector",
+              "TabSelector": { "objectiveTabType": "Timed", "objectiveGroupId": "Test Daily", "rewardGroupId": "dailychest" } },
+            "Daily": {'
+  'CheckOwnersListWhatTheyDrive: templates/windows/objectives.json: Frame.Content.Selectors.Daily2: its TabSelector is not among the tabSelectors of the ObjectivesWindow at templates/windows/objectives.json'
+  'templates/windows/objectives.json' '"Day 7": {' '"Day 8": { "extends": "templates/objectives/day" }, "Day 7": {'
+  'CheckOwnersListWhatTheyDrive: templates/windows/objectives.json: Frame.Content.Login Page.Day 8: its LoginObjectiveController is not among the loginObjectiveControllers'
+  'templates/world-map/hud.json' '"Quests": { "extends": "templates/objectives/button" }' '"Quests": { "extends": "templates/objectives/row" }'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/world-map/hud.json: Left.Quests.extends: there is no ObjectivesWindowButton'
+  'templates/level/ui.json' '"Safe Area": { "children": { "HUD": "./hud" } },'
+  '"Safe Area": { "children": { "HUD": "./hud" } }, "Safe Area2": { "children": { "HUD": "./hud" } },'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: Safe Area2: a second WoodPanelController in scenes/ingame'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -111,5 +111,7 @@ config/upgrades/costs/building.json@0,/"amount": 100 }/s//"amount": 1000000000 }
 config/arsenal/debuffs.json@s/"speedToSet": 0.5,/"speedToSet": 5,/@config/arsenal/debuffs.json: ice: speedToSet: 5, but it is the speed that a frozen unit is slowed to, and config/units/monsters/ranged/tortoise moves at only 0.55
 levels/events/02.json@s/"xPosition": 0, "yPosition": 11/"xPosition": 400, "yPosition": 11/@levels/events/02.json: overrideSaveData.units.list.2.xPosition: (400, 11) is off the map, which runs from (-5.5, -0.5) to (5.5, 18.5)
 levels/events/02.json@s/"yPosition": 14, "health": 9999/"yPosition": 14, "health": -5/@levels/events/02.json: overrideSaveData.units.list.0.health: -5, but a unit that the level starts with is alive
+templates/world-map/hud.json@s|"templates/objectives/button"|"templates/objectives/selector"|@templates/world-map/hud.json: Left.Quests.extends: its TabSelector works only where the ObjectivesWindow above it lists it in tabSelectors, and no ObjectivesWindow is above it
+scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu",|&"Tab": "templates/objectives/selector",|@scenes/metagame.json: Canvas.Safe Area.Tab: its TabSelector works only where the ObjectivesWindow above it lists it in tabSelectors
 TABLE
 ((failures == 0))

@@ -138,6 +138,12 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
        "shopGainables.0.amount: -1000, but an offer gives 1 or more"},
       {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
+      {R"({"type": "StartupConfig", "firstScene": "scenes/metagame"})",
+       "firstScene: scenes/metagame holds no Initializer, which the first scene begins with; it is in scenes/boot"},
+      {R"({"type": "CoreConfig", "entrySceneRef": {"path": "scenes/boot", "sceneName": "App Scene"}})",
+       "entrySceneRef.path: scenes/boot holds no AppManager, which the entry scene begins with; it is in scenes/app"},
+      {R"({"type": "SceneConfig", "allScenes": [{"path": "scenes/app", "sceneName": "App Scene"}]})",
+       "allScenes.0.path: scenes/app holds no Initializer, which the first scene begins with"},
       {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
            {"extends": "config/upgrades/buildings/town-house", "upgradeCostId": "Buildings"}]})",
        "upgradeCostId: there is no table \"Buildings\"; the nearest are: Building"}};

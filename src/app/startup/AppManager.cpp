@@ -25,6 +25,8 @@ constexpr int SequenceCapacity = 312;
 
 REGISTER_TYPE(AppManager);
 REQUIRE_IN_SCENE("scenes/app", "App Manager", AppManager);
+// The SDK's start-up hands over to it, and it starts the app's services.
+SCENE_ROLE_HOLDS("entry", AppManager);
 
 void AppManager::OnCreate() {
   Application::GetSettings().targetFrameRate = TargetFrameRate;

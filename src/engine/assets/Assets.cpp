@@ -187,6 +187,8 @@ Object& ReadDocument(const std::string& path) {
     Locate(document.origin, reader, [&] {
       if (Documents::IsTree(path)) {
         object = &ReadTree(path, *document.json, reader);
+        // A tree's root was written by the document as a whole. Trees live as long as the program.
+        Assets::NoteWritten(*object, new JsonPlace{nullptr, document.origin});
       } else if (const Database::FolderKind* kind = KindOfFolder(path)) {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type, kind->folder);
       } else {

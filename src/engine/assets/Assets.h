@@ -133,6 +133,9 @@ std::string OriginOf(const Asset& asset);
 /// ("config/tutorials/steps.json: _tap.skipConditions.0"), for a rule that checks it; empty when not known.
 std::string WhereWritten(const Object& object);
 
+/// The same as a place, or null.
+const JsonPlace* PlaceWritten(const Object& object);
+
 /// For the loaders: notes where an object was written, or that it is not known.
 void NoteWritten(const Object& object, const JsonPlace* place);
 

@@ -253,6 +253,13 @@ class FieldList {
   void Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved = {}) const;
   Json Write() const;
   bool Has(std::string_view name) const { return std::ranges::find(_fields, name, &Field::name) != _fields.end(); }
+
+  /// The field of that name, or null when there is none of type T: for a rule that reads a field by its name.
+  template <class T>
+  const T* Find(std::string_view name) const {
+    const auto found = std::ranges::find(_fields, name, &Field::name);
+    return found != _fields.end() && found->codec == &CodecOf<T> ? static_cast<const T*>(found->value) : nullptr;
+  }
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
  private:

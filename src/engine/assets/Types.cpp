@@ -39,9 +39,14 @@ void Assets::NoteWritten(const Object& object, const JsonPlace* place) {
   }
 }
 
-std::string Assets::WhereWritten(const Object& object) {
+const JsonPlace* Assets::PlaceWritten(const Object& object) {
   const auto found = Written().find(&object);
-  return found != Written().end() ? Documents::Describe(*found->second) : std::string();
+  return found != Written().end() ? found->second : nullptr;
+}
+
+std::string Assets::WhereWritten(const Object& object) {
+  const JsonPlace* place = PlaceWritten(object);
+  return place ? Documents::Describe(*place) : std::string();
 }
 
 void Types::Add(TypeInfo info) {

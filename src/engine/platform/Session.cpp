@@ -12,7 +12,7 @@ namespace {
 struct StartupConfig final : Asset {
   void Check() const override {
     try {
-      Assets::Load<GameObject>(Scenes::PathOf(firstScene));
+      Scenes::CheckRole("first", firstScene);
     } catch (const ContentError& error) {
       throw ContentError(fmt::format("firstScene: {}", error.what()));
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "engine/assets/Documents.h"
 
@@ -28,7 +29,7 @@ struct Requirement {
   std::string scene;
   std::string object;
   std::string component;
-  bool (*holds)(const GameObject& root);
+  std::vector<const Component*> (*find)(const GameObject& root);
 };
 
 std::vector<Requirement>& Requirements() {
@@ -45,7 +46,9 @@ std::string TemplateThatHolds(const Unmet& unmet, const std::string& named) {
     if (path == named) continue;
     try {
       if (const auto* root = dynamic_cast<const GameObject*>(&Assets::LoadAny(path));
-          root && std::ranges::all_of(unmet, [&](const Requirement* requirement) { return requirement->holds(*root); }))
+          root && std::ranges::all_of(unmet, [&](const Requirement* requirement) {
+            return !requirement->find(*root).empty();
+          }))
         return path;
     } catch (const ContentError&) {
       // told where it is loaded
@@ -54,9 +57,34 @@ std::string TemplateThatHolds(const Unmet& unmet, const std::string& named) {
   return {};
 }
 
+/// The object as its file wrote it, or null.
+const Json* AuthoredObject(const JsonPlace& place) {
+  std::vector<std::string_view> steps;
+  const JsonPlace* root = &place;
+  for (; root->parent; root = root->parent) steps.push_back(root->step);
+  if (!root->step.ends_with(".json")) return nullptr;
+  const Json* authored = Documents::Find(root->step.substr(0, root->step.size() - 5)).json;
+  for (const std::string_view step : std::views::reverse(steps)) {
+    const Json* children = authored && authored->IsObject() ? authored->Find("children") : nullptr;
+    authored = children && children->IsObject() ? children->Find(step) : nullptr;
+  }
+  return authored;
+}
+
+/// Where an object was put into a tree that it does not belong in: the "extends" that brought what it holds, if its
+/// file wrote one, or else the object itself.
+std::string WherePlaced(const GameObject& object) {
+  const JsonPlace* place = Assets::PlaceWritten(object);
+  if (!place) return object.Path();
+  const Json* authored = AuthoredObject(*place);
+  const bool extends = place->parent && authored && authored->IsObject() && authored->Find("extends");
+  return Documents::Describe(*place) + (extends ? ".extends" : "");
+}
+
 /// The fault of a scene without what requirements of one of its objects ask for. It is the file that wrote that
-/// object: the template, where the scene gives only its path, unless another template holds what is asked for, when
-/// the scene's field names the wrong one.
+/// object, or the deepest of its path that the scene has: the template, where the scene gives only its path, unless
+/// another template holds what is asked for, when the scene's field names the wrong one; or else the "extends" that
+/// made it something else.
 std::string FaultOf(const Unmet& unmet, const GameObject& root) {
   const std::string& scene = unmet.front()->scene;
   const std::string& object = unmet.front()->object;
@@ -64,33 +92,57 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
       fmt::format("{}", fmt::join(unmet | std::views::transform(&Requirement::component), " or "));
   const std::string missing =
       fmt::format("there is no {}, which the game finds in {}, on {}", component, scene, object);
-  const Json* authored = Documents::Find(scene).json;
-  for (const auto part : std::views::split(object, '/')) {
-    const Json* children = authored->IsObject() ? authored->Find("children") : nullptr;
-    authored = children && children->IsObject() ? children->Find(std::string_view(part.begin(), part.end())) : nullptr;
-    if (!authored) break;
-  }
-  if (authored && authored->IsString()) {
-    const std::string& named = authored->AsString();
-    if (const std::string other = TemplateThatHolds(unmet, named); !other.empty() && authored->Place()) {
-      return fmt::format("{}: {} has no {}, which the game finds in {}, on {}; {} has one",
-                         Documents::Describe(*authored->Place()), named, component, scene, object, other);
+  for (std::string path = object; !path.empty(); path.resize(std::min(path.size(), path.rfind('/')))) {
+    if (const Transform* holder = root.GetTransform().Find(path)) {
+      const JsonPlace* place = Assets::PlaceWritten(holder->GetGameObject());
+      if (!place) break;
+      // A template placed by its path answers for what it holds.
+      const Json* authored = AuthoredObject(*place);
+      if (authored && authored->IsString()) {
+        const std::string& named = authored->AsString();
+        if (path == object && authored->Place()) {
+          if (const std::string other = TemplateThatHolds(unmet, named); !other.empty()) {
+            return fmt::format("{}: {} has no {}, which the game finds in {}, on {}; {} has one",
+                               Documents::Describe(*authored->Place()), named, component, scene, object, other);
+          }
+        }
+        return fmt::format("{}: {}", Documents::Find(named).origin, missing);
+      }
+      return fmt::format("{}: {}", WherePlaced(holder->GetGameObject()), missing);
     }
-    return fmt::format("{}: {}", Documents::Find(named).origin, missing);
-  }
-  if (const Transform* holder = root.GetTransform().Find(object)) {
-    if (std::string place = Assets::WhereWritten(holder->GetGameObject()); !place.empty())
-      return fmt::format("{}: {}", place, missing);
+    if (path.find('/') == std::string::npos) break;
   }
   std::string path = object;
   std::ranges::replace(path, '/', '.');
   return fmt::format("{}.json: {}: {}", scene, path, missing);
 }
 
+/// The object where the tree forks off towards `object` from the way to `other`: what put a second one there.
+const GameObject& BranchOf(const GameObject& object, const GameObject& other) {
+  const Transform* branch = &object.GetTransform();
+  const auto holds = [](const Transform* above, const Transform* below) {
+    for (; below; below = below->Parent()) {
+      if (below == above) return true;
+    }
+    return false;
+  };
+  while (branch->Parent() && !holds(branch->Parent(), &other.GetTransform())) branch = branch->Parent();
+  return branch->GetGameObject();
+}
+
 void CheckScenesHoldWhatTheCodeNeeds() {
   std::vector<Unmet> unmet;  // by object, in the order of the first declaration of each
+  std::vector<std::string> seconds;
   for (const Requirement& requirement : Requirements()) {
-    if (requirement.holds(Assets::Load<GameObject>(requirement.scene))) continue;
+    const std::vector<const Component*> found = requirement.find(Assets::Load<GameObject>(requirement.scene));
+    for (const Component* second : found | std::views::drop(1)) {
+      const GameObject& holder = BranchOf(second->GetGameObject(), found.front()->GetGameObject());
+      const std::string written = Assets::WhereWritten(holder);
+      seconds.push_back(fmt::format("{}: a second {} in {}, where the game finds one, at {}",
+                                    written.empty() ? holder.Path() : written, requirement.component,
+                                    requirement.scene, requirement.object));
+    }
+    if (!found.empty()) continue;
     const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {
       return group.front()->scene == requirement.scene && group.front()->object == requirement.object;
     });
@@ -101,16 +153,110 @@ void CheckScenesHoldWhatTheCodeNeeds() {
   }
   std::vector<std::string> faults;
   for (const Unmet& group : unmet) faults.push_back(FaultOf(group, Assets::Load<GameObject>(group.front()->scene)));
+  faults.insert(faults.end(), seconds.begin(), seconds.end());
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 REGISTER_CONTENT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
 
+struct Listing {
+  std::string owner;
+  std::string field;
+  bool (*isComponent)(const Component&);
+  bool (*isOwner)(const Component&);
+  bool (*lists)(const Component& owner, const Component& component);
+};
+
+std::vector<Listing>& Listings() {
+  static std::vector<Listing> listings;
+  return listings;
+}
+
+/// Each component of a listed class, in every template and scene, is listed by the nearest owner above it.
+void CheckOwnersListWhatTheyDrive() {
+  std::vector<std::string> faults;
+  std::set<std::string, std::less<>> told;
+  const auto check = [&](const std::string& path, const GameObject& root) {
+    const auto where = [&](const GameObject& object) {
+      const std::string written = Assets::WhereWritten(object);
+      return !written.empty() ? written : &object == &root ? path + ".json" : object.Path();
+    };
+    std::vector<const Transform*> objects{&root.GetTransform()};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      for (const Transform* child : objects[i]->Children()) objects.push_back(child);
+      const GameObject& object = objects[i]->GetGameObject();
+      for (const auto& component : object.Components()) {
+        for (const Listing& listing : Listings()) {
+          if (!listing.isComponent(*component)) continue;
+          const Component* owner = nullptr;
+          for (const Transform* above = objects[i]; above && !owner; above = above->Parent()) {
+            for (const auto& candidate : above->GetGameObject().Components()) {
+              if (listing.isOwner(*candidate)) owner = candidate.get();
+            }
+          }
+          if (!owner && &object == &root) continue;
+          const Component& held = *component;
+          const std::string kind = TypeName(typeid(held));
+          std::string fault;
+          if (!owner) {
+            fault = fmt::format("{}: its {} works only where the {} above it lists it in {}, and no {} is above it",
+                                WherePlaced(object), kind, listing.owner, listing.field, listing.owner);
+          } else if (!listing.lists(*owner, *component)) {
+            fault = fmt::format("{}: its {} is not among the {} of the {} at {}, which drives only those",
+                                where(object), kind, listing.field, listing.owner, where(owner->GetGameObject()));
+          }
+          if (!fault.empty() && told.insert(fault).second) faults.push_back(std::move(fault));
+        }
+      }
+    }
+  };
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) check(path, Assets::Load<GameObject>(path));
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+REGISTER_CONTENT_CHECK(CheckOwnersListWhatTheyDrive);
+
+struct Role {
+  std::string role;
+  std::string component;
+  bool (*holds)(const GameObject& root);
+};
+
+std::vector<Role>& Roles() {
+  static std::vector<Role> roles;
+  return roles;
+}
+
 }  // namespace
 
+void Scenes::RequireListed(std::string owner, std::string field, bool (*isComponent)(const Component&),
+                           bool (*isOwner)(const Component&),
+                           bool (*lists)(const Component& owner, const Component& component)) {
+  Listings().push_back({std::move(owner), std::move(field), isComponent, isOwner, lists});
+}
+
+void Scenes::DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root)) {
+  Roles().push_back({std::move(role), std::move(component), holds});
+}
+
+void Scenes::CheckRole(std::string_view role, const std::string& path) {
+  const GameObject& root = Assets::Load<GameObject>(PathOf(path));
+  for (const auto& [declared, component, holds] : Roles()) {
+    if (declared != role || holds(root)) continue;
+    std::vector<std::string> holders;
+    for (const std::string& scene : Assets::List("scenes")) {
+      if (holds(Assets::Load<GameObject>(scene))) holders.push_back(scene);
+    }
+    throw ContentError(fmt::format("{} holds no {}, which the {} scene begins with{}{}", path, component, role,
+                                   holders.empty() ? "" : "; it is in ", fmt::join(holders, ", ")));
+  }
+}
+
 void Scenes::Require(std::string scene, std::string object, std::string component,
-                     bool (*holds)(const GameObject& root)) {
-  Requirements().push_back({std::move(scene), std::move(object), std::move(component), holds});
+                     std::vector<const Component*> (*find)(const GameObject& root)) {
+  Requirements().push_back({std::move(scene), std::move(object), std::move(component), find});
 }
 
 Scene::Scene(std::string name) : _name(std::move(name)), _root(new GameObject(_name, false, nullptr)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,52 @@ enum class LoadMode { Single, Additive };
 
 /// Declares that a scene, named by its path, holds a component of a class that the code finds there by itself
 /// (FindComponent, or events it answers) and cannot do without; `object` is the path of the object that content gives
-/// it to. content-check refuses a scene that lacks one, against the file that wrote that object.
-#define REQUIRE_IN_SCENE(scene, object, Class)                                               \
-  RUN_AT_START(::engine::Scenes::Require(scene, object, #Class, [](const GameObject& root) { \
-    return root.GetComponentInChildren<Class>(/*includeInactive=*/true) != nullptr;          \
+/// it to. content-check refuses a scene that lacks one, against the file that wrote that object, and a second one,
+/// which the game would never find or would take for the first, where that one was put.
+#define REQUIRE_IN_SCENE(scene, object, Class)                                                                     \
+  RUN_AT_START(::engine::Scenes::Require(scene, object, #Class, [](const GameObject& root) {                       \
+    std::vector<const Component*> found;                                                                           \
+    for (const Class* held : root.GetComponentsInChildren<Class>(/*includeInactive=*/true)) found.push_back(held); \
+    return found;                                                                                                  \
+  }))
+
+/// Declares that a component of `Class` does nothing unless the nearest `Owner` above it (or beside it) lists it in
+/// its `field`, a list of Refs, as a window lists its tabs and drives only those. content-check refuses, in every
+/// template and scene, one that no owner lists, against the object that put it there; one at a template's own root
+/// is a part, which the files that place it answer for.
+#define LISTED_BY(Class, Owner, field)                                                                   \
+  RUN_AT_START(::engine::Scenes::RequireListed(                                                          \
+      #Owner, #field, [](const Component& c) { return dynamic_cast<const Class*>(&c) != nullptr; },      \
+      [](const Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; },                      \
+      [](const Component& owner, const Component& c) {                                                   \
+        const FieldList fields = FieldList::Of(dynamic_cast<const Owner&>(owner));                       \
+        const auto* listed = fields.Find<std::vector<Ref<Class>>>(#field);                               \
+        if (!listed) throw std::logic_error(#Owner "::" #field " is no list of " #Class);                \
+        return std::ranges::any_of(*listed, [&](const Ref<Class>& entry) { return entry.Get() == &c; }); \
+      }))
+
+/// Declares that a scene which content names for a role, such as "first" for the one that the run starts in, begins
+/// with a component of `Class`, which does what that role asks. content-check refuses a field that names a scene
+/// without one (Scenes::CheckRole).
+#define SCENE_ROLE_HOLDS(role, Class)                                                   \
+  RUN_AT_START(::engine::Scenes::DeclareRole(role, #Class, [](const GameObject& root) { \
+    return root.GetComponentInChildren<Class>(/*includeInactive=*/true) != nullptr;     \
   }))
 
 /// The loaded scenes. A scene is named by its path ("scenes/app") or by the "name" in its file ("App Scene").
 namespace Scenes {
 
-void Require(std::string scene, std::string object, std::string component, bool (*holds)(const GameObject& root));
+void Require(std::string scene, std::string object, std::string component,
+             std::vector<const Component*> (*find)(const GameObject& root));
+
+void RequireListed(std::string owner, std::string field, bool (*isComponent)(const Component&),
+                   bool (*isOwner)(const Component&),
+                   bool (*lists)(const Component& owner, const Component& component));
+
+void DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root));
+
+/// Throws a ContentError, for the field that names the scene, when the scene at `path` lacks what its role begins with.
+void CheckRole(std::string_view role, const std::string& path);
 
 /// These finish on a later frame. A broken scene file or an unknown scene fails the task, and nothing is unloaded.
 /// A scene becomes the active one only if it is the only one.

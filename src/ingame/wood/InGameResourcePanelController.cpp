@@ -7,6 +7,8 @@
 namespace ingame {
 
 REGISTER_TYPE(WoodPanelController);
+// The wood service shows the level's wood on one panel, and flies collected wood to its icon.
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Safe Area/HUD/WoodPanel", WoodPanelController);
 
 void InGameResourcePanelController::OnEnable() {
   resourceText->SetText(std::to_string(_inGameResourceService->CurrentResourceAmount()));

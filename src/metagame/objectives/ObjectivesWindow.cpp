@@ -224,6 +224,13 @@ class ObjectivesWindowButton final : public Component {
   FIELDS(Required(button))
 };
 
+// The window initializes only the tabs and views that it lists, and a day tile is shown only by its login tab.
+LISTED_BY(TabSelector, ObjectivesWindow, tabSelectors);
+LISTED_BY(TabControllerBase, ObjectivesWindow, tabControllers);
+LISTED_BY(LoginObjectiveController, LoginObjectiveTabController, loginObjectiveControllers);
+// Nothing else opens the window.
+REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Map Buttons/Left/Quests", ObjectivesWindowButton);
+
 REGISTER_TYPE(TabSelector, LoginObjectiveTabController, TimedObjectiveGroupTabController, AchievmentTabController,
               ObjectivesWindow, ObjectivesWindowButton);
 

@@ -80,7 +80,14 @@ void HandleApplicationQuit() {
 
 REGISTER_TYPE(CoreConfig);
 
-void CoreConfig::Check() const { SceneService::RefuseUnlisted({entrySceneRef.sceneName}); }
+void CoreConfig::Check() const {
+  SceneService::RefuseUnlisted({entrySceneRef.sceneName});
+  try {
+    Scenes::CheckRole("entry", entrySceneRef.path);
+  } catch (const ContentError& error) {
+    throw ContentError(fmt::format("entrySceneRef.path: {}", error.what()));
+  }
+}
 RUN_AT_START(Application::Quitting().Add([] { appLifetime.Cancel(); }));
 RUN_IN_PHASE(Phase::Shutdown, HandleApplicationQuit, -100);
 

@@ -53,5 +53,7 @@ class Initializer final : public Component {
 REGISTER_TYPE(Initializer);
 // It starts everything: the first scene, which config/game names, holds it.
 REQUIRE_IN_SCENE("scenes/boot", "Boot", Initializer);
+// The run begins with the SDK's start-up, which leads to the entry scene and so to the app's services.
+SCENE_ROLE_HOLDS("first", Initializer);
 
 }  // namespace sdk

@@ -18,6 +18,12 @@ void SceneConfig::OnLoaded() {
 }
 
 void SceneConfig::Check() const {
+  // The start-up unloads the first by its name once it has handed over.
+  try {
+    Scenes::CheckRole("first", allScenes.front().path);
+  } catch (const ContentError& error) {
+    throw ContentError(fmt::format("allScenes.0.path: {}", error.what()));
+  }
   for (const SceneRef& scene : allScenes) {
     if (Assets::Load<GameObject>(scene.path).Name() != scene.sceneName) {
       throw ContentError(fmt::format("the scene in {} is not named \"{}\"", scene.path, scene.sceneName));
