@@ -69,6 +69,17 @@ const LevelDotGroup& IslandRowController::GroupTemplateFor(const Island& island)
   return *levelDotGroupTemplates.at(island.levelCount - 1);
 }
 
+void IslandRowController::OnAssembled() {
+  for (std::size_t i = 0; i < levelDotGroupTemplates.size(); ++i) {
+    const LevelDotGroup* group = levelDotGroupTemplates[i];
+    if (!group || group->LevelDots().size() > i) continue;
+    const std::string written = Assets::WhereWritten(group->GetGameObject());
+    throw LocatedError(written.empty() ? group->GetGameObject().Path() : written,
+                       fmt::format("the group for {} levels, levelDotGroupTemplates.{}, holds {} level dots", i + 1, i,
+                                   group->LevelDots().size()));
+  }
+}
+
 int IslandRowController::MostDots() const {
   int most = 0;
   for (int count = 1; count <= std::ssize(levelDotGroupTemplates); ++count) {

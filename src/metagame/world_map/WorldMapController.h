@@ -24,6 +24,9 @@ class IslandRowController final : public Component {
   int MostDots() const;
 
  private:
+  /// The group for a number of levels holds at least as many dots, or islands of that many could not be drawn.
+  void OnAssembled() override;
+
   void Decorate(const Island& island, bool isRight);
 
   Ref<Transform> leveldotsFolder;
