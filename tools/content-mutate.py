@@ -788,6 +788,57 @@ def base_template(random_source, file, node):
     return f'{describe(file, node)}: "template" made "{new}", another real template, for "{old}"', file.path
 
 
+def template_extends_sites(file):
+    """A child's "extends" at a template, in a template that nothing extends (a base's slip shows in its users)."""
+    own = document_of(file)
+    if not file.path.startswith('templates/') or os.path.basename(own).startswith('_') or own in EXTENDED:
+        return []
+    return [n for n in wrong_extends_sites(file) if n.parent.parent is not None and n.parent.parent.key is not None
+            and file.key_name(n.parent.parent) == 'children' and eval_string(file.text_of(n.start)).startswith('templates/')]
+
+
+def template_of_another_kind(random_source, file, node):
+    """A child that extends a real template, made to extend another of the same folder, as a tab's for a button's."""
+    old = eval_string(file.text_of(node.start))
+    folder = old.rpartition('/')[0]
+    others = [d for d in DOCUMENTS if d.rpartition('/')[0] == folder and d != old and d != document_of(file)]
+    if not others:
+        others = [d for d in DOCUMENTS if d.startswith('templates/') and d != old and d != document_of(file)]
+    new = random_source.choice(others)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
+
+
+def copied_child_sites(file):
+    if not file.path.startswith(('templates/', 'scenes/')):
+        return []
+    return [n for n in members(file) if n.kind == 'object' and n.parent.key is not None
+            and file.key_name(n.parent) == 'children' and '/' not in file.key_name(n)]
+
+
+def copied_child(random_source, file, node):
+    """A child copied under a new key beside it, with all it holds, as one copies a tab to make another."""
+    key = file.key_name(node)
+    entry = file.text[file.offset(node.key):file.end_offset(node.end)]
+    copy = quote(key + '2') + entry[len(file.text_of(node.key)):]
+    file.replace(file.end_offset(node.end), file.end_offset(node.end), ',\n' + copy)
+    return f'{describe(file, node)}: copied the child "{key}" as "{key}2", all that it holds too', file.path
+
+
+def scene_sites(file):
+    if file.path.startswith('scenes/'):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and re.fullmatch(r'scenes/[a-z-]+', eval_string(file.text_of(n.start)))]
+
+
+def other_scene(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice([d for d in SCENES if d != old])
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the scene "{old}" made "{new}", a scene for another part of the run', file.path
+
+
 # Lists in which the code takes a second entry for one thing as a slip, with the member that names the thing.
 DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
@@ -1139,6 +1190,9 @@ MISTAKES = [
     ('delete-covered', covered_file_sites, deleted_covered_file),
     ('base-child-key', base_child_key_sites, base_child_key),
     ('base-template', base_template_sites, base_template),
+    ('template-kind', template_extends_sites, template_of_another_kind),
+    ('copied-child', copied_child_sites, copied_child),
+    ('scene', scene_sites, other_scene),
     # Nulls, labels, bounds and key case.
     ('null-value', null_value_sites, null_value),
     ('unknown-null', unknown_null_sites, unknown_null),
@@ -1179,6 +1233,7 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
+    global SCENES
     OPENED.update(opened_files())
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
@@ -1192,6 +1247,7 @@ def main():
     MODE_LEVELS.update({f.path: [eval_string(f.text_of(n.start)) for n in moved_level_sites(f)] for f in files})
     TEMPLATES = sorted(document_of(f) for f in files if f.path.startswith('templates/') and f.root is not None
                        and not (f.root.kind == 'object' and any(f.key_name(n) == 'assets' for n in f.root.children)))
+    SCENES = sorted(document_of(f) for f in files if f.path.startswith('scenes/'))
     random_source = random.Random(seed)
     chosen = os.environ.get('MISTAKES', '').split(',') if os.environ.get('MISTAKES') else None
     kinds = [kind for kind in MISTAKES if chosen is None or kind[0] in chosen]
@@ -1219,7 +1275,7 @@ ALL_IDS = {}
 MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
-UNIT_BASES, ITEM_BASES, TEMPLATES = [], [], []
+UNIT_BASES, ITEM_BASES, TEMPLATES, SCENES = [], [], [], []
 ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path
