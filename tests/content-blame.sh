@@ -185,7 +185,7 @@ rows=(
   'CheckScenesHoldWhatTheCodeNeeds: templates/world-map/hud.json: Left.Quests.extends: there is no ObjectivesWindowButton'
   'templates/level/ui.json' '"Safe Area": { "children": { "HUD": "./hud" } },'
   '"Safe Area": { "children": { "HUD": "./hud" } }, "Safe Area2": { "children": { "HUD": "./hud" } },'
-  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: Safe Area2: a second WoodPanelController in scenes/ingame'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: Safe Area2.HUD: a second WoodPanelController in scenes/ingame'
   'templates/world-map/dot-group.json' '"Dot 6": { "extends": "templates/world-map/dot/boss"'
   '"Dot 6": { "extends": "templates/tutorial/level-views"'
   'templates/world-map/dot-group.json: 6: the group for 6 levels, levelDotGroupTemplates.5, holds 5 level dots'

@@ -113,5 +113,6 @@ levels/events/02.json@s/"xPosition": 0, "yPosition": 11/"xPosition": 400, "yPosi
 levels/events/02.json@s/"yPosition": 14, "health": 9999/"yPosition": 14, "health": -5/@levels/events/02.json: overrideSaveData.units.list.0.health: -5, but a unit that the level starts with is alive
 templates/world-map/hud.json@s|"templates/objectives/button"|"templates/objectives/selector"|@templates/world-map/hud.json: Left.Quests.extends: its TabSelector works only where the ObjectivesWindow above it lists it in tabSelectors, and no ObjectivesWindow is above it
 scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu",|&"Tab": "templates/objectives/selector",|@scenes/metagame.json: Canvas.Safe Area.Tab: its TabSelector works only where the ObjectivesWindow above it lists it in tabSelectors
+templates/meta-game/main-menu.json@s|"templates/badge/tab-inventory"|"templates/upgrades/managers"|@templates/meta-game/main-menu.json: Bar.Inventory Tab.Badge.extends: a second MetaGameItemUpgradeManager in scenes/metagame
 TABLE
 ((failures == 0))

@@ -46,9 +46,8 @@ std::string TemplateThatHolds(const Unmet& unmet, const std::string& named) {
     if (path == named) continue;
     try {
       if (const auto* root = dynamic_cast<const GameObject*>(&Assets::LoadAny(path));
-          root && std::ranges::all_of(unmet, [&](const Requirement* requirement) {
-            return !requirement->find(*root).empty();
-          }))
+          root &&
+          std::ranges::all_of(unmet, [&](const Requirement* requirement) { return !requirement->find(*root).empty(); }))
         return path;
     } catch (const ContentError&) {
       // told where it is loaded
@@ -117,30 +116,41 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
   return fmt::format("{}.json: {}: {}", scene, path, missing);
 }
 
-/// The object where the tree forks off towards `object` from the way to `other`: what put a second one there.
-const GameObject& BranchOf(const GameObject& object, const GameObject& other) {
-  const Transform* branch = &object.GetTransform();
-  const auto holds = [](const Transform* above, const Transform* below) {
-    for (; below; below = below->Parent()) {
-      if (below == above) return true;
-    }
-    return false;
-  };
-  while (branch->Parent() && !holds(branch->Parent(), &other.GetTransform())) branch = branch->Parent();
-  return branch->GetGameObject();
+/// Where a second of something was put beside the first: the lowest object on its way up that was written in a place
+/// that the first one's way does not pass, as a copied child, or a template placed where it does not belong.
+std::string WhereSecondIsPut(const GameObject& second, const GameObject& first) {
+  std::set<std::string, std::less<>> firstWay;
+  for (const Transform* above = &first.GetTransform(); above; above = above->Parent()) {
+    firstWay.insert(Assets::WhereWritten(above->GetGameObject()));
+  }
+  for (const Transform* above = &second.GetTransform(); above; above = above->Parent()) {
+    const std::string written = Assets::WhereWritten(above->GetGameObject());
+    if (!written.empty() && !firstWay.contains(written)) return WherePlaced(above->GetGameObject());
+  }
+  return second.Path();
 }
 
 void CheckScenesHoldWhatTheCodeNeeds() {
   std::vector<Unmet> unmet;  // by object, in the order of the first declaration of each
   std::vector<std::string> seconds;
   for (const Requirement& requirement : Requirements()) {
-    const std::vector<const Component*> found = requirement.find(Assets::Load<GameObject>(requirement.scene));
-    for (const Component* second : found | std::views::drop(1)) {
-      const GameObject& holder = BranchOf(second->GetGameObject(), found.front()->GetGameObject());
-      const std::string written = Assets::WhereWritten(holder);
+    const GameObject& root = Assets::Load<GameObject>(requirement.scene);
+    const std::vector<const Component*> found = requirement.find(root);
+    // The one where the scene gives it is the first; one written before it elsewhere is the second all the same.
+    const Transform* holder = root.GetTransform().Find(requirement.object);
+    const auto atHolder = std::ranges::find_if(found, [&](const Component* each) {
+      for (const Transform* above = &each->GetGameObject().GetTransform(); above; above = above->Parent()) {
+        if (above == holder) return true;
+      }
+      return false;
+    });
+    const Component* first = atHolder != found.end() ? *atHolder : nullptr;
+    if (!first && !found.empty()) first = found.front();
+    for (const Component* second : found) {
+      if (second == first) continue;
       seconds.push_back(fmt::format("{}: a second {} in {}, where the game finds one, at {}",
-                                    written.empty() ? holder.Path() : written, requirement.component,
-                                    requirement.scene, requirement.object));
+                                    WhereSecondIsPut(second->GetGameObject(), first->GetGameObject()),
+                                    requirement.component, requirement.scene, requirement.object));
     }
     if (!found.empty()) continue;
     const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {
