@@ -40,6 +40,15 @@ enum class LoadMode { Single, Additive };
     return found;                                                                                                  \
   }))
 
+/// Declares, as REQUIRE_IN_SCENE does, a component that the code finds every one of (FindComponents), as the main
+/// menu's tabs: content-check refuses a scene without one, and takes any number of them.
+#define REQUIRE_SOME_IN_SCENE(scene, object, Class)                                                              \
+  RUN_AT_START(::engine::Scenes::Require(scene, object, #Class, [](const GameObject& root) {                     \
+    std::vector<const Component*> found;                                                                         \
+    if (const Class* held = root.GetComponentInChildren<Class>(/*includeInactive=*/true)) found.push_back(held); \
+    return found;                                                                                                \
+  }))
+
 /// Declares that a component of `Class` does nothing unless the nearest `Owner` above it (or beside it) lists it in
 /// its `field`, a list of Refs, as a window lists its tabs and drives only those. content-check refuses, in every
 /// template and scene, one that no owner lists, against the object that put it there; one at a template's own root

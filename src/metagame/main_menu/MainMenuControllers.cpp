@@ -11,7 +11,7 @@ namespace metagame {
 REGISTER_TYPE(MainMenuButtonController, MainMenuPanelController);
 // MainMenuService finds the bar and its tabs, and through them opens every window.
 REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Main Menu", MainMenuPanelController);
-REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Main Menu", MainMenuButtonController);
+REQUIRE_SOME_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Main Menu", MainMenuButtonController);
 
 namespace {
 
