@@ -59,7 +59,7 @@ class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
 
   FIELDS(isPacifist, Within(damage, 0, 100000), Within(range, 0, 30), Within(cooldown, 0.05, 60),
          Within(firstAttackCooldown, 0, 60), canAttackFlyingUnits, canAttackGroundUnits, Within(criticalChance, 0, 1),
-         Within(criticalDamagePercent, 0, 10), rotatingOrbs)
+         Within(criticalDamagePercent, 0, 10), Distinct(rotatingOrbs))
 };
 
 /// A resistance that a patch has added.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,11 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         if (!isNew && entry->second != json.Place()) entry->second = value.Place();
       }
       if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
+      // Entries written in place are told apart by what they say; those named by path, by what they name.
+      const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
+      if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {
+        RefuseRepeatedMembers(*field, key);
+      }
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
         if (!field->floor && !(number >= field->low && number <= field->high)) {
@@ -183,6 +189,49 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     throw ContentError("required, but missing");
   }
   CheckRanges(json, reader);
+  CheckApart(json, reader);
+}
+
+std::optional<std::pair<Json, const void*>> FieldList::Member(std::string_view name) const {
+  const auto field = std::ranges::find(_fields, name, &Field::name);
+  if (field == _fields.end()) return std::nullopt;
+  try {
+    return std::pair<Json, const void*>{field->codec->write(field->value), field->value};
+  } catch (const std::logic_error&) {
+    return std::nullopt;  // a value that has no spelling to compare by
+  }
+}
+
+std::optional<std::pair<Json, const void*>> detail::MemberOf(const Object& object, std::string_view member) {
+  return Types::Of(object).fields(object).Member(member);
+}
+
+void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key) const {
+  // Each value of the member, with where the first entry that has it wrote it.
+  std::map<std::string, const void*> first;
+  for (const auto& [member, at] : field.membersOf(field.value, field.distinctMember)) {
+    const auto [found, isNew] = first.emplace(member.Dump(), at);
+    if (isNew) continue;
+    const JsonPlace* earlier = PlaceOfValue(found->second);
+    Assets::RefuseValue(
+        at, field.distinctMember,
+        fmt::format("{} {} is also that of another entry of {}{}; each must have its own", field.distinctMember,
+                    found->first, key, earlier ? fmt::format(" ({})", Documents::Describe(*earlier)) : ""));
+  }
+}
+
+void FieldList::CheckApart(const Json& json, Reader& reader) const {
+  for (const Field& field : _fields) {
+    if (!field.isSameTarget || !field.isSameTarget(field.value, field.apartFrom)) continue;
+    const auto other = std::ranges::find(_fields, field.apartFrom, &Field::value);
+    const std::string_view otherName = other != _fields.end() ? other->name : std::string_view("another field");
+    const Json* given = json.Find(field.name);
+    const std::string_view blamed = given && !given->IsNull() ? field.name : otherName;
+    const std::string_view named = blamed == field.name ? otherName : field.name;
+    if (const Json* value = json.Find(blamed)) reader.NoteFault(*value, reader.path.size());
+    reader.path.emplace_back(blamed);
+    throw ContentError(fmt::format("points at the same object as {}; the two must point at different objects", named));
+  }
 }
 
 void FieldList::CheckRanges(const Json& json, Reader& reader) const {

@@ -21,7 +21,8 @@
 /// loops over or waits on: content that gives it must keep it from low to high. Where low is another field of the
 /// object, `Within(maxWave, minWave, high)`, the field is the top of a range that must not fall below its bottom.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
-/// a slip.
+/// a slip. `Apart(field, other)` marks two references of one object that must point at different objects, as two roles
+/// that one object cannot play at once.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -137,6 +138,8 @@ void CopyValue(T& to, const T& from, const CopyMap& copies) {
 /// Where content wrote the value at an address, or null: for a rule that checks the value once it has loaded.
 const JsonPlace* PlaceOfValue(const void* value);
 
+class FieldList;
+
 /// A Codec without its type, so that the code which walks fields is compiled once.
 struct ErasedCodec {
   void (*read)(void* value, const Json& json, Reader& reader);
@@ -218,6 +221,36 @@ DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}) {
   return {std::forward<Marked>(marked), member};
 }
 
+/// What `Apart(field, other)` gives to FIELDS: `other` is the field that must point elsewhere.
+template <class T>
+struct ApartField {
+  using Field = T;
+  T& value;
+  const T& other;
+};
+
+template <class T>
+ApartField<T> Apart(T& value, const T& other) {
+  return {value, other};
+}
+
+/// Whether two references point at one object; two empty ones do not.
+template <class T>
+bool IsSameTarget(const void* one, const void* other) {
+  const auto* first = static_cast<const T*>(one);
+  const auto* second = static_cast<const T*>(other);
+  if constexpr (requires { first->Get(); }) {
+    return first->Get() && first->Get() == second->Get();
+  } else {
+    return *first && *first == *second;
+  }
+}
+
+/// Of each entry of a list of assets, the value of one member as JSON and where that member is held, or nothing when
+/// an entry has no such member: for a list whose entries must differ by a member of what they refer to.
+template <class List>
+std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::string_view member);
+
 /// Whether a required field has been left out: null, or empty.
 template <class T>
 bool IsMissing(const void* field) {
@@ -233,6 +266,17 @@ template <class T>
 double AsNumber(const void* field) {
   return static_cast<double>(*static_cast<const T*>(field));
 }
+
+/// A list of plain pointers to objects, which is how a list of assets is held.
+template <class T>
+inline constexpr bool IsAssetList = false;
+template <class T>
+inline constexpr bool IsAssetList<std::vector<T*>> = std::is_convertible_v<T*, const Object*>;
+
+namespace detail {
+/// The value of a registered object's field as JSON and its address, or nothing when it has no field of that name.
+std::optional<std::pair<Json, const void*>> MemberOf(const Object& object, std::string_view member);
+}  // namespace detail
 
 /// The fields of one object, as its FIELDS list gives them.
 class FieldList {
@@ -260,6 +304,8 @@ class FieldList {
     const auto found = std::ranges::find(_fields, name, &Field::name);
     return found != _fields.end() && found->codec == &CodecOf<T> ? static_cast<const T*>(found->value) : nullptr;
   }
+  /// A field's value as JSON and its address, or nothing when there is no field of that name.
+  std::optional<std::pair<Json, const void*>> Member(std::string_view name) const;
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
  private:
@@ -281,6 +327,13 @@ class FieldList {
     /// Set for a distinct list, with the member of its entries that must differ, if not the entries themselves.
     bool isDistinct = false;
     std::string_view distinctMember;
+
+    /// Set for a distinct list of references to assets, for a member of what they refer to.
+    std::vector<std::pair<Json, const void*>> (*membersOf)(const void* list, std::string_view member) = nullptr;
+
+    /// Set for a reference that must point elsewhere than another field, with that field.
+    bool (*isSameTarget)(const void* one, const void* other) = nullptr;
+    const void* apartFrom = nullptr;
   };
 
   template <class T>
@@ -292,6 +345,19 @@ class FieldList {
       AddOne(names, value.marked);
       _fields.back().isDistinct = true;
       _fields.back().distinctMember = value.member;
+      using List = std::remove_cvref_t<decltype(value.marked)>;
+      if constexpr (requires { typename List::Field; }) {
+        if constexpr (IsAssetList<typename List::Field>) _fields.back().membersOf = &MembersOf<typename List::Field>;
+      } else if constexpr (IsAssetList<List>) {
+        _fields.back().membersOf = &MembersOf<List>;
+      }
+    } else if constexpr (requires {
+                           typename T::Field;
+                           value.other;
+                         }) {
+      AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, nullptr});
+      _fields.back().isSameTarget = &IsSameTarget<typename T::Field>;
+      _fields.back().apartFrom = &value.other;
     } else if constexpr (requires {
                            typename T::Field;
                            value.value;
@@ -324,12 +390,29 @@ class FieldList {
   /// Takes the field's name off the front of `names`.
   void AddField(std::string_view& names, Field field);
 
+  /// Refuses a reference that points where another must not, once the object's fields are read, against the one that
+  /// the object gives, or else the other.
+  void CheckApart(const Json& json, Reader& reader) const;
+
+  /// Of a list of assets that must differ by a member of each, refuses the second with a value, where it wrote it.
+  void RefuseRepeatedMembers(const Field& field, const std::string& key) const;
+
   /// Refuses the top of a range out of its bounds, once the object's fields are read, by whichever of the two the
   /// object gives: the top, or else the bottom.
   void CheckRanges(const Json& json, Reader& reader) const;
 
   std::vector<Field> _fields;
 };
+
+template <class List>
+std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::string_view member) {
+  std::vector<std::pair<Json, const void*>> members;
+  for (const auto* item : *static_cast<const List*>(list)) {
+    if (!item) continue;
+    if (auto found = detail::MemberOf(*static_cast<const Object*>(item), member)) members.push_back(std::move(*found));
+  }
+  return members;
+}
 
 /// A record as JSON, with its fields in order.
 template <class T>

@@ -75,7 +75,7 @@ class WaveRewardSet final : public Asset {
  private:
   void OnLoaded() override;
 
-  FIELDS(set)
+  FIELDS(Distinct(set))
 };
 
 /// A level's sets, which take turns from attempt to attempt.

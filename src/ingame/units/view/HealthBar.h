@@ -42,7 +42,7 @@ class HealthBar final : public Component {
   Tween _whiteBarTween;
   Tween _greenBarTween;
 
-  FIELDS(mainBar, whiteBar, color, hideIfFull, Within(minFillThreshold, 0, 1), useWhiteBarAnimation,
+  FIELDS(mainBar, Apart(whiteBar, mainBar), color, hideIfFull, Within(minFillThreshold, 0, 1), useWhiteBarAnimation,
          useGreenBarFillAnimation, greenBarAnimationDuration, whiteBarAnimationDuration, whiteBarAnimationDelay)
 };
 
