@@ -39,6 +39,73 @@ bool WaveRewardConfig::CheckPrerequisites(const WaveRewards& picked) const {
   return isMet || !hasOr;
 }
 
+namespace {
+
+/// The rewards that a reward needs picked first: those of its "And" and "Or" conditions.
+std::vector<const WaveRewardPrerequisite*> Needs(const WaveRewardConfig& reward) {
+  std::vector<const WaveRewardPrerequisite*> needs;
+  for (const WaveRewardPrerequisite& condition : reward.waveRewardPrerequisites) {
+    if (condition.prerequisiteReward && condition.conditionOperator != ConditionOperator::Not) {
+      needs.push_back(&condition);
+    }
+  }
+  return needs;
+}
+
+/// A way from `from` through needed rewards back to `start`, as the rewards on it after `from`; empty when none.
+bool FindWayBack(const WaveRewardConfig& from, const WaveRewardConfig& start, std::vector<const WaveRewardConfig*>& way) {
+  for (const WaveRewardPrerequisite* need : Needs(from)) {
+    const WaveRewardConfig* next = need->prerequisiteReward;
+    if (next == &start) return true;
+    if (Contains(way, next)) continue;
+    way.push_back(next);
+    if (FindWayBack(*next, start, way)) return true;
+  }
+  return false;
+}
+
+/// Whether a link of a chain points at a step that does not come before: the slip that closes a circle of steps.
+bool IsBackward(const WaveRewardConfig& reward, const WaveRewardConfig& needed) {
+  return reward.hasLevels && needed.hasLevels && needed.level >= reward.level;
+}
+
+}  // namespace
+
+void WaveRewardConfig::Check() const {
+  for (std::size_t i = 0; i < waveRewardPrerequisites.size(); ++i) {
+    const WaveRewardPrerequisite& condition = waveRewardPrerequisites[i];
+    const WaveRewardConfig* needed = condition.prerequisiteReward;
+    if (!needed || condition.conditionOperator == ConditionOperator::Not) continue;
+    std::vector<const WaveRewardConfig*> way{needed};
+    const bool isCircle = needed == this || FindWayBack(*needed, *this, way);
+    if (isCircle) {
+      // Told once, at the link that points at a step which does not come before, else at the first reward's.
+      std::vector<const WaveRewardConfig*> circle{this};
+      if (needed != this) circle.insert(circle.end(), way.begin(), way.end());
+      bool isBlamed = IsBackward(*this, *needed);
+      if (!isBlamed) {
+        bool hasBackward = false;
+        for (std::size_t at = 0; at < circle.size(); ++at) {
+          hasBackward |= IsBackward(*circle[at], *circle[(at + 1) % circle.size()]);
+        }
+        isBlamed = !hasBackward && std::ranges::min(circle, {}, &WaveRewardConfig::Path) == this;
+      }
+      if (!isBlamed) continue;
+      std::string names;
+      for (const WaveRewardConfig* reward : circle) names += reward->Path() + " needs ";
+      Assets::RefuseValue(&condition.prerequisiteReward,
+                          fmt::format("waveRewardPrerequisites.{}.prerequisiteReward", i),
+                          fmt::format("the prerequisites run in a circle, so none can be offered: {}{}", names, Path()));
+    }
+    if (IsBackward(*this, *needed)) {
+      Assets::RefuseValue(&level, "level",
+                          fmt::format("{} is a step of a chain that needs {}, whose level is {}; a step comes after "
+                                      "the one it needs",
+                                      level, needed->Path(), needed->level));
+    }
+  }
+}
+
 void WaveRewardSet::OnLoaded() {
   if (Contains(set, nullptr)) throw ContentError("the set has an empty entry");
 }

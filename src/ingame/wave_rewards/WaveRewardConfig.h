@@ -62,6 +62,10 @@ class WaveRewardConfig final : public Asset {
   int useCount = 0;
   AspectContainer aspectContainer;
 
+  /// A reward that needs itself through others ("And" or "Or"; a "Not" excludes) could never be offered, and a step
+  /// of a chain comes after the step it needs.
+  void Check() const override;
+
   FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite,
          descriptionTextStyle, inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites,
          customPrerequisites, hasUseCount, useCount, aspectContainer)
