@@ -22,20 +22,21 @@
 # quest's count, a saved unit's place or health), a component or an object of a scene removed, or a file that the code
 # opens by its path deleted; a value (a name or a number) spoilt in a base or a file that others use, an "extends" at a
 # document of another kind or at a base of another kind of the same class, an entry of a list that names each thing once
-# made to name another's, a folder pattern at no folder or another kind's, a file deleted that a pattern covers, a
-# child's "extends" at a real template of another kind, a child copied under a new key, a scene named for another part
-# of the run (firstScene at the map's), a currency or an item type given another's id, the side of a pair that names
-# what content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a building's upgrade or
-# a bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a template that others use,
-# or a base config's "template" made another real template. Each must be refused by content-check with a message that
-# names the spoilt file (or a text's table, or a variant's picture; for the last thirteen, and a button's id that a
-# tutorial asks for respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a
-# shared file, a path key or a base's template every fault, for a deleted file names it or begins with the file of its
-# pattern, for an id given twice, a pair's side or an upgrade's circle begins with the spoilt field, or for a circle of
-# "extends" with its file), or the game must boot with it, the bot play a level to its end, and no error be logged (a
-# deleted file's copy is played alone, not over the game's content). The level is the spoilt one, or the first of the
-# spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt
-# file and a fault found only in play are findings.
+# made to name another's or given twice, one of a component's two references that must point at different objects made
+# the other's, a folder pattern at no folder or another kind's, a file deleted that a pattern covers, a child's
+# "extends" at a real template of another kind, a child copied under a new key, a scene named for another part of the
+# run (firstScene at the map's), a currency or an item type given another's id, the side of a pair that names what
+# content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a building's upgrade or a
+# bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a template that others use, or
+# a base config's "template" made another real template. Each must be refused by content-check with a message that names
+# the spoilt file (or a text's table, or a variant's picture; for the last fourteen, and a button's id that a tutorial
+# asks for respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file,
+# a path key or a base's template every fault, for a deleted file names it or begins with the file of its pattern, for
+# an id given twice, a pair's side or an upgrade's circle begins with the spoilt field, or for a circle of "extends"
+# with its file), or the game must boot with it, the bot play a level to its end, and no error be logged (a deleted
+# file's copy is played alone, not over the game's content). The level is the spoilt one, or the first of the spoilt
+# game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
+# fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text

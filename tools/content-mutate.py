@@ -842,7 +842,11 @@ def other_scene(random_source, file, node):
 # Lists in which the code takes a second entry for one thing as a slip, with the member that names the thing.
 DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
-                  'serviceContextContainers': 'contextName'}
+                  'serviceContextContainers': 'contextName', 'set': None, 'rotatingOrbs': None,
+                  'allRarityConfig': None}
+
+# Components with two references that must point at different objects, as two roles of one.
+APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}
 
 
 def named_by(file, entry, member):
@@ -865,6 +869,42 @@ def doubled_entry(random_source, file, node):
     text = file.text[file.offset(source.start):file.end_offset(source.end)]
     file.replace(file.offset(target.start), file.end_offset(target.end), text)
     return f'{describe(file, node)}: entry {second} made to name what entry {first} does, {text[:60]}', file.path
+
+
+def repeated_entry_sites(file):
+    return [n for n in members(file) if n.kind == 'list' and file.key_name(n).rstrip('+') in DISTINCT_LISTS
+            and any(named_by(file, e, DISTINCT_LISTS[file.key_name(n).rstrip('+')]) is not None
+                    for e in n.children)]
+
+
+def repeated_entry(random_source, file, node):
+    """An entry copied in beside itself, as a paste done twice."""
+    member = DISTINCT_LISTS[file.key_name(node).rstrip('+')]
+    index, entry = random_source.choice([(i, e) for i, e in enumerate(node.children)
+                                         if named_by(file, e, member) is not None])
+    text = file.text[file.offset(entry.start):file.end_offset(entry.end)]
+    end = file.end_offset(entry.end)
+    file.replace(end, end, ', ' + text)
+    return f'{describe(file, node)}: entry {index} given twice, {text[:60]}', file.path
+
+
+def same_reference_sites(file):
+    sites = []
+    for n in members(file):
+        pair = APART_FIELDS.get(file.key_name(n)) if n.kind == 'object' else None
+        if pair and all(member_of(file, n, key) is not None for key in pair):
+            sites.append(n)
+    return sites
+
+
+def same_reference(random_source, file, node):
+    """One of two references that must point apart made to point where the other does."""
+    keys = list(APART_FIELDS[file.key_name(node)])
+    random_source.shuffle(keys)
+    source, target = (member_of(file, node, key) for key in keys)
+    text = file.text[file.offset(source.start):file.end_offset(source.end)]
+    file.replace(file.offset(target.start), file.end_offset(target.end), text)
+    return f'{describe(file, node)}: {keys[1]} made {text}, which {keys[0]} is', file.path
 
 
 def pattern_sites(file):
@@ -1186,6 +1226,8 @@ MISTAKES = [
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
     ('doubled-entry', doubled_entry_sites, doubled_entry),
+    ('repeated-entry', repeated_entry_sites, repeated_entry),
+    ('same-reference', same_reference_sites, same_reference),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
     ('base-child-key', base_child_key_sites, base_child_key),

@@ -151,6 +151,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       // Entries written in place are told apart by what they say; those named by path, by what they name.
       const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
       if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {
+        RefuseRepeats(value, {}, key, reader);  // one asset named twice is the list's slip, not the asset's
         RefuseRepeatedMembers(*field, key);
       }
       if (field->number && !reader.isRecord) {

@@ -295,9 +295,8 @@ void TreeLoader::RefuseSecondOfOnce() const {
     if (isNew) continue;
     const GameObject& object = unread.component->GetGameObject();
     const Component& earlier = *found->second->component;
-    const std::string message =
-        fmt::format("a second {}, on {}; a scene holds one, and the first is on {}", type.name, object.Path(),
-                    earlier.GetGameObject().Path());
+    const std::string message = fmt::format("a second {}, on {}; a scene holds one, and the first is on {}", type.name,
+                                            object.Path(), earlier.GetGameObject().Path());
     // A component that a base wrote came with the "extends" of the object that holds it, which is the slip.
     const JsonPlace* place = unread.json->Place();
     const std::string objectPlace = Assets::WhereWritten(object);

@@ -53,7 +53,8 @@ std::vector<const WaveRewardPrerequisite*> Needs(const WaveRewardConfig& reward)
 }
 
 /// A way from `from` through needed rewards back to `start`, as the rewards on it after `from`; empty when none.
-bool FindWayBack(const WaveRewardConfig& from, const WaveRewardConfig& start, std::vector<const WaveRewardConfig*>& way) {
+bool FindWayBack(const WaveRewardConfig& from, const WaveRewardConfig& start,
+                 std::vector<const WaveRewardConfig*>& way) {
   for (const WaveRewardPrerequisite* need : Needs(from)) {
     const WaveRewardConfig* next = need->prerequisiteReward;
     if (next == &start) return true;
@@ -93,9 +94,9 @@ void WaveRewardConfig::Check() const {
       if (!isBlamed) continue;
       std::string names;
       for (const WaveRewardConfig* reward : circle) names += reward->Path() + " needs ";
-      Assets::RefuseValue(&condition.prerequisiteReward,
-                          fmt::format("waveRewardPrerequisites.{}.prerequisiteReward", i),
-                          fmt::format("the prerequisites run in a circle, so none can be offered: {}{}", names, Path()));
+      Assets::RefuseValue(
+          &condition.prerequisiteReward, fmt::format("waveRewardPrerequisites.{}.prerequisiteReward", i),
+          fmt::format("the prerequisites run in a circle, so none can be offered: {}{}", names, Path()));
     }
     if (IsBackward(*this, *needed)) {
       Assets::RefuseValue(&level, "level",
