@@ -23,10 +23,6 @@ struct TypeInfo {
 
   /// Whether any loaded content has named it.
   mutable bool isAuthored = false;
-
-  /// Whether a scene or a template may hold only one component of the class, as a class that declares
-  /// `static constexpr bool IsOncePerScene = true;` says: one that registers itself with a service as the one there is.
-  bool isOncePerScene = false;
 };
 
 namespace Types {
@@ -50,21 +46,10 @@ Object* Create() {
   return object;
 }
 
-template <class T>
-constexpr bool OncePerScene() {
-  if constexpr (requires { T::IsOncePerScene; }) {
-    return T::IsOncePerScene;
-  } else {
-    return false;
-  }
-}
-
 template <class... Classes>
 void Register() {
-  (Add({.type = &typeid(Classes),
-        .create = &Create<Classes>,
-        .fields = [](const Object& object) { return FieldList::Of(static_cast<const Classes&>(object)); },
-        .isOncePerScene = OncePerScene<Classes>()}),
+  (Add({&typeid(Classes), &Create<Classes>,
+        [](const Object& object) { return FieldList::Of(static_cast<const Classes&>(object)); }}),
    ...);
 }
 

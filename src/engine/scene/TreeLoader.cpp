@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -281,35 +280,7 @@ void TreeLoader::AddChildren(GameObject& object, const Json& children) {
   }
 }
 
-void TreeLoader::RefuseSecondOfOnce() const {
-  const auto fileOf = [](const JsonPlace* place) {
-    for (; place && place->parent; place = place->parent) {
-    }
-    return place ? place->step : std::string();
-  };
-  std::map<std::string, const Unread*> first;
-  for (const Unread& unread : _unread) {
-    const TypeInfo& type = *unread.component->_typeInfo;
-    if (!type.isOncePerScene) continue;
-    const auto [found, isNew] = first.emplace(type.name, &unread);
-    if (isNew) continue;
-    const GameObject& object = unread.component->GetGameObject();
-    const Component& earlier = *found->second->component;
-    const std::string message = fmt::format("a second {}, on {}; a scene holds one, and the first is on {}", type.name,
-                                            object.Path(), earlier.GetGameObject().Path());
-    // A component that a base wrote came with the "extends" of the object that holds it, which is the slip.
-    const JsonPlace* place = unread.json->Place();
-    const std::string objectPlace = Assets::WhereWritten(object);
-    if (place && !objectPlace.empty() && !objectPlace.starts_with(fileOf(place) + ": ")) {
-      throw LocatedError(objectPlace + ".extends", message);
-    }
-    if (place) throw LocatedError(Documents::Describe(*place), message);
-    throw ContentError(message);
-  }
-}
-
 void TreeLoader::ReadFields() {
-  RefuseSecondOfOnce();
   const Reader outer = _reader;
   for (const auto& [component, json, objectJson, path] : _unread) {
     _reader.object = &component->GetGameObject();

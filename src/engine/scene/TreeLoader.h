@@ -37,10 +37,6 @@ class TreeLoader {
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
   void AddChildren(GameObject& object, const Json& children);
 
-  /// Refuses a second component of a class that a scene holds once, where it was written, or where the "extends"
-  /// that brought it is.
-  void RefuseSecondOfOnce() const;
-
   Reader& _reader;
   std::vector<Unread> _unread;
 };

@@ -15,9 +15,6 @@ class WoodService;
 /// A resource's counter in the HUD. Pieces fly to and from its icon.
 class InGameResourcePanelController : public Component {
  public:
-  /// The service keeps one counter for each resource.
-  static constexpr bool IsOncePerScene = true;
-
   virtual InGameResourceType ResourceType() const = 0;
   Transform& IconTransform() const { return *iconTransform; }
 

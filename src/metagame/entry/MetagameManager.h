@@ -16,11 +16,6 @@ struct LoginSaveData : IEncryptedSaveData {
 
 /// Starts the meta game: its music, the Map tab or the offer to resume a level, and the day's login.
 class MetagameManager final : public Component {
- public:
-  /// It runs the menu's start once: a second would log in and hand out the last level's rewards again.
-  static constexpr bool IsOncePerScene = true;
-
- private:
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
