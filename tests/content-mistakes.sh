@@ -97,6 +97,7 @@ config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencie
 config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture
 config/sdk/ads-config.json@delete@config/sdk/ads-config.json: there is no such file, which the game opens by its path as its AdsConfig
 config/sdk/haptic-config.json@delete@config/sdk/haptic-config.json: there is no such file, which the game opens by its path as its HapticConfig
+config/sdk/timer-utility-global-settings.json@delete@config/sdk/timer-utility-global-settings.json: there is no such file, which the game opens by its path as its GlobalTimerSettings
 config/game.json@delete@config/game.json: there is no such file, which the game opens by its path as its StartupConfig
 scenes/ingame.json@s/"WaveManager": {}, //@scenes/ingame.json: Level Flow: there is no WaveManager, which the game finds in scenes/ingame, on Level Flow
 scenes/app.json@s/"Item Manager": { "ItemManager": {} },//@scenes/app.json: Item Manager: there is no ItemManager, which the game finds in scenes/app, on Item Manager

@@ -39,6 +39,9 @@ void ValidateTimerTicker() {
 
 }  // namespace
 
+// The game may run without it, but content relies on its countdowns running from the moment they are made.
+OPENS_BY_PATH(SettingsResourceName, GlobalTimerSettings);
+
 void TimerService::RegisterTimer(Timer& timer) {
   ValidateTimerTicker();
   timer._isLeaving = false;
