@@ -189,6 +189,10 @@ rows=(
   'templates/world-map/dot-group.json' '"Dot 6": { "extends": "templates/world-map/dot/boss"'
   '"Dot 6": { "extends": "templates/tutorial/level-views"'
   'templates/world-map/dot-group.json: 6: the group for 6 levels, levelDotGroupTemplates.5, holds 5 level dots'
+  'text/variables.json' '"default": "Shop/PRICE"' '"default": "Shop/PRICES"'
+  'text/variables.json: shop: the table Shop has no entry "PRICES"'
+  'text/variables.json' '"level": { "current_wave"' '"Level": { "current_wave"'
+  'text/variables.json: Level: the game sets or reads the variable {level.current_wave}, which this file does not give'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -10,33 +10,34 @@
 # only other texts' code fills, a text's icon tag misspelt or left without its '>', a text's colour or size tag
 # misspelt, left open or closed as the other, a text's numbered placeholder moved past the values that the code passes
 # or its only one left out, a markup tag in a text written outside the tables (a currency's icon, a style's prefix)
-# broken, misspelt or followed by a placeholder, a text that the code shows removed, null in place of an object or a
-# list, a member null that takes back nothing, a tag or layer swapped or changed, a wave of thousands or days, a
-# tutorial's jump or an objective's step out of its steps, a key's case changed, a start's price in energy or a level or
-# wave count that a tutorial waits for made longer than play can reach, a chance written as a percentage, null in place
-# of a rect's size, a game mode's level made one that another mode plays, a unit's category or state machine, or the
-# category or reason that a level is lost with, made another real one of another meaning, a reference (a field's, a
-# list's or a map's) made to name a base, which is only there to be extended, a number that the code waits on, moves by,
-# multiplies by or sizes with made negative or ten thousand times as large (a revive's wait, a shot's speed, a
-# collider's or spell's radius, an attack's range, a poison's times, the ice's speed, an alpha, a text size, a cost, a
-# quest's count, a saved unit's place or health), a component or an object of a scene removed, or a file that the code
-# opens by its path deleted; a value (a name or a number) spoilt in a base or a file that others use, an "extends" at a
-# document of another kind or at a base of another kind of the same class, an entry of a list that names each thing once
-# made to name another's or given twice, one of a component's two references that must point at different objects made
-# the other's, a folder pattern at no folder or another kind's, a file deleted that a pattern covers, a child's
-# "extends" at a real template of another kind, a child copied under a new key, a scene named for another part of the
-# run (firstScene at the map's), a currency or an item type given another's id, the side of a pair that names what
-# content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a building's upgrade or a
-# bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a template that others use, or
-# a base config's "template" made another real template. Each must be refused by content-check with a message that names
-# the spoilt file (or a text's table, or a variant's picture; for the last fourteen, and a button's id that a tutorial
-# asks for respelt as a unit's, a fault that begins with the file that holds the mistake, for a value in a shared file,
-# a path key or a base's template every fault, for a deleted file names it or begins with the file of its pattern, for
-# an id given twice, a pair's side or an upgrade's circle begins with the spoilt field, or for a circle of "extends"
-# with its file), or the game must boot with it, the bot play a level to its end, and no error be logged (a deleted
-# file's copy is played alone, not over the game's content). The level is the spoilt one, or the first of the spoilt
-# game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a refusal that names no spoilt file and a
-# fault found only in play are findings.
+# broken, misspelt or followed by a placeholder, a text that the code shows removed, a global text variable's name
+# misspelt or of another case, or the entry that it names misspelt (refused in the variables' file, not in the texts
+# that name it), null in place of an object or a list, a member null that takes back nothing, a tag or layer swapped or
+# changed, a wave of thousands or days, a tutorial's jump or an objective's step out of its steps, a key's case changed,
+# a start's price in energy or a level or wave count that a tutorial waits for made longer than play can reach, a chance
+# written as a percentage, null in place of a rect's size, a game mode's level made one that another mode plays, a
+# unit's category or state machine, or the category or reason that a level is lost with, made another real one of
+# another meaning, a reference (a field's, a list's or a map's) made to name a base, which is only there to be extended,
+# a number that the code waits on, moves by, multiplies by or sizes with made negative or ten thousand times as large (a
+# revive's wait, a shot's speed, a collider's or spell's radius, an attack's range, a poison's times, the ice's speed,
+# an alpha, a text size, a cost, a quest's count, a saved unit's place or health), a component or an object of a scene
+# removed, or a file that the code opens by its path deleted; a value (a name or a number) spoilt in a base or a file
+# that others use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry
+# of a list that names each thing once made to name another's or given twice, one of a component's two references that
+# must point at different objects made the other's, a folder pattern at no folder or another kind's, a file deleted that
+# a pattern covers, a child's "extends" at a real template of another kind, a child copied under a new key, a scene
+# named for another part of the run (firstScene at the map's), a currency or an item type given another's id, the side
+# of a pair that names what content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a
+# building's upgrade or a bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a
+# template that others use, or a base config's "template" made another real template. Each must be refused by
+# content-check with a message that names the spoilt file (or a text's table, or a variant's picture; for the last
+# fourteen, and a button's id that a tutorial asks for respelt as a unit's, a fault that begins with the file that holds
+# the mistake, for a value in a shared file, a path key or a base's template every fault, for a deleted file names it or
+# begins with the file of its pattern, for an id given twice, a pair's side or an upgrade's circle begins with the
+# spoilt field, or for a circle of "extends" with its file), or the game must boot with it, the bot play a level to its
+# end, and no error be logged (a deleted file's copy is played alone, not over the game's content). The level is the
+# spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
+# refusal that names no spoilt file and a fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text

@@ -467,6 +467,28 @@ def config_tag(random_source, file, node):
     return f'{describe(file, node)}: the tag {found.group()} {what}: "{new}"'
 
 
+def variable_sites(file):
+    """The global variables' file: a group's name, a variable that the code sets (a number's name), or the entry that a
+    text variable names."""
+    if file.path != 'text/variables.json':
+        return []
+    return [n for n in members(file) if n.parent is file.root or n.kind in ('number', 'string')]
+
+
+def spoilt_variable(random_source, file, node):
+    """A variable's name misspelt or its case changed, or the entry that it names misspelt: refused in the variables'
+    file, not in the texts that name the variable."""
+    if node.kind == 'string' and random_source.randrange(2):
+        old = eval_string(file.text_of(node.start))
+        new = old + random_source.choice('SX')
+        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        return f'{describe(file, node)}: the entry "{old}" made "{new}"', file.path
+    old = file.key_name(node)
+    new = old[0].swapcase() + old[1:] if random_source.randrange(2) else misspell(random_source, old)
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'{describe(file, node)}: the variable "{old}" written "{new}"', file.path
+
+
 def code_entries():
     """Each table and key that the code asks for by name."""
     entries = set()
@@ -1223,6 +1245,7 @@ MISTAKES = [
     ('config-tag', config_tag_sites, config_tag),
     ('rich-tag', rich_tag_sites, rich_tag),
     ('code-text', code_text_sites, removed_code_text),
+    ('variable', variable_sites, spoilt_variable),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
     ('doubled-entry', doubled_entry_sites, doubled_entry),

@@ -122,8 +122,11 @@ std::string PriceExtensions::ButtonKey(const IPrice& price) {
 
   const auto* wallet = dynamic_cast<const WalletPrice*>(&price);
   if (!wallet || !WalletExtensions::IsCurrencyType<ChestKeyCurrency>(wallet->WalletId())) return "default";
+  return ChestKeyWording(wallet->WalletId());
+}
 
-  std::string key = boost::to_lower_copy(wallet->WalletId());
+std::string PriceExtensions::ChestKeyWording(std::string_view walletId) {
+  std::string key = boost::to_lower_copy(std::string(walletId));
   std::ranges::replace(key, ' ', '_');
   return key;
 }

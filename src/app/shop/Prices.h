@@ -111,6 +111,8 @@ std::string MultiplyStorePrice(const std::string& price, float multiplier);
 
 /// Names the button's text among the variables of `shop.buybtn`.
 std::string ButtonKey(const IPrice& price);
+/// That of a price in a chest key: "chestkey_gold".
+std::string ChestKeyWording(std::string_view walletId);
 
 }  // namespace PriceExtensions
 

@@ -36,7 +36,8 @@ std::string& CurrentLanguage() {
 }
 
 /// Hands each member of a JSON file to `read`, and puts the file and the member in front of any fault. The fault is
-/// the table's, once, whichever text asked for it.
+/// the table's, once, whichever text asked for it; one that another file's member already holds, as the variables
+/// file's that a text's placeholder led to, stays that file's.
 void ReadMembers(const std::string& file, const std::function<void(const std::string&, const Json&)>& read) {
   std::string place = file;
   try {
@@ -45,6 +46,9 @@ void ReadMembers(const std::string& file, const std::function<void(const std::st
       place = file + ": " + key;
       read(key, value);
     }
+  } catch (const LocatedError& error) {
+    if (!error.place.empty()) throw;
+    throw LocatedError(place, error.what());
   } catch (const std::runtime_error& error) {
     throw LocatedError(place, error.what());
   }
@@ -104,6 +108,12 @@ std::set<std::pair<std::string, std::string>>& EntriesOfTheCode() {
   return entries;
 }
 
+/// The global variables that the code sets or reads, by their dotted paths.
+std::set<std::string, std::less<>>& VariablesOfTheCode() {
+  static std::set<std::string, std::less<>> paths;
+  return paths;
+}
+
 std::set<std::string>& NamesFilledByCode() {
   static std::set<std::string> names;
   return names;
@@ -141,7 +151,7 @@ struct Filled {
 
   bool Fills(std::string_view name) const {
     if (const auto position = PositionOf(name)) return !positions || *position < *positions;
-    if (Localization::Globals().Find(name)) return true;
+    if (Localization::Globals().Find(name) || VariablesOfTheCode().contains(name)) return true;
     return std::ranges::any_of(names, [&](const std::string& known) {
       return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
     });
@@ -236,7 +246,16 @@ void CheckEntry(const std::string& table, const std::string& entryKey, const Fil
   }
 }
 
+/// Every variable that the code needs.
+void CheckVariablesOfTheCode() {
+  for (const std::string& path : VariablesOfTheCode()) Localization::RequireVariable(path);
+}
+
 void CheckStringTables() {
+  // The variables file first, so that its faults are its own and not those of a text that names a variable.
+  Localization::Globals();
+  CheckVariablesOfTheCode();
+
   std::set<std::string> tables;
   for (const std::string& file : Assets::ListFiles("text")) {
     if (file == VariablesFile) continue;
@@ -371,6 +390,37 @@ void detail::ReadPositionalText(LocalizedString& value, std::size_t count, std::
   if (!value.IsEmpty()) {
     NoteFilledByPosition(value.Table(), value.Key(), count, shown, Assets::PlaceOf(json, reader));
   }
+}
+
+void Localization::RequireVariable(std::string_view path) {
+  if (Globals().Find(path)) return;
+  // Down the groups that there are, to the member nearest the one that is not there, which a slip in its name or case
+  // left without it; else the group, or the file.
+  const VariableGroup* group = &Globals();
+  std::string written;
+  for (const auto part : std::views::split(path, '.')) {
+    const std::string_view name(part.begin(), part.end());
+    const std::shared_ptr<Variable> member = group->Find(name);
+    const auto* inner = dynamic_cast<const VariableGroup*>(member.get());
+    if (!inner) {
+      std::vector<std::string> names;
+      for (const auto& [known, variable] : group->Members()) names.push_back(known);
+      const std::vector<std::string> nearest = member ? std::vector<std::string>() : Nearest(name, names);
+      if (!nearest.empty()) written += (written.empty() ? "" : ".") + nearest.front();
+      break;
+    }
+    written += (written.empty() ? "" : ".") + std::string(name);
+    group = inner;
+  }
+  const std::string message =
+      fmt::format("the game sets or reads the variable {{{}}}, which this file does not give", path);
+  if (written.empty()) throw LocatedError(VariablesFile, message);
+  throw LocatedError(fmt::format("{}: {}", VariablesFile, written), message);
+}
+
+bool Localization::NoteVariableOfTheCode(std::string_view path) {
+  VariablesOfTheCode().emplace(path);
+  return true;
 }
 
 VariableGroup& Localization::Globals() {

@@ -161,6 +161,13 @@ void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::strin
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();
 
+/// Notes a global variable, by its dotted path, that the code sets or reads and so needs the variables file to give:
+/// content-check refuses that file where it lacks one, and no text is blamed for naming it.
+bool NoteVariableOfTheCode(std::string_view path);
+
+/// Refuses the variables file where it lacks the variable at this dotted path: at the member nearest the one missing.
+void RequireVariable(std::string_view path);
+
 }  // namespace Localization
 
 template <std::size_t Count, std::size_t Shown>

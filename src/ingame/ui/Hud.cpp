@@ -186,10 +186,16 @@ class WaveProgressBarController final : public Component {
          fillDuration, fillEase)
 };
 
+/// The variables of the wave-complete text, which the code sets.
+constexpr std::string_view MaxWaveVariable = "level.max_wave";
+constexpr std::string_view CurrentWaveVariable = "level.current_wave";
+RUN_AT_START(Localization::NoteVariableOfTheCode(MaxWaveVariable));
+RUN_AT_START(Localization::NoteVariableOfTheCode(CurrentWaveVariable));
+
 /// Announces the end of each wave. Its text reads the variables of the group "level".
 class WaveCompleteMessageController final : public Component {
   void OnStart() override {
-    SetVariable("level.max_wave", InGameServiceField<WaveService>()->MaxWaveCount());
+    SetVariable(MaxWaveVariable, InGameServiceField<WaveService>()->MaxWaveCount());
     GetTransform().SetLocalScale(0.f);
   }
 
@@ -202,7 +208,7 @@ class WaveCompleteMessageController final : public Component {
   }
 
   void HandleWaveEnd(const WaveEndedEvent& event) {
-    SetVariable("level.current_wave", event.EndedWave->waveNr);
+    SetVariable(CurrentWaveVariable, event.EndedWave->waveNr);
     for (TweenAnimation* tween : tweens) tween->Restart();
   }
 

@@ -1,8 +1,12 @@
 #include "metagame/shop/PriceControllers.h"
 
+#include <set>
+
 #include "app/notifications/NotificationVisualizer.h"
 #include "app/shop/ShopExtensions.h"
 #include "app/ui/ButtonController.h"
+#include "app/wallet/Currencies.h"
+#include "app/wallet/WalletService.h"
 #include "engine/text/Text.h"
 
 namespace metagame {
@@ -42,8 +46,15 @@ constexpr std::string_view Wordings = "shop.buybtn";
 constexpr std::string_view AmountName = "amount";
 constexpr std::string_view IconName = "icon";
 
-/// A price's wording, which a global variable names, is filled with the amount and the currency's icon alone.
+/// A price's wording, which a global variable names, is filled with the amount and the currency's icon alone. There is
+/// one for every kind of price that a button can show.
 void CheckPriceWordings() {
+  std::set<std::string> keys = {"iap", "default"};
+  for (const WalletService* wallet : Assets::LoadAll<WalletService>("config/services/app")) {
+    for (const std::string& id : wallet->TryGetCurrencyIdsByType<ChestKeyCurrency>())
+      keys.insert(PriceExtensions::ChestKeyWording(id));
+  }
+  for (const std::string& key : keys) Localization::RequireVariable(fmt::format("{}.{}", Wordings, key));
   const auto wordings = Localization::Globals().Find<VariableGroup>(Wordings);
   if (!wordings) return;
   for (const auto& [key, wording] : wordings->Members()) {
