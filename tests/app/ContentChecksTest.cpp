@@ -273,6 +273,7 @@ TEST(ContentChecks, ANullThatTakesBackNothingOrWhatTheCodeNeedsIsRefusedByFileAn
        "steps.0.logics: null, but there is nothing inherited to take back"},
       {R"({"extends": "config/shop/offers/coin-sack", "bonus": {"amount": null}})",
        "bonus.amount: null, but there is nothing inherited to take back"},
+      {R"({"extends": "config/biomes/forest", "palette": null})", "palette: required, but missing"},
   };
   ExpectEachRefused("config/nulled", assets);
 }

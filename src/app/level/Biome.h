@@ -25,6 +25,8 @@ class VarnelRuleTile final : public Tile {
 /// that all biomes share one description and give only their sprites and colours.
 struct TilePalette {
   const VarnelRuleTile* Find(const std::string& name) const;
+  /// With no tiles, nothing could be drawn or walked: a palette taken back by a null is missing.
+  bool empty() const { return tiles.empty(); }
 
   std::map<std::string, const VarnelRuleTile*> tiles;
 };
@@ -35,7 +37,7 @@ class Biome final : public Asset {
   Color groundColor;
   TilePalette palette;
 
-  FIELDS(groundColor, palette)
+  FIELDS(groundColor, Required(palette))
 };
 
 }  // namespace app
