@@ -33,7 +33,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
       {R"({"type": "WalletService", "allCurrencies": [{"type": "ChestKeyCurrency", "currencyTitle": "a,b"}]})",
        "must hold no"},
-      {R"({"type": "ItemService",
+      {R"({"type": "ItemService", "allItems": ["config/items/types/*"],
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
@@ -274,6 +274,7 @@ TEST(ContentChecks, ANullThatTakesBackNothingOrWhatTheCodeNeedsIsRefusedByFileAn
       {R"({"extends": "config/shop/offers/coin-sack", "bonus": {"amount": null}})",
        "bonus.amount: null, but there is nothing inherited to take back"},
       {R"({"extends": "config/biomes/forest", "palette": null})", "palette: required, but missing"},
+      {R"({"extends": "config/services/app/item", "allItems": []})", "allItems: required, but empty"},
   };
   ExpectEachRefused("config/nulled", assets);
 }

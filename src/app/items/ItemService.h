@@ -148,7 +148,7 @@ class ItemService final : public BaseService, public IAppService {
   FuseSelection _selectedItems;
   AppServiceField<UpgradeService> _metaGameUpgradeService;
 
-  FIELDS_WITH(BaseService, allElements, allItemClasses, allItems, Distinct(allRarityConfig, "rarityValue"))
+  FIELDS_WITH(BaseService, allElements, allItemClasses, Required(allItems), Distinct(allRarityConfig, "rarityValue"))
 };
 
 }  // namespace app
