@@ -193,6 +193,9 @@ rows=(
   'text/variables.json: shop: the table Shop has no entry "PRICES"'
   'text/variables.json' '"level": { "current_wave"' '"Level": { "current_wave"'
   'text/variables.json: Level: the game sets or reads the variable {level.current_wave}, which this file does not give'
+  'config/shop/categories.json' '"config/shop/offers/coin-pouch", "config/shop/offers/coin-sack"'
+  '"config/shop/offers/coin-pouch", "config/shop/offers/coin-pouch"'
+  'config/shop/categories.json: coins: instructions.1: "config/shop/offers/coin-pouch" is named twice in the list'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

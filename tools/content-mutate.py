@@ -865,7 +865,7 @@ def other_scene(random_source, file, node):
 DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
                   'serviceContextContainers': 'contextName', 'set': None, 'rotatingOrbs': None,
-                  'allRarityConfig': None}
+                  'allRarityConfig': None, 'instructions': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}

@@ -60,7 +60,7 @@ class GeneratedPurchaseCategory final : public ShopCategoryAsset {
   std::vector<GenerateOfferInstruction> instructions;
   float priceMultiplier = 1.f;
 
-  FIELDS_WITH(ShopCategoryAsset, instructions, priceMultiplier)
+  FIELDS_WITH(ShopCategoryAsset, Distinct(instructions), priceMultiplier)
 };
 
 }  // namespace app

@@ -60,7 +60,7 @@ class DirectPurchaseCategory : public ShopCategoryAsset {
  private:
   std::vector<const ShopOfferInstruction*> instructions;
 
-  FIELDS_WITH(ShopCategoryAsset, instructions)
+  FIELDS_WITH(ShopCategoryAsset, Distinct(instructions))
 };
 
 }  // namespace app
