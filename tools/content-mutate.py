@@ -394,11 +394,16 @@ def spoilt_placeholder(random_source, file, node):
     return f'{describe(file, node)}: the placeholder {found.group()} made {what}: "{new}"'
 
 
-def numbered_sites(file):
-    if not file.path.startswith('text/'):
+def strings_matching(file, pattern, in_tables=True):
+    """The keyed strings of the text tables, or of the files outside them, in which the pattern is found."""
+    if file.path.startswith('text/') != in_tables:
         return []
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
-            and NUMBERED.search(eval_string(file.text_of(n.start)))]
+            and pattern.search(eval_string(file.text_of(n.start)))]
+
+
+def numbered_sites(file):
+    return strings_matching(file, NUMBERED)
 
 
 def numbered_placeholder(random_source, file, node):
@@ -419,10 +424,7 @@ RICH_TAG = re.compile(r'<(color|size)=[^<>]*>(.*?)</\1>')
 
 
 def rich_tag_sites(file):
-    if not file.path.startswith('text/'):
-        return []
-    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
-            and RICH_TAG.search(eval_string(file.text_of(n.start)))]
+    return strings_matching(file, RICH_TAG)
 
 
 def rich_tag(random_source, file, node):
@@ -445,10 +447,7 @@ def rich_tag(random_source, file, node):
 
 
 def config_tag_sites(file):
-    if file.path.startswith('text/'):
-        return []
-    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
-            and MARKUP_TAG.search(eval_string(file.text_of(n.start)))]
+    return strings_matching(file, MARKUP_TAG, in_tables=False)
 
 
 def config_tag(random_source, file, node):
