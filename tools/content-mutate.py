@@ -1331,7 +1331,9 @@ def main():
     if not deleted:
         with open(target, 'w', encoding='utf-8') as out:
             out.write(file.text)
-    # A third column names the file that a refusal must begin with, where that is not simply the spoilt one.
+    # A third column names the file that a refusal must begin with, where that is not simply the spoilt one. The mistake
+    # quoted is kept to one line, for the columns.
+    what = ' '.join(what.split())
     print(f'{file.path}\t{name}, line {line}: {what}' + (f'\t{blamed}' if blamed else ''))
 
 

@@ -72,6 +72,9 @@ void RefuseRepeats(const Json& list, std::string_view member, const std::string&
       reader.path.insert(reader.path.end(), {key, std::to_string(i)});
       if (!member.empty()) reader.path.emplace_back(member);
     }
+    // An entry written in place is told by where it stands: quoting it whole could fill lines.
+    if (named->IsObject() || named->IsArray())
+      throw ContentError(fmt::format("this entry is given twice in the list; first at {}", found->second));
     throw ContentError(fmt::format("{} is named twice in the list; first at {}", found->first, found->second));
   }
 }
