@@ -124,5 +124,7 @@ templates/level/hud.json@s|"extends": "templates/ui/counter", "anchor": "top-rig
 scenes/metagame.json@s/"Metagame Manager": { "MetagameManager": {} }/&, "Metagame Manager 2": { "MetagameManager": {} }/@scenes/metagame.json: Metagame Manager 2: a second MetagameManager in scenes/metagame
 config/wave-rewards/towers.json@0,/"prerequisiteReward": ".\/heavy-shot-1"/s//"prerequisiteReward": ".\/heavy-shot-3"/@config/wave-rewards/towers.json: heavy-shot-2: waveRewardPrerequisites.0.prerequisiteReward: the prerequisites run in a circle, so none can be offered: config/wave-rewards/towers/heavy-shot-2 needs config/wave-rewards/towers/heavy-shot-3 needs config/wave-rewards/towers/heavy-shot-2
 config/wave-rewards/towers.json@0,/"level": 2,/s//"level": 1,/@config/wave-rewards/towers.json: heavy-shot-2: level: 1 is a step of a chain that needs config/wave-rewards/towers/heavy-shot-1, whose level is 1; a step comes after the one it needs
+config/spawn-locators.json@s/"2": { "locatorName": "2" }/"2": { "locatorName": "1" }/@config/spawn-locators.json: 2: locatorName: spawnPoint.locatorName "1" is also that of another entry of legend
+levels/_level.json@s|"spawnPoint": "config/spawn-locators/2"|"spawnPoint": "config/spawn-locators/1"|@levels/_level.json: map.legend.2.spawnPoint: "config/spawn-locators/1" is named twice in the map
 TABLE
 ((failures == 0))

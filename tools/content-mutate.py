@@ -648,10 +648,10 @@ def key_case(random_source, file, node):
     return f'the key "{old}" written "{new}"'
 
 
-# References that are of the right type but mean another kind of thing: a unit's category or state machine, or what
-# a level is lost with and for, swapped for another real one.
+# References that are of the right type but mean another kind of thing: a unit's category or state machine, what
+# a level is lost with and for, or a spawn locator's name (another's), swapped for another real one.
 MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'), 'levelFailReason': ('config/game-modes/',),
-                'baseStateMachine': ('config/',)}
+                'baseStateMachine': ('config/',), 'locatorName': ('config/spawn-locators',)}
 
 
 def values_by_key(files, keys):

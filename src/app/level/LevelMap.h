@@ -56,7 +56,9 @@ struct LevelMap {
   int seed = 0;
   float scatterChance = 0.f;
 
-  FIELDS(Required(biome), rows, legend, surroundings, seed, Within(scatterChance, 0, 1))
+  /// A lane starts at the spawn point of its name, so no two characters name one.
+  FIELDS(Required(biome), rows, Distinct(legend, "spawnPoint.locatorName"), surroundings, seed,
+         Within(scatterChance, 0, 1))
 };
 
 /// Levels name a unit by the last part of its config's path. Throws ContentError when there is none.

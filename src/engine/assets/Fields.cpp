@@ -52,30 +52,37 @@ std::unordered_map<const void*, const JsonPlace*>& Places() {
   return *places;
 }
 
-/// Refuses a list that names one thing twice, against the second entry, and says where the first is.
+/// Refuses a list, or a map's values, that name one thing twice, against the second entry, and says where the first
+/// is.
 void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
-  if (!list.IsArray()) return;
-  const Json::Array& items = list.AsArray();
+  // The entries, each with its index or key.
+  std::vector<std::pair<std::string, const Json*>> items;
+  if (list.IsArray()) {
+    for (const Json& item : list.AsArray()) items.emplace_back(std::to_string(items.size()), &item);
+  } else if (list.IsObject()) {
+    for (const auto& [name, item] : list.AsObject()) items.emplace_back(name, &item);
+  }
   // Each thing named, by its text, with where it was first named.
   std::map<std::string, std::string> first;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const Json* named = member.empty() ? &items[i] : items[i].IsObject() ? items[i].Find(member) : nullptr;
+  for (const auto& [entry, item] : items) {
+    const Json* named = member.empty() ? item : item->IsObject() ? item->Find(member) : nullptr;
     if (!named) continue;
     const std::string at = named->Place() ? Documents::Describe(*named->Place())
-                                          : fmt::format("{}.{}{}{}", key, i, member.empty() ? "" : ".", member);
+                                          : fmt::format("{}.{}{}{}", key, entry, member.empty() ? "" : ".", member);
     const auto [found, isNew] = first.emplace(named->Dump(), at);
     if (isNew) continue;
     if (named->Place()) {
       reader.NoteFault(*named, reader.path.size());
       reader.path.push_back(key);
     } else {
-      reader.path.insert(reader.path.end(), {key, std::to_string(i)});
+      reader.path.insert(reader.path.end(), {key, entry});
       if (!member.empty()) reader.path.emplace_back(member);
     }
     // An entry written in place is told by where it stands: quoting it whole could fill lines.
+    const char* holder = list.IsArray() ? "list" : "map";
     if (named->IsObject() || named->IsArray())
-      throw ContentError(fmt::format("this entry is given twice in the list; first at {}", found->second));
-    throw ContentError(fmt::format("{} is named twice in the list; first at {}", found->first, found->second));
+      throw ContentError(fmt::format("this entry is given twice in the {}; first at {}", holder, found->second));
+    throw ContentError(fmt::format("{} is named twice in the {}; first at {}", found->first, holder, found->second));
   }
 }
 
@@ -157,6 +164,12 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         RefuseRepeats(value, {}, key, reader);  // one asset named twice is the list's slip, not the asset's
         RefuseRepeatedMembers(*field, key);
       }
+      // A map's values are told apart by the member, also where it is a field of an asset that they name.
+      if (field->membersOf && !field->distinctMember.empty() && value.IsObject() && !reader.isRecord) {
+        const std::string_view named = field->distinctMember.substr(0, field->distinctMember.find('.'));
+        if (named != field->distinctMember) RefuseRepeats(value, named, key, reader);  // one asset named twice
+        RefuseRepeatedMembers(*field, key);
+      }
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
         if (!field->floor && !(number >= field->low && number <= field->high)) {
@@ -197,8 +210,13 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
 }
 
 std::optional<std::pair<Json, const void*>> FieldList::Member(std::string_view name) const {
-  const auto field = std::ranges::find(_fields, name, &Field::name);
+  const std::size_t dot = name.find('.');
+  const auto field = std::ranges::find(_fields, name.substr(0, dot), &Field::name);
   if (field == _fields.end()) return std::nullopt;
+  if (dot != std::string_view::npos) {
+    const Object* named = field->codec->target(field->value);
+    return named ? detail::MemberOf(*named, name.substr(dot + 1)) : std::nullopt;
+  }
   try {
     return std::pair<Json, const void*>{field->codec->write(field->value), field->value};
   } catch (const std::logic_error&) {

@@ -145,6 +145,8 @@ struct ErasedCodec {
   void (*read)(void* value, const Json& json, Reader& reader);
   Json (*write)(const void* value);
   void (*copy)(void* to, const void* from, const CopyMap& copies);
+  /// For a reference to an asset, what it names; else null.
+  const Object* (*target)(const void* value);
 
   /// Reads a part of a larger value, with `step` added to the reader's path meanwhile.
   void ReadAt(std::string step, void* value, const Json& json, Reader& reader) const;
@@ -156,6 +158,13 @@ inline constexpr ErasedCodec CodecOf{
     [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
     [](void* to, const void* from, const CopyMap& copies) {
       CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
+    },
+    [](const void* value) -> const Object* {
+      if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const Object*>) {
+        return *static_cast<const T*>(value);
+      } else {
+        return nullptr;
+      }
     }};
 
 /// What `Required(field)` gives to FIELDS.
@@ -209,7 +218,8 @@ std::string OutOfBounds(double number, double low, double high, std::string_view
 
 /// What `Distinct(list)` gives to FIELDS, round a list or a `Required(list)`: a list that names each thing once, where
 /// a second entry would be a slip, such as a level played twice. With a `member`, its entries are objects, and each
-/// value of that member is named once.
+/// value of that member is named once. Round a map, its values are such entries, and a `member` of the form
+/// "spawnPoint.locatorName" goes on in the asset that the first part names.
 template <class Marked>
 struct DistinctField {
   Marked marked;
@@ -250,6 +260,15 @@ bool IsSameTarget(const void* one, const void* other) {
 /// an entry has no such member: for a list whose entries must differ by a member of what they refer to.
 template <class List>
 std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::string_view member);
+
+/// The same of each value of a map whose values are objects written in place.
+template <class Map>
+std::vector<std::pair<Json, const void*>> ValueMembersOf(const void* map, std::string_view member);
+
+template <class T>
+inline constexpr bool IsMap = false;
+template <class Key, class Value, class Compare, class Allocator>
+inline constexpr bool IsMap<std::map<Key, Value, Compare, Allocator>> = true;
 
 /// Whether a required field has been left out: null, or empty.
 template <class T>
@@ -304,7 +323,8 @@ class FieldList {
     const auto found = std::ranges::find(_fields, name, &Field::name);
     return found != _fields.end() && found->codec == &CodecOf<T> ? static_cast<const T*>(found->value) : nullptr;
   }
-  /// A field's value as JSON and its address, or nothing when there is no field of that name.
+  /// A field's value as JSON and its address, or nothing when there is no field of that name. A name with dots,
+  /// "spawnPoint.locatorName", goes on in the asset that a reference names.
   std::optional<std::pair<Json, const void*>> Member(std::string_view name) const;
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
@@ -348,8 +368,11 @@ class FieldList {
       using List = std::remove_cvref_t<decltype(value.marked)>;
       if constexpr (requires { typename List::Field; }) {
         if constexpr (IsAssetList<typename List::Field>) _fields.back().membersOf = &MembersOf<typename List::Field>;
+        if constexpr (IsMap<typename List::Field>) _fields.back().membersOf = &ValueMembersOf<typename List::Field>;
       } else if constexpr (IsAssetList<List>) {
         _fields.back().membersOf = &MembersOf<List>;
+      } else if constexpr (IsMap<List>) {
+        _fields.back().membersOf = &ValueMembersOf<List>;
       }
     } else if constexpr (requires {
                            typename T::Field;
@@ -410,6 +433,15 @@ std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::strin
   for (const auto* item : *static_cast<const List*>(list)) {
     if (!item) continue;
     if (auto found = detail::MemberOf(*static_cast<const Object*>(item), member)) members.push_back(std::move(*found));
+  }
+  return members;
+}
+
+template <class Map>
+std::vector<std::pair<Json, const void*>> ValueMembersOf(const void* map, std::string_view member) {
+  std::vector<std::pair<Json, const void*>> members;
+  for (const auto& [key, value] : *static_cast<const Map*>(map)) {
+    if (auto found = FieldList::Of(value).Member(member)) members.push_back(std::move(*found));
   }
   return members;
 }
