@@ -649,9 +649,11 @@ def key_case(random_source, file, node):
 
 
 # References that are of the right type but mean another kind of thing: a unit's category or state machine, what
-# a level is lost with and for, or a spawn locator's name (another's), swapped for another real one.
+# a level is lost with and for, the points that a quest pays (another tab's), or a spawn locator's name (another's),
+# swapped for another real one.
 MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'), 'levelFailReason': ('config/game-modes/',),
-                'baseStateMachine': ('config/',), 'locatorName': ('config/spawn-locators',)}
+                'baseStateMachine': ('config/',), 'idName': ('config/objectives/',),
+                'locatorName': ('config/spawn-locators',)}
 
 
 def values_by_key(files, keys):

@@ -7,12 +7,28 @@ namespace app {
 
 REGISTER_TYPE(AppObjectiveService);
 
+namespace {
+
+std::vector<const BaseObjectiveGroupConfig*> ConfiguredGroups() {
+  std::vector<const BaseObjectiveGroupConfig*> groups;
+  for (const AppObjectiveService* service : Assets::LoadAll<AppObjectiveService>("config/services/app")) {
+    groups.insert(groups.end(), service->ObjectiveGroupConfigs().begin(), service->ObjectiveGroupConfigs().end());
+  }
+  return groups;
+}
+
+}  // namespace
+
 std::vector<std::string> ObjectiveGroupKind::Known() {
   std::vector<std::string> ids;
-  for (const AppObjectiveService* service : Assets::LoadAll<AppObjectiveService>("config/services/app")) {
-    for (const BaseObjectiveGroupConfig* group : service->ObjectiveGroupConfigs()) ids.push_back(group->Id());
-  }
+  for (const BaseObjectiveGroupConfig* group : ConfiguredGroups()) ids.push_back(group->Id());
   return ids;
+}
+
+const BaseObjectiveGroupConfig* AppObjectiveService::ConfiguredGroup(std::string_view id) {
+  const std::vector<const BaseObjectiveGroupConfig*> groups = ConfiguredGroups();
+  const auto found = std::ranges::find(groups, id, &BaseObjectiveGroupConfig::Id);
+  return found != groups.end() ? *found : nullptr;
 }
 
 void AppObjectiveService::Initialize() {

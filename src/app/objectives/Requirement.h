@@ -19,4 +19,7 @@ class IRequirement : public Object {
   virtual std::string Id() const = 0;
 };
 
+/// The kind of objective points that a requirement counts, or null for one that counts none.
+const std::string* CountedObjectivePoints(const IRequirement& requirement);
+
 }  // namespace app

@@ -86,10 +86,17 @@ class GainObjectivePointsRequirement final
   }
   std::int64_t Count(const GainObjectivePointsEvent& event) const override { return event.Amount; }
 
+  friend const std::string* CountedObjectivePoints(const IRequirement& requirement);
+
   ObjectivePointsName objectivePointsId;
 
   FIELDS(objectivePointsId)
 };
+
+const std::string* CountedObjectivePoints(const IRequirement& requirement) {
+  const auto* points = dynamic_cast<const GainObjectivePointsRequirement*>(&requirement);
+  return points ? &points->objectivePointsId : nullptr;
+}
 
 /// New items of one rarity. The event of a fusion, which names no item, is not one.
 class GainItemRequirement final : public BaseRequirement<GainedItemEvent, Ids::GainItem> {

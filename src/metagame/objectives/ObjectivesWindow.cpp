@@ -1,3 +1,4 @@
+#include "app/gainables/Gainables.h"
 #include "app/notifications/NotificationVisualizer.h"
 #include "app/objectives/AppObjectiveService.h"
 #include "app/ui/ButtonController.h"
@@ -40,6 +41,35 @@ class TabSelector final : public Component {
   void Select() { ActivateObjects(true); }
   void Deselect() { ActivateObjects(false); }
   const ObjectiveGroupName& ObjectiveGroupId() const { return objectiveGroupId; }
+
+  /// The tab's quests pay the points that its chests count: points of another kind fill another tab's chests, or
+  /// none, and this tab's never.
+  void CheckPointsFillTheChests() const {
+    const BaseObjectiveGroupConfig* quests = AppObjectiveService::ConfiguredGroup(objectiveGroupId);
+    const BaseObjectiveGroupConfig* chests = AppObjectiveService::ConfiguredGroup(rewardGroupId);
+    if (!quests || !chests || quests == chests) return;
+    std::vector<std::string> counted;
+    for (const auto& chest : chests->Objectives()) {
+      const std::string* points = chest->Requirement() ? CountedObjectivePoints(*chest->Requirement()) : nullptr;
+      if (points) counted.push_back(*points);
+    }
+    // Points that nothing gives are the chests' own slip, which is told at their requirement.
+    const std::vector<std::string> given = ObjectivePointsKind::Known();
+    const auto isGiven = [&](const std::string& points) { return std::ranges::count(given, points) > 0; };
+    if (counted.empty() || !std::ranges::all_of(counted, isGiven)) return;
+    for (const auto& quest : quests->Objectives()) {
+      for (const RequirementData& step : quest->GetRequirementDatas()) {
+        for (const auto& reward : step.rewards) {
+          const auto* points = dynamic_cast<const ObjectivePoints*>(reward.get());
+          if (!points || std::ranges::count(counted, points->IdName()) > 0) continue;
+          Assets::RefuseValue(&points->IdName(), "idName",
+                              fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
+                                          "the group \"{}\", fill with {} points",
+                                          quests->Id(), points->IdName(), chests->Id(), fmt::join(counted, " and ")));
+        }
+      }
+    }
+  }
 
  private:
   Ref<Text> tabTitle;
@@ -223,6 +253,22 @@ class ObjectivesWindowButton final : public Component {
 
   FIELDS(Required(button))
 };
+
+namespace {
+
+void CheckTabsPointsFillTheirChests() {
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) {
+      for (const TabSelector* tab : Assets::Load<GameObject>(path).GetComponentsInChildren<TabSelector>(true)) {
+        tab->CheckPointsFillTheChests();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckTabsPointsFillTheirChests);
 
 // The window initializes only the tabs and views that it lists, and a day tile is shown only by its login tab.
 LISTED_BY(TabSelector, ObjectivesWindow, tabSelectors);
