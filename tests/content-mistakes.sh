@@ -127,5 +127,6 @@ config/wave-rewards/towers.json@0,/"level": 2,/s//"level": 1,/@config/wave-rewar
 config/objectives/daily.json@0,/"idName": "Daily"/s//"idName": "Weekly"/@config/objectives/daily.json: objectives.0.currentRequirementData.rewards.0.idName: a quest of the group "Test Daily" pays "Weekly" points, but the chests of its tab, the group "dailychest", fill with Daily points
 config/spawn-locators.json@s/"2": { "locatorName": "2" }/"2": { "locatorName": "1" }/@config/spawn-locators.json: 2: locatorName: spawnPoint.locatorName "1" is also that of another entry of legend
 levels/_level.json@s|"spawnPoint": "config/spawn-locators/2"|"spawnPoint": "config/spawn-locators/1"|@levels/_level.json: map.legend.2.spawnPoint: "config/spawn-locators/1" is named twice in the map
+levels/events/02.json@s/"unitId": "Magic Tower 1"/"unitId": "Goblin Melee"/@levels/events/02.json: overrideSaveData.units.list.2.unitId: "Goblin Melee" is a monster, which a level's saved state never holds
 TABLE
 ((failures == 0))

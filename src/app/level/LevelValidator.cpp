@@ -42,6 +42,13 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
     const auto config = std::ranges::find(configs, id, &UnitConfig::UnitId);
     if (config == configs.end()) {
       Report("overrideSaveData.units.list.{}.unitId: no unit has the id \"{}\"", i, id);
+    } else if ((*config)->Faction() == Faction::Monsters ||
+               (*config)->UnitCategoryId() == IdContainer::UnitCategory::Pet) {
+      // The level keeps only what stands for the player: monsters come with the waves, and a pet with its hero.
+      Report(
+          "overrideSaveData.units.list.{}.unitId: \"{}\" is a {}, which a level's saved state never holds; it "
+          "holds the units other than monsters and pets",
+          i, id, (*config)->Faction() == Faction::Monsters ? "monster" : "pet");
     } else {
       ++categoryCounts[(*config)->UnitCategoryId()];
     }
