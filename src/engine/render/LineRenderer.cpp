@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 
@@ -27,6 +28,13 @@ void AddSmoothBar(DrawList& list, const Rect& rect, const Paint& paint) {
 }  // namespace
 
 REGISTER_TYPE(LineRenderer);
+
+void LineRenderer::OnAssembled() {
+  if (points.size() == 1) {
+    Assets::RefuseValue(&points, "points",
+                        "a line of one point draws nothing; give two or more, or none for the code to set");
+  }
+}
 
 void LineRenderer::SetPoint(int index, Vec2 point) {
   if (index >= std::ssize(points)) {

@@ -13,6 +13,8 @@ class Sprite;
 class LineRenderer final : public Renderer {
  public:
   void Draw(DrawList& list) override;
+  /// A line runs between two points at least: content gives none, for the code to set, or two or more.
+  void OnAssembled() override;
 
   const std::vector<Vec2>& Points() const { return points; }
   void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
