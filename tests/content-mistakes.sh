@@ -128,6 +128,7 @@ config/objectives/daily.json@0,/"idName": "Daily"/s//"idName": "Weekly"/@config/
 config/spawn-locators.json@s/"2": { "locatorName": "2" }/"2": { "locatorName": "1" }/@config/spawn-locators.json: 2: locatorName: spawnPoint.locatorName "1" is also that of another entry of legend
 levels/_level.json@s|"spawnPoint": "config/spawn-locators/2"|"spawnPoint": "config/spawn-locators/1"|@levels/_level.json: map.legend.2.spawnPoint: "config/spawn-locators/1" is named twice in the map
 levels/events/02.json@s/"unitId": "Magic Tower 1"/"unitId": "Goblin Melee"/@levels/events/02.json: overrideSaveData.units.list.2.unitId: "Goblin Melee" is a monster, which a level's saved state never holds
+scenes/ingame.json@s/"keptMargins": \[-0.2, -0.75, 0.2, 0.15\]/"keptMargins": [0.2, 0.15, -0.2, -0.75]/@scenes/ingame.json: Camera.MainCameraController.keptMargins: [0.2, 0.15, -0.2, -0.75] would take room from what is kept in view
 templates/world-map/dot-group.json@0,/"points": \[\[2.3, 3.6\], \[-0.1, 2.45\]\], "width": 0.5/s//"points": [[2.3, 3.6]], "width": 0.5/@templates/world-map/dot-group.json: 1: Paths.Rim.LineRenderer.points: a line of one point draws nothing
 TABLE
 ((failures == 0))

@@ -59,6 +59,15 @@ void KeptInView::OnEnable() { CameraService::Register(*this); }
 
 void KeptInView::OnDisable() { CameraService::Deregister(*this); }
 
+void MainCameraController::OnAssembled() {
+  const Rect& margins = keptMargins;
+  if (margins.min.x <= 0.f && margins.min.y <= 0.f && margins.max.x >= 0.f && margins.max.y >= 0.f) return;
+  Assets::RefuseValue(&keptMargins, "keptMargins",
+                      fmt::format("[{}, {}, {}, {}] would take room from what is kept in view; its left and bottom "
+                                  "must be at most 0, and its right and top at least 0",
+                                  margins.min.x, margins.min.y, margins.max.x, margins.max.y));
+}
+
 void MainCameraController::OnEnable() { CameraService::Register(*this); }
 
 void MainCameraController::OnDisable() { CameraService::Deregister(*this); }

@@ -59,6 +59,8 @@ class MainCameraController final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
+  /// The margins are room round what is kept in view: one that points inwards would cut a portal or the town house.
+  void OnAssembled() override;
   /// How far down from the top of the screen the lowest of the shown banners reaches; 0 with none.
   float ShownBannerPixels() const;
 
@@ -66,7 +68,7 @@ class MainCameraController final : public Component {
   Ref<VignetteHandler> vignetteHandler;
   /// Reference pixels at the top of the safe area that the HUD lies over.
   float hudHeight = 0.f;
-  /// World units added to the corners of what is kept in view.
+  /// World units added to the corners of what is kept in view: left and bottom at most 0, right and top at least 0.
   Rect keptMargins;
   Ref<TouchStickController> stick;
   /// Reference pixels kept clear between what is kept in view and the resting stick, or a banner.
