@@ -42,6 +42,7 @@
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
 # makes only those kinds (the names in tools/content-mutate.py).
+# Also: wrong-meaning makes a quest's objective points another tab's, and a spawn locator's name another's.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
