@@ -16,7 +16,7 @@ class Sprite;
 /// pose: offsets and turns add to it, scales and alpha multiply it. Several tracks on one part add up.
 struct AnimationTrack {
   /// Names or paths of children; "*" is every child, and no name at all is the animated object itself.
-  /// A part that the object lacks is passed over.
+  /// A part that the object lacks is passed over, but one that no picture or object has anywhere is refused.
   std::vector<std::string> parts;
   std::vector<std::string> except;
   /// Turns and scales the parts as one figure round their parent's origin, instead of each round its own joint.
