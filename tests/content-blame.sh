@@ -196,6 +196,8 @@ rows=(
   'config/shop/categories.json' '"config/shop/offers/coin-pouch", "config/shop/offers/coin-sack"'
   '"config/shop/offers/coin-pouch", "config/shop/offers/coin-pouch"'
   'config/shop/categories.json: coins: instructions.1: "config/shop/offers/coin-pouch" is named twice in the list'
+  'config/tutorials/steps.json' '"windowId": "LevelResult", "skipToIndex": 0' '"windowId": "LevelResult", "skipToIndex": -1'
+  'config/tutorials/steps.json: _first-tap: skipConditions.1.skipToIndex: -1 is out of bounds'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

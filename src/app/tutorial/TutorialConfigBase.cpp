@@ -69,6 +69,12 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
                                   const std::string& message) {
     const std::string written = reference.part ? Assets::WhereWritten(*reference.part) : std::string();
     const bool elsewhere = !written.empty() && !written.starts_with(ownSteps);
+    // A jump before the first step is wrong in every tutorial that uses it: it is the fault of the file that wrote it.
+    if (elsewhere && reference.index < 0) {
+      const std::string_view field = std::string_view(reference.field).substr(reference.field.rfind('.') + 1);
+      throw LocatedError(fmt::format("{}.{}", written, field),
+                         fmt::format("{} is out of bounds; it must be 0 or more, a step's index", reference.index));
+    }
     throw ContentError(fmt::format("steps.{}.{}: {}{}", index, reference.field, message,
                                    elsewhere ? fmt::format(" (it is written in {})", written) : ""));
   };
