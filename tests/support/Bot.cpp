@@ -31,9 +31,10 @@ constexpr float LongestLevel = 1200.f;
 /// The first step of the shortest way on foot.
 Vec2 DirectionTowards(Vec2 from, Vec2 to) {
   constexpr float StraightWithin = 1.2f;
-  if (glm::distance(from, to) < StraightWithin) return to - from;
+  const PathGraphHost* host = PathGraphHost::Active();
+  if (!host || glm::distance(from, to) < StraightWithin) return to - from;
 
-  const GridGraph& graph = PathGraphHost::Active()->Graph();
+  const GridGraph& graph = host->Graph();
   const GridGraph::Node start = graph.NearestNode(from).value();
   const GridGraph::Node goal = graph.NearestNode(to, start).value();
   std::vector<GridGraph::Node> next(static_cast<std::size_t>(graph.NodeCount()), -1);
@@ -123,7 +124,9 @@ class Fighter {
 
   /// A place two steps away that is clear of the monsters, and out of the nearest one's line of fire.
   Vec2 Refuge() const {
-    const GridGraph& graph = PathGraphHost::Active()->Graph();
+    const PathGraphHost* host = PathGraphHost::Active();
+    if (!host) return _position;
+    const GridGraph& graph = host->Graph();
     const Vec2 line = glm::normalize(MonsterNearest(_position)->Position() - _position + Vec2(0.001f));
     Vec2 best = _position;
     float bestScore = -Infinite;

@@ -4,6 +4,7 @@
 #include "engine/paths/PathGraphHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TileMap.h"
+#include "engine/scene/Scenes.h"
 #include "ingame/waves/SpawnPointController.h"
 #include "sdk/logger/Logger.h"
 
@@ -108,5 +109,6 @@ class LevelLoadManager final : public Component {
 };
 
 REGISTER_TYPE(LevelLoadManager);
+REQUIRE_IN_SCENE("scenes/ingame", "Ground", LevelLoadManager);  // without it a level has no ground, paths or spawns
 
 }  // namespace ingame
