@@ -7,7 +7,8 @@ cd "$(dirname "$(realpath "$0")")/.."
 check=$1 work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 
-# FILE, the text to replace in it ("" deletes the file), its replacement, and how the fault's line begins.
+# FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there),
+# its replacement, and how the fault's line begins.
 rows=(
   'templates/meta-game/tab.json' '"Meta Game Window Change"' '" Meta Game Window Change"'
   'CheckNames: templates/meta-game/tab.json: ButtonController.customSoundId: no sound has the id'
@@ -152,6 +153,20 @@ rows=(
   'config/units/monsters/melee.json: goblin: extends: config/units/monsters/melee/goblin extends itself through config/units/monsters/melee/goblin-weak'
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
+  'config/text-styles.json' '' ''
+  'there is no file config/text-styles.json; 20 fields name assets in it: templates/'
+  'templates/heroes/stat.json' '"style": "body"' '"style": "bdy"'
+  'templates/heroes/stat.json: Label.Text.style: there is no text style "bdy"'
+  'text/en/Rewards/wave-rewards.json' '' ''
+  'text/en/Rewards: there is no file below it; 69 fields name what its files gave: config/wave-rewards/'
+  'text/en/Gear/stats.json' '' ''
+  'text/en/Gear: its files lack what 5 fields name: config/stat-panels.json: damage: statTitle ("STAT_DAMAGE");'
+  'config/arsenal/spells.json' '' ''
+  'there is no file config/arsenal/spells.json; 16 fields name assets in it: config/services/ingame/spell.json: allSpellsWithViews: config/arsenal/spells/*; '
+  'templates/ui/button.json' '' 'templates/ui/Button.json'
+  'there is no file templates/ui/button.json, but there is templates/ui/Button.json, of another case; 24 fields name assets in it: '
+  'templates/ui/frame.json' '' 'templates/ui/Frame.json'
+  'templates/ui/window.json: Frame.extends: there is no asset "templates/ui/frame", but there is templates/ui/Frame.json, of another case'
   'templates/units/_hero.json' '"Overhead/HealthBar"' '"Overhead/Healthbar"'
   'templates/units/_hero.json: Overhead.Healthbar: there is no such child to override; the nearest is HealthBar'
   'config/units/heroes.json' '"template": "templates/units/hero"' '"template": "templates/units/_monster"'
@@ -208,6 +223,8 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
     python3 -c 'import sys; text = open(sys.argv[1], encoding="utf-8").read(); assert sys.argv[2] in text, sys.argv[2]
 open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.argv[4], 1))' \
       "content/$file" "$old" "$folder/$file" "$new"
+  elif [[ -n $new ]]; then
+    cp "content/$file" "$folder/$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
   # Once, however many files use the value.

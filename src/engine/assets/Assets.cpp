@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <ranges>
 #include <set>
@@ -81,6 +82,20 @@ std::string Brief(std::string_view message) {
     at = end;
   }
   return brief;
+}
+
+/// A file whose path differs from `file` only in case, or empty: one renamed so is as missing to the loader.
+std::string FileOfAnotherCase(std::string_view file) {
+  const auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+  };
+  for (const std::string& other : Assets::ListFiles(file.substr(0, file.find('/')))) {
+    if (lower(other) == lower(file)) return other;
+  }
+  return {};
 }
 
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.
@@ -334,22 +349,43 @@ std::vector<std::string> Assets::CheckAll() {
     });
   }
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
+  // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
     for (const auto& [file, faultsOfFile] : missingFiles) {
+      const std::string otherCase = file.ends_with(".json") ? FileOfAnotherCase(file) : "";
+      const std::string renamed = otherCase.empty() ? "" : fmt::format(", but there is {}, of another case", otherCase);
       if (faultsOfFile.size() == 1) {
-        faults.push_back(faultsOfFile.front());
+        faults.push_back(faultsOfFile.front() + renamed);
         continue;
       }
-      std::vector<std::string> fields;
-      for (const std::string& fault : faultsOfFile | std::views::take(3)) {
-        const std::size_t message = fault.rfind(": there is no asset ");
-        const std::size_t quote = fault.find('"', message);
-        fields.push_back(message == std::string::npos || quote == std::string::npos
-                             ? fault
-                             : fmt::format("{} ({})", fault.substr(0, message), fault.substr(quote)));
+      // Each field with the name that it gives, and first a pattern that covered the file, which gives none.
+      std::vector<std::pair<std::string, std::string>> fields;
+      for (const std::string& fault : faultsOfFile) {
+        const std::size_t quote = fault.find('"');
+        const std::size_t message = fault.rfind(": ", quote);
+        if (message == std::string::npos) {
+          fields.emplace_back(fault, "");
+          continue;
+        }
+        const std::size_t close = quote == std::string::npos ? quote : fault.find('"', quote + 1);
+        fields.emplace_back(
+            fault.substr(0, message),
+            quote == std::string::npos ? "" : fmt::format(" ({})", fault.substr(quote, close - quote + 1)));
       }
-      faults.push_back(fmt::format("there is no file {}; {} fields name assets in it: {}{}", file, faultsOfFile.size(),
-                                   fmt::join(fields, "; "), faultsOfFile.size() > fields.size() ? "; ..." : ""));
+      std::ranges::stable_partition(fields, [](const auto& field) { return field.second.empty(); });
+      std::vector<std::string> shown;
+      for (const auto& [field, name] : fields | std::views::take(3)) shown.push_back(field + name);
+      const std::string more =
+          fields.size() > shown.size() ? fmt::format("; and {} more", fields.size() - shown.size()) : "";
+      if (file.ends_with(".json")) {
+        faults.push_back(fmt::format("there is no file {}{}; {} fields name assets in it: {}{}", file, renamed,
+                                     fields.size(), fmt::join(shown, "; "), more));
+      } else {
+        const bool isGone = ListFiles(file).empty();
+        faults.push_back(fmt::format("{}: {} {} fields name{}: {}{}", file,
+                                     isGone ? "there is no file below it;" : "its files lack what", fields.size(),
+                                     isGone ? " what its files gave" : "", fmt::join(shown, "; "), more));
+      }
     }
     missingFiles.clear();
   };

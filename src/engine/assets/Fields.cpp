@@ -359,7 +359,11 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
         throw;
       } catch (const ContentError&) {
       }
-      throw ContentError(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
+      ContentError missing(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
+      // With nothing below the folder, it may be the bundle that gave its assets that is missing: that file is told
+      // once, with the pattern and the fields that name its assets.
+      if (Assets::ListFiles(folder).empty()) missing.missingFile = folder + ".json";
+      throw missing;
     }
     std::vector<std::string> others;
     for (const std::string& path : paths) {

@@ -47,8 +47,9 @@ class GameObject;
 struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 
-  /// For a reference to an asset that is not there because no file holds it: the path of the file that would, which
-  /// content-check names once for all the fields that name assets in it.
+  /// For what is not there because the file that would give it is missing: the path of that file, which content-check
+  /// names once for all the fields that name what it would give. A folder's path, such as a table's "text/en/Rewards",
+  /// stands for the files below it, whose entries those fields name.
   std::string missingFile;
 };
 

@@ -291,8 +291,12 @@ LocalizedString LocalizedString::Parse(std::string_view reference) {
     std::vector<std::string> keys;
     for (const auto& [key, text] : TableIn(BaseLanguage, string._table)) keys.push_back(key);
     const std::vector<std::string> nearest = Nearest(string._key, keys);
-    throw ContentError(fmt::format("the table {} has no entry \"{}\"{}{}", string._table, string._key,
-                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    ContentError missing(fmt::format("the table {} has no entry \"{}\"{}{}", string._table, string._key,
+                                     nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    // Many entries of one table missing, or a table that is not there at all, are told once at the table's folder:
+    // its file was deleted, more likely than each field misspelt.
+    missing.missingFile = fmt::format("text/{}/{}", BaseLanguage, string._table);
+    throw missing;
   }
   return string;
 }

@@ -39,7 +39,11 @@ const TextStyle& TextStyle::Default() {
 
 void Codec<NamedTextStyle>::Read(NamedTextStyle& value, const Json& json, Reader&) {
   value.style = TextStyle::Find(json.AsString());
-  if (!value.style) throw ContentError("there is no text style " + json.Dump());
+  if (value.style) return;
+  ContentError missing("there is no text style " + json.Dump());
+  // With no style at all, the file that gives them is missing: it is told once, with the fields that name its styles.
+  if (Assets::List(StyleFolder).empty()) missing.missingFile = std::string(StyleFolder) + ".json";
+  throw missing;
 }
 
 }  // namespace engine
