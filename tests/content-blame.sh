@@ -163,6 +163,8 @@ rows=(
   'text/en/Gear: its files lack what 5 fields name: config/stat-panels.json: damage: statTitle ("STAT_DAMAGE");'
   'config/arsenal/spells.json' '' ''
   'there is no file config/arsenal/spells.json; 16 fields name assets in it: config/services/ingame/spell.json: allSpellsWithViews: config/arsenal/spells/*; '
+  'config/objectives/weekly-chests.json' '' ''
+  'CheckNames: config/services/app/objective.json: objectiveGroupConfigs: no objective group below config/objectives has the id "weeklychest", which templates/windows/objectives.json: Frame.Content.Selectors.Weekly.TabSelector.rewardGroupId names;'
   'templates/ui/button.json' '' 'templates/ui/Button.json'
   'there is no file templates/ui/button.json, but there is templates/ui/Button.json, of another case; 24 fields name assets in it: '
   'templates/ui/frame.json' '' 'templates/ui/Frame.json'

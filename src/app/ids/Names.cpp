@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <span>
 
 #include "app/ids/IdContainer.h"
 #include "app/windows/WindowID.h"
@@ -32,6 +33,12 @@ std::map<std::string, std::map<std::string, std::string>, std::less<>>& GivenPla
 std::set<std::string, std::less<>>& AskedForKinds() {
   static std::set<std::string, std::less<>> kinds;
   return kinds;
+}
+
+/// By kind, the lists that give its ids.
+std::map<std::string, std::vector<IdList> (*)(), std::less<>>& Lists() {
+  static std::map<std::string, std::vector<IdList> (*)(), std::less<>> lists;
+  return lists;
 }
 
 /// By kind, the assets refused for giving another's id, by name, with that id.
@@ -171,6 +178,8 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   kind.places.try_emplace(name, place);
 }
 
+void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lists()[what] = listedBy; }
+
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
   GivenPlaces()[what].try_emplace(id, Assets::PlaceOf(json, reader));
@@ -194,16 +203,26 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   std::vector<std::string> faults;
   // The ids of kinds that must be asked for which a fault below names as the nearest to a name that nothing gives.
   std::map<std::string, std::set<std::string>, std::less<>> toldNearest;
+  // The folders of lists that seem to have lost a file: what was given below them may have been asked for there.
+  std::vector<std::string> thinnedFolders;
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
     const auto given = GivenPlaces().find(what);
+    const auto listedBy = Lists().find(what);
+    const std::vector<IdList> lists = listedBy != Lists().end() ? listedBy->second() : std::vector<IdList>();
+    // The names near no id, of a kind that lists give, by the fields that name them.
+    std::vector<std::string> gone;
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name)) continue;
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
       // whichever of the two is misspelt, what it gives can't be reached.
       const std::vector<std::string> nearest = Nearest(name, known);
       toldNearest[what].insert(nearest.begin(), nearest.end());
+      if (nearest.empty() && !lists.empty()) {
+        gone.push_back(fmt::format("\"{}\", which {} names", name, place));
+        continue;
+      }
       if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
           given != GivenPlaces().end() && given->second.contains(nearest.front())) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
@@ -217,6 +236,20 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
     }
+    // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
+    if (gone.empty()) continue;
+    std::vector<std::string> places;
+    std::vector<std::string> folders;
+    for (const IdList& list : lists) {
+      places.push_back(list.place);
+      folders.insert(folders.end(), list.folders.begin(), list.folders.end());
+    }
+    thinnedFolders.insert(thinnedFolders.end(), folders.begin(), folders.end());
+    const std::size_t shown = std::min<std::size_t>(gone.size(), 3);
+    faults.push_back(fmt::format(
+        "{}: no {} below {} has the id {}{}; a file that gave it may have been deleted or moved",
+        fmt::join(places, " and "), what, fmt::join(folders, ", "), fmt::join(std::span(gone).first(shown), "; "),
+        gone.size() > shown ? fmt::format("; and {} more", gone.size() - shown) : ""));
   }
   // An id that content gives where every one must be asked for, and nothing asks for, once all is loaded. One near a
   // name that nothing gives is part of that fault, told beside it.
@@ -228,6 +261,10 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     }
     for (const auto& [id, place] : GivenPlaces().at(what)) {
       if (std::ranges::find(asked, id) != asked.end() || toldNearest[what].contains(id)) continue;
+      if (std::ranges::any_of(thinnedFolders, [&](const std::string& folder) {
+            return place.starts_with(folder + "/") || place.starts_with(folder + ".json");
+          }))
+        continue;
       std::vector<std::string> nearest;
       for (const std::string& name : Nearest(id, asked)) {
         nearest.push_back(fmt::format("{} ({})", name, noted->second.places.at(name)));

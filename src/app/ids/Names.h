@@ -137,10 +137,20 @@ struct ShopCategoryKind {
   static std::vector<std::string> Known();
 };
 
-/// The ids of the objective groups that the objective services hold: "Test Daily".
+/// Where a list that gives the ids of a kind is written, "config/services/app/objective.json: objectiveGroupConfigs",
+/// and the folders of what it gives.
+struct IdList {
+  std::string place;
+  std::vector<std::string> folders;
+};
+
+/// The ids of the objective groups that the objective services hold: "Test Daily". A kind whose ids are those of what
+/// lists give says `ListedBy()`: a name that nothing gives and that comes near no id is told at the list, since a file
+/// that it covered has likely gone.
 struct ObjectiveGroupKind {
   static constexpr char What[] = "objective group";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 /// The kinds of requirement that an objective can have, by the ids that their descriptions are found by.
@@ -193,6 +203,9 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 /// The same for a name that the code makes of what content wrote at `place`, such as the key of an offer's picture.
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place);
 
+/// Notes the lists that give the ids of a kind, `ListedBy()`, which its names that nothing gives may be told at.
+void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
+
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
 /// `isAskedFor`, every id given must be one that content asks for.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
@@ -222,6 +235,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
       app::Names::Give(Kind::What, value, json, reader, requires { Kind::IsAskedFor; });
     } else {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
+      if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
     }
   }
   static Json Write(const app::TextId<Kind, Role>& value) { return static_cast<const std::string&>(value); }

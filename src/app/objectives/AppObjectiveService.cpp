@@ -1,6 +1,7 @@
 #include "app/objectives/AppObjectiveService.h"
 
 #include "app/services/ServiceField.h"
+#include "engine/assets/Documents.h"
 #include "sdk/id/IdService.h"
 
 namespace app {
@@ -29,6 +30,20 @@ const BaseObjectiveGroupConfig* AppObjectiveService::ConfiguredGroup(std::string
   const std::vector<const BaseObjectiveGroupConfig*> groups = ConfiguredGroups();
   const auto found = std::ranges::find(groups, id, &BaseObjectiveGroupConfig::Id);
   return found != groups.end() ? *found : nullptr;
+}
+
+std::vector<IdList> ObjectiveGroupKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const AppObjectiveService* service : Assets::LoadAll<AppObjectiveService>("config/services/app")) {
+    const JsonPlace* place = PlaceOfValue(&service->ObjectiveGroupConfigs());
+    IdList& list = lists.emplace_back(place ? Documents::Describe(*place)
+                                            : Assets::OriginOf(*service) + ": objectiveGroupConfigs");
+    for (const BaseObjectiveGroupConfig* group : service->ObjectiveGroupConfigs()) {
+      std::string folder = group->Path().substr(0, group->Path().rfind('/'));
+      if (std::ranges::find(list.folders, folder) == list.folders.end()) list.folders.push_back(std::move(folder));
+    }
+  }
+  return lists;
 }
 
 void AppObjectiveService::Initialize() {
