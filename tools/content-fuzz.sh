@@ -43,6 +43,7 @@
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
 # makes only those kinds (the names in tools/content-mutate.py).
 # Also: wrong-meaning makes a quest's objective points another tab's, and a spawn locator's name another's.
+# Also: a file deleted whose assets or texts other files name (delete-named), or renamed by case (moved-case).
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
@@ -91,6 +92,7 @@ names_spoilt_file() { # OUTPUT MISTAKE: whether the refusal names the file to bl
   blamed=$(cut -s -f 3 <<<"$2")
   case $2 in
     *$'\t'delete-covered*) grep -qF "${file%.json}" <<<"$1" || blames "$1" "$blamed" ;;
+    *$'\t'delete-named* | *$'\t'moved-case*) grep -qF -e "${file%.json}" -e "${file%/*}: " -e "$(table_of "$file")" <<<"$1" ;;
     *$'\t'shared-value* | *$'\t'base-child-key* | *$'\t'base-template*) blames_only "$1" "$blamed" ;;
     *$'\t'*$'\t'*) blames "$1" "$blamed" ;;
     *) grep -qF -e "${file%.json}" -e "$(table_of "$file")" <<<"$1" ;;
@@ -109,7 +111,7 @@ try() { # SEED: writes its verdict to $work/SEED, and prints a finding
   elif ((status == 0)); then
     status=0
     local game=("$playtest" --content "$folder")
-    if [[ $mistake == *$'\t'delete-* ]]; then
+    if [[ $mistake == *$'\t'delete-* || $mistake == *$'\t'moved-* ]]; then
       # Laid over the game's content, the folder would still have the deleted file: play a copy of the program
       # beside it, which finds its content there and nowhere else.
       mkdir -p "$work/alone-$seed/build"

@@ -963,6 +963,60 @@ def deleted_covered_file(random_source, file, node):
     return f'deleted the file, which the pattern of {holder} covered', holder, 'deleted'
 
 
+def is_bundle(file):
+    return file.root is not None and file.root.kind == 'object' and member_of(file, file.root, 'assets') is not None
+
+
+def names_by_file(files):
+    """Every document path, bundle entry and "Table/KEY" that a file's strings name, by the file that names it."""
+    named = {}
+    for file in files:
+        own = document_of(file)
+        folder = own if is_bundle(file) else own.rpartition('/')[0]
+        for node in file.nodes:
+            if node.kind != 'string' or node.key is None and node.parent is None:
+                continue
+            text = eval_string(file.text_of(node.start))
+            if text.startswith('./'):
+                text = folder + text[1:]
+            named.setdefault(text, set()).add(file.path)
+    return named
+
+
+def named_file_sites(file):
+    """A file whose documents, bundle entries or table entries other files name, or a bundle that the code lists: a
+    shared template, a bundle of configs, a table of texts, the text styles."""
+    if file.root is None or file.root.kind != 'object' or file.path.startswith('config/sdk/'):
+        return []
+    own = document_of(file)
+    if file.path.startswith('text/') and file.path.count('/') == 3:
+        table = file.path.split('/')[2]
+        names = [f'{table}/{file.key_name(n)}' for n in file.root.children]
+    elif is_bundle(file):
+        if file.path in OPENED:
+            return [file.root]
+        names = [f'{own}/{file.key_name(n)}' for n in member_of(file, file.root, 'assets').children]
+    else:
+        names = [own]
+    users = set().union(*(NAMED.get(name, set()) for name in names)) - {file.path}
+    return [file.root] if users else []
+
+
+def deleted_named_file(random_source, file, node):
+    return 'deleted the file, whose assets or texts other files name', None, 'deleted'
+
+
+def case_renamed_sites(file):
+    """A file that others name, but not a table's, whose files may have any name."""
+    return [] if file.path.startswith('text/') else named_file_sites(file)
+
+
+def case_renamed_file(random_source, file, node):
+    folder, name = os.path.split(file.path)
+    new = os.path.join(folder, name[0].swapcase() + name[1:])
+    return f'renamed the file to {new}, which differs only in case', None, new
+
+
 def member_of(file, node, key):
     """The member of an object node by its key, or None."""
     return next((c for c in node.children if c.key is not None and file.key_name(c) == key), None)
@@ -1277,6 +1331,8 @@ MISTAKES = [
     # What the code finds in a scene or opens by its path.
     ('scene-part', scene_part_sites, removed_scene_part),
     ('delete-opened', opened_file_sites, deleted_opened_file),
+    ('delete-named', named_file_sites, deleted_named_file),
+    ('moved-case', case_renamed_sites, case_renamed_file),
     # Which side of a pair is blamed.
     ('given-twice', given_twice_sites, given_twice),
     ('named-side', named_side_sites, named_side),
@@ -1299,8 +1355,9 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES
+    global SCENES, NAMED
     OPENED.update(opened_files())
+    NAMED = names_by_file(files)
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
@@ -1330,8 +1387,8 @@ def main():
     what, blamed, deleted = (what, None, None) if isinstance(what, str) else (what + (None,))[:3]
     target = os.path.join(folder, file.path)
     os.unlink(target)  # a hard link to the game's file stays as it was
-    if not deleted:
-        with open(target, 'w', encoding='utf-8') as out:
+    if not deleted or deleted != 'deleted':  # written in place, or moved to the path that it names
+        with open(target if not deleted else os.path.join(folder, deleted), 'w', encoding='utf-8') as out:
             out.write(file.text)
     # A third column names the file that a refusal must begin with, where that is not simply the spoilt one. The mistake
     # quoted is kept to one line, for the columns.
@@ -1347,5 +1404,6 @@ UNIT_BASES, ITEM_BASES, TEMPLATES, SCENES = [], [], [], []
 ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path
+NAMED = {}  # each path, bundle entry and "Table/KEY" that content names, with the files that name it
 if __name__ == '__main__':
     main()
