@@ -231,8 +231,11 @@ std::string UnitConfigPath(std::string_view name) {
   std::vector<std::string> names;
   for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
   const std::vector<std::string> nearest = Nearest(name, names);
-  throw ContentError(fmt::format("there is no unit \"{}\" below config/units{}{}", name,
-                                 nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  ContentError missing(fmt::format("there is no unit \"{}\" below config/units{}{}", name,
+                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+  // Many units missing are told once, at their folder: a file of them has more likely gone than each been misspelt.
+  missing.missingFile = "config/units";
+  throw missing;
 }
 
 }  // namespace app

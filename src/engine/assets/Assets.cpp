@@ -351,6 +351,20 @@ std::vector<std::string> Assets::CheckAll() {
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
+    // A folder, or what would be its bundle, lacks what a missing file below it gave: a pattern at the folder, or a
+    // name looked up below it, is told with that file.
+    for (auto folder = missingFiles.begin(); folder != missingFiles.end();) {
+      const std::string below = folder->first.substr(0, folder->first.rfind(".json")) + '/';
+      const auto file = std::ranges::find_if(missingFiles, [&](const auto& other) {
+        return other.first.ends_with(".json") && other.first.starts_with(below);
+      });
+      if (file == missingFiles.end()) {
+        ++folder;
+        continue;
+      }
+      file->second.insert(file->second.end(), folder->second.begin(), folder->second.end());
+      folder = missingFiles.erase(folder);
+    }
     for (const auto& [file, faultsOfFile] : missingFiles) {
       const std::string otherCase = file.ends_with(".json") ? FileOfAnotherCase(file) : "";
       const std::string renamed = otherCase.empty() ? "" : fmt::format(", but there is {}, of another case", otherCase);
