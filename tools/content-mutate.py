@@ -1007,13 +1007,15 @@ def deleted_named_file(random_source, file, node):
 
 
 def case_renamed_sites(file):
-    """A file that others name, but not a table's, whose files may have any name."""
-    return [] if file.path.startswith('text/') else named_file_sites(file)
+    """A file with a letter in its name that others name, but not a table's, whose files may have any name."""
+    stem = document_of(file).rpartition('/')[2]
+    return [] if file.path.startswith('text/') or not any(c.isalpha() for c in stem) else named_file_sites(file)
 
 
 def case_renamed_file(random_source, file, node):
     folder, name = os.path.split(file.path)
-    new = os.path.join(folder, name[0].swapcase() + name[1:])
+    letter = next(i for i, c in enumerate(name) if c.isalpha())
+    new = os.path.join(folder, name[:letter] + name[letter].swapcase() + name[letter + 1:])
     return f'renamed the file to {new}, which differs only in case', None, new
 
 
