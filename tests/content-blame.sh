@@ -175,6 +175,14 @@ rows=(
   'templates/ui/window.json: Frame.extends: there is no asset "templates/ui/frame", but there is templates/ui/Frame.json, of another case'
   'templates/units/_hero.json' '"Overhead/HealthBar"' '"Overhead/Healthbar"'
   'templates/units/_hero.json: Overhead.Healthbar: there is no such child to override; the nearest is HealthBar'
+  'templates/buildings/towers.json' '"Overhead": { "children": { "Stars": "templates/buildings/parts/stars" } },' '"Overhead": null,'
+  'templates/buildings/towers.json: plain: Overhead: null removes the object "Overhead", which templates/units/_unit.json: UnitLook.overhead names'
+  'templates/units/_character.json' '"Overhead": {
+      "children": {
+        "PoisonStacks"' '"Overhead": null, "Stacks": {
+      "children": {
+        "PoisonStacks"'
+  'templates/units/_character.json: Overhead: null removes this child, which templates/units/_hero.json: Overhead.HealthBar overrides'
   'config/units/heroes.json' '"template": "templates/units/hero"' '"template": "templates/units/_monster"'
   'config/units/heroes.json: _hero: template: templates/units/_monster has no UnitController'
   'templates/units/parts/health-bar.json' '"mainBar": "Fill", ' ''

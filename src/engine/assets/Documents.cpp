@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 
@@ -359,10 +360,18 @@ void MergeChild(Json& parent, std::string_view key, const Json& value, bool isIn
   }
 }
 
+/// Of each null that removed an inherited child, the child as it was: what misses it later is told at the null.
+std::unordered_map<const JsonPlace*, Json>& RemovedChildren() {
+  static auto* removed = new std::unordered_map<const JsonPlace*, Json>;  // as long as the places
+  return *removed;
+}
+
 /// "; the nearest is ..." for a child's name that none of `children` has, with where each was written; or nothing.
 std::string NearestChild(std::string_view name, const Json& children) {
   std::vector<std::string> names;
-  for (const auto& [childName, child] : children.AsObject()) names.push_back(childName);
+  for (const auto& [childName, child] : children.AsObject()) {
+    if (!child.IsNull()) names.push_back(childName);
+  }
   std::vector<std::string> nearest = Nearest(name, names);
   if (nearest.empty()) return "";
   const std::size_t count = nearest.size();
@@ -379,6 +388,12 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isIn
 
   const std::size_t slash = key.find('/');
   Json* child = children->Find(key.substr(0, slash));
+  // A child that a null removed stays as that null, so that what needs it later is told where it went.
+  const Json* removed = child && child->IsNull() ? std::exchange(child, nullptr) : nullptr;
+  if (removed && removed->Place() && !value.IsNull() && (slash != std::string_view::npos || isInherited)) {
+    ThrowAt(*removed, fmt::format("null removes this child, which {} overrides",
+                                  value.Place() ? Documents::Describe(*value.Place()) : std::string(key)));
+  }
   if (slash != std::string_view::npos) {
     if (!child)
       throw ContentError("there is no such child to override" + NearestChild(key.substr(0, slash), *children));
@@ -389,11 +404,14 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isIn
     ThrowAt(value, "there is no such child to override" + NearestChild(key, *children));
   } else if (value.IsNull()) {
     if (!child) throw ContentError("null, but there is no such child to remove");
-    children->Erase(key);
+    if (value.Place()) RemovedChildren().insert_or_assign(value.Place(), std::move(*child));
+    *child = value;
   } else if (child && value.IsObject() && !value.Find("extends")) {
     MergeTree(*child, value);
   } else {
-    // The child is named where it was written, whatever it extends.
+    // A child written again after a null goes after the inherited ones, as any new child does. It is named where it
+    // was written, whatever it extends.
+    if (removed) children->Erase(key);
     children->Set(key, Documents::ResolveTree(value)).SetPlace(value.Place());
   }
 }
@@ -517,6 +535,11 @@ std::string Documents::Describe(const JsonPlace& place) {
   for (; root->parent; root = root->parent) steps.push_back(root->step);
   std::ranges::reverse(steps);
   return fmt::format("{}: {}", root->step, fmt::join(steps, "."));
+}
+
+const Json* Documents::RemovedBy(const JsonPlace& null) {
+  const auto found = RemovedChildren().find(&null);
+  return found != RemovedChildren().end() ? &found->second : nullptr;
 }
 
 bool Documents::IsBase(std::string_view path) { return path.find("/_") != std::string_view::npos; }

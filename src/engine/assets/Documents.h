@@ -47,6 +47,10 @@ Json ResolveAsset(const Json& json);
 /// An object tree's JSON with what it and its children extend filled in.
 Json ResolveTree(const Json& json);
 
+/// The child, resolved, that the null written at a place in a tree's "children" removed from what it inherits; or
+/// null. The resolved tree keeps that null in the child's stead.
+const Json* RemovedBy(const JsonPlace& null);
+
 /// The class that a resolved document's "type" names, or else the one that its field expects. `authored` is the
 /// document as written, for what it extends.
 const TypeInfo& TypeOf(const Json& json, const Json& authored, const std::type_info& fallback, Reader& reader);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
+#include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -147,9 +149,41 @@ std::string NearestObjects(const Transform& from, std::string_view name) {
   return nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "));
 }
 
-GameObject& FindReferenced(const std::string& path, const Reader& reader) {
+/// The children that nulls removed from loaded trees. Trees live as long as the program.
+struct RemovedChild {
+  const Transform* parent;
+  std::string name;
+  const JsonPlace* null;
+};
+
+std::vector<RemovedChild>& RemovedFromTrees() {
+  static auto* removed = new std::vector<RemovedChild>;
+  return *removed;
+}
+
+/// The names of a child as it was written and of the objects below it.
+void AddNames(std::string name, const Json& child, std::set<std::string, std::less<>>& names) {
+  names.insert(std::move(name));
+  const Json* children = child.Find("children");
+  if (!children || !children->IsObject()) return;
+  for (const auto& [key, grandchild] : children->AsObject()) {
+    if (!grandchild.IsNull()) AddNames(WithoutLabel(key), grandchild, names);
+  }
+}
+
+GameObject& FindReferenced(const std::string& path, const Reader& reader, const Json& written) {
   if (Documents::IsTree(path)) return Assets::Load<GameObject>(path);
   Transform* found = reader.object ? FindNear(&reader.object->GetTransform(), path) : nullptr;
+  if (!found && reader.object) {
+    if (const auto removal = TreeLoader::WhereRemoved(reader.object->GetTransform(), path)) {
+      const std::string_view named = std::string_view(path).substr(path.rfind('/') + 1);
+      throw LocatedError(Documents::Describe(*removal->null),
+                         fmt::format("null removes the object \"{}\"{}, which {} names", removal->child,
+                                     named == removal->child ? "" : fmt::format(", and \"{}\" with it", named),
+                                     written.Place() ? Documents::Describe(*written.Place())
+                                                     : fmt::format("{}", fmt::join(reader.path, "."))));
+    }
+  }
   if (!found) {
     throw ContentError(fmt::format("there is no object \"{}\"{}", path,
                                    reader.object ? NearestObjects(reader.object->GetTransform(), path) : ""));
@@ -179,9 +213,23 @@ bool IsComponentKey(std::string_view key) {
   return std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string_view::npos;
 }
 
+/// The null that removed a child from below an object, nearest first; or null.
+const JsonPlace* RemovedBelow(const Json& object) {
+  const Json* children = object.Find("children");
+  if (!children || !children->IsObject()) return nullptr;
+  for (const auto& [name, child] : children->AsObject()) {
+    if (child.IsNull() && child.Place()) return child.Place();
+  }
+  for (const auto& [name, child] : children->AsObject()) {
+    if (const JsonPlace* removed = child.IsNull() ? nullptr : RemovedBelow(child)) return removed;
+  }
+  return nullptr;
+}
+
 /// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written:
-/// a null that took back a member or a part, or else the place that first wrote the component, such as a base that
-/// many templates and assets take it from. Null when neither is known.
+/// a null that took back a member or a part, or one that removed a child below it, which a rule that looks there
+/// misses; or else the place that first wrote the component, such as a base that many templates and assets take it
+/// from. Null when none is known.
 const JsonPlace* WhereComponentFaults(const Json& component, const Json& object) {
   for (const auto& [key, value] : component.AsObject()) {
     if (value.IsNull() && value.Place()) return value.Place();
@@ -189,6 +237,7 @@ const JsonPlace* WhereComponentFaults(const Json& component, const Json& object)
   for (const auto& [key, value] : object.AsObject()) {
     if (value.IsNull() && value.Place() && IsComponentKey(key)) return value.Place();
   }
+  if (const JsonPlace* removed = RemovedBelow(object)) return removed;
   return component.Place();
 }
 
@@ -271,6 +320,11 @@ void TreeLoader::AddChildren(GameObject& object, const Json& children) {
   });
 
   for (const auto* entry : entries) {
+    if (entry->second.IsNull()) {
+      if (entry->second.Place())
+        RemovedFromTrees().push_back({&object.GetTransform(), WithoutLabel(entry->first), entry->second.Place()});
+      continue;
+    }
     _reader.path.push_back(entry->first);
     // The child belongs to its parent's transform from its construction on, which the analyzer does not follow.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -313,7 +367,7 @@ void TreeLoader::ReadFields() {
 Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {
   if (json.IsNull()) return nullptr;
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
-  GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader)
+  GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader, json)
                                        : detail::ReadInlineTemplate(json, reader);
   if (Object* part = PartOf(object, fits, label)) return part;
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
@@ -324,6 +378,33 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                        fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
   }
   throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+}
+
+std::optional<TreeLoader::Removal> TreeLoader::WhereRemoved(const Transform& near, std::string_view path) {
+  if (path.empty() || path.starts_with('.')) return std::nullopt;
+  const Transform* root = &near;
+  while (root->Parent()) root = root->Parent();
+  std::vector<std::string_view> steps;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    steps.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  for (const RemovedChild& removed : RemovedFromTrees()) {
+    const Transform* above = removed.parent;
+    while (above->Parent()) above = above->Parent();
+    const Json* child = Documents::RemovedBy(*removed.null);
+    if (above != root || !child) continue;
+    // The object named lay in what the null removed, and the way to it leads there from what is left.
+    std::set<std::string, std::less<>> names;
+    AddNames(removed.name, *child, names);
+    const auto isLeft = [&](std::string_view step) { return root->Name() == step || root->Find(step); };
+    if (!names.contains(steps.back())) continue;
+    if (std::ranges::all_of(steps | std::views::take(steps.size() - 1),
+                            [&](std::string_view step) { return names.contains(step) || isLeft(step); }))
+      return Removal{removed.null, removed.name};
+  }
+  return std::nullopt;
 }
 
 Object* TreeLoader::PartOf(GameObject& object, bool (*fits)(Object&), const std::string& label) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ class TreeLoader {
   void ReadFields();
 
   static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
+
+  /// A child that a null removed from a loaded tree, where it would be: below `parent`, by the name `child`.
+  struct Removal {
+    const JsonPlace* null = nullptr;
+    std::string child;
+  };
+
+  /// The removal that took away the object which `path` ("A/B") names, in the tree of `near`, if one did.
+  static std::optional<Removal> WhereRemoved(const Transform& near, std::string_view path);
 
  private:
   struct Unread {
