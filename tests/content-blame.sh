@@ -183,6 +183,8 @@ rows=(
       "children": {
         "PoisonStacks"'
   'templates/units/_character.json: Overhead: null removes this child, which templates/units/_hero.json: Overhead.HealthBar overrides'
+  'templates/level/ui.json' '"HUD": "./hud"' '"HUD": { "extends": "./hud", "children": { "WoodPanel": null } }'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: Safe Area.HUD.WoodPanel: null removes the object "WoodPanel", where the game finds a WoodPanelController'
   'config/units/heroes.json' '"template": "templates/units/hero"' '"template": "templates/units/_monster"'
   'config/units/heroes.json: _hero: template: templates/units/_monster has no UnitController'
   'templates/units/parts/health-bar.json' '"mainBar": "Fill", ' ''

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/assets/Documents.h"
+#include "engine/scene/TreeLoader.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,10 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
       fmt::format("{}", fmt::join(unmet | std::views::transform(&Requirement::component), " or "));
   const std::string missing =
       fmt::format("there is no {}, which the game finds in {}, on {}", component, scene, object);
+  if (const auto removal = TreeLoader::WhereRemoved(root.GetTransform(), object)) {
+    return fmt::format("{}: null removes the object \"{}\", where the game finds a {} in {}, on {}",
+                       Documents::Describe(*removal->null), removal->child, component, scene, object);
+  }
   for (std::string path = object; !path.empty(); path.resize(std::min(path.size(), path.rfind('/')))) {
     if (const Transform* holder = root.GetTransform().Find(path)) {
       const JsonPlace* place = Assets::PlaceWritten(holder->GetGameObject());
