@@ -213,32 +213,42 @@ bool IsComponentKey(std::string_view key) {
   return std::isupper(static_cast<unsigned char>(key[0])) || key.find("::") != std::string_view::npos;
 }
 
-/// The null that removed a child from below an object, nearest first; or null.
-const JsonPlace* RemovedBelow(const Json& object) {
+/// The nulls that removed children from below an object, nearest first.
+void RemovedBelow(const Json& object, std::vector<const JsonPlace*>& nulls) {
   const Json* children = object.Find("children");
-  if (!children || !children->IsObject()) return nullptr;
+  if (!children || !children->IsObject()) return;
   for (const auto& [name, child] : children->AsObject()) {
-    if (child.IsNull() && child.Place()) return child.Place();
+    if (child.IsNull() && child.Place()) nulls.push_back(child.Place());
   }
   for (const auto& [name, child] : children->AsObject()) {
-    if (const JsonPlace* removed = child.IsNull() ? nullptr : RemovedBelow(child)) return removed;
+    if (!child.IsNull()) RemovedBelow(child, nulls);
   }
-  return nullptr;
 }
 
-/// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written:
-/// a null that took back a member or a part, or one that removed a child below it, which a rule that looks there
-/// misses; or else the place that first wrote the component, such as a base that many templates and assets take it
-/// from. Null when none is known.
-const JsonPlace* WhereComponentFaults(const Json& component, const Json& object) {
+/// Puts back, below an object, the child that a null removed.
+bool Restore(Json& object, const JsonPlace& null, const Json& child) {
+  Json* children = object.Find("children");
+  if (!children || !children->IsObject()) return false;
+  for (auto& [name, each] : children->AsObject()) {
+    if (each.IsNull() && each.Place() == &null) {
+      each = child;
+      return true;
+    }
+    if (!each.IsNull() && Restore(each, null, child)) return true;
+  }
+  return false;
+}
+
+/// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written,
+/// when a null took back a member or a part; or null.
+const JsonPlace* NullTakingBack(const Json& component, const Json& object) {
   for (const auto& [key, value] : component.AsObject()) {
     if (value.IsNull() && value.Place()) return value.Place();
   }
   for (const auto& [key, value] : object.AsObject()) {
     if (value.IsNull() && value.Place() && IsComponentKey(key)) return value.Place();
   }
-  if (const JsonPlace* removed = RemovedBelow(object)) return removed;
-  return component.Place();
+  return nullptr;
 }
 
 }  // namespace
@@ -356,12 +366,40 @@ void TreeLoader::ReadFields() {
     } catch (const LocatedError&) {
       throw;
     } catch (const ContentError& error) {
-      const JsonPlace* place = WhereComponentFaults(*json, *objectJson);
+      // A null that took back what the rule wants, or removed a child below that it looks for; or else the place
+      // that first wrote the component, such as a base that many templates and assets take it from.
+      const JsonPlace* place = NullTakingBack(*json, *objectJson);
+      if (!place) place = RemovalThatRuleMisses(*json, *objectJson);
+      if (!place) place = json->Place();
       if (!place) throw;
       throw LocatedError(Documents::Describe(*place), error.what());
     }
   }
   _reader = outer;
+}
+
+const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const Json& object) {
+  std::vector<const JsonPlace*> nulls;
+  RemovedBelow(object, nulls);
+  const auto key = std::ranges::find(object.AsObject(), &component, [](const auto& member) { return &member.second; });
+  for (const JsonPlace* null : nulls) {
+    const Json* child = Documents::RemovedBy(*null);
+    Json restored = object;
+    if (!child || key == object.AsObject().end() || !Restore(restored, *null, *child)) continue;
+    // Its object is built again with the child, apart from the loaded trees; the rule needs none of the fields.
+    try {
+      Reader reader;
+      TreeLoader loader(reader);
+      loader.Build("restored", restored);
+      const Json* again = restored.Find(key->first);
+      const auto unread = std::ranges::find(loader._unread, again, &Unread::json);
+      if (unread == loader._unread.end()) continue;
+      unread->component->OnAssembled();
+      return null;
+    } catch (const std::runtime_error&) {
+    }
+  }
+  return nullptr;
 }
 
 Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {

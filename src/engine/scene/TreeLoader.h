@@ -40,6 +40,10 @@ class TreeLoader {
   /// The object or its component that `fits`, with the label if one is given; or null.
   static Object* PartOf(GameObject& object, bool (*fits)(Object&), const std::string& label);
 
+  /// The null that removed a child from below the object written as `object` whose absence alone fails the rule of
+  /// the component written there as `component`: the rule is met once the child is put back. Null when none is.
+  static const JsonPlace* RemovalThatRuleMisses(const Json& component, const Json& object);
+
   /// Whether the template at a path loads and has no such part.
   static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
 

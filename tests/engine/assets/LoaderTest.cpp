@@ -55,14 +55,14 @@ class LoaderView final : public Component {
   FIELDS(target, Required(anchor), targets)
 };
 
-/// Whose own rule wants a bar.
+/// Whose own rule wants a bar, or else a view below it to serve as one.
 class LoaderGauge final : public Component {
  public:
   Ref<Transform> bar;
   float speed = 1.f;
 
   void OnAssembled() override {
-    if (!bar) throw ContentError("a gauge needs a bar");
+    if (!bar && !GetComponentInChildren<LoaderView>(true)) throw ContentError("a gauge needs a bar");
   }
 
   FIELDS(bar, speed)
@@ -233,6 +233,19 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       {{{"templates/heir-h", R"({"extends": "templates/_barred", "LoaderGauge": {"bar": null}})"},
         {"templates/_barred", R"({"LoaderGauge": {"bar": "."}})"}},
        "templates/heir-h.json: LoaderGauge.bar: a gauge needs a bar"},
+      // A null that removes a child that the tree still needs, by its path or by a rule that looks below, is blamed;
+      // one that removes what the rule would miss all the same is not.
+      {{{"templates/heir-i", R"({"extends": "templates/_held", "children": {"a": null}})"},
+        {"templates/_held", R"({"LoaderView": {"anchor": "a/b"}, "children": {"a": {"children": {"b": {}}}}})"}},
+       "templates/heir-i.json: a: null removes the object \"a\", and \"b\" with it, which templates/_held.json: "
+       "LoaderView.anchor names"},
+      {{{"templates/heir-j", R"({"extends": "templates/_dialed", "children": {"face": null, "rim": null}})"},
+        {"templates/_dialed",
+         R"({"LoaderGauge": {}, "children": {"rim": {}, "face": {"children": {"needle": {"LoaderView": {"anchor": "."}}}}}})"}},
+       "templates/heir-j.json: face: a gauge needs a bar"},
+      {{{"templates/heir-k", R"({"extends": "templates/_faced", "children": {"face": null}})"},
+        {"templates/_faced", R"({"LoaderGauge": {}, "children": {"face": {}}})"}},
+       "templates/_faced.json: LoaderGauge: a gauge needs a bar"},
       {{{"config/viewer", R"({"extends": "config/_viewer", "view": {"position": [1, 1]}})"},
         {"config/_viewer", R"({"type": "ViewedProbe", "view": "templates/_armed"})"}},
        "config/_viewer.json: view: templates/_armed has no LoaderView"},
