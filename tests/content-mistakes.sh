@@ -132,5 +132,6 @@ levels/events/02.json@s/"unitId": "Magic Tower 1"/"unitId": "Goblin Melee"/@leve
 scenes/ingame.json@s/"keptMargins": \[-0.2, -0.75, 0.2, 0.15\]/"keptMargins": [0.2, 0.15, -0.2, -0.75]/@scenes/ingame.json: Camera.MainCameraController.keptMargins: [0.2, 0.15, -0.2, -0.75] would take room from what is kept in view
 templates/world-map/dot-group.json@0,/"points": \[\[2.3, 3.6\], \[-0.1, 2.45\]\], "width": 0.5/s//"points": [[2.3, 3.6]], "width": 0.5/@templates/world-map/dot-group.json: 1: Paths.Rim.LineRenderer.points: a line of one point draws nothing
 config/animation/clips/attack.json@s/{ "parts": \["weapon"\]/{ "parts": ["weapons"]/@config/animation/clips/attack.json: tracks.1.parts.0: no picture has a part "weapons", and no object is named so, so the track moves nothing; the nearest are: weapon
+config/game-modes/_revivable.json@/"levelLostConditions": \[/,/^  \]/c "levelLostConditions": null@config/game-modes/_revivable.json: levelLostConditions: required, but missing
 TABLE
 ((failures == 0))

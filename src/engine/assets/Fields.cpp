@@ -203,6 +203,8 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     reader.path.emplace_back(field.name);
     reader.fault = Reader::Fault{};
     if (!given && json.Place() && depth > 0) reader.fault = Reader::Fault{json.Place(), depth - 1};
+    // A null that took it back, in a base that many files extend, say, is to blame where it is written, once.
+    if (given && given->Place()) reader.fault = Reader::Fault{given->Place(), depth};
     throw ContentError("required, but missing");
   }
   CheckRanges(json, reader);
