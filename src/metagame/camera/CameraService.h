@@ -58,6 +58,9 @@ class CameraService final : public BaseService, public IMetaGameService {
  public:
   float UpperBound() const { return _topLevelY.value_or(upperBound); }
   float LowerBound() const { return lowerBound; }
+  /// The most that the camera shows above and below where it rests, on a screen of any shape: those between the
+  /// reference shapes blend the references' sizes.
+  float LargestOrthographicSize() const { return std::max(iphone.orthographicSize, standard.orthographicSize); }
 
   void ApplyAllAdjustments();
   void AdjustScreenMatchWithOrHeight();

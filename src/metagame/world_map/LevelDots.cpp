@@ -4,6 +4,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
 #include "app/windows/WindowExtensions.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -62,12 +63,40 @@ void LevelDotController::OnClick() const {
   worldMap->CameraOnLevelIndex(_levelIndex);
 }
 
+Rect LevelDotController::Reach() const {
+  Rect reach = GetRect().WorldRect();
+  const RectTransform& disc = levelDotImage->GetRect();
+  for (const SpriteVariant& variant : variants) {
+    for (const Sprite* sprite : {variant.lockedSprite, variant.completedSprite, variant.activeSprite}) {
+      if (!sprite) continue;
+      const Rect shown(-sprite->Size() * disc.Pivot(), sprite->Size() * (1.f - disc.Pivot()));
+      reach = reach.Union(disc.LocalToWorld().Bounds(shown));
+    }
+  }
+  return reach;
+}
+
 std::vector<LevelDotController*> LevelDotGroup::LevelDots() const {
   std::vector<LevelDotController*> dots;
   for (const auto& object : allObjects) {
     if (auto* dot = object->GetComponent<LevelDotController>()) dots.push_back(dot);
   }
   return dots;
+}
+
+LevelDotGroup::DotSpan LevelDotGroup::Span(int count) const {
+  const std::vector<LevelDotController*> dots = LevelDots();
+  const float origin = GetTransform().Position().y;
+  std::optional<DotSpan> span;
+  for (const LevelDotController* dot : dots | std::views::take(count)) {
+    const float y = dot->GetTransform().Position().y - origin;
+    const Rect reach = dot->Reach();
+    const DotSpan one{y, y, reach.min.y - origin, reach.max.y - origin};
+    span = !span ? one
+                 : DotSpan{std::min(span->lowestDot, y), std::max(span->highestDot, y),
+                           std::min(span->bottom, one.bottom), std::max(span->top, one.top)};
+  }
+  return span.value_or(DotSpan{});
 }
 
 void LevelDotGroup::SetLeftRight(bool isRight) {

@@ -34,6 +34,9 @@ class LevelDotController final : public Component {
   /// Also registers it with the map's service.
   void UpdateView(const Model& model, GameModeId gameModeId, int levelIndex);
 
+  /// In world units: its rectangle, and its disc's at the largest of the pictures that it may show.
+  Rect Reach() const;
+
   LevelState State() const { return _model.levelState; }
   const LevelId& GetLevelId() const { return _model.levelId; }
   int LevelIndex() const { return _levelIndex; }
@@ -59,7 +62,18 @@ class LevelDotController final : public Component {
 /// The dots of one island with the paths between them, authored on the negative side of x.
 class LevelDotGroup final : public Component {
  public:
+  /// Heights above the group's origin: where its lowest and its highest dot stand, and how far down and up the dots
+  /// reach.
+  struct DotSpan {
+    float lowestDot = 0.f;
+    float highestDot = 0.f;
+    float bottom = 0.f;
+    float top = 0.f;
+  };
+
   std::vector<LevelDotController*> LevelDots() const;
+  /// Over the first `count` dots.
+  DotSpan Span(int count) const;
   Vec2 EnemyPosition() const { return enemyLocator->Position(); }
   float YSize() const { return ySize; }
 

@@ -162,7 +162,16 @@ void WorldMapController::StackRows() {
   float sectionStartY = 0.f;
   float sectionHeight = 0.f;
   for (std::size_t i = 0; i < islands.size(); ++i) {
-    if (i > 0 && islands[i].biome != islands[i - 1].biome) {
+    const bool isNewBiome = i > 0 && islands[i].biome != islands[i - 1].biome;
+    if (i > 0) {
+      // The island below grows by what this one must rise, so that its floor reaches up to this one.
+      const float belowY = _islandRows.back()->GetTransform().Position().y;
+      const float rise = RiseToClear(islands[i - 1], belowY, islands[i],
+                                     islandOffsetY + (isNewBiome ? ExtraGapBetweenAllIslands : 0.f));
+      sectionHeight += rise;
+      islandOffsetY += rise;
+    }
+    if (isNewBiome) {
       CloseFloorSection(section++, sectionStartY, std::exchange(sectionHeight, 0.f));
       sectionStartY = islandOffsetY;
       islandOffsetY += ExtraGapBetweenAllIslands;
@@ -193,6 +202,19 @@ void WorldMapController::PlaceClouds(float firstLockedY) {
 
   const int patchCount = std::max(RoundToInt((islandOffsetY - firstLockedY) / CloudSpacing), 1);
   for (int i = 0; i < patchCount; ++i) PlaceCloud(*cloudsPatch, firstLockedY + CloudSpacing * static_cast<float>(i));
+}
+
+// Wherever the camera rests on a dot of one island, the dots of the other lie wholly beyond its view, on a screen of
+// any shape: none can come under the resource panel or the Play button, whatever the islands' biomes and gaps.
+float WorldMapController::RiseToClear(const Island& below, float belowY, const Island& island, float y) const {
+  const LevelDotGroup::DotSpan under = islandRowTemplate->GroupTemplateFor(below).Span(below.levelCount);
+  const LevelDotGroup::DotSpan over = islandRowTemplate->GroupTemplateFor(island).Span(island.levelCount);
+  const float view = _cameraService->LargestOrthographicSize();
+  // Resting on the highest dot below, which the lower bound may lift, the view's top passes under this row's dots.
+  const float clearOfRestBelow = std::max(belowY + under.highestDot, _cameraService->LowerBound()) + view - over.bottom;
+  // Resting on this row's lowest dot, the view's foot passes over the dots below.
+  const float clearOfRestHere = belowY + under.top + view - over.lowestDot;
+  return std::max({clearOfRestBelow - y, clearOfRestHere - y, 0.f});
 }
 
 float WorldMapController::HeightOf(const Island& island) const {

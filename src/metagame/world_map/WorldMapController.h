@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metagame/camera/CameraService.h"
 #include "metagame/world_map/LevelDots.h"
 #include "metagame/world_map/WorldMapVisualService.h"
 
@@ -41,8 +42,8 @@ class IslandRowController final : public Component {
   FIELDS(Required(leveldotsFolder), Required(decoFolder), Required(levelDotGroupTemplates))
 };
 
-/// Builds the world map when it starts: it stacks the islands, lays a floor under each run of one biome, and puts
-/// clouds over what is still locked.
+/// Builds the world map when it starts: it stacks the islands, far enough apart that the camera never shows the dots of
+/// two at once, lays a floor under each run of one biome, and puts clouds over what is still locked.
 class WorldMapController final : public Component {
  public:
   void RefreshView();
@@ -56,6 +57,9 @@ class WorldMapController final : public Component {
   void CloseFloorSection(std::size_t section, float startY, float height);
   void PlaceClouds(float firstLockedY);
   float HeightOf(const Island& island) const;
+  /// How far above its place in the stack a row must go, after the row below it, for the camera never to show the
+  /// dots of both at once.
+  float RiseToClear(const Island& below, float belowY, const Island& island, float y) const;
 
   Ref<Transform> islandRowsFolder;
   Ref<IslandRowController> islandRowTemplate;
@@ -72,6 +76,7 @@ class WorldMapController final : public Component {
 
   std::vector<Ref<IslandRowController>> _islandRows;
   MetaGameServiceField<WorldMapVisualService> _worldMapVisualService;
+  MetaGameServiceField<CameraService> _cameraService;
 
   FIELDS(Required(islandRowsFolder), Required(islandRowTemplate), Required(floor), binomeBorderFolder,
          Required(binomeBorderObject), Required(cloudShadow), Required(cloudsPatch), islandOffsetY)
