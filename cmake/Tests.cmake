@@ -10,7 +10,7 @@ gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WOR
                      PROPERTIES TIMEOUT 600)
 
 add_test(NAME content-check COMMAND content-check)
-add_test(NAME content-mistakes COMMAND bash tests/content-mistakes.sh $<TARGET_FILE:content-check>
+add_test(NAME content-mistakes COMMAND bash tests/content-mistakes.sh $<TARGET_FILE:content-check> $<TARGET_FILE:playtest>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME content-blame COMMAND bash tests/content-blame.sh $<TARGET_FILE:content-check>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

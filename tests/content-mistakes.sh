@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# content-mistakes.sh CONTENT-CHECK: each mistake that only shows in play, made in a copy of the game's content, is
-# refused by content-check with the file and field or the table and entry that it is in.
+# content-mistakes.sh CONTENT-CHECK PLAYTEST: each mistake that only shows in play, made in a copy of the game's
+# content, is refused by content-check with the file and field or the table and entry that it is in; one that the game
+# would follow into a null reference is refused by the game too, as it boots, with the same words, and it ends without
+# crashing.
 set -euo pipefail
 check=$(realpath "$1")
+playtest=$(realpath "$2")
 cd "$(dirname "$(realpath "$0")")/.."
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 failures=0
-# the file @ a sed script for it, or "delete" @ what content-check says
-while IFS='@' read -r file script message; do
-  rm -rf "$folder/content" && cp -al content "$folder/content"
-  rm "$folder/content/$file"
-  [[ $script == delete ]] || sed "$script" "content/$file" >"$folder/content/$file"
-  status=0
-  output=$("$check" "$folder/content" 2>&1) || status=$?
-  if ((status != 1)) || [[ $output != *"$message"* ]]; then
-    printf '%s, %s: exit %s, and\n%s\n\n' "$file" "$script" "$status" "$output"
+refuses() { # WHO STATUS OUTPUT MESSAGE: whether it ended with 1, saying MESSAGE, and did not crash
+  if (($2 != 1)) || [[ $3 != *"$4"* ]] || [[ $3 == *crashed* ]]; then
+    printf '%s, %s, %s: exit %s, and\n%s\n\n' "$file" "$script" "$1" "$2" "$3"
     failures=$((failures + 1))
   fi
-done <<'TABLE'
+}
+# the file @ a sed script for it, or "delete" @ what content-check says; the second table's rows are also played
+check_each() {
+  local boots=$1
+  while IFS='@' read -r file script message; do
+    rm -rf "$folder/content" "$folder/data" && cp -al content "$folder/content"
+    rm "$folder/content/$file"
+    [[ $script == delete ]] || sed "$script" "content/$file" >"$folder/content/$file"
+    status=0
+    output=$("$check" "$folder/content" 2>&1) || status=$?
+    refuses content-check "$status" "$output" "$message"
+    [[ $boots == boots ]] || continue
+    status=0
+    output=$(printf 'start-level Main 1\nautoplay\n' |
+      "$playtest" --content "$folder/content" --data-dir "$folder/data" - 2>&1) || status=$?
+    refuses "the game" "$status" "$output" "The game could not start: $message"
+  done
+}
+
+check_each only <<'TABLE'
 templates/windows/item-details.json@s/"buttonId": "Equip"/"buttonId": "equip"/@config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId: no button has the id "Equip"; the nearest are: equip (templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId)
 templates/windows/deck-overview.json@s/"buttonId": "Play"/"buttonId": "ItemFuseScreen"/@config/tutorials/meta/play.json: steps.2.logics.0.clickButtonId: no button has the id "Play"; content gives these, which nothing asks for and which are other things' ids: "ItemFuseScreen" (a window's) at templates/windows/deck-overview.json: Footer.Play.ButtonController.buttonId
 config/tutorials/meta/equip-item.json@s/"clickButtonId": "Equip"/"clickButtonId": "Equip "/@config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId: no button has the id "Equip "; the nearest are: Equip (
@@ -133,5 +149,12 @@ scenes/ingame.json@s/"keptMargins": \[-0.2, -0.75, 0.2, 0.15\]/"keptMargins": [0
 templates/world-map/dot-group.json@0,/"points": \[\[2.3, 3.6\], \[-0.1, 2.45\]\], "width": 0.5/s//"points": [[2.3, 3.6]], "width": 0.5/@templates/world-map/dot-group.json: 1: Paths.Rim.LineRenderer.points: a line of one point draws nothing
 config/animation/clips/attack.json@s/{ "parts": \["weapon"\]/{ "parts": ["weapons"]/@config/animation/clips/attack.json: tracks.1.parts.0: no picture has a part "weapons", and no object is named so, so the track moves nothing; the nearest are: weapon
 config/game-modes/_revivable.json@/"levelLostConditions": \[/,/^  \]/c "levelLostConditions": null@config/game-modes/_revivable.json: levelLostConditions: required, but missing
+TABLE
+
+# A part that the code finds in a scene by itself, left out or given twice.
+check_each boots <<'TABLE'
+scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
+templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
+scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 TABLE
 ((failures == 0))

@@ -34,7 +34,7 @@ std::filesystem::path UseTemporaryDataFolder() {
 /// The SDK alone. A test finds its start-up begun, with no service started yet.
 class SdkServices : public testing::Test {
  protected:
-  void SetUp() override { game.Boot({.content = {"tests/fixtures/sdk"}}); }
+  void SetUp() override { game.Boot({.content = {"tests/fixtures/sdk"}, .checksContent = false}); }
 
   void FinishStartUp() {
     game.UntilEvent("SdkInitializationComplete", 20.f);

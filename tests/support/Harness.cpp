@@ -63,8 +63,10 @@ void Harness::Boot(const Options& options) {
     return true;
   });
 
-  _session = std::make_unique<Session>(
-      Session::Options{.dataFolder = options.dataFolder, .cheats = options.cheats, .firstScene = options.scene});
+  _session = std::make_unique<Session>(Session::Options{.dataFolder = options.dataFolder,
+                                                        .cheats = options.cheats,
+                                                        .firstScene = options.scene,
+                                                        .checksContent = options.checksContent});
   Step();
 }
 

@@ -44,6 +44,7 @@ class Harness final : public Object {
     std::vector<std::filesystem::path> content;  ///< Laid over the game's content.
     std::filesystem::path trace;                 ///< Every event's name is appended to this file.
     bool cheats = false;
+    bool checksContent = true;  ///< Off for the SDK alone, whose stand-in scenes hold none of the game's parts.
   };
 
   static constexpr float DefaultPatience = 10.f;

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
       ->allow_extra_args(false)
       ->take_all();
   commandLine.add_flag("--cheats", options.cheats, "Switch the developer's tools on");
+  commandLine.add_flag_function(
+      "--sdk-alone", [&](std::int64_t) { options.checksContent = false; },
+      "Leave out the checks of the game's scenes at boot, for content that leaves the SDK running alone");
 
   try {
     commandLine.parse(argc, argv);

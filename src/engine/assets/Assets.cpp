@@ -24,7 +24,12 @@ struct Database {
   std::vector<Asset*> assets;
 
   std::vector<std::pair<std::string, Assets::Source>> sources;
-  std::vector<std::pair<std::string, void (*)()>> checks;
+  struct Check {
+    std::string name;
+    void (*check)();
+    Assets::CheckTime time;
+  };
+  std::vector<Check> checks;
 
   /// The classes that the assets below some folders are of: FOLDER_HOLDS.
   struct FolderKind {
@@ -290,7 +295,9 @@ std::string Assets::OriginOf(const Asset& asset) {
   return found != GetDatabase().origins.end() ? found->second : asset.Path();
 }
 
-void Assets::AddCheck(std::string name, void (*check)()) { GetDatabase().checks.emplace_back(std::move(name), check); }
+void Assets::AddCheck(std::string name, void (*check)(), CheckTime time) {
+  GetDatabase().checks.push_back({std::move(name), check, time});
+}
 
 void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&)) {
   GetDatabase().folderKinds.push_back({std::move(folder), &type, fits});
@@ -408,9 +415,22 @@ std::vector<std::string> Assets::CheckAll() {
   if (!faults.empty()) return faults;
 
   for (const Asset* asset : Loaded()) attempt(Assets::OriginOf(*asset), [&] { asset->Check(); });
-  for (const auto& [name, check] : GetDatabase().checks) attempt(name, check);
+  for (const auto& [name, check, time] : GetDatabase().checks) attempt(name, check);
   tellMissingFiles();
   return faults;
+}
+
+void Assets::CheckAtBoot() {
+  std::vector<std::string> faults;
+  for (const auto& [name, check, time] : GetDatabase().checks) {
+    if (time != CheckTime::AlsoAtBoot) continue;
+    try {
+      check();
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback,

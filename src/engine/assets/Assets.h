@@ -11,6 +11,12 @@
 /// Adds a function to what `content-check` runs after loading everything. It throws ContentError for a fault.
 #define REGISTER_CONTENT_CHECK(function) RUN_AT_START(::engine::Assets::AddCheck(#function, function))
 
+/// Adds, as REGISTER_CONTENT_CHECK does, a rule without which the game would follow what content left out into a null
+/// reference, as a scene without the component that the code finds there: the game also runs it as it boots, and
+/// refuses to start with its fault rather than fail in play.
+#define REGISTER_BOOT_CHECK(function) \
+  RUN_AT_START(::engine::Assets::AddCheck(#function, function, ::engine::Assets::CheckTime::AlsoAtBoot))
+
 /// Declares that the assets below a folder ("config/units/monsters") are of a class, as the code that finds them there
 /// takes them. One of another class is refused as it loads, where the "extends" or the "type" that made it so is
 /// written, before the files that use it can fault on it.
@@ -139,13 +145,17 @@ const JsonPlace* PlaceWritten(const Object& object);
 /// For the loaders: notes where an object was written, or that it is not known.
 void NoteWritten(const Object& object, const JsonPlace* place);
 
-void AddCheck(std::string name, void (*check)());
+enum class CheckTime { ContentCheck, AlsoAtBoot };
+void AddCheck(std::string name, void (*check)(), CheckTime time = CheckTime::ContentCheck);
 
 void FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&));
 void OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&));
 
 /// Loads and checks all content, and gives one line for each fault.
 std::vector<std::string> CheckAll();
+
+/// Runs the checks that the game runs as it boots (REGISTER_BOOT_CHECK), and throws ContentError with their faults.
+void CheckAtBoot();
 
 }  // namespace Assets
 

@@ -48,6 +48,11 @@ Session::Session(const Options& options) {
   if (options.sound && !AudioDevice::Open()) Log::Info("There is no sound device, so the game plays silently");
 
   try {
+    try {
+      if (options.checksContent) Assets::CheckAtBoot();
+    } catch (const ContentError& error) {
+      throw ContentError(fmt::format("The game could not start: {}", error.what()));
+    }
     Scenes::LoadNow(options.firstScene.empty() ? Assets::Load<StartupConfig>(StartupConfigPath).firstScene
                                                : options.firstScene);
   } catch (...) {

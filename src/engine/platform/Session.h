@@ -14,9 +14,13 @@ class Session {
     bool cheats = false;
     bool sound = false;
     std::string firstScene;  ///< In place of the one that config/game names.
+    /// Whether the content is checked first (REGISTER_BOOT_CHECK); off only for the SDK alone, over stand-in scenes
+    /// that hold none of the game's parts.
+    bool checksContent = true;
   };
 
-  /// Throws `std::runtime_error`, with a line for the player, when the data folder or the first scene can't be used.
+  /// Throws `std::runtime_error`, with a line for the player, when the data folder or the first scene can't be used, or
+  /// when content fails a check that the game runs as it boots (REGISTER_BOOT_CHECK).
   explicit Session(const Options& options);
   ~Session();
 

@@ -172,7 +172,7 @@ void CheckScenesHoldWhatTheCodeNeeds() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
-REGISTER_CONTENT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
+REGISTER_BOOT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
 
 struct Listing {
   std::string owner;

@@ -32,7 +32,8 @@ enum class LoadMode { Single, Additive };
 /// Declares that a scene, named by its path, holds a component of a class that the code finds there by itself
 /// (FindComponent, or events it answers) and cannot do without; `object` is the path of the object that content gives
 /// it to. content-check refuses a scene that lacks one, against the file that wrote that object, and a second one,
-/// which the game would never find or would take for the first, where that one was put.
+/// which the game would never find or would take for the first, where that one was put; the game refuses them too, as
+/// it boots, rather than follow a null reference in play.
 #define REQUIRE_IN_SCENE(scene, object, Class)                                                                     \
   RUN_AT_START(::engine::Scenes::Require(scene, object, #Class, [](const GameObject& root) {                       \
     std::vector<const Component*> found;                                                                           \
