@@ -211,23 +211,28 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
   CheckApart(json, reader);
 }
 
-std::optional<std::pair<Json, const void*>> FieldList::Member(std::string_view name) const {
+std::optional<FieldList::Found> FieldList::Find(std::string_view name) const {
   const std::size_t dot = name.find('.');
   const auto field = std::ranges::find(_fields, name.substr(0, dot), &Field::name);
   if (field == _fields.end()) return std::nullopt;
-  if (dot != std::string_view::npos) {
-    const Object* named = field->codec->target(field->value);
-    return named ? detail::MemberOf(*named, name.substr(dot + 1)) : std::nullopt;
-  }
+  if (dot == std::string_view::npos) return Found{field->value, field->codec};
+  const Object* named = field->codec->target(field->value);
+  return named ? Types::Of(*named).fields(*named).Find(name.substr(dot + 1)) : std::nullopt;
+}
+
+std::optional<Json> FieldList::Found::AsJson() const {
   try {
-    return std::pair<Json, const void*>{field->codec->write(field->value), field->value};
+    return codec->write(value);
   } catch (const std::logic_error&) {
     return std::nullopt;  // a value that has no spelling to compare by
   }
 }
 
 std::optional<std::pair<Json, const void*>> detail::MemberOf(const Object& object, std::string_view member) {
-  return Types::Of(object).fields(object).Member(member);
+  const std::optional<FieldList::Found> found = Types::Of(object).fields(object).Find(member);
+  std::optional<Json> json = found ? found->AsJson() : std::nullopt;
+  if (!json) return std::nullopt;
+  return std::pair<Json, const void*>{std::move(*json), found->value};
 }
 
 void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key) const {

@@ -318,15 +318,23 @@ class FieldList {
   Json Write() const;
   bool Has(std::string_view name) const { return std::ranges::find(_fields, name, &Field::name) != _fields.end(); }
 
-  /// The field of that name, or null when there is none of type T: for a rule that reads a field by its name.
-  template <class T>
-  const T* Find(std::string_view name) const {
-    const auto found = std::ranges::find(_fields, name, &Field::name);
-    return found != _fields.end() && found->codec == &CodecOf<T> ? static_cast<const T*>(found->value) : nullptr;
-  }
-  /// A field's value as JSON and its address, or nothing when there is no field of that name. A name with dots,
-  /// "spawnPoint.locatorName", goes on in the asset that a reference names.
-  std::optional<std::pair<Json, const void*>> Member(std::string_view name) const;
+  /// A field found by its name: where its value is held, and its codec.
+  struct Found {
+    const void* value;
+    const ErasedCodec* codec;
+
+    /// The value, or null when the field is not of type T.
+    template <class T>
+    const T* As() const {
+      return codec == &CodecOf<T> ? static_cast<const T*>(value) : nullptr;
+    }
+    /// The value as JSON, or nothing for one that has no spelling to compare by.
+    std::optional<Json> AsJson() const;
+  };
+
+  /// The field of that name, or nothing when there is none: for a rule that reads a field by its name. A name with
+  /// dots, "spawnPoint.locatorName", goes on in the asset that a reference names.
+  std::optional<Found> Find(std::string_view name) const;
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
  private:
@@ -442,7 +450,9 @@ template <class Map>
 std::vector<std::pair<Json, const void*>> ValueMembersOf(const void* map, std::string_view member) {
   std::vector<std::pair<Json, const void*>> members;
   for (const auto& [key, value] : *static_cast<const Map*>(map)) {
-    if (auto found = FieldList::Of(value).Member(member)) members.push_back(std::move(*found));
+    const std::optional<FieldList::Found> found = FieldList::Of(value).Find(member);
+    if (std::optional<Json> json = found ? found->AsJson() : std::nullopt)
+      members.emplace_back(std::move(*json), found->value);
   }
   return members;
 }

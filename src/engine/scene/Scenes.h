@@ -60,7 +60,8 @@ enum class LoadMode { Single, Additive };
       [](const Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; },                      \
       [](const Component& owner, const Component& c) {                                                   \
         const FieldList fields = FieldList::Of(dynamic_cast<const Owner&>(owner));                       \
-        const auto* listed = fields.Find<std::vector<Ref<Class>>>(#field);                               \
+        const auto found = fields.Find(#field);                                                          \
+        const auto* listed = found ? found->As<std::vector<Ref<Class>>>() : nullptr;                     \
         if (!listed) throw std::logic_error(#Owner "::" #field " is no list of " #Class);                \
         return std::ranges::any_of(*listed, [&](const Ref<Class>& entry) { return entry.Get() == &c; }); \
       }))
