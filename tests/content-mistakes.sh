@@ -106,6 +106,8 @@ text/en/UI/time.json@s/"min"/"{0} min"/@text/en/UI/time.json: TIME_SUFFIX_MIN: n
 text/en/UI/meta-game.json@s/Next <icon=energy>/Next <icon=energy/@text/en/UI/meta-game.json: NEXT_ENERGY: the tag <icon=energy in {0} {1} has no '>'
 text/en/Level/windows.json@s/"Waves cleared"/"Waves cleared {0}"/@text/en/Level/windows.json: WAVES_CLEARED: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json
 text/en/Shop/shop.json@s/"Open {icon}"/"Open {0}"/@text/en/Shop/shop.json: PRICE_KEY: nothing fills the placeholder {0}: the game fills this text with amount, icon
+text/en/Shop/shop.json@s/"Sold out"/"Sold out {0}"/@text/en/Shop/shop.json: SOLD_OUT: nothing fills the placeholder {0}: the game shows this text with no values by position, only names that its code fills and the variables of text/variables.json, where templates/shop/parts.json: prices: Sold Out.Text.localized names it
+text/en/Objectives/window.json@s/"Day {0}"/"Day {1}"/@text/en/Objectives/window.json: DAY: nothing fills the placeholder {1}: the game shows this text with 1 value by position, {0}, besides
 text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<colour=#2f8f2a>Drag anywhere</colour>|@text/en/Tutorial/tutorial.json: WELCOME_3: the tag <colour=#2f8f2a> is none that the game knows
 text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<color=#2f8f2a>Drag anywhere|@text/en/Tutorial/tutorial.json: WELCOME_3: the tag <color=...> is not closed by </color>
 config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'

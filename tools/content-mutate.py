@@ -402,14 +402,37 @@ def strings_matching(file, pattern, in_tables=True):
             and pattern.search(eval_string(file.text_of(n.start)))]
 
 
+def shown_texts(files):
+    """Each table and key that a Text of a template or a scene shows as its own string, with its TextController's
+    values, if any (at most two), or with none."""
+    shown = set()
+    for file in files:
+        if file.path.startswith(('templates/', 'scenes/')):
+            for node in file.nodes:
+                if node.kind == 'string' and node.key is not None and file.key_name(node) == 'localized':
+                    shown.add(tuple(eval_string(file.text_of(node.start)).split('/', 1)))
+    return shown
+
+
 def numbered_sites(file):
-    return strings_matching(file, NUMBERED)
+    sites = strings_matching(file, NUMBERED)
+    if file.path.startswith('text/en/'):
+        # A Text's own string without a numbered placeholder is given one past what any TextController passes.
+        table = file.path.split('/')[2].removesuffix('.json')
+        sites += [n for n in members(file) if n.parent is file.root and n.kind == 'string'
+                  and (table, file.key_name(n)) in SHOWN_TEXTS and not NUMBERED.search(eval_string(file.text_of(n.start)))]
+    return sites
 
 
 def numbered_placeholder(random_source, file, node):
-    """A numbered placeholder moved past the values that the code passes, or the first one left out."""
+    """A numbered placeholder moved past the values that the code passes, or the first one left out; in a Text's own
+    string that has none, one put past them."""
     text = eval_string(file.text_of(node.start))
     numbered = list(NUMBERED.finditer(text))
+    if not numbered:
+        new = text + ' {3}'
+        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        return f'{describe(file, node)}: a placeholder {{3}} put in a text that a Text shows: "{new}"'
     found = random_source.choice(numbered)
     if random_source.randrange(3) == 0 and found.group(1) == '0' and len(numbered) == 1:
         new, what = text[:found.start()] + text[found.end():], 'left out'
@@ -1357,9 +1380,10 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES, NAMED
+    global SCENES, NAMED, SHOWN_TEXTS
     OPENED.update(opened_files())
     NAMED = names_by_file(files)
+    SHOWN_TEXTS = shown_texts(files)
     ALL_IDS = ids_of(files)
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
@@ -1407,5 +1431,6 @@ ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path
 NAMED = {}  # each path, bundle entry and "Table/KEY" that content names, with the files that name it
+SHOWN_TEXTS = set()  # the table and key of each Text's own string
 if __name__ == '__main__':
     main()

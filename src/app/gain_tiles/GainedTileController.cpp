@@ -15,6 +15,7 @@
 namespace app {
 
 REGISTER_TYPE(GainedTileController, GainedItemCaption, GainedTilesPanel);
+TEXT_SHOWN_WITH(GainedTileController, textController, 1);
 
 void GainedTileController::ShowGainedTile(TileData data) {
   if (foreground && data.Foreground) foreground->SetSprite(data.Foreground);

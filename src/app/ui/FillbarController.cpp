@@ -12,6 +12,7 @@ constexpr float FillSeconds = 1.f;
 }  // namespace
 
 REGISTER_TYPE(FillbarController);
+TEXT_SHOWN_WITH(FillbarController, textController, 2);
 
 void FillbarController::Init(int maxFill, int currentFill, const Sprite* icon) {
   SetMaxFill(maxFill);

@@ -13,9 +13,69 @@ std::vector<DescriptionVariable> NamedByPosition(const std::vector<Number>& valu
   return variables;
 }
 
+struct ShownWith {
+  std::size_t count;
+  const TextController* (*find)(const Component& component);
+};
+
+std::vector<ShownWith>& ShownWithDeclarations() {
+  static std::vector<ShownWith> declarations;
+  return declarations;
+}
+
+/// Each Text's own string is shown with the values that the code declares for a TextController of it, or with none.
+/// An entry that several show is held to the most that any gives it, so that a part is not refused for a template that
+/// places it without its owner.
+void CheckTextsShownWithValues() {
+  struct Shown {
+    const LocalizedString* text;
+    std::size_t count = 0;
+    std::string where;
+  };
+  std::map<std::pair<std::string, std::string>, Shown> entries;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) {
+      const GameObject& root = Assets::Load<GameObject>(path);
+      std::map<const Text*, std::size_t> counts;
+      for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+        for (const auto& [count, find] : ShownWithDeclarations()) {
+          const TextController* controller = find(*component);
+          const Text* text = controller ? FieldList::Of(*controller).Find("text")->As<Ref<Text>>()->Get() : nullptr;
+          if (controller && !text) text = controller->GetComponent<Text>();
+          if (text) counts[text] = std::max(counts[text], count);
+        }
+      }
+      for (const Text* text : root.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+        const auto* localized = FieldList::Of(*text).Find("localized")->As<LocalizedString>();
+        if (!localized || localized->IsEmpty()) continue;
+        Shown& shown = entries[{localized->Table(), localized->Key()}];
+        const std::size_t count = counts.contains(text) ? counts[text] : 0;
+        if (shown.text && count <= shown.count) continue;
+        const std::string written = Assets::WhereWritten(text->GetGameObject());
+        shown = {localized, count, (written.empty() ? path + ".json" : written) + ".Text.localized"};
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  for (const auto& [entry, shown] : entries) {
+    try {
+      Localization::CheckShownWithValues(*shown.text, shown.count, shown.where);
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
+  }
+  // Each begins with the table and entry that it is in.
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_TYPE(TextController);
+REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
+
+void TextController::DeclareShownWith(std::size_t count, const TextController* (*find)(const Component& component)) {
+  ShownWithDeclarations().push_back({count, find});
+}
 
 void TextController::OnAssembled() {
   if (!text) text = GetComponent<Text>();

@@ -36,6 +36,28 @@ enum class QuenloTextStyles {
   DiamondIconWhiteText,
 };
 
+/// Declares that the code shows the text of `Owner`'s `field`, a TextController, with `count` values by position, {0}
+/// on, in the string that its Text was authored with: content-check refuses, by table and entry, a numbered placeholder
+/// past them there. The string of a Text that nothing declares so is shown with no values.
+#define TEXT_SHOWN_WITH(Owner, field, count)                                                     \
+  RUN_AT_START(::app::TextController::DeclareShownWith(                                          \
+      count, [](const ::engine::Component& component) -> const ::app::TextController* {          \
+        const auto* owner = dynamic_cast<const Owner*>(&component);                              \
+        if (!owner) return nullptr;                                                              \
+        const auto found = ::engine::FieldList::Of(*owner).Find(#field);                         \
+        const auto* shown = found ? found->As<::engine::Ref<::app::TextController>>() : nullptr; \
+        if (!shown) throw std::logic_error(#Owner "::" #field " is no Ref<TextController>");     \
+        return shown->Get();                                                                     \
+      }))
+
+/// The same, for the TextController on `Owner`'s own object.
+#define OWN_TEXT_SHOWN_WITH(Owner, count)                                               \
+  RUN_AT_START(::app::TextController::DeclareShownWith(                                 \
+      count, [](const ::engine::Component& component) -> const ::app::TextController* { \
+        const auto* owner = dynamic_cast<const Owner*>(&component);                     \
+        return owner ? owner->GetComponent<::app::TextController>() : nullptr;          \
+      }))
+
 /// Shows a localized string, fills its placeholders and counts a number up or down. It starts with the string that its
 /// Text was authored with.
 class TextController : public Component {
@@ -71,6 +93,9 @@ class TextController : public Component {
   }
 
   Text& GetText() const { return *text; }
+
+  /// For TEXT_SHOWN_WITH: `find` gives the TextController of a component that shows its text with `count` values.
+  static void DeclareShownWith(std::size_t count, const TextController* (*find)(const Component& component));
 
  private:
   void OnAssembled() override;

@@ -148,10 +148,14 @@ struct Filled {
   std::size_t shown = 0;
   /// Where content names the text, if the code shows it as a field.
   std::string user;
+  /// Whether it may also name whatever the code fills by name anywhere, as for a Text's own string, whose component
+  /// may fill some names besides its values.
+  bool byCodesNames = false;
 
   bool Fills(std::string_view name) const {
     if (const auto position = PositionOf(name)) return !positions || *position < *positions;
     if (Localization::Globals().Find(name) || VariablesOfTheCode().contains(name)) return true;
+    if (byCodesNames && NamesFilledByCode().contains(std::string(name))) return true;
     return std::ranges::any_of(names, [&](const std::string& known) {
       return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
     });
@@ -183,6 +187,23 @@ struct Filled {
     return fmt::format("the game fills this text with {} value{}, {}, and the variables of {}{}", *positions,
                        *positions == 1 ? "" : "s", fmt::join(passed, " and "), VariablesFile, shownBy);
   }
+
+  /// The same, for a text that may also name what the code fills by name.
+  std::string DescribeBesidesNames() const {
+    const std::string shownBy = user.empty() ? "" : fmt::format(", where {} names it", user);
+    std::vector<std::string> passed;
+    for (std::size_t position = 0; position < *positions; ++position) passed.push_back(fmt::format("{{{}}}", position));
+    if (passed.empty()) {
+      return fmt::format(
+          "the game shows this text with no values by position, only names that its code fills and the "
+          "variables of {}{}",
+          VariablesFile, shownBy);
+    }
+    return fmt::format(
+        "the game shows this text with {} value{} by position, {}, besides names that its code fills "
+        "and the variables of {}{}",
+        *positions, *positions == 1 ? "" : "s", fmt::join(passed, " and "), VariablesFile, shownBy);
+  }
 };
 
 void CheckPlaceholders(const std::string& text, const Filled& filled) {
@@ -196,7 +217,8 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
   }
   if (!unknown.empty()) {
     const std::vector<std::string> nearest = Nearest(unknown.front(), filled.Known());
-    throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(), filled.Describe(),
+    throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
+                                   filled.byCodesNames ? filled.DescribeBesidesNames() : filled.Describe(),
                                    nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   }
   for (std::size_t position = 0; position < filled.shown; ++position) {
@@ -380,6 +402,10 @@ bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view>
 
 void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names) {
   CheckEntry(text.Table(), text.Key(), {.names = {names.begin(), names.end()}, .positions = 0});
+}
+
+void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {
+  CheckEntry(text.Table(), text.Key(), {.positions = count, .user = std::move(user), .byCodesNames = true});
 }
 
 bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, std::size_t count, std::size_t shown,

@@ -158,6 +158,11 @@ bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
 /// file and key: for a text that the code fills with just these names, and no arguments.
 void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names);
 
+/// Refuses an entry, in each language, by its file and key, that names a placeholder by position past the `count`
+/// values that the code shows it with: for a Text's own string, which `user` says where content wrote. Names that the
+/// code fills anywhere are let be, since a component may fill some besides.
+void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user);
+
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();
 

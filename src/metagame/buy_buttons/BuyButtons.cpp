@@ -10,6 +10,7 @@
 namespace metagame {
 
 REGISTER_TYPE(BuyButtonController, BuyCurrencyButton);
+TEXT_SHOWN_WITH(BuyButtonController, label, 1);
 
 void BuyButtonController::Init(Callback<> onCanAfford, std::string primaryCurrencyID, CurrencyAmounts currencyAmounts) {
   _onCanAfford = std::move(onCanAfford);

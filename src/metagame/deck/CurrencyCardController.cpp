@@ -8,6 +8,7 @@
 namespace metagame {
 
 REGISTER_TYPE(CurrencyCardController);
+TEXT_SHOWN_WITH(CurrencyCardController, currencyAmountText, 1);
 
 void CurrencyCardController::Init(const CurrencyAmountData& gained) {
   _gainedCurrencyAmountData = gained;

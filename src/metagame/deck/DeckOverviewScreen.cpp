@@ -10,6 +10,8 @@
 namespace metagame {
 
 REGISTER_TYPE(DeckOverviewScreen, LevelPriceLabel);
+TEXT_SHOWN_WITH(DeckOverviewScreen, title, 1);
+OWN_TEXT_SHOWN_WITH(LevelPriceLabel, 1);
 
 namespace {
 constexpr float PlayButtonInY = 0.f;

@@ -45,6 +45,8 @@ class EquipHeroScreen final : public BaseWindow {
 class HeroTabPanel final : public Component {};
 
 REGISTER_TYPE(EquipHeroScreen, HeroTabPanel);
+TEXT_SHOWN_WITH(EquipHeroScreen, attackText, 1);
+TEXT_SHOWN_WITH(EquipHeroScreen, healthText, 1);
 
 void EquipHeroScreen::OnEnable() {
   EventBus<EquipedItemsChangedEvent>::Register({this, &EquipHeroScreen::OnEquippedItemsChanged});

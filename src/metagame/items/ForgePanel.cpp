@@ -21,6 +21,10 @@ void ShowOrHide(ItemSlotController& slot, const std::string* guid) {
 }  // namespace
 
 REGISTER_TYPE(FuseStatComparePanel, ForgePanel);
+TEXT_SHOWN_WITH(FuseStatComparePanel, maxLevelText, 1);
+TEXT_SHOWN_WITH(FuseStatComparePanel, fusedMaxLevelText, 1);
+TEXT_SHOWN_WITH(FuseStatComparePanel, itemStat, 1);
+TEXT_SHOWN_WITH(FuseStatComparePanel, fusedItemStat, 1);
 
 void FuseStatComparePanel::ShowComparison(bool fuseBaseSet, const std::string& itemGuid) {
   SetActive(fuseBaseSet);

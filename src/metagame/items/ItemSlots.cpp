@@ -18,6 +18,7 @@ void OpenDetails(const std::string& guid) {
 }  // namespace
 
 REGISTER_TYPE(InventoryItemsSlotController, EquippedItemsSlotController);
+TEXT_SHOWN_WITH(ItemSlotController, levelText, 1);
 
 void BaseItemSlotController::VisualizeSlot(const ItemTypeConfig& config) {
   iconController->Show(config.Icon());

@@ -11,6 +11,9 @@ namespace metagame {
 
 REGISTER_TYPE(CoinResultController, WaveRewardCoinPanelController, RewardDropsPanelController,
               TownHouseHealthBonusPanelController);
+TEXT_SHOWN_WITH(CoinResultController, coinsText, 1);
+TEXT_SHOWN_WITH(WaveRewardCoinPanelController, waveCountText, 1);
+TEXT_SHOWN_WITH(TownHouseHealthBonusPanelController, coinText, 1);
 
 namespace {
 constexpr char AdLocation[] = "CoinResultDoubleCoin";

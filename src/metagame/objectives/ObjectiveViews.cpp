@@ -15,6 +15,9 @@ namespace metagame {
 
 REGISTER_TYPE(ObjectiveController, ObjectiveListController, LoginObjectiveController, ChestController,
               ObjectiveChestController);
+TEXT_SHOWN_WITH(LoginObjectiveController, titleText, 1);
+TEXT_SHOWN_WITH(ChestController, requirementText, 1);
+TEXT_SHOWN_WITH(ObjectiveChestController, currentCountText, 1);
 
 namespace {
 

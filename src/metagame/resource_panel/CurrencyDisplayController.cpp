@@ -11,6 +11,8 @@
 namespace metagame {
 
 REGISTER_TYPE(CurrencyDisplayController, MaxCapacityCurrencyDisplayController);
+TEXT_SHOWN_WITH(CurrencyDisplayController, currencyText, 1);
+TEXT_SHOWN_WITH(MaxCapacityCurrencyDisplayController, currencyText, 2);
 
 namespace {
 constexpr int MinimumParticles = 100;

@@ -19,6 +19,7 @@
 namespace metagame {
 
 REGISTER_TYPE(BonusBadgeController, OfferController, ColoredOfferController, PopUpOfferController);
+TEXT_SHOWN_WITH(BonusBadgeController, amountText, 1);
 
 void BonusBadgeController::Init(const BonusGainable* bonus) {
   visualParent->SetActive(bonus != nullptr);

@@ -17,6 +17,7 @@ constexpr float CountUpSeconds = 0.3f;
 }  // namespace
 
 REGISTER_TYPE(ItemStatPanelUpgrade, UnitStatPanel);
+TEXT_SHOWN_WITH(BaseStatPanel, statValueText, 1);
 
 void BaseStatPanel::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &BaseStatPanel::OnLevelChanged});

@@ -22,6 +22,7 @@ constexpr float PopInSeconds = 0.3f;
 }  // namespace
 
 REGISTER_TYPE(UnitCardConroller);
+TEXT_SHOWN_WITH(UnitCardConroller, levelTextController, 1);
 
 void UnitCardConroller::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &UnitCardConroller::OnUpgradeSuccess});

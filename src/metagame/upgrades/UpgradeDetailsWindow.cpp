@@ -42,6 +42,7 @@ class UpgradeDetailsWindow final : public BaseWindow {
 };
 
 REGISTER_TYPE(UpgradeDetailsWindow);
+TEXT_SHOWN_WITH(UpgradeDetailsWindow, levelText, 1);
 
 void UpgradeDetailsWindow::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &UpgradeDetailsWindow::OnMetaGameUpgradeSuccess});
