@@ -50,20 +50,20 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": []})", "needs gainables"},
       {R"({"extends": "config/items/types/ember-bow", "rarityItemConfigs": ["config/items/ember-bow/common"]})",
        R"(for rarity 1, and there are \[config/items/ember-bow/common\])"},
-      // Two of one id name the id and both assets.
+      // Two of one id name the id and the other asset, at the one whose name does not say the id; where the id is not
+      // its own, at the "extends" that brought it.
       {R"({"extends": "config/items/types/ember-bow",
            "rarityItemConfigs": ["config/items/ember-bow/*", {"extends": "config/items/ember-bow/rare"}]})",
-       R"(config/items/ember-bow/rare and config/test/[0-9]+/rarityItemConfigs.5 have one rarity, "2")"},
+       R"(^config/test/[0-9]+.json: rarityItemConfigs.1.extends: the rarity "2_Rare" is also config/items/ember-bow/rare's$)"},
       {R"({"type": "ItemService", "allItems": ["config/items/types/ember-bow", {"extends": "config/items/types/ember-bow"}]})",
-       R"(^config/test/[0-9]+.json: allItems.1: the item type id "Ember_Bow" is also config/items/types/ember-bow's$)"},
-      // Of two currencies, the one whose name does not say the id; where the id is not its own, the asset itself.
+       R"(^config/test/[0-9]+.json: allItems.1.extends: the item type id "Ember_Bow" is also config/items/types/ember-bow's$)"},
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins", {"extends": "config/currencies/coins"}]})",
-       R"(^config/test/[0-9]+.json: allCurrencies.1: the wallet id "Coins" is also config/currencies/coins's$)"},
+       R"(^config/test/[0-9]+.json: allCurrencies.1.extends: the wallet id "Coins" is also config/currencies/coins's$)"},
       {R"({"type": "WalletService", "allCurrencies": ["config/currencies/coins",
            {"extends": "config/currencies/diamonds", "assetName": "diamonds", "currencyType": "Coins"}]})",
        R"(^config/test/[0-9]+.json: allCurrencies.1.currencyType: the wallet id "Coins" is also config/currencies/coins's$)"},
       {R"({"type": "LevelService", "gameModes": ["config/game-modes/main", {"extends": "config/game-modes/main"}]})",
-       R"(config/game-modes/main and config/test/[0-9]+/gameModes.1 have one gameModeId, "Main")"},
+       R"(^config/test/[0-9]+.json: gameModes.1.extends: the gameModeId "Main" is also config/game-modes/main's$)"},
       // Entries written in place are named by their place in the list.
       {R"({"type": "IapConfig", "cachedProductCatalogItems": [{"id": "starter_pack"}, {"id": "a"}, {"id": "starter_pack"}]})",
        R"(cachedProductCatalogItems.0 and cachedProductCatalogItems.2 have one product id, "starter_pack")"},

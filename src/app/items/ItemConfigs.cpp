@@ -77,7 +77,11 @@ void ItemTypeConfig::Check() const {
     throw LocatedError(
         fmt::format("{}: the rarity \"{}\" is also given at {}", places[0], rarities[i]->RarityValue(), places[1]));
   }
-  RefuseSharedIds(rarities, &RarityItemConfig::RarityValue, "rarity");
+  // Of two alike, the one whose name does not say it was changed, where its rarityId or its "extends" is written.
+  const auto rarityIdOf = [](const RarityItemConfig* config) { return &config->RarityId(); };
+  if (const auto shared = FindSharedId(rarities, &RarityItemConfig::RarityId, rarityIdOf)) {
+    RefuseSharedId(*shared, "rarity");
+  }
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
       std::vector<std::string> paths;

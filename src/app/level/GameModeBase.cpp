@@ -17,12 +17,15 @@ FOLDER_HOLDS("config/game-modes", GameModeBase);
 void CheckReachedInMode(const Object& part) {
   const auto* reached = dynamic_cast<const IReachedInMode*>(&part);
   if (!reached) return;
+  const GameModeBase* found = nullptr;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* mode = dynamic_cast<const GameModeBase*>(asset);
-    if (mode && &mode->Original() == mode && mode->GetGameModeId() == reached->ReachedModeId()) {
-      return reached->CheckReach(*mode);
-    }
+    if (!mode || &mode->Original() != mode || mode->GetGameModeId() != reached->ReachedModeId()) continue;
+    // Two modes of one id are refused where the second was given it, and which one is meant is not known.
+    if (found) return;
+    found = mode;
   }
+  if (found) reached->CheckReach(*found);
 }
 
 int MostWaves(const GameModeBase& mode) {

@@ -50,7 +50,7 @@ struct IReachedInMode {
 };
 
 /// Has a part that waits for play in a mode check that play can come so far, against the loaded game mode of its id.
-/// Nothing else is checked, nor an id that no mode has.
+/// Nothing else is checked, nor an id that no mode has or that two have.
 void CheckReachedInMode(const Object& part);
 
 /// The most waves that one of the mode's levels has.
@@ -70,6 +70,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
  public:
   void OnLoaded() override;
   GameModeId GetGameModeId() const { return gameModeId; }
+  const GameModeId* GameModeIdField() const { return &gameModeId; }
   const std::vector<const Level*>& Levels() const { return levels; }
   const std::vector<std::shared_ptr<ILevelUnlockedAction>>& UnlockLevelActions() const { return unlockLevelActions; }
   float GlobalBuildTime() const { return globalBuildTime; }

@@ -25,7 +25,10 @@ void LevelService::Initialize() {
 }
 
 void LevelService::Check() const {
-  RefuseSharedIds(gameModes, [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); }, "gameModeId");
+  const auto idOf = [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); };
+  if (const auto shared = FindSharedId(gameModes, idOf, &GameModeBase::GameModeIdField)) {
+    RefuseSharedId(*shared, "gameModeId");
+  }
   SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
   RefuseLevelsOfTwoModes();
 

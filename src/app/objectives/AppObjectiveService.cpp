@@ -2,6 +2,7 @@
 
 #include "app/services/ServiceField.h"
 #include "engine/assets/Documents.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/id/IdService.h"
 
 namespace app {
@@ -53,6 +54,12 @@ void AppObjectiveService::Initialize() {
 }
 
 void AppObjectiveService::Check() const {
+  // The service keeps one group of an id; what asks for the id that the culprit gave before follows from this fault.
+  const auto idOf = [](const BaseObjectiveGroupConfig* group) { return &group->Id(); };
+  if (const auto shared = FindSharedId(objectiveGroupConfigs, &BaseObjectiveGroupConfig::Id, idOf)) {
+    Names::NoteMisgiven(ObjectiveGroupKind::What, shared->culprit->Name(), shared->id);
+    RefuseSharedId(*shared, "objective group id");
+  }
   for (const RequirementDescription& requirement : requirementDescriptions) {
     Localization::CheckFilledBy(requirement.description, {RequirementCountName});
   }

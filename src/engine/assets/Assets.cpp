@@ -52,6 +52,8 @@ struct Database {
   std::unordered_map<const Asset*, std::string> origins;
   /// Where the "type" that made each asset its class is written, when the file or a base gives one.
   std::unordered_map<const Asset*, const JsonPlace*> typePlaces;
+  /// Where each asset's own "extends" is written, when it has one.
+  std::unordered_map<const Asset*, const JsonPlace*> extendsPlaces;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -175,6 +177,9 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   if (const Json* typeName = document.Find("type"); typeName && typeName->Place()) {
     GetDatabase().typePlaces.emplace(&asset, typeName->Place());
   }
+  if (const Json* extends = json.IsObject() ? json.Find("extends") : nullptr; extends && extends->Place()) {
+    GetDatabase().extendsPlaces.emplace(&asset, extends->Place());
+  }
   Documents::CheckBaseClass(json, type.name, type.fields(asset));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
@@ -288,6 +293,11 @@ void Assets::RefuseClass(const Asset& asset, const std::string& message) {
   const auto found = GetDatabase().typePlaces.find(&asset.Original());
   if (found == GetDatabase().typePlaces.end()) throw ContentError("type: " + message);
   throw LocatedError(Documents::Describe(*found->second), message);
+}
+
+const JsonPlace* Assets::PlaceOfExtends(const Asset& asset) {
+  const auto found = GetDatabase().extendsPlaces.find(&asset.Original());
+  return found != GetDatabase().extendsPlaces.end() ? found->second : nullptr;
 }
 
 std::string Assets::OriginOf(const Asset& asset) {

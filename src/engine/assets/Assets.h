@@ -135,6 +135,9 @@ decltype(auto) LookUpValue(const void* value, Action action) {
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);
 
+/// Where an asset's own "extends" is written, through which it takes what it does not write itself; or null.
+const JsonPlace* PlaceOfExtends(const Asset& asset);
+
 /// Where content wrote an object of a tree ("scenes/metagame.json: Canvas.Windows") or one that its holder owns
 /// ("config/tutorials/steps.json: _tap.skipConditions.0"), for a rule that checks it; empty when not known.
 std::string WhereWritten(const Object& object);

@@ -107,8 +107,14 @@ std::vector<std::string> WordsOf(std::string_view text) {
 
 int WordsOfNameIn(std::string_view name, std::string_view id) {
   const std::vector<std::string> ofId = WordsOf(id);
-  return static_cast<int>(std::ranges::count_if(
-      WordsOf(name), [&](const std::string& word) { return std::ranges::find(ofId, word) != ofId.end(); }));
+  // An id written in one word, "dailychest", has the longer words that it is made of.
+  const auto isIn = [&](const std::string& word) {
+    return std::ranges::any_of(ofId, [&](const std::string& idWord) {
+      return idWord == word ||
+             (word.size() >= 4 && idWord.size() > word.size() && idWord.find(word) != std::string::npos);
+    });
+  };
+  return static_cast<int>(std::ranges::count_if(WordsOf(name), isIn));
 }
 
 int HowWellNameSays(std::string_view name, std::string_view id) {

@@ -29,7 +29,7 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
 /// common.
 std::vector<std::string> WordsOf(std::string_view text);
 
-/// How many of the words of a name the id has.
+/// How many of the words of a name the id has; one of four letters or more may be part of an id's word.
 int WordsOfNameIn(std::string_view name, std::string_view id);
 
 /// How well a name says what an id is: the words of the name that the id has, less the id's words that it lacks. Of

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/assets/Documents.h"
+
 namespace sdk {
 
 int MultiplyAll(std::span<const int> factors) {
@@ -26,10 +28,14 @@ SharedId BlameOneOf(const Asset& first, const void* firstField, const Asset& sec
 
 void RefuseSharedId(const SharedId& shared, std::string_view what) {
   const std::string message = fmt::format("the {} \"{}\" is also {}'s", what, shared.id, shared.other->Path());
-  // A field that both have from one place, as an asset that extends the other does, is not the slip: the culprit is.
+  // A field that both have from one place, as an asset that extends the other does, is not the slip: the culprit's
+  // "extends" that brought it is, or else the culprit itself.
   const JsonPlace* place = shared.field ? PlaceOfValue(shared.field) : nullptr;
   const JsonPlace* otherPlace = shared.otherField ? PlaceOfValue(shared.otherField) : nullptr;
   if (place && place != otherPlace) Assets::RefuseValue(shared.field, message);
+  if (const JsonPlace* extends = place ? Assets::PlaceOfExtends(*shared.culprit) : nullptr) {
+    throw LocatedError(Documents::Describe(*extends), message);
+  }
   throw LocatedError(Assets::OriginOf(*shared.culprit), message);
 }
 
