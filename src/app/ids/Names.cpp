@@ -1,6 +1,7 @@
 #include "app/ids/Names.h"
 
 #include <cctype>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -27,6 +28,12 @@ std::map<std::string, NotedKind>& Noted() {
 std::map<std::string, std::map<std::string, std::string>, std::less<>>& GivenPlaces() {
   static std::map<std::string, std::map<std::string, std::string>, std::less<>> given;
   return given;
+}
+
+/// The other places that gave an id that one place gave first, by kind and id, each once.
+std::map<std::string, std::map<std::string, std::vector<std::string>>, std::less<>>& OtherGivers() {
+  static std::map<std::string, std::map<std::string, std::vector<std::string>>, std::less<>> others;
+  return others;
 }
 
 /// The kinds whose every given id must be asked for.
@@ -118,6 +125,55 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
       place, what, name, fmt::join(foreign, ", "));
 }
 
+/// The words of a place's field, after its file.
+std::vector<std::string> FieldWordsOf(const std::string& place) { return WordsOf(place.substr(place.find(": ") + 1)); }
+
+/// How well the words of a giver's field say a text: those of its words that the field has, or nearly has, less
+/// those that it lacks. `shared` are words that both givers compared have, which tell nothing apart.
+int HowWellPlaceSays(const std::string& place, const std::string& text, const std::set<std::string>& shared) {
+  std::vector<std::string> words;
+  for (std::string& word : FieldWordsOf(place)) {
+    if (!shared.contains(word)) words.push_back(std::move(word));
+  }
+  int says = 0;
+  for (const std::string& word : WordsOf(text)) {
+    // A short word is said only as it is; a longer one also misspelt.
+    const bool isSaid =
+        std::ranges::find(words, word) != words.end() || (word.size() >= 5 && !Nearest(word, words).empty());
+    says += isSaid ? 1 : -1;
+  }
+  return says;
+}
+
+/// A name that nothing gives, where content gives ids of the kind: one giver may have been given another's id. Of two
+/// givers of one id, the one whose field says the id less, and the name that nothing gives more, gave that name
+/// before; it is blamed, naming the other giver and what asks for the name.
+std::string FindGivenTwice(const std::string& what, const std::string& name, const std::string& place) {
+  const auto others = OtherGivers().find(what);
+  if (others == OtherGivers().end()) return {};
+  for (const auto& [id, later] : others->second) {
+    std::vector<std::string> givers{GivenPlaces().at(what).at(id)};
+    givers.insert(givers.end(), later.begin(), later.end());
+    for (const std::string& culprit : givers) {
+      const std::vector<std::string> ofCulprit = FieldWordsOf(culprit);
+      for (const std::string& other :
+           givers | std::views::filter([&](const auto& giver) { return giver != culprit; })) {
+        std::set<std::string> shared;
+        for (std::string& word : FieldWordsOf(other)) {
+          if (std::ranges::find(ofCulprit, word) != ofCulprit.end()) shared.insert(std::move(word));
+        }
+        const int saysId = HowWellPlaceSays(culprit, id, shared);
+        if (saysId < HowWellPlaceSays(other, id, shared) &&
+            HowWellPlaceSays(culprit, name, shared) > std::max(saysId, 0)) {
+          return fmt::format("{}: the {} id \"{}\" is also given at {}; {} asks for \"{}\", which no {} has", culprit,
+                             what, id, other, place, name, what);
+        }
+      }
+    }
+  }
+  return {};
+}
+
 void CheckNames() {
   const std::vector<std::string> faults = Names::FindUnresolved();
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
@@ -182,8 +238,15 @@ void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lis
 
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
-  GivenPlaces()[what].try_emplace(id, Assets::PlaceOf(json, reader));
+  Give(what, id, Assets::PlaceOf(json, reader));
   if (isAskedFor) AskedForKinds().emplace(what);
+}
+
+void Names::Give(const char* what, const std::string& id, const std::string& place) {
+  const auto [first, isFirst] = GivenPlaces()[what].try_emplace(id, place);
+  if (isFirst || first->second == place) return;
+  std::vector<std::string>& others = OtherGivers()[what][id];
+  if (std::ranges::find(others, place) == others.end()) others.push_back(place);
 }
 
 void Names::NoteMisgiven(const char* what, std::string giverName, std::string id) {
@@ -227,6 +290,14 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
           given != GivenPlaces().end() && given->second.contains(nearest.front())) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
                                      given->second.at(nearest.front()), what, nearest.front(), place, name, what));
+        continue;
+      }
+      if (std::string givenTwice = kind.untilAllLoaded ? FindGivenTwice(what, name, place) : ""; !givenTwice.empty()) {
+        // Told once at the culprit, however many names its slip leaves unanswered.
+        const std::string culprit = givenTwice.substr(0, givenTwice.find("; "));
+        if (std::ranges::none_of(faults, [&](const std::string& fault) { return fault.starts_with(culprit); })) {
+          faults.push_back(std::move(givenTwice));
+        }
         continue;
       }
       if (std::string respelt = kind.untilAllLoaded ? FindRespeltAsAnother(what, kind, name, place, known) : "";

@@ -209,6 +209,8 @@ void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
 /// `isAskedFor`, every id given must be one that content asks for.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
+/// The same for an id that the code makes of what content wrote at `place`, such as a currency's wallet id.
+void Give(const char* what, const std::string& id, const std::string& place);
 
 /// Notes that an asset named `giverName` was refused for giving `id`, another's id of the kind: a name of the kind that
 /// nothing gives, and that the giver's name says better than `id` ("Diamonds", where "diamonds" gave "Coins"), is what

@@ -39,11 +39,10 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
   const std::vector<UnitConfig*> configs = Assets::LoadAll<UnitConfig>("config/units");
   for (std::size_t i = 0; i < start.units.list.size(); ++i) {
     const std::string& id = start.units.list[i].unitId;
+    // An id that names no unit is a name like any other, which CheckNames refuses where it is written.
     const auto config = std::ranges::find(configs, id, &UnitConfig::UnitId);
-    if (config == configs.end()) {
-      Report("overrideSaveData.units.list.{}.unitId: no unit has the id \"{}\"", i, id);
-    } else if ((*config)->Faction() == Faction::Monsters ||
-               (*config)->UnitCategoryId() == IdContainer::UnitCategory::Pet) {
+    if (config == configs.end()) continue;
+    if ((*config)->Faction() == Faction::Monsters || (*config)->UnitCategoryId() == IdContainer::UnitCategory::Pet) {
       // The level keeps only what stands for the player: monsters come with the waves, and a pet with its hero.
       Report(
           "overrideSaveData.units.list.{}.unitId: \"{}\" is a {}, which a level's saved state never holds; it "

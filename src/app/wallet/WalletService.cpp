@@ -3,6 +3,7 @@
 #include "app/ids/CheckId.h"
 #include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/save/SaveService.h"
@@ -62,6 +63,12 @@ void WalletService::Check() const {
     RefuseSharedId(*shared, "wallet id");
   }
   for (const std::string& walletId : WalletIds()) CheckId(walletId);
+  // Where each id is given, so that one that nothing asks for, nearest to one that nothing gives, is blamed there.
+  for (const BaseCurrency* currency : allCurrencies) {
+    const JsonPlace* place = currency->WalletIdField() ? PlaceOfValue(currency->WalletIdField()) : nullptr;
+    Names::Give(CurrencyKind::What, currency->WalletID(),
+                place ? Documents::Describe(*place) : Assets::OriginOf(*currency));
+  }
 }
 
 void WalletService::GiveStartingAmounts() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/ids/Names.h"
 #include "app/level/LevelValidator.h"
 #include "engine/paths/GridGraph.h"
 #include "ingame/units/UnitUsageCalculator.h"
@@ -114,13 +115,13 @@ TEST(LevelConfigTest, AStartingStateNamesKnownUnitsAndOneHeroAtMost) {
   const LevelConfig& level = test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02",
       "overrideSaveData": {"units": {"list": [{"unitId": "Ada", "health": 1}, {"unitId": "Nobody", "health": 1},
       {"unitId": "Ada", "health": 1}]}}})");
-  const std::vector<std::string> faults = LevelValidator(level).FindFaults();
-  EXPECT_THAT(faults, testing::Contains(
-                          testing::HasSubstr(R"(overrideSaveData.units.list.1.unitId: no unit has the id "Nobody")")));
-  EXPECT_THAT(faults,
-              testing::Contains(
+  // The unit that names nothing is told once, by the check of names, where it is written.
+  EXPECT_THAT(
+      Names::FindUnresolved(),
+      testing::Contains(testing::HasSubstr(R"(overrideSaveData.units.list.1.unitId: no unit has the id "Nobody")")));
+  EXPECT_THAT(LevelValidator(level).FindFaults(),
+              testing::ElementsAre(
                   "overrideSaveData.units: the starting state places 2 units of category Hero, and may place one"));
-  EXPECT_EQ(faults.size(), 2u);
 
   const LevelConfig& late =
       test::MakeAsset<LevelConfig>(R"({"extends": "levels/events/02", "overrideSaveData": {"waveNumber": 4}})");
