@@ -229,6 +229,21 @@ rows=(
   'config/shop/categories.json: coins: instructions.1: "config/shop/offers/coin-pouch" is named twice in the list'
   'config/tutorials/steps.json' '"windowId": "LevelResult", "skipToIndex": 0' '"windowId": "LevelResult", "skipToIndex": -1'
   'config/tutorials/steps.json: _first-tap: skipConditions.1.skipToIndex: -1 is out of bounds'
+  'templates/meta-game/main-menu.json' '"buttonId": "Invetory"' '"buttonId": "Shop"'
+  'CheckNames: templates/meta-game/main-menu.json: Bar.Inventory Tab.ButtonController.buttonId: the button id "Shop" is also given at'
+  'config/objectives/daily-chests.json' '"id": "dailychest"' '"id": "weeklychest"'
+  'config/objectives/daily-chests.json: id: the objective group id "weeklychest" is also config/objectives/weekly-chests'"'"'s'
+  'config/currencies.json' '"unitId": "Cannon Tower 1"' '"unitId": "Varnel Tower 1"'
+  'config/currencies.json: blueprint-cannon-tower: unitId: the wallet id "UpgradeCurrency Varnel Tower 1" is also'
+  'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "Main"'
+  'config/game-modes/events.json: gameModeId: the gameModeId "Main" is also config/game-modes/main'"'"'s'
+  'config/items/ember-bow.json' '"epic": { "extends": "config/items/bases/_bow-epic" }'
+  '"epic": { "extends": "config/items/bases/_bow-rare" }'
+  'config/items/ember-bow.json: epic: extends: the rarity "2_Rare" is also config/items/ember-bow/rare'"'"'s'
+  'config/currencies.json' '"currencyTitle": "Blue"' '"currencyTitle": "blue"'
+  'CheckNames: config/currencies.json: key-blue: currencyTitle: nothing asks for the currency "ChestKey blue"; config/objectives/achievements.json:'
+  'levels/events/02.json' '"unitId": "Magic Tower 1"' '"unitId": "magic tower 1"'
+  'CheckNames: levels/events/02.json: overrideSaveData.units.list.2.unitId: no unit has the id "magic tower 1"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -45,6 +45,7 @@
 # Also: wrong-meaning makes a quest's objective points another tab's, and a spawn locator's name another's.
 # Also: a file deleted whose assets or texts other files name (delete-named), or renamed by case (moved-case).
 # Also: numbered-placeholder puts one past the values that the code passes in a template's Text's own string.
+# Also: given-twice gives a button that a tutorial asks for, or an objective group, the id of another.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)

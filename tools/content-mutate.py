@@ -1223,8 +1223,65 @@ def entry_of(file, node):
     return file.key_name(entry) if file.key_name(entry.parent) == 'assets' else None
 
 
+def words_of(text):
+    return [w.lower() for w in re.findall(r'[A-Z]?[a-z0-9]+|[A-Z]+(?![a-z])', text)]
+
+
+def says(giver, text):
+    """Whether a giver's name or field has every word of a text, or a word of four letters or more within one."""
+    words = words_of(giver)
+    return all(any(w == g or (len(w) >= 4 and w in g) or (len(g) >= 4 and g in w) for g in words)
+               for w in words_of(text))
+
+
+def tree_path(file, node):
+    """The path of a template's member as a message names it: its objects' names, without "children"."""
+    return '.'.join(part for part in describe(file, node).replace('/', '.').split('.') if part != 'children')
+
+
+def button_givers():
+    """Each button's id that a tutorial asks for, with the template and the object path that give it."""
+    asked = {eval_string(f.text_of(n.start)) for f in FILES if f.path.startswith('config/tutorials/')
+             for n in members(f) if n.kind == 'string' and f.key_name(n) in LOOKED_UP_KEYS}
+    return [(f.path, tree_path(f, n), eval_string(f.text_of(n.start))) for f in FILES if f.path.startswith('templates/')
+            and not is_bundle(f) for n in members(f) if n.kind == 'string' and f.key_name(n) == 'buttonId'
+            and eval_string(f.text_of(n.start)) in asked]
+
+
+def is_bundle(file):
+    return file.root is not None and file.root.kind == 'object' and member_of(file, file.root, 'assets') is not None
+
+
+def objective_group_ids():
+    """Each objective group's file and id."""
+    return {f.path: eval_string(f.text_of(n.start)) for f in FILES if f.path.startswith('config/objectives/')
+            and f.root is not None and f.root.kind == 'object' for n in f.root.children if f.key_name(n) == 'id'}
+
+
+def other_givers(file, node):
+    """The ids that another button or objective group gives, which its name says and this one's does not, while this
+    one's says its own: made this one's, the game's check can tell which of the two was changed."""
+    old = eval_string(file.text_of(node.start))
+    if file.key_name(node) == 'buttonId':
+        here = tree_path(file, node)
+        # One that another button gives too, or the code, still answers its tutorial.
+        if (file.path, here, old) not in BUTTONS or not says(here, old) or [b[2] for b in BUTTONS].count(old) > 1 \
+                or old in ('Close', 'Level'):
+            return []
+        return sorted({id for path, at, id in BUTTONS if (path, at) != (file.path, here) and id != old and says(at, id)
+                       and not says(here, id)})
+    groups = objective_group_ids()
+    name = os.path.basename(file.path)[:-5]
+    return sorted(id for path, id in groups.items() if path != file.path and id != old
+                  and says(os.path.basename(path)[:-5], id) and not says(name, id)) if says(name, old) else []
+
+
 def given_twice_sites(file):
     keys = next((keys for prefix, keys in GIVEN_ID_KEYS.items() if file.path == prefix + '.json'), ())
+    if file.path.startswith('templates/') or file.path.startswith('config/objectives/'):
+        return [n for n in members(file) if n.kind == 'string' and (
+            file.key_name(n) == 'buttonId' and file.path.startswith('templates/') or
+            file.key_name(n) == 'id' and n.parent is file.root) and other_givers(file, n)]
     sites = []
     for node in members(file):
         entry = entry_of(file, node)
@@ -1238,9 +1295,14 @@ def given_twice_sites(file):
 
 
 def given_twice(random_source, file, node):
-    """A currency or an item type made to give the id that another gives, or another one's part of it: refused at the
-    field of the one whose name is not that id's."""
+    """A currency, an item type, a button that a tutorial asks for or an objective group made to give the id that
+    another gives, or another one's part of it: refused at the field of the one whose name is not that id's."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    if file.path.startswith(('templates/', 'config/objectives/')):
+        new = random_source.choice(other_givers(file, node))
+        blamed = f'{file.path}: {tree_path(file, node)}' if key == 'buttonId' else f'{file.path}: {key}'
+        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', blamed
     others = sorted({eval_string(file.text_of(n.start)) for n in members(file) if n.kind == 'string'
                      and file.key_name(n) == key and (e := entry_of(file, n)) and not e.startswith('_')} - {old})
     new = random_source.choice(others)
@@ -1380,11 +1442,13 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES, NAMED, SHOWN_TEXTS
+    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS
     OPENED.update(opened_files())
     NAMED = names_by_file(files)
     SHOWN_TEXTS = shown_texts(files)
+    FILES = files
     ALL_IDS = ids_of(files)
+    BUTTONS = button_givers()
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
     EXTENDED, COVERED = extended_documents(files)
@@ -1423,6 +1487,7 @@ def main():
 
 
 ALL_IDS = {}
+FILES, BUTTONS = [], []  # every file; each button that a tutorial asks for, by its template, path and id
 MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
