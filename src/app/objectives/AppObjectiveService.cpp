@@ -29,8 +29,9 @@ std::vector<std::string> ObjectiveGroupKind::Known() {
 
 const BaseObjectiveGroupConfig* AppObjectiveService::ConfiguredGroup(std::string_view id) {
   const std::vector<const BaseObjectiveGroupConfig*> groups = ConfiguredGroups();
-  const auto found = std::ranges::find(groups, id, &BaseObjectiveGroupConfig::Id);
-  return found != groups.end() ? *found : nullptr;
+  // Two of one id are refused where the second was given it, and which one is meant is not known.
+  if (std::ranges::count(groups, id, &BaseObjectiveGroupConfig::Id) != 1) return nullptr;
+  return *std::ranges::find(groups, id, &BaseObjectiveGroupConfig::Id);
 }
 
 std::vector<IdList> ObjectiveGroupKind::ListedBy() {

@@ -23,7 +23,8 @@ class AppObjectiveService final : public BaseService, public IAppService {
  public:
   const std::vector<BaseObjectiveGroupConfig*>& ObjectiveGroupConfigs() const { return objectiveGroupConfigs; }
 
-  /// For a check of the content: the group of that id among those that the services hold, or null.
+  /// For a check of the content: the group of that id among those that the services hold, or null where none or two
+  /// have it.
   static const BaseObjectiveGroupConfig* ConfiguredGroup(std::string_view id);
 
   /// Logs an error and gives null when there is no such group, or it is of another kind.
