@@ -158,5 +158,7 @@ check_each boots <<'TABLE'
 scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
 templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
+config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": []/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList: required, but empty
+config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
 TABLE
 ((failures == 0))

@@ -179,6 +179,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
           throw ContentError(OutOfBounds(number, field->low, field->high));
         }
       }
+      if (field->numbers && !reader.isRecord && value.IsArray()) RefuseOutOfBounds(*field, key, value, reader);
     } else if (!reader.isRecord) {
       reader.ReadPart(key, value, [&] {
         std::vector<std::string> known{"extends"};
@@ -246,6 +247,20 @@ void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key
         at, field.distinctMember,
         fmt::format("{} {} is also that of another entry of {}{}; each must have its own", field.distinctMember,
                     found->first, key, earlier ? fmt::format(" ({})", Documents::Describe(*earlier)) : ""));
+  }
+}
+
+void FieldList::RefuseOutOfBounds(const Field& field, const std::string& key, const Json& json, Reader& reader) {
+  // A "list+" wrote only the entries at the end.
+  const std::vector<double> numbers = field.numbers(field.value);
+  const Json::Array& written = json.AsArray();
+  const std::size_t first = numbers.size() - std::min(numbers.size(), written.size());
+  for (std::size_t i = first; i < numbers.size(); ++i) {
+    if (numbers[i] >= field.low && numbers[i] <= field.high) continue;
+    reader.path.push_back(key);
+    reader.NoteFault(written[i - first], reader.path.size());
+    reader.path.push_back(std::to_string(i));
+    throw ContentError(OutOfBounds(numbers[i], field.low, field.high));
   }
 }
 

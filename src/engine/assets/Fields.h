@@ -18,8 +18,9 @@
 /// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
 /// It goes last in the class, since it leaves the access public. `Required(field)` in the list marks one that the code
 /// follows: content must give it, not null, and not empty. `Within(field, low, high)` marks a number that the code
-/// loops over or waits on: content that gives it must keep it from low to high. Where low is another field of the
-/// object, `Within(maxWave, minWave, high)`, the field is the top of a range that must not fall below its bottom.
+/// loops over or waits on: content that gives it must keep it from low to high, and each number of a list so marked.
+/// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
+/// must not fall below its bottom.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
 /// a slip. `Apart(field, other)` marks two references of one object that must point at different objects, as two roles
 /// that one object cannot play at once.
@@ -181,19 +182,33 @@ RequiredField<T> Required(T& value) {
   return {value};
 }
 
-/// What `Within(field, low, high)` gives to FIELDS.
+/// A list of numbers, each of which `Within` bounds.
+template <class T>
+inline constexpr bool IsNumberList = false;
+template <class T>
+inline constexpr bool IsNumberList<std::vector<T>> = std::is_arithmetic_v<T>;
+
+/// What `Within(field, low, high)` gives to FIELDS. Round a list of numbers, it bounds each entry, and round a
+/// `Required(list)`, the list must not be empty either.
 template <class T>
 struct BoundedField {
   using Field = T;
   T& value;
   double low;
   double high;
+  bool isRequired = false;
 };
 
 template <class T>
 BoundedField<T> Within(T& value, double low, double high) {
-  static_assert(std::is_arithmetic_v<T>, "Only a number can be bounded");
+  static_assert(std::is_arithmetic_v<T> || IsNumberList<T>, "Only a number or a list of numbers can be bounded");
   return {value, low, high};
+}
+
+template <class T>
+BoundedField<T> Within(RequiredField<T> required, double low, double high) {
+  static_assert(IsNumberList<T>, "Only a list of numbers can be both required and bounded");
+  return {required.value, low, high, true};
 }
 
 /// What `Within(field, other, high)` gives to FIELDS: `other` is the field where the range begins.
@@ -287,6 +302,13 @@ double AsNumber(const void* field) {
   return static_cast<double>(*static_cast<const T*>(field));
 }
 
+template <class T>
+std::vector<double> AsNumbers(const void* field) {
+  std::vector<double> numbers;
+  for (const auto number : *static_cast<const T*>(field)) numbers.push_back(static_cast<double>(number));
+  return numbers;
+}
+
 /// A list of plain pointers to objects, which is how a list of assets is held.
 template <class T>
 inline constexpr bool IsAssetList = false;
@@ -346,12 +368,14 @@ class FieldList {
     /// Set for a required field.
     bool (*isMissing)(const void* value);
 
-    /// Set for a bounded field, with its bounds, or for the top of a range, with its bottom.
+    /// Set for a bounded field, with its bounds, or for the top of a range, with its bottom; `numbers` for a bounded
+    /// list of numbers.
     double (*number)(const void* value) = nullptr;
     double low = 0.;
     double high = 0.;
     const void* floor = nullptr;
     std::string_view floorName;
+    std::vector<double> (*numbers)(const void* value) = nullptr;
 
     /// Set for a distinct list, with the member of its entries that must differ, if not the entries themselves.
     bool isDistinct = false;
@@ -404,13 +428,19 @@ class FieldList {
                          value.high,
                          &value.floor});
       } else if constexpr (requires { value.low; }) {
-        AddField(names, {{},
-                         &value.value,
-                         &CodecOf<typename T::Field>,
-                         nullptr,
-                         &AsNumber<typename T::Field>,
-                         value.low,
-                         value.high});
+        using Value = typename T::Field;
+        if constexpr (IsNumberList<Value>) {
+          AddField(names, {{},
+                           &value.value,
+                           &CodecOf<Value>,
+                           value.isRequired ? &IsMissing<Value> : nullptr,
+                           nullptr,
+                           value.low,
+                           value.high});
+          _fields.back().numbers = &AsNumbers<Value>;
+        } else {
+          AddField(names, {{}, &value.value, &CodecOf<Value>, nullptr, &AsNumber<Value>, value.low, value.high});
+        }
       } else {
         AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
       }
@@ -421,6 +451,9 @@ class FieldList {
 
   /// Takes the field's name off the front of `names`.
   void AddField(std::string_view& names, Field field);
+
+  /// Refuses the first entry of a bounded list of numbers, of those that `json` wrote, that is out of its bounds.
+  static void RefuseOutOfBounds(const Field& field, const std::string& key, const Json& json, Reader& reader);
 
   /// Refuses a reference that points where another must not, once the object's fields are read, against the one that
   /// the object gives, or else the other.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/level/Waves.h"
 #include "app/services/BaseService.h"
 #include "app/sound/SoundId.h"
 #include "ingame/wave_rewards/WaveRewardSelectionHandler.h"
@@ -17,7 +18,7 @@ struct BuyOfferSettings {
   std::vector<int> buyOfferPriceList;  ///< Wood for the first purchase, the second and so on.
   float interactionDuration = 0.f;
 
-  FIELDS(buyOfferPriceList, interactionDuration)
+  FIELDS(Within(Required(buyOfferPriceList), 0, app::MaxWood), Within(interactionDuration, 0, 60))
 };
 
 /// Stands behind the reward screen: it has the offers chosen, applies the pick, keeps its patches for units that come

@@ -74,7 +74,14 @@ struct ViewedProbe : Asset {
   FIELDS(view)
 };
 
-REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe);
+/// Whose prices are each bounded, and must be given.
+struct PricedProbe : Asset {
+  std::vector<int> prices;
+
+  FIELDS(Within(Required(prices), 0, 100))
+};
+
+REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe);
 
 void Write(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -193,6 +200,16 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
         {"templates/_viewing", R"({"LoaderView": {"anchor": "."}})"}},
        "templates/pointing.json: LoaderView.target: there is no object \"Lbael\"; the nearest are: pointing/Label "
        "(templates/pointing.json: Label)"},
+
+      // A bounded list of numbers is refused at the entry out of bounds, where it was written; and when required,
+      // empty.
+      {{{"config/dear", R"({"type": "PricedProbe", "prices": [1, 500]})"}},
+       "config/dear.json: prices.1: 500 is out of bounds; it must be from 0 to 100"},
+      {{{"config/dearer", R"({"extends": "config/_cheap", "prices+": [7, -1]})"},
+        {"config/_cheap", R"({"type": "PricedProbe", "prices": [1, 2]})"}},
+       "config/dearer.json: prices+.1: -1 is out of bounds; it must be from 0 to 100"},
+      {{{"config/unpriced", R"({"type": "PricedProbe", "prices": []})"}},
+       "config/unpriced.json: prices: required, but empty"},
 
       // An enum is named by a member; only records hold its number.
       {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
