@@ -160,5 +160,6 @@ templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: the
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": []/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList: required, but empty
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
+config/objectives/login.json@0,/"walletId": "Coins", "amount": 150/s//"walletId": "Coins", "amount": 1500000000/@config/objectives/login.json: objectives.0.currentRequirementData.rewards.0.amount: 1500000000 is out of bounds; it must be from 0 to 1000000
 TABLE
 ((failures == 0))

@@ -133,10 +133,8 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
       {R"({"type": "Level", "levelConfig": "levels/main/01",
            "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Diamonds", "minWave": 9}]})",
        "itemDropInstructions.0.minWave: it pays in wave 9, and levels/main/01 has only"},
-      {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
-       "prices.0.amount: -50 is negative"},
-      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": -1000}]})",
-       "shopGainables.0.amount: -1000, but an offer gives 1 or more"},
+      {R"({"extends": "config/shop/offers/coin-sack", "shopGainables": [{"type": "Currency", "walletId": "Coins", "amount": 0}]})",
+       "shopGainables.0.amount: 0, but an offer gives 1 or more"},
       {R"({"type": "StartupConfig", "firstScene": "scenes/nope"})", "firstScene: there is no asset \"scenes/nope\""},
       {R"({"type": "StartupConfig", "firstScene": "scenes/metagame"})",
        "firstScene: scenes/metagame holds no Initializer, which the first scene begins with; it is in scenes/boot"},
@@ -181,7 +179,9 @@ TEST(ContentChecks, CountsAndDelaysThatTheCodeLoopsOverOrWaitsOnAreBoundedByFile
            "itemDropInstructions": [{"type": "FixedCurrencyRewardDropInstruction", "id": "Coins", "amount": -3}]})",
        "itemDropInstructions.0.amount: -3 is out of bounds; it must be from 0 to 1000000"},
       {R"({"extends": "config/game-modes/main", "priceAmount": -5})",
-       "priceAmount: -5 is out of bounds; it must be from 0 to 1000000"}};
+       "priceAmount: -5 is out of bounds; it must be from 0 to 1000000"},
+      {R"({"extends": "config/shop/offers/coin-sack", "prices": [{"type": "WalletPrice", "walletId": "Diamonds", "amount": -50}]})",
+       "prices.0.amount: -50 is out of bounds; it must be from 0 to 1000000"}};
   for (const auto& [json, complaint] : faults) {
     const std::string path = test::DefineAsset(json);
     EXPECT_THAT([&] { engine::Assets::LoadAny(path); },

@@ -17,7 +17,7 @@ class CountedGainable : public IGainable {
  private:
   int amount;
 
-  FIELDS(amount)
+  FIELDS(Within(amount, 0, MaxAmount))
 };
 
 /// New items of one type and rarity, at level 1.

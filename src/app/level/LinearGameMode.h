@@ -35,7 +35,7 @@ class LinearGameMode final : public GameModeBase, public IPricesStart {
   CurrencyName priceWalletId;
   int priceAmount = 0;
 
-  FIELDS_WITH(GameModeBase, priceWalletId, Within(priceAmount, 0, 1000000))
+  FIELDS_WITH(GameModeBase, priceWalletId, Within(priceAmount, 0, MaxAmount))
 };
 
 }  // namespace app

@@ -54,7 +54,7 @@ class MultiProgressGameMode final : public GameModeBase, public IPricesStart {
   int _selectedLevelIndex = 0;
   bool _isWatchingDays = false;
 
-  FIELDS_WITH(GameModeBase, Within(freeAttempts, 0, 1000), priceWalletId, Within(priceAmount, 0, 1000000))
+  FIELDS_WITH(GameModeBase, Within(freeAttempts, 0, 1000), priceWalletId, Within(priceAmount, 0, MaxAmount))
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/gain_tiles/GainTileData.h"
 #include "app/reward_drops/RewardDropData.h"
+#include "app/wallet/Currencies.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ class IRewardDropInstruction : public Object {
   bool dropOnce = false;
   int amount;
 
-  FIELDS(dropOnce, Within(amount, 0, 1000000))
+  FIELDS(dropOnce, Within(amount, 0, MaxAmount))
 };
 
 using RewardDropInstructions = std::vector<std::shared_ptr<IRewardDropInstruction>>;

@@ -3,6 +3,7 @@
 #include "app/ids/Names.h"
 #include "app/shop/CountService.h"
 #include "app/shop/Requests.h"
+#include "app/wallet/Currencies.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ class WalletPrice final : public IPrice {
   CurrencyName walletId;
   int amount = 0;
 
-  FIELDS_WITH(IPrice, walletId, amount)
+  FIELDS_WITH(IPrice, walletId, Within(amount, 0, MaxAmount))
 };
 
 /// Paid in the store. ShopIapPurchaseHandler hears the outcome.

@@ -34,15 +34,9 @@ void ShopOfferInstruction::Check() const {
     }
   }
 
+  // A price's amount is bounded where it is declared.
   std::vector<std::string> priceNames;
   for (const auto& price : _terms.prices) priceNames.push_back(price->KeyName());
-  for (std::size_t i = 0; i < _terms.prices.size(); ++i) {
-    const auto* wallet = dynamic_cast<const WalletPrice*>(_terms.prices[i].get());
-    if (wallet && wallet->Amount() < 0) {
-      Assets::RefuseValue(&wallet->Amount(), fmt::format("prices.{}.amount", i),
-                          fmt::format("{} is negative, and a price is paid, not received", wallet->Amount()));
-    }
-  }
   if (!IsAllUnique(priceNames)) throw ContentError("the offer lists a price twice");
 }
 

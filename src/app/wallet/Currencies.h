@@ -8,6 +8,10 @@
 
 namespace app {
 
+/// The most of a currency that content gives at once, as a player's starting amount, a price, a cost or a reward: far
+/// above what any of them needs, so that a slip of a few digits is refused.
+inline constexpr double MaxAmount = 1000000.;
+
 /// Something that the wallet counts.
 class ICurrency {
  public:
@@ -68,7 +72,7 @@ class ResourceBarCurrency final : public BaseCurrency {
   std::string currencyType;
   int startingAmount = 0;
 
-  FIELDS_WITH(BaseCurrency, currencyType, Within(startingAmount, 0, 1000000))
+  FIELDS_WITH(BaseCurrency, currencyType, Within(startingAmount, 0, MaxAmount))
 };
 
 /// A key that opens one kind of chest.
@@ -161,7 +165,7 @@ class CurrencyAmountData {
   const BaseCurrency* currency = nullptr;
   int amount = 0;
 
-  FIELDS(currency, Within(amount, 0, 1000000))
+  FIELDS(currency, Within(amount, 0, MaxAmount))
 };
 
 using CurrencyAmounts = std::vector<CurrencyAmountData>;
