@@ -158,6 +158,10 @@ check_each boots <<'TABLE'
 scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
 templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
+config/items/ember-bow.json@s/"damagePercentageToAdd": 0.01/"damagePercentageToAdd": 100/@config/items/ember-bow.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: 100 is out of bounds; it must be from -1 to 10
+config/wave-rewards/towers.json@0,/"damagePercentageToAdd": 0.2/s//"damagePercentageToAdd": 200/@config/wave-rewards/towers.json: heavy-shot-1: aspectContainer.patches.0.damagePercentageToAdd: 200 is out of bounds; it must be from -1 to 10
+config/shop/categories.json@s/"priceMultiplier": 1.5/"priceMultiplier": -1.5/@config/shop/categories.json: daily: priceMultiplier: -1.5 is out of bounds; it must be from 0 to 10
+config/arsenal/spells.json@s/"hitInterval": 1,/"hitInterval": 0,/@config/arsenal/spells.json: poison-pool: spellBehaviourSettings.hitInterval: 0 is out of bounds; it must be from 0.05 to 60
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": []/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList: required, but empty
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
 config/objectives/login.json@0,/"walletId": "Coins", "amount": 150/s//"walletId": "Coins", "amount": 1500000000/@config/objectives/login.json: objectives.0.currentRequirementData.rewards.0.amount: 1500000000 is out of bounds; it must be from 0 to 1000000

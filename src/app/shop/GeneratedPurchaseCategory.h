@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shop/ShopCategory.h"
+#include "app/units/Aspects.h"
 
 namespace app {
 
@@ -60,7 +61,7 @@ class GeneratedPurchaseCategory final : public ShopCategoryAsset {
   std::vector<GenerateOfferInstruction> instructions;
   float priceMultiplier = 1.f;
 
-  FIELDS_WITH(ShopCategoryAsset, Distinct(instructions), priceMultiplier)
+  FIELDS_WITH(ShopCategoryAsset, Distinct(instructions), Within(priceMultiplier, 0, MaxShare))
 };
 
 }  // namespace app

@@ -6,6 +6,12 @@ namespace app {
 
 class IPatchableUnit;
 
+/// The bounds of a share or a multiplier that content gives, as a patch's 0.25 (a quarter more) or a hit's
+/// damageMultiplier: at most ten times over, far above what any needs, so that a percent written as a whole number
+/// (100 for 100 %) is refused. A share that is added may also take away, down to all of it; a multiplier is at least 0.
+inline constexpr double MinShare = -1.;
+inline constexpr double MaxShare = 10.;
+
 /// One effect of an item, an upgrade, a rune or a reward. Its identity counts: equal but distinct effects stack.
 class IAspect : public Object {};
 

@@ -11,6 +11,11 @@ class RotatingOrbConfig;
 
 namespace app {
 
+/// The most damage, health and speed that a unit's config gives, which a patch may add or take away as well.
+inline constexpr double MaxUnitDamage = 100000.;
+inline constexpr double MaxUnitHealth = 1000000.;
+inline constexpr double MaxUnitSpeed = 50.;
+
 /// What an attacker counts as, for those who resist it.
 enum class ResistanceCategory { Melee, ProjectileShooter, Explosion, Boss, Orb, LaserAimer };
 
@@ -19,7 +24,7 @@ struct ResistanceSetting {
   ResistanceCategory resistanceCategory = ResistanceCategory::Melee;
   float resistancePercent = 0.f;
 
-  FIELDS(resistanceCategory, resistancePercent)
+  FIELDS(resistanceCategory, Within(resistancePercent, MinShare, MaxShare))
 };
 
 /// Changes to what a unit's projectiles do when they hit.
@@ -55,8 +60,10 @@ class AttackConfigPatch final : public BaseConfigPatch {
   float critDamagePercentToAdd = 0.f;
   std::vector<ingame::RotatingOrbConfig*> rotatingOrbs;
 
-  FIELDS(damageToAdd, baseDamagePercentToAdd, damagePercentageToAdd, rangePercentageToAdd, cooldownPercentageToReduce,
-         critChancePercentToAdd, critDamagePercentToAdd, rotatingOrbs)
+  FIELDS(Within(damageToAdd, -MaxUnitDamage, MaxUnitDamage), Within(baseDamagePercentToAdd, MinShare, MaxShare),
+         Within(damagePercentageToAdd, MinShare, MaxShare), Within(rangePercentageToAdd, MinShare, MaxShare),
+         Within(cooldownPercentageToReduce, MinShare, MaxShare), Within(critChancePercentToAdd, MinShare, MaxShare),
+         Within(critDamagePercentToAdd, MinShare, MaxShare), rotatingOrbs)
 };
 
 /// Raises a unit's chances to dodge and block, and its resistances.
@@ -72,8 +79,10 @@ class DefenceConfigPatch final : public BaseConfigPatch {
   float timeToReceiveNextDamageToIncrease = 0.f;
   std::vector<ResistanceSetting> resistanceSettingsToAdd;
 
-  FIELDS(dodgeChanceToIncrease, blockChanceToIncrease, blockPercentageToIncrease, receivedDamageCapPercentToIncrease,
-         timeToReceiveNextDamageToIncrease, resistanceSettingsToAdd)
+  FIELDS(Within(dodgeChanceToIncrease, MinShare, MaxShare), Within(blockChanceToIncrease, MinShare, MaxShare),
+         Within(blockPercentageToIncrease, MinShare, MaxShare),
+         Within(receivedDamageCapPercentToIncrease, MinShare, MaxShare),
+         Within(timeToReceiveNextDamageToIncrease, -60, 60), resistanceSettingsToAdd)
 };
 
 /// Raises a unit's health and what it heals after each wave.
@@ -86,7 +95,8 @@ class HealthConfigPatch final : public BaseConfigPatch {
   float baseHealthPercentageToIncrease = 0.f;
   float healAmountPerWaveToAdd = 0.f;
 
-  FIELDS(baseHealthAmountToIncrease, baseHealthPercentageToIncrease, healAmountPerWaveToAdd)
+  FIELDS(Within(baseHealthAmountToIncrease, -MaxUnitHealth, MaxUnitHealth),
+         Within(baseHealthPercentageToIncrease, MinShare, MaxShare), Within(healAmountPerWaveToAdd, MinShare, MaxShare))
 };
 
 /// Raises a unit's speed.
@@ -98,7 +108,8 @@ class MovementConfigPatch final : public BaseConfigPatch {
   float movementSpeedPercentToAdd = 0.f;  ///< Of the speed at the moment of patching, so these compound.
   float movementSpeedValueToAdd = 0.f;
 
-  FIELDS(movementSpeedPercentToAdd, movementSpeedValueToAdd)
+  FIELDS(Within(movementSpeedPercentToAdd, MinShare, MaxShare),
+         Within(movementSpeedValueToAdd, -MaxUnitSpeed, MaxUnitSpeed))
 };
 
 /// Does nothing to a unit without a combat behaviour.
@@ -112,7 +123,8 @@ class CombatBehaviourConfigPatch final : public BaseConfigPatch {
   ingame::BurstPattern* burstPatternToSet = nullptr;
   DecorationModification decorationModification;
 
-  FIELDS(projectilePercentageSpeedToAdd, projectilePatternToSet, burstPatternToSet, decorationModification)
+  FIELDS(Within(projectilePercentageSpeedToAdd, MinShare, MaxShare), projectilePatternToSet, burstPatternToSet,
+         decorationModification)
 };
 
 /// The part of a unit's config that one kind of patch changes.

@@ -57,7 +57,7 @@ class AttackConfig final : public IPatchableConfig<AttackConfigPatch> {
   float _criticalDamagePercent = 0.f;
   AppliedPatches<AttackConfig, AppliedAttackPatchValue> _applied;
 
-  FIELDS(isPacifist, Within(damage, 0, 100000), Within(range, 0, 30), Within(cooldown, 0.05, 60),
+  FIELDS(isPacifist, Within(damage, 0, MaxUnitDamage), Within(range, 0, 30), Within(cooldown, 0.05, 60),
          Within(firstAttackCooldown, 0, 60), canAttackFlyingUnits, canAttackGroundUnits, Within(criticalChance, 0, 1),
          Within(criticalDamagePercent, 0, 10), Distinct(rotatingOrbs))
 };
@@ -113,8 +113,8 @@ class DefenceConfig final : public IPatchableConfig<DefenceConfigPatch> {
   std::vector<ResistanceSetting> _resistances;
   AppliedPatches<DefenceConfig, AppliedDefencePatchValue> _applied;
 
-  FIELDS(Within(dodgeChance, 0, 1), Within(blockChance, 0, 1), blockPercentage, receivedDamageCapPercent,
-         timeToReceiveNextDamage, resistanceCategories)
+  FIELDS(Within(dodgeChance, 0, 1), Within(blockChance, 0, 1), Within(blockPercentage, 0, 1),
+         Within(receivedDamageCapPercent, 0, 1), Within(timeToReceiveNextDamage, 0, 60), resistanceCategories)
 };
 
 /// What the health patches have added so far.
@@ -144,7 +144,7 @@ class HealthConfig final : public IPatchableConfig<HealthConfigPatch> {
   float _healPerWavePercentage = 0.f;
   AppliedPatches<HealthConfig, AppliedHealthPatchValue> _applied;
 
-  FIELDS(isInvincible, Within(maxHealth, 1, 1000000), Within(healPerWavePercentage, 0, 1))
+  FIELDS(isInvincible, Within(maxHealth, 1, MaxUnitHealth), Within(healPerWavePercentage, 0, 1))
 };
 
 /// What the movement patches have added so far.
@@ -168,7 +168,7 @@ class MovementConfig final : public IPatchableConfig<MovementConfigPatch> {
   float _speed = 0.f;
   AppliedPatches<MovementConfig, AppliedMovementPatchValue> _applied;
 
-  FIELDS(isStatic, Within(speed, 0, 50))
+  FIELDS(isStatic, Within(speed, 0, MaxUnitSpeed))
 };
 
 }  // namespace app

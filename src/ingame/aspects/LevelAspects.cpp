@@ -129,7 +129,7 @@ class Heal final : public ConsumableAspect {
 
   float percentToHeal = 0.f;
 
-  FIELDS(percentToHeal)
+  FIELDS(Within(percentToHeal, 0, 1))
 };
 
 /// Sets the limit, and does not add to it.

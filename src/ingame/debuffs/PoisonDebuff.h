@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/units/Aspects.h"
 #include "ingame/units/debuffs/Debuff.h"
 #include "sdk/timer/Timer.h"
 
@@ -22,9 +23,10 @@ class PoisonDebuffConfig final : public BaseDebuffConfig {
   float constantSpreadInterval = 0.f;
   float spreadDamageMultiplier = 1.f;
 
-  FIELDS(Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60), damageMultiplier, stackDamageMultiplier,
-         damageColor, spreadOnUnitDied, onUnitDiedSpreadRange, spreadConstantly, constantSpreadRange,
-         constantSpreadInterval, spreadDamageMultiplier)
+  FIELDS(Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60), Within(damageMultiplier, 0, app::MaxShare),
+         Within(stackDamageMultiplier, 0, app::MaxShare), damageColor, spreadOnUnitDied, onUnitDiedSpreadRange,
+         spreadConstantly, constantSpreadRange, constantSpreadInterval,
+         Within(spreadDamageMultiplier, 0, app::MaxShare))
 };
 
 /// The poison on one unit: it deals its ticks until the duration runs out, and spreads as its config says.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ids/Names.h"
+#include "app/units/Aspects.h"
 #include "sdk/Prelude.h"
 
 namespace ingame {
@@ -20,7 +21,7 @@ class RotatingOrbConfig final : public Asset {
   float damageMultiplier = 0.2f;                          ///< The share of the owner's damage that one touch deals.
 
   FIELDS(Within(orbCount, 0, 64), radius, rotationSpeed, hasDuration, duration, Required(orbTemplate),
-         unitCategoryFilter, damageMultiplier)
+         unitCategoryFilter, Within(damageMultiplier, 0, app::MaxShare))
 };
 
 }  // namespace ingame

@@ -105,7 +105,8 @@ class AreaDamageProjectileDecorationConfig final : public BaseProjectileDecorati
   float damageMultiplier = 0.f;
   int maxHitCount = 1;
 
-  FIELDS_WITH(BaseProjectileDecorationConfig, radius, damageMultiplier, maxHitCount)
+  FIELDS_WITH(BaseProjectileDecorationConfig, Within(radius, 0, 10), Within(damageMultiplier, 0, app::MaxShare),
+              Within(maxHitCount, 0, 1000))
 };
 
 /// Leaves a debuff on the target, and on its neighbours when the shot also hits an area.
@@ -222,7 +223,8 @@ class RicochetDecorationConfig final : public BaseProjectileDecorationConfig {
   float bounceRange = 0.f;
   float damageMultiplier = 0.f;  ///< The share of the damage that each bounce adds; below 0 it falls off.
 
-  FIELDS_WITH(BaseProjectileDecorationConfig, bounceCount, bounceRange, damageMultiplier)
+  FIELDS_WITH(BaseProjectileDecorationConfig, Within(bounceCount, 0, 64), Within(bounceRange, 0, 30),
+              Within(damageMultiplier, app::MinShare, app::MaxShare))
 };
 
 REGISTER_TYPE(SingleProjectileDecorationConfig, AreaDamageProjectileDecorationConfig, DebuffDecorationConfig,

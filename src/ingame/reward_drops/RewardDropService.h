@@ -3,6 +3,7 @@
 #include "app/ids/Names.h"
 #include "app/reward_drops/RewardDropInstruction.h"
 #include "app/services/BaseService.h"
+#include "app/units/Aspects.h"
 #include "ingame/reward_drops/SubtractiveRandom.h"
 
 namespace ingame {
@@ -21,7 +22,7 @@ struct CurrencyMultiplier {
   CurrencyName walletId;
   float multiplierToAdd = 0.f;
 
-  FIELDS(walletId, multiplierToAdd)
+  FIELDS(walletId, Within(multiplierToAdd, app::MinShare, app::MaxShare))
 };
 
 /// Decides all that a level pays when it starts, from one seed that the unfinished-level save keeps, and grants the

@@ -90,7 +90,8 @@ class DebuffAreaSpellSettings final : public SpellBehaviourSettings {
   const BaseDebuffConfig* debuffToApply = nullptr;
   Color damageColor{0.f, 0.f, 1.f, 1.f};
 
-  FIELDS_WITH(SpellBehaviourSettings, totalDuration, hitInterval, damageMultiplier, debuffToApply, damageColor)
+  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(hitInterval, 0.05, 60),
+              Within(damageMultiplier, 0, app::MaxShare), debuffToApply, damageColor)
 };
 
 /// Each hit also applies a debuff. It heeds no category filter.
@@ -120,7 +121,8 @@ class DotSpellSettings final : public SpellBehaviourSettings {
   float damageMultiplier = 0.f;
   Color damageColor{1.f, 0.f, 0.f, 1.f};
 
-  FIELDS_WITH(SpellBehaviourSettings, totalDuration, damageInterval, damageMultiplier, damageColor)
+  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60),
+              Within(damageMultiplier, 0, app::MaxShare), damageColor)
 };
 
 /// Plain damage over time, to the categories of its filter.

@@ -14,7 +14,7 @@ class ExplosionSpellSettings final : public SpellBehaviourSettings {
   float damageMultiplier = 0.f;
   float radius = 0.f;
 
-  FIELDS_WITH(SpellBehaviourSettings, damageMultiplier, Within(radius, 0, 10))
+  FIELDS_WITH(SpellBehaviourSettings, Within(damageMultiplier, 0, app::MaxShare), Within(radius, 0, 10))
 };
 
 /// One hit on every unit of the other side within a radius. Its particles must end by themselves.
