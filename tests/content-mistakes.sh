@@ -97,7 +97,7 @@ config/tutorials/level/spend-wood.json@s/"maxLevel": 4/"maxLevel": 40/@config/tu
 config/biomes/_biome.json@s/"chance": 0.12/"chance": 12/@config/biomes/_biome.json: palette.tiles.grass.layers.0.chance: 12 is out of bounds; it must be from 0 to 1
 templates/ui/frame.json@s/"size": \[980, 1000\]/"size": null/@templates/ui/frame.json: size: null, but a rect whose width or height is fixed needs its size: 2 numbers
 config/units/monsters/families.json@s/"range": 0.7/"range": 0/@config/units/monsters/families.json: _basic: attack.range: 0, but a unit that picks targets strikes only those nearer than its range
-config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a monster that is not isStatic needs a speed above 0
+config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a unit that is not isStatic needs a speed above 0
 config/game-modes/main.json@s|"levels/main/02"|"levels/events/02"|@config/game-modes/main.json: levels.1.levelConfig: levels/events/02 is a level of config/game-modes/events too (levels.1), and a level belongs to one mode
 config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
 text/en/UI/meta-game.json@s/in {0} {1}/in {0} {2}/@text/en/UI/meta-game.json: NEXT_ENERGY: nothing fills the placeholder {2}: the game fills this text with 2 values, {0} and {1}
@@ -158,6 +158,7 @@ check_each boots <<'TABLE'
 scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
 templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
+config/units/heroes.json@s/"movement": { "speed": 4.4 }/"movement": { "speed": 0 }/@config/units/heroes.json: _hero: movement.speed: 0, but a unit that is not isStatic needs a speed above 0
 config/items/ember-bow.json@s/"damagePercentageToAdd": 0.01/"damagePercentageToAdd": 100/@config/items/ember-bow.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: 100 is out of bounds; it must be from -1 to 10
 config/wave-rewards/towers.json@0,/"damagePercentageToAdd": 0.2/s//"damagePercentageToAdd": 200/@config/wave-rewards/towers.json: heavy-shot-1: aspectContainer.patches.0.damagePercentageToAdd: 200 is out of bounds; it must be from -1 to 10
 config/shop/categories.json@s/"priceMultiplier": 1.5/"priceMultiplier": -1.5/@config/shop/categories.json: daily: priceMultiplier: -1.5 is out of bounds; it must be from 0 to 10

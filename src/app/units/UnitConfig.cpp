@@ -1,7 +1,6 @@
 #include "app/units/UnitConfig.h"
 
 #include "app/ids/CheckId.h"
-#include "app/units/MonsterConfigs.h"
 #include "engine/render/Sprite.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -73,11 +72,11 @@ void UnitConfig::Check() const {
                                     "needs one above 0, unless it isPacifist",
                                     attack.range));
   }
-  // A monster that does not stand where it spawns comes only as fast as it walks or flies.
-  if (dynamic_cast<const BaseMonsterConfig*>(this) && !movement.isStatic && !(movement.speed > 0.f)) {
+  // A unit that does not stand where it is put, a monster, the hero or a pet, goes only as fast as it walks or flies.
+  if (!movement.isStatic && !(movement.speed > 0.f)) {
     Assets::RefuseValue(
         &movement.speed, "movement.speed",
-        fmt::format("{}, but a monster that is not isStatic needs a speed above 0 to come at all", movement.speed));
+        fmt::format("{}, but a unit that is not isStatic needs a speed above 0 to move at all", movement.speed));
   }
 }
 
