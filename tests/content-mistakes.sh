@@ -159,6 +159,8 @@ scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"v
 templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 config/units/heroes.json@s/"movement": { "speed": 4.4 }/"movement": { "speed": 0 }/@config/units/heroes.json: _hero: movement.speed: 0, but a unit that is not isStatic needs a speed above 0
+config/units/buildings.json@s/"minPercent": 67/"minPercent": 30/@config/units/buildings.json: town-house: hpBonusList.0.minPercent: 30: the Gold span, 30 to 100, begins inside the Bronze span, 0 to 33; each percent of health from 0 to 100 needs one medal
+config/units/buildings.json@s/"minPercent": 67/"minPercent": 70/@config/units/buildings.json: town-house: hpBonusList.0.minPercent: 70: the Gold span, 70 to 100, begins above the end of the Silver span, 34 to 66
 config/items/ember-bow.json@s/"damagePercentageToAdd": 0.01/"damagePercentageToAdd": 100/@config/items/ember-bow.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: 100 is out of bounds; it must be from -1 to 10
 config/wave-rewards/towers.json@0,/"damagePercentageToAdd": 0.2/s//"damagePercentageToAdd": 200/@config/wave-rewards/towers.json: heavy-shot-1: aspectContainer.patches.0.damagePercentageToAdd: 200 is out of bounds; it must be from -1 to 10
 config/shop/categories.json@s/"priceMultiplier": 1.5/"priceMultiplier": -1.5/@config/shop/categories.json: daily: priceMultiplier: -1.5 is out of bounds; it must be from 0 to 10

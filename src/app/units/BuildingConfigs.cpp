@@ -1,5 +1,7 @@
 #include "app/units/BuildingConfigs.h"
 
+#include <numeric>
+
 #include "engine/assets/Assets.h"
 
 namespace app {
@@ -60,6 +62,41 @@ void BuildingConfig::OnLoaded() {
   RefuseCircle(*this, &BuildingConfig::nextUpgrade, "nextUpgrade", &BuildingConfig::previousUpgrade, "previousUpgrade");
   if (GetTotalLevelCount() > MaxChainLength) {
     throw ContentError(fmt::format("its upgrades run to more than {} levels", MaxChainLength));
+  }
+}
+
+// The medal shown is the one whose span holds the house's percent of health, so each percent needs one span, and only
+// one. A span is blamed at its minPercent where it begins inside the span below it, or above a gap; the last at its
+// maxPercent where it ends below 100.
+void TownHouseConfig::Check() const {
+  BuildingConfig::Check();
+  std::vector<std::size_t> order(hpBonusList.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {}, [&](std::size_t i) { return hpBonusList[i].minPercent; });
+  const auto span = [&](std::size_t i) {
+    const TownHouseHpBonus& bonus = hpBonusList[i];
+    return fmt::format("the {} span, {} to {}", EnumName(bonus.townHouseHpBonusState), bonus.minPercent,
+                       bonus.maxPercent);
+  };
+  constexpr std::string_view rule = "each percent of health from 0 to 100 needs one medal, and only one";
+  int next = 0;  // the lowest percent that no span below holds
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t i = order[k];
+    const int begin = hpBonusList[i].minPercent;
+    if (begin != next) {
+      const std::string why = k == 0 ? fmt::format("{}, begins above 0", span(i))
+                              : begin < next
+                                  ? fmt::format("{}, begins inside {}", span(i), span(order[k - 1]))
+                                  : fmt::format("{}, begins above the end of {}", span(i), span(order[k - 1]));
+      Assets::RefuseValue(&hpBonusList[i].minPercent, fmt::format("hpBonusList.{}.minPercent", i),
+                          fmt::format("{}: {}; {}", begin, why, rule));
+    }
+    next = hpBonusList[i].maxPercent + 1;
+  }
+  if (!order.empty() && next != 101) {
+    const std::size_t i = order.back();
+    Assets::RefuseValue(&hpBonusList[i].maxPercent, fmt::format("hpBonusList.{}.maxPercent", i),
+                        fmt::format("{}: {}, the highest, ends below 100; {}", next - 1, span(i), rule));
   }
 }
 

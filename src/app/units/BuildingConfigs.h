@@ -91,6 +91,8 @@ struct TownHouseHpBonus {
 class TownHouseConfig final : public BuildingConfig {
  public:
   std::string_view TakenCategory() const override { return IdContainer::UnitCategory::TownHouse; }
+  void Check() const override;
+  /// Each percent of health from 0 to 100 in one of them.
   const std::vector<TownHouseHpBonus>& HouseHpBonusList() const { return hpBonusList; }
   const app::ShowVignetteSettings& ShowVignetteSettings() const { return showVignetteSettings; }
 
