@@ -13,6 +13,8 @@ class RarityItemConfig;
 
 /// Legendary. Fusion stops here.
 inline constexpr int HighestRarity = 4;
+/// The most levels that a rarity may give its items, far above any the game needs.
+inline constexpr double MaxItemLevel = 1000.;
 
 /// Equipped items of one element strengthen each other. The asset's name is its id.
 class ElementConfig final : public Asset {
@@ -73,7 +75,8 @@ class RarityStyleConfig final : public Asset {
   Color color;
   CurrencyAmountData recyclePrice;
 
-  FIELDS(rarityName, rarityValue, slotIcon, rarityTitle, rarityStyle, rarityStyleLocked, maxLevel, color, recyclePrice)
+  FIELDS(rarityName, rarityValue, slotIcon, rarityTitle, rarityStyle, rarityStyleLocked,
+         Within(maxLevel, 1, MaxItemLevel), color, recyclePrice)
 };
 
 /// A named item of one class and one element, at all its rarities.
@@ -171,12 +174,13 @@ class RarityItemConfig final : public Asset, public IUpgradable {
          overrideIcon)
 };
 
-/// An item at a level, as a game mode forces it on the hero in place of the player's equipment.
+/// An item at a level, as a game mode forces it on the hero in place of the player's equipment. The level runs from 1
+/// to the maxLevel of the item's rarity.
 struct OverrideItem {
   const RarityItemConfig* itemConfig = nullptr;
   int itemLevel = 1;
 
-  FIELDS(Required(itemConfig), itemLevel)
+  FIELDS(Required(itemConfig), Within(itemLevel, 1, MaxItemLevel))
 };
 
 }  // namespace app

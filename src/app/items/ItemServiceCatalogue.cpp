@@ -1,5 +1,6 @@
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
+#include "app/level/GameModeBase.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/UnitConfigService.h"
 #include "sdk/extensions/Collections.h"
@@ -28,6 +29,21 @@ void ItemService::Check() const {
   for (const BuildingConfig* building : units.GetAllUnitConfigsOfType<BuildingConfig>()) {
     if (TryGetItemClassConfig(building->UnitId())) {
       throw ContentError(fmt::format("\"{}\" names both an item class and a building", building->UnitId()));
+    }
+  }
+
+  // An item that a game mode forces on the hero is at a level that its rarity has.
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* mode = dynamic_cast<const GameModeBase*>(asset);
+    if (!mode) continue;
+    for (const OverrideItem& item : mode->OverrideItemsList()) {
+      const RarityStyleConfig* rarity =
+          item.itemConfig ? TryGetRarityStyleConfig(item.itemConfig->RarityValue()) : nullptr;
+      if (!rarity || item.itemLevel <= rarity->MaxLevel()) continue;
+      Assets::RefuseValue(
+          &item.itemLevel, "itemLevel",
+          fmt::format("{}, as {} is {}, whose maxLevel is {}", OutOfBounds(item.itemLevel, 1, rarity->MaxLevel()),
+                      item.itemConfig->Path(), rarity->RarityId(), rarity->MaxLevel()));
     }
   }
 }
