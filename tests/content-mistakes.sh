@@ -170,5 +170,6 @@ config/arsenal/spells.json@s/"hitInterval": 1,/"hitInterval": 0,/@config/arsenal
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": []/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList: required, but empty
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
 config/objectives/login.json@0,/"walletId": "Coins", "amount": 150/s//"walletId": "Coins", "amount": 1500000000/@config/objectives/login.json: objectives.0.currentRequirementData.rewards.0.amount: 1500000000 is out of bounds; it must be from 0 to 1000000
+text/en/Level/waves.json@s/"WAVE": "Wave",/"WAVE": "",/@text/en/Level/waves.json: WAVE: the text is empty, so nothing would show where the game shows it
 TABLE
 ((failures == 0))

@@ -236,6 +236,10 @@ std::string TableOf(const std::string& file) {
 }
 
 void CheckText(const std::string& text) {
+  // Every text of the tables is shown somewhere, and one of blanks would show nothing there.
+  if (text.find_first_not_of(" \t\n") == std::string::npos) {
+    throw ContentError("the text is empty, so nothing would show where the game shows it");
+  }
   CheckPlaceholders(text, {{NamesFilledByCode().begin(), NamesFilledByCode().end()}});
   CheckMarkup(text);
   // An icon whose name is a placeholder is known only when the text is shown.
