@@ -46,6 +46,7 @@
 # Also: a file deleted whose assets or texts other files name (delete-named), or renamed by case (moved-case).
 # Also: numbered-placeholder puts one past the values that the code passes in a template's Text's own string.
 # Also: given-twice gives a button that a tutorial asks for, or an objective group, the id of another.
+# Also: empty-text, a table's text emptied or made a blank.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)

@@ -535,6 +535,17 @@ def removed_code_text(random_source, file, node):
     return f'removed the entry "{file.key_name(node)}", which the code shows'
 
 
+def empty_text_sites(file):
+    if not file.path.startswith('text/en/'):
+        return []
+    return [n for n in members(file) if n.parent is file.root and n.kind == 'string']
+
+
+def empty_text(random_source, file, node):
+    file.replace(file.offset(node.start), file.end_offset(node.start), random_source.choice(['""', '" "']))
+    return f'emptied the text "{file.key_name(node)}"'
+
+
 def null_value_sites(file):
     return [n for n in members(file) if n.kind in ('object', 'list')]
 
@@ -621,9 +632,24 @@ BOUNDED = {
     'totalDuration': 'config/arsenal/debuffs', 'dateChangeCheckTimerDuration': 'config/sdk/',
     'autoSkipDuration': 'config/tutorials/', 'minFillThreshold': 'templates/', 'size': 'config/text-styles',
     'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
-    'amount': 'config/upgrades/costs/', 'xPosition': 'levels/', 'health': 'levels/',
+    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/'), 'xPosition': 'levels/',
+    'health': 'levels/', 'minPercent': 'config/units/', 'maxPercent': 'config/units/',
+    'itemLevel': 'config/game-modes/', 'maxLevel': 'config/items/rarities', 'hitInterval': 'config/arsenal/',
+    'bounceCount': 'config/combat/', 'bounceRange': 'config/combat/', 'maxHitCount': 'config/combat/',
+    'interactionDuration': 'config/services/', 'blockPercentage': 'config/units/',
+    'receivedDamageCapPercent': 'config/units/', 'timeToReceiveNextDamage': 'config/units/',
 }
-BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings')}
+BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
+# Shares and multipliers, which may be negative: only a percent written as a whole number is out of their bounds.
+SHARES = ('baseDamagePercentToAdd', 'damagePercentageToAdd', 'rangePercentageToAdd', 'cooldownPercentageToReduce',
+          'critChancePercentToAdd', 'critDamagePercentToAdd', 'baseHealthPercentageToIncrease', 'healAmountPerWaveToAdd',
+          'movementSpeedPercentToAdd', 'projectilePercentageSpeedToAdd', 'dodgeChanceToIncrease', 'resistancePercent',
+          'blockChanceToIncrease', 'damageMultiplier', 'stackDamageMultiplier', 'spreadDamageMultiplier',
+          'multiplierToAdd', 'priceMultiplier', 'percentToHeal')
+BOUNDED.update({key: 'config/' for key in SHARES})
+BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings'), 'speed': ('movement',)}
+# Lists whose every number is bounded.
+BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/'}
 
 
 def bounded_sites(file):
@@ -639,6 +665,9 @@ def bounded_sites(file):
             sites.append(n)
         elif key in BOUNDED_HOLDERS and holder_key in BOUNDED_HOLDERS[key]:
             sites.append(n)
+    for n in members(file):
+        if n.kind == 'list' and file.path.startswith(BOUNDED_LISTS.get(file.key_name(n), '\0')):
+            sites.extend(entry for entry in n.children if entry.kind == 'number')
     return sites
 
 
@@ -652,6 +681,8 @@ def out_of_bounds(random_source, file, node):
         new = f'{value + 400:g}'
     elif key == 'amount':
         new = random_source.choice([f'{-abs(value) or -1:g}', '1000000000'])
+    elif key in SHARES:
+        new = f'{value * 10000 or 10000:g}'
     else:
         new = random_source.choice([f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
     file.replace(file.offset(node.start), file.end_offset(node.start), new)
@@ -1387,6 +1418,7 @@ MISTAKES = [
     ('config-tag', config_tag_sites, config_tag),
     ('rich-tag', rich_tag_sites, rich_tag),
     ('code-text', code_text_sites, removed_code_text),
+    ('empty-text', empty_text_sites, empty_text),
     ('variable', variable_sites, spoilt_variable),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
