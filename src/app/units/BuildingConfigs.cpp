@@ -79,6 +79,7 @@ void TownHouseConfig::Check() const {
                        bonus.maxPercent);
   };
   constexpr std::string_view rule = "each percent of health from 0 to 100 needs one medal, and only one";
+  if (hpBonusList.empty()) Assets::RefuseValue(&hpBonusList, "hpBonusList", fmt::format("there is no span; {}", rule));
   int next = 0;  // the lowest percent that no span below holds
   for (std::size_t k = 0; k < order.size(); ++k) {
     const std::size_t i = order[k];
@@ -93,7 +94,7 @@ void TownHouseConfig::Check() const {
     }
     next = hpBonusList[i].maxPercent + 1;
   }
-  if (!order.empty() && next != 101) {
+  if (next != 101) {
     const std::size_t i = order.back();
     Assets::RefuseValue(&hpBonusList[i].maxPercent, fmt::format("hpBonusList.{}.maxPercent", i),
                         fmt::format("{}: {}, the highest, ends below 100; {}", next - 1, span(i), rule));
