@@ -638,6 +638,9 @@ BOUNDED = {
     'bounceCount': 'config/combat/', 'bounceRange': 'config/combat/', 'maxHitCount': 'config/combat/',
     'interactionDuration': 'config/services/', 'blockPercentage': 'config/units/',
     'receivedDamageCapPercent': 'config/units/', 'timeToReceiveNextDamage': 'config/units/',
+    'constantSpreadInterval': 'config/arsenal/', 'constantSpreadRange': 'config/arsenal/',
+    'onUnitDiedSpreadRange': 'config/arsenal/', 'maxDuration': 'config/arsenal/', 'healthPercent': 'config/wave-rewards/',
+    'resourceCollectRange': 'config/units/', 'heroFollowRange': 'config/units/', 'reviveDelay': 'config/services/',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # Shares and multipliers, which may be negative: only a percent written as a whole number is out of their bounds.

@@ -48,8 +48,9 @@ class HeroConfig final : public UnitConfig {
   SoundId takeDamageSoundId;
   bool canShootWhileWalking = false;
 
-  FIELDS_WITH(UnitConfig, interaction, resourceCollectRange, showVignetteSettings, targetIndicatorTemplate,
-              cameraShakeSettings, walkSoundId, deathSoundId, takeDamageSoundId, canShootWhileWalking)
+  FIELDS_WITH(UnitConfig, interaction, Within(resourceCollectRange, 0, 30), showVignetteSettings,
+              targetIndicatorTemplate, cameraShakeSettings, walkSoundId, deathSoundId, takeDamageSoundId,
+              canShootWhileWalking)
 };
 
 }  // namespace app

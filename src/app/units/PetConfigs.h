@@ -18,7 +18,8 @@ class BasePetConfig : public UnitConfig {
   float minIdleDuration = 0.f;
   float maxIdleDuration = 0.f;
 
-  FIELDS_WITH(UnitConfig, heroFollowRange, Within(minIdleDuration, 0, 60), Within(maxIdleDuration, minIdleDuration, 60))
+  FIELDS_WITH(UnitConfig, Within(heroFollowRange, 0, 30), Within(minIdleDuration, 0, 60),
+              Within(maxIdleDuration, minIdleDuration, 60))
 };
 
 /// A pet that flies.

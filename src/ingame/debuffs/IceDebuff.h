@@ -28,8 +28,8 @@ class IceDebuffConfig final : public BaseDebuffConfig {
   bool shootProjectilesOnDeath = false;
   ProjectileAttackBehaviour* projectileAttackBehaviour = nullptr;
 
-  FIELDS(constantTintColor, Within(speedToSet, 0, 50), maxStack, maxDuration, damageToDurationMultiplier,
-         shootProjectilesOnDeath, projectileAttackBehaviour)
+  FIELDS(constantTintColor, Within(speedToSet, 0, 50), Within(maxStack, 0, 1000), Within(maxDuration, 0, 60),
+         Within(damageToDurationMultiplier, 0, 60), shootProjectilesOnDeath, projectileAttackBehaviour)
 };
 
 /// The frost on one unit: it holds the slowing patch on the unit's config, and ends after a duration that each hit

@@ -45,7 +45,8 @@ class ReviveService final : public BaseService, public IInGameService {
   CountdownTimer::Ptr _showDelayedRevivePopupTimer;
   Callback<> _onFailedRevive;
 
-  FIELDS_WITH(BaseService, Within(reviveOfferDuration, 0, 60), reviveCountLimit, reviveDelay, healthPercentToSet)
+  FIELDS_WITH(BaseService, Within(reviveOfferDuration, 0, 60), Within(reviveCountLimit, 0, 100),
+              Within(reviveDelay, 0, 60), Within(healthPercentToSet, 0, 1))
 };
 
 }  // namespace ingame

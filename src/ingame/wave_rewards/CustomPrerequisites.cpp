@@ -79,7 +79,7 @@ class UnitCategoryHealthIsLow final : public ICustomPrerequisite {
   std::string categoryId;
   float healthPercent = 85.f;
 
-  FIELDS(categoryId, healthPercent)
+  FIELDS(categoryId, Within(healthPercent, 0, 100))
 };
 
 REGISTER_TYPE(AnyTowerHasEmptyRuneSlot, AvoidEquipedElement, AvoidEquipedItem, AvoidHero, UnitCategoryHealthIsLow);

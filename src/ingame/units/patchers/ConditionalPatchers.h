@@ -31,7 +31,7 @@ class PatcherWithHealthPercent final : public IConditionalPatcher {
   UnitList _unitBuffer;
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(healthPercent, comparisonType, aspectContainer, unitCategoryId)
+  FIELDS(Within(healthPercent, 0, 100), comparisonType, aspectContainer, unitCategoryId)
 };
 
 /// Shields the units of a category at the start of each wave, until the first hit on them.
