@@ -151,13 +151,6 @@ scenes/ingame.json@s/"keptMargins": \[-0.2, -0.75, 0.2, 0.15\]/"keptMargins": [0
 templates/world-map/dot-group.json@0,/"points": \[\[2.3, 3.6\], \[-0.1, 2.45\]\], "width": 0.5/s//"points": [[2.3, 3.6]], "width": 0.5/@templates/world-map/dot-group.json: 1: Paths.Rim.LineRenderer.points: a line of one point draws nothing
 config/animation/clips/attack.json@s/{ "parts": \["weapon"\]/{ "parts": ["weapons"]/@config/animation/clips/attack.json: tracks.1.parts.0: no picture has a part "weapons", and no object is named so, so the track moves nothing; the nearest are: weapon
 config/game-modes/_revivable.json@/"levelLostConditions": \[/,/^  \]/c "levelLostConditions": null@config/game-modes/_revivable.json: levelLostConditions: required, but missing
-TABLE
-
-# A part that the code finds in a scene by itself, left out or given twice.
-check_each boots <<'TABLE'
-scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
-templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
-scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 config/units/heroes.json@s/"movement": { "speed": 4.4 }/"movement": { "speed": 0 }/@config/units/heroes.json: _hero: movement.speed: 0, but a unit that is not isStatic needs a speed above 0
 config/units/buildings.json@s/"minPercent": 67/"minPercent": 30/@config/units/buildings.json: town-house: hpBonusList.0.minPercent: 30: the Gold span, 30 to 100, begins inside the Bronze span, 0 to 33; each percent of health from 0 to 100 needs one medal
 config/units/buildings.json@s/"minPercent": 67/"minPercent": 70/@config/units/buildings.json: town-house: hpBonusList.0.minPercent: 70: the Gold span, 70 to 100, begins above the end of the Silver span, 34 to 66
@@ -171,5 +164,12 @@ config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"b
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
 config/objectives/login.json@0,/"walletId": "Coins", "amount": 150/s//"walletId": "Coins", "amount": 1500000000/@config/objectives/login.json: objectives.0.currentRequirementData.rewards.0.amount: 1500000000 is out of bounds; it must be from 0 to 1000000
 text/en/Level/waves.json@s/"WAVE": "Wave",/"WAVE": "",/@text/en/Level/waves.json: WAVE: the text is empty, so nothing would show where the game shows it
+TABLE
+
+# A part that the code finds in a scene by itself, left out or given twice.
+check_each boots <<'TABLE'
+scenes/ingame.json@/"MainCameraController": {/,/^      }/d;s/"volume": "." },/"volume": "." }/@scenes/ingame.json: Camera: there is no MainCameraController, which the game finds in scenes/ingame, on Camera
+templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: there is no InGameUIManager, which the game finds in scenes/ingame, on Level UI
+scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 TABLE
 ((failures == 0))
