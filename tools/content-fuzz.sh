@@ -3,50 +3,38 @@
 # game does not take well. It ends with the figures.
 #   tools/content-fuzz.sh [COUNT [FIRST]]  COUNT mistakes (30), from seed FIRST (1) on
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
-# A seed's mistake (tools/content-mutate.py) is a deleted field, list element or service dependency, an emptied list, a
-# misspelt key or name, a number made 0, negative, huge, a half or a text, a value of the wrong kind, a bad colour,
-# another one's id, a bundle entry copied, an object that extends its own file, a broken map row (a lone half of a cliff
-# too), a button's, highlight target's or shop category's id respelt, a text's placeholder spoilt or given a name that
-# only other texts' code fills, a text's icon tag misspelt or left without its '>', a text's colour or size tag
-# misspelt, left open or closed as the other, a text's numbered placeholder moved past the values that the code passes
-# or its only one left out, a markup tag in a text written outside the tables (a currency's icon, a style's prefix)
-# broken, misspelt or followed by a placeholder, a text that the code shows removed, a global text variable's name
-# misspelt or of another case, or the entry that it names misspelt (refused in the variables' file, not in the texts
-# that name it), null in place of an object or a list, a member null that takes back nothing, a tag or layer swapped or
-# changed, a wave of thousands or days, a tutorial's jump or an objective's step out of its steps, a key's case changed,
-# a start's price in energy or a level or wave count that a tutorial waits for made longer than play can reach, a chance
-# written as a percentage, null in place of a rect's size, a game mode's level made one that another mode plays, a
-# unit's category or state machine, or the category or reason that a level is lost with, made another real one of
-# another meaning, a reference (a field's, a list's or a map's) made to name a base, which is only there to be extended,
-# a number that the code waits on, moves by, multiplies by or sizes with made negative or ten thousand times as large (a
-# revive's wait, a shot's speed, a collider's or spell's radius, an attack's range, a poison's times, the ice's speed,
-# an alpha, a text size, a cost, a quest's count, a saved unit's place or health), a component or an object of a scene
-# removed, or a file that the code opens by its path deleted; a value (a name or a number) spoilt in a base or a file
-# that others use, an "extends" at a document of another kind or at a base of another kind of the same class, an entry
-# of a list that names each thing once made to name another's or given twice, one of a component's two references that
-# must point at different objects made the other's, a folder pattern at no folder or another kind's, a file deleted that
-# a pattern covers, a child's "extends" at a real template of another kind, a child copied under a new key, a scene
-# named for another part of the run (firstScene at the map's), a currency or an item type given another's id, the side
-# of a pair that names what content gives elsewhere (a requirement's objective points, a tutorial's button) respelt, a
-# building's upgrade or a bundle entry's "extends" made to run in a circle, a child's path key ("A/B") respelt in a
-# template that others use, or a base config's "template" made another real template. Each must be refused by
-# content-check with a message that names the spoilt file (or a text's table, or a variant's picture; for the last
-# fourteen, and a button's id that a tutorial asks for respelt as a unit's, a fault that begins with the file that holds
-# the mistake, for a value in a shared file, a path key or a base's template every fault, for a deleted file names it or
-# begins with the file of its pattern, for an id given twice, a pair's side or an upgrade's circle begins with the
-# spoilt field, or for a circle of "extends" with its file), or the game must boot with it, the bot play a level to its
-# end, and no error be logged (a deleted file's copy is played alone, not over the game's content). The level is the
-# spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in turn. A crash, a hang, a
-# refusal that names no spoilt file and a fault found only in play are findings.
+# A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
+#   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied, null in place of an
+#     object or a list, a member null that takes back nothing, an entry copied, doubled or made to name another's;
+#   names and numbers: a key or a name misspelt or of another case, a number made 0, negative, huge, a half or a text,
+#     a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as a percentage, a
+#     number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten thousand times as
+#     large, a wave of thousands or of days, a tutorial's jump or an objective's step out of its steps, a level, wave
+#     count or energy price that play cannot reach, a level that another mode plays;
+#   meaning: a unit's category or state machine, a lost level's category or reason, a quest's points or a spawn
+#     locator's name made another real one; a reference made to a base, which is only there to be extended; an
+#     "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
+#     component or an object of a scene removed;
+#   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
+#     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
+#     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry
+#     misspelt;
+#   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
+#     case, one that a pattern covers deleted, a folder pattern at no folder or another kind's, a broken map row;
+#   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
+#     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
+#     group's), the side of a pair that names what content gives elsewhere respelt.
+# A mistake is taken well when content-check refuses it naming where it was written, or when the game boots with it,
+# the bot plays a level to its end and no error is logged (a deleted file's copy is played alone, not over the game's
+# content). Where it was written is the spoilt file (a text's table, a variant's picture); where the mistake gives a
+# third column, a fault must begin with that file, and for a shared value, a path key or a base's template every fault
+# must; for a deleted or renamed file, the refusal names it, its folder or the file of its pattern (names_spoilt_file
+# below). The level is the spoilt one, or the first of the spoilt game mode, or else one of the campaign's, a seed's in
+# turn. A crash, a hang, a refusal that names no spoilt file and a fault found only in play are findings.
 # The full form, which CI runs only briefly:
 #   CHECK=build/sanitize/content-check PLAYTEST=build/sanitize/playtest JOBS=3 tools/content-fuzz.sh 1000
 # PATIENCE is the seconds after which one has hung; JOBS is how many run at once (3); MISTAKES=placeholder,code-text
 # makes only those kinds (the names in tools/content-mutate.py).
-# Also: wrong-meaning makes a quest's objective points another tab's, and a spawn locator's name another's.
-# Also: a file deleted whose assets or texts other files name (delete-named), or renamed by case (moved-case).
-# Also: numbered-placeholder puts one past the values that the code passes in a template's Text's own string.
-# Also: given-twice gives a button that a tutorial asks for, or an objective group, the id of another.
-# Also: empty-text, a table's text emptied or made a blank.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 export check=${CHECK:-build/content-check} playtest=${PLAYTEST:-build/playtest} work=$(mktemp -d)
