@@ -244,6 +244,8 @@ rows=(
   'CheckNames: config/currencies.json: key-blue: currencyTitle: nothing asks for the currency "ChestKey blue"; config/objectives/achievements.json:'
   'levels/events/02.json' '"unitId": "Magic Tower 1"' '"unitId": "magic tower 1"'
   'CheckNames: levels/events/02.json: overrideSaveData.units.list.2.unitId: no unit has the id "magic tower 1"'
+  'config/units/buildings.json' '"nextUpgrade": "./varnel-tower-2"' '"nextUpgrade": "./crossbow-tower-2"'
+  'config/units/buildings.json: varnel-tower-1: nextUpgrade: config/units/buildings/crossbow-tower-2'"'"'s previousUpgrade is'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -108,11 +108,14 @@ void BuildingConfig::Check() const {
   struct Side {
     const BuildingConfig* const* field;
     const char* name;
+    Link own;
     Link back;
     const char* backName;
   };
-  const Side sides[] = {{&nextUpgrade, "nextUpgrade", &BuildingConfig::PreviousUpgrade, "previousUpgrade"},
-                        {&previousUpgrade, "previousUpgrade", &BuildingConfig::NextUpgrade, "nextUpgrade"}};
+  const Side sides[] = {
+      {&nextUpgrade, "nextUpgrade", &BuildingConfig::NextUpgrade, &BuildingConfig::PreviousUpgrade, "previousUpgrade"},
+      {&previousUpgrade, "previousUpgrade", &BuildingConfig::PreviousUpgrade, &BuildingConfig::NextUpgrade,
+       "nextUpgrade"}};
   for (const Side& side : sides) {
     const BuildingConfig* other = *side.field;
     if (!other) continue;
@@ -121,7 +124,11 @@ void BuildingConfig::Check() const {
                           fmt::format("{} is a {}; each level of a {} is one", other->Path(), TypeName(typeid(*other)),
                                       TypeName(typeid(*this))));
     }
-    if (const BuildingConfig* linked = (other->*side.back)(); linked != this) {
+    // A link that its far end does not answer is told there when it answers nothing at all: one respelt link
+    // leaves both its old and its new partner unanswered, and is the one to blame.
+    const BuildingConfig* linked = (other->*side.back)();
+    if (linked && linked != this && (linked->*side.own)() != other) continue;
+    if (linked != this) {
       Assets::RefuseValue(side.field, side.name,
                           fmt::format("{}'s {} is {}, not this", other->Path(), side.backName,
                                       linked ? linked->Path() : std::string("empty")));
