@@ -164,6 +164,11 @@ config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"b
 config/services/ingame/wave-reward.json@s/"buyOfferPriceList": \[30, 45, 60\]/"buyOfferPriceList": [30, 45, 6000000]/@config/services/ingame/wave-reward.json: buyOfferSettings.buyOfferPriceList.2: 6000000 is out of bounds; it must be from 0 to 100000
 config/objectives/login.json@0,/"walletId": "Coins", "amount": 150/s//"walletId": "Coins", "amount": 1500000000/@config/objectives/login.json: objectives.0.currentRequirementData.rewards.0.amount: 1500000000 is out of bounds; it must be from 0 to 1000000
 text/en/Level/waves.json@s/"WAVE": "Wave",/"WAVE": "",/@text/en/Level/waves.json: WAVE: the text is empty, so nothing would show where the game shows it
+config/units/heroes.json@s/"unpauseDelay": 0.4/"unpauseDelay": 400000/@config/units/heroes.json: _hero: interaction.unpauseDelay: 400000 is out of bounds; it must be from 0 to 60
+config/shop/special-offers.json@0,/"lifeTimeSeconds": 21600/s//"lifeTimeSeconds": -21600/@config/shop/special-offers.json: forest-gift: lifeTimeSeconds: -21600 is out of bounds
+config/arsenal/rings.json@s/"rotationSpeed": 170/"rotationSpeed": 17000000/@config/arsenal/rings.json: fire: rotationSpeed: 17000000 is out of bounds
+config/services/app/energy.json@s/"regenerateSeconds": 900/"regenerateSeconds": 900000000/@config/services/app/energy.json: regenerateSeconds: 900000000 is out of bounds
+templates/windows/gained.json@s/"pressDrop": 0 }/"pressDrop": 1000000 }/@templates/windows/gained.json: Dimmer.Button.pressDrop: 1000000 is out of bounds
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -34,7 +34,7 @@ class LevelReached final : public BaseSpecialOfferActivationTrigger {
 
   int levelIndex = 0;
 
-  FIELDS(levelIndex)
+  FIELDS(Within(levelIndex, 0, 1000))
 };
 
 /// The texts of a special offer's window and badge.
@@ -67,7 +67,8 @@ class SpecialOfferCategory final : public DirectPurchaseCategory {
   int lifeTimeSeconds = 0;
   SpecialOfferLocaSettings locaSettings;
 
-  FIELDS_WITH(DirectPurchaseCategory, rarity, Required(activationTrigger), lifeTimeSeconds, locaSettings)
+  FIELDS_WITH(DirectPurchaseCategory, rarity, Required(activationTrigger), Within(lifeTimeSeconds, 1, 31536000),
+              locaSettings)
 };
 
 }  // namespace app

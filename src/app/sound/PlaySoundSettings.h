@@ -38,8 +38,8 @@ struct PlaySoundSettings {
  private:
   std::size_t _soundSelectionCount = 0;
 
-  FIELDS(id, audioClips, soundSelectType, soundContext, loop, priority, volume, pitch, addRandomPitchValue,
-         randomPitchToAddMinMax, delayBetweenSameClips)
+  FIELDS(id, audioClips, soundSelectType, soundContext, loop, Within(priority, 0, 256), volume, pitch,
+         addRandomPitchValue, randomPitchToAddMinMax, delayBetweenSameClips)
 };
 
 }  // namespace app

@@ -96,8 +96,8 @@ class TutorialStepBase : public Object {
   Callback<const ISkipCondition&> _handleStepSkip;
   CountdownTimer::Ptr _startDelayTimer;
 
-  FIELDS(gameDesignerNote, startDelay, requiredStartConditions, startConditions, requiredCompleteCondition,
-         completeConditions, requiredSkipConditions, skipConditions, logics, pauseTime)
+  FIELDS(gameDesignerNote, Within(startDelay, 0, 60), requiredStartConditions, startConditions,
+         requiredCompleteCondition, completeConditions, requiredSkipConditions, skipConditions, logics, pauseTime)
 };
 
 using ITutorialStep = TutorialStepBase;

@@ -16,7 +16,7 @@ struct InteractionConfig {
   float coolDown = 0.f;
   float unpauseDelay = 0.f;
 
-  FIELDS(startDelay, coolDown, unpauseDelay)
+  FIELDS(Within(startDelay, 0, 60), Within(coolDown, 0, 60), Within(unpauseDelay, 0, 60))
 };
 
 /// The hero: how it uses what it stands on and collects wood, how it sounds, and how the screen shows its wounds.

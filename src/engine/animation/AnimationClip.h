@@ -68,7 +68,7 @@ struct AnimationState {
   /// Seconds over which the pose before fades into this state.
   float blend = 0.1f;
 
-  FIELDS(name, clip, hold, offset, over, speed, blend)
+  FIELDS(name, clip, hold, offset, over, speed, Within(blend, 0, 10))
 };
 
 /// The states of an animator in order of priority: the first one that is wanted plays.

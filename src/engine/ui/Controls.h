@@ -58,7 +58,7 @@ class Button : public Control {
   Signal<> _onClick;
   bool _isPressed = false;
 
-  FIELDS_WITH(Control, face, disabledSprite, pressDrop)
+  FIELDS_WITH(Control, face, disabledSprite, Within(pressDrop, 0, 100))
 };
 
 /// A button that flips between on and off, and shows one object for each.

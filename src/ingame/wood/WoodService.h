@@ -25,7 +25,8 @@ class InGameResourceConfig : public Asset {
   float totalDropDuration = 0.8f;                ///< Over which the pieces of one drop appear.
   float spreadAmount = 0.2f;
 
-  FIELDS(icon, pieceTemplate, incomeAmountPerEntity, totalCollectAllResourcesDuration, totalDropDuration, spreadAmount)
+  FIELDS(icon, pieceTemplate, incomeAmountPerEntity, totalCollectAllResourcesDuration, totalDropDuration,
+         Within(spreadAmount, 0, 10))
 };
 
 /// Wood's look and flight.
