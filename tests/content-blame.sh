@@ -246,6 +246,8 @@ rows=(
   'CheckNames: levels/events/02.json: overrideSaveData.units.list.2.unitId: no unit has the id "magic tower 1"'
   'config/units/buildings.json' '"nextUpgrade": "./varnel-tower-2"' '"nextUpgrade": "./crossbow-tower-2"'
   'config/units/buildings.json: varnel-tower-1: nextUpgrade: config/units/buildings/crossbow-tower-2'"'"'s previousUpgrade is'
+  'levels/main/07.json' '"extends": "levels/_level"' '"extends": "config/game-modes/_mode"'
+  'levels/main/07.json: extends: config/game-modes/_mode gives no type, and nor does this'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -562,6 +562,28 @@ Json Documents::ResolveTree(const Json& json) {
   return resolved;
 }
 
+namespace {
+
+/// Whether a document read so far reaches `base` through "extends" and gives a "type" on the way: then the base is
+/// there to be extended by documents of their own class, and gives none by design.
+bool IsExtendedWithAType(const std::string& base) {
+  for (const auto& [path, json] : GetLibrary().parsedFiles) {
+    if (!json.IsObject()) continue;
+    bool typed = json.Find("type") != nullptr;
+    for (const std::string& step : ExtendedBy(json)) {
+      if (step == base) {
+        if (typed) return true;
+        break;
+      }
+      const Json* stepJson = FindParsed(step);
+      typed = typed || (stepJson && stepJson->IsObject() && stepJson->Find("type"));
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const std::type_info& fallback,
                                   Reader& reader) {
   const Json* name = json.Find("type");
@@ -577,6 +599,14 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
       // The type is given where a chain of "extends" begins: its first base is to blame, once for all its heirs.
       const std::vector<std::string> bases = ExtendedBy(authored);
       if (bases.empty()) throw;
+      // Unless the first base is one that documents of their own class extend: then this one's "extends" is wrong.
+      const Json* extends = authored.IsObject() ? authored.Find("extends") : nullptr;
+      if (extends && extends->Place() && IsExtendedWithAType(bases.back())) {
+        throw LocatedError(Documents::Describe(*extends->Place()),
+                           fmt::format("{} gives no type, and nor does this; the documents that extend it give their "
+                                       "own, and {} is abstract or not registered",
+                                       bases.back(), TypeName(fallback)));
+      }
       throw LocatedError(fmt::format("{}: type: missing, here and in what extends it; {} is abstract or not registered",
                                      Find(bases.back()).origin, TypeName(fallback)));
     }
