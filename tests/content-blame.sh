@@ -248,6 +248,8 @@ rows=(
   'config/units/buildings.json: varnel-tower-1: nextUpgrade: config/units/buildings/crossbow-tower-2'"'"'s previousUpgrade is'
   'levels/main/07.json' '"extends": "levels/_level"' '"extends": "config/game-modes/_mode"'
   'levels/main/07.json: extends: config/game-modes/_mode gives no type, and nor does this'
+  'config/units/hinged.json' '"movement": { "isStatic": true }' '"movement": { "isStatic": false }'
+  'config/units/hinged.json: _hinged: movement.isStatic: false, but a unit that is not isStatic needs a speed'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

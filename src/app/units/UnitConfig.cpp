@@ -74,6 +74,12 @@ void UnitConfig::Check() const {
   }
   // A unit that does not stand where it is put, a monster, the hero or a pet, goes only as fast as it walks or flies.
   if (!movement.isStatic && !(movement.speed > 0.f)) {
+    // A speed left out is the fault of the isStatic that a base wrote, once, rather than of each unit it leaves still.
+    if (!PlaceOfValue(&movement.speed) && PlaceOfValue(&movement.isStatic)) {
+      Assets::RefuseValue(&movement.isStatic, "movement.isStatic",
+                          "false, but a unit that is not isStatic needs a speed above 0 to move at all, and this "
+                          "leaves it none");
+    }
     Assets::RefuseValue(
         &movement.speed, "movement.speed",
         fmt::format("{}, but a unit that is not isStatic needs a speed above 0 to move at all", movement.speed));
