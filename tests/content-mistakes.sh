@@ -169,6 +169,7 @@ config/shop/special-offers.json@0,/"lifeTimeSeconds": 21600/s//"lifeTimeSeconds"
 config/arsenal/rings.json@s/"rotationSpeed": 170/"rotationSpeed": 17000000/@config/arsenal/rings.json: fire: rotationSpeed: 17000000 is out of bounds
 config/services/app/energy.json@s/"regenerateSeconds": 900/"regenerateSeconds": 900000000/@config/services/app/energy.json: regenerateSeconds: 900000000 is out of bounds
 templates/windows/gained.json@s/"pressDrop": 0 }/"pressDrop": 1000000 }/@templates/windows/gained.json: Dimmer.Button.pressDrop: 1000000 is out of bounds
+config/services/app/rate-this-app.json@s#"https://tolvenmark.example/rate"#""#@config/services/app/rate-this-app.json: ratingRequester.storeUrl: required, but empty
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -16,7 +16,7 @@ class AndroidRatingRequester final : public IRatingRequester {
 
   std::string storeUrl;
 
-  FIELDS(storeUrl)
+  FIELDS(Required(storeUrl))
 };
 
 /// Ends at once and without effect.
