@@ -83,6 +83,10 @@ play_and_be_killed() { # FOLDER SCRIPT
   for _ in $(seq "$((${PATIENCE:-3600} * 10))"); do [[ -e $flag ]] && sleep 0.1; done
   kill -KILL -- "-$pid"
   { wait "$pid"; } 2>/dev/null || true
+  # The game runs in a child of the program, which may still be ending, and holding the save's lock, once the program
+  # has: the next play waits until every process of the group is gone.
+  local tries=0
+  while kill -0 -- "-$pid" 2>/dev/null && ((tries++ < 600)); do sleep 0.05; done
 }
 
 regex_quote() { sed 's/[][\.*^$(){}+?|]/\\&/g' <<<"$1"; }
