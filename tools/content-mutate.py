@@ -320,13 +320,18 @@ NUMBERED = re.compile(r'\{(\d+)([^{}]*)\}')
 CODE_ENTRY = re.compile(r'Localization::(?:Get|Entry)<"([^"]+)", "([^"]+)">')
 
 
+def keyed_members(file, kind):
+    """Each member value of a kind, with its key and the key of the object that holds it (None at the top)."""
+    for node in members(file):
+        if node.kind == kind:
+            holder = node.parent
+            holder_key = file.key_name(holder) if holder is not None and holder.key is not None else None
+            yield node, file.key_name(node), holder_key
+
+
 def looked_up_id_sites(file):
     sites = []
-    for node in members(file):
-        if node.kind != 'string':
-            continue
-        key, parent = file.key_name(node), node.parent
-        owner = file.key_name(parent) if parent is not None and parent.key is not None else None
+    for node, key, owner in keyed_members(file, 'string'):
         if key in LOOKED_UP_KEYS or (key == 'id' and (owner == 'HighlightTargetObject'
                                                       or file.path == 'config/shop/categories.json')):
             sites.append(node)
@@ -657,13 +662,9 @@ BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/'}
 
 def bounded_sites(file):
     sites = []
-    for n in members(file):
-        if n.kind != 'number':
-            continue
-        key, holder = file.key_name(n), n.parent
-        holder_key = file.key_name(holder) if holder.key is not None else None
+    for n, key, holder_key in keyed_members(file, 'number'):
         if key in BOUNDED and file.path.startswith(BOUNDED[key]):
-            if key == 'count' and member_of(file, holder, 'rewards') is None:
+            if key == 'count' and member_of(file, n.parent, 'rewards') is None:
                 continue
             sites.append(n)
         elif key in BOUNDED_HOLDERS and holder_key in BOUNDED_HOLDERS[key]:
