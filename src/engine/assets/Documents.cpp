@@ -24,6 +24,8 @@ struct Library {
   std::map<std::string, std::string, std::less<>> definedFiles;
   std::map<std::string, Json, std::less<>> parsedFiles;
   std::deque<JsonPlace> places;
+  /// The places of references that an heir wrote an object over, which then extends what the reference names.
+  std::set<const JsonPlace*> referencesWrittenOver;
 };
 
 Library& GetLibrary() {
@@ -126,7 +128,10 @@ void MergeMember(Json& base, const std::string& key, const Json& value) {
   }
   Json* inherited = base.Find(key);
   if (inherited && value.IsObject() && !Replaces(value, *inherited)) {
-    if (IsDocumentPath(*inherited)) *inherited = Json::Members{{"extends", *inherited}};
+    if (IsDocumentPath(*inherited)) {
+      if (inherited->Place()) GetLibrary().referencesWrittenOver.insert(inherited->Place());
+      *inherited = Json::Members{{"extends", *inherited}};
+    }
     RefuseMisspeltBasePath(*inherited);
     if (inherited->IsObject()) return MergeMembers(*inherited, value);
   }
@@ -625,6 +630,12 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
                           bool (*fits)(const Object&), Reader& reader, std::string_view folder) {
   if (!fits || fits(object)) return;
   const std::string found = TypeName(typeid(object));
+  // An object written over a reference extends the asset that the reference names, which is of its class by its own
+  // file: the reference is wrong, and is refused as it is where the object is left out, once for both.
+  if (const Json* extends = authored.IsObject() && !authored.Find("type") ? authored.Find("extends") : nullptr;
+      extends && extends->Place() && GetLibrary().referencesWrittenOver.contains(extends->Place())) {
+    ThrowAt(*extends, fmt::format("expected a {}, found a {}", TypeName(expected), found));
+  }
   // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
   const Json* extending = &authored;
   if (authored.IsObject() && !authored.Find("type")) {
