@@ -114,6 +114,12 @@ std::set<std::string, std::less<>>& VariablesOfTheCode() {
   return paths;
 }
 
+/// The entries that content fields name, besides the variables file.
+std::set<std::pair<std::string, std::string>>& EntriesOfFields() {
+  static std::set<std::pair<std::string, std::string>> entries;
+  return entries;
+}
+
 std::set<std::string>& NamesFilledByCode() {
   static std::set<std::string> names;
   return names;
@@ -267,9 +273,28 @@ void CheckEntry(const std::string& table, const std::string& entryKey, const Fil
         CheckPlaceholders(entry.AsString(), filled);
       });
     }
+  } catch (const LocatedError&) {
+    throw;
   } catch (const ContentError& error) {
     throw LocatedError(error.what());
   }
+}
+
+/// Whether the game shows an entry elsewhere than through a variable, by a field or by the code, and every shape that
+/// is known of those uses fits it.
+bool IsShownElsewhereAsWritten(const std::string& table, const std::string& key) {
+  bool isShown = EntriesOfFields().contains({table, key}) || EntriesOfTheCode().contains({table, key});
+  for (const auto& [use, user] : UsesByPosition()) {
+    const auto& [useTable, useKey, count, shown] = use;
+    if (useTable != table || useKey != key) continue;
+    try {
+      CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
+    } catch (const ContentError&) {
+      return false;
+    }
+    isShown = true;
+  }
+  return isShown;
 }
 
 /// Every variable that the code needs.
@@ -361,6 +386,7 @@ std::optional<FormatValue> LocalizedString::LookUp(std::string_view name) const 
 
 void Codec<LocalizedString>::Read(LocalizedString& value, const Json& json, Reader&) {
   value = json.AsString().empty() ? LocalizedString() : LocalizedString::Parse(json.AsString());
+  if (!value.IsEmpty()) EntriesOfFields().emplace(value.Table(), value.Key());
 }
 
 Json Codec<LocalizedString>::Write(const LocalizedString& value) {
@@ -404,8 +430,17 @@ bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view>
   return true;
 }
 
-void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names) {
-  CheckEntry(text.Table(), text.Key(), {.names = {names.begin(), names.end()}, .positions = 0});
+void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names,
+                                 std::string_view variable) {
+  try {
+    CheckEntry(text.Table(), text.Key(), {.names = {names.begin(), names.end()}, .positions = 0});
+  } catch (const LocatedError& error) {
+    if (variable.empty() || error.place.empty() || !IsShownElsewhereAsWritten(text.Table(), text.Key())) throw;
+    const std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
+    throw LocatedError(fmt::format("{}: {}", VariablesFile, variable),
+                       fmt::format("{}/{} is a text of another shape, which the game shows elsewhere; here {}",
+                                   text.Table(), text.Key(), message));
+  }
 }
 
 void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {

@@ -155,8 +155,11 @@ std::string Get() {
 bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
 
 /// Refuses an entry, in each language, that names a placeholder other than these and the global variables, by its
-/// file and key: for a text that the code fills with just these names, and no arguments.
-void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names);
+/// file and key: for a text that the code fills with just these names, and no arguments. When a global `variable`
+/// (its dotted path) names the text, and the game shows that text elsewhere as it is, the fault is the variable's,
+/// which names a text of another shape, and is told there.
+void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names,
+                   std::string_view variable = {});
 
 /// Refuses an entry, in each language, by its file and key, that names a placeholder by position past the `count`
 /// values that the code shows it with: for a Text's own string, which `user` says where content wrote. Names that the

@@ -59,7 +59,7 @@ void CheckPriceWordings() {
   if (!wordings) return;
   for (const auto& [key, wording] : wordings->Members()) {
     if (const auto* text = dynamic_cast<const LocalizedVariable*>(wording.get())) {
-      Localization::CheckFilledBy(text->Value(), {AmountName, IconName});
+      Localization::CheckFilledBy(text->Value(), {AmountName, IconName}, fmt::format("{}.{}", Wordings, key));
     }
   }
 }
