@@ -15,7 +15,7 @@ struct RequirementDescription {
   LocalizedString description;  ///< Its variable RequirementCountName is the current threshold.
   RequirementKindName id;
 
-  FIELDS(description, id)
+  FIELDS(Required(description), id)
 };
 
 /// Runs the groups of objectives for the whole session, and finds them by id.

@@ -292,6 +292,8 @@ bool IsMissing(const void* field) {
   const T& value = *static_cast<const T*>(field);
   if constexpr (requires { value.empty(); }) {
     return value.empty();
+  } else if constexpr (requires { value.IsEmpty(); }) {
+    return value.IsEmpty();
   } else {
     return !value;
   }

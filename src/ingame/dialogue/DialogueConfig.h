@@ -28,7 +28,7 @@ struct Dialogue {
   std::string animationParameter = "talking";
   bool isTriggerAnimation = false;
 
-  FIELDS(dialogueText, dialogueSide, Required(dialogueCharacterConfig), Within(autoSkipDuration, 0, 60),
+  FIELDS(Required(dialogueText), dialogueSide, Required(dialogueCharacterConfig), Within(autoSkipDuration, 0, 60),
          animationParameter, isTriggerAnimation)
 };
 

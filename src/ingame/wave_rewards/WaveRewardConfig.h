@@ -67,8 +67,8 @@ class WaveRewardConfig final : public Asset {
   void Check() const override;
 
   FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite,
-         descriptionTextStyle, inactiveStarAlphaValue, title, description, hasLevels, level, waveRewardPrerequisites,
-         customPrerequisites, hasUseCount, Within(useCount, 0, 1000), aspectContainer)
+         descriptionTextStyle, inactiveStarAlphaValue, Required(title), Required(description), hasLevels, level,
+         waveRewardPrerequisites, customPrerequisites, hasUseCount, Within(useCount, 0, 1000), aspectContainer)
 };
 
 /// A named set of wave rewards that a level offers from.

@@ -23,7 +23,7 @@ struct LevelTypeVisual {
   LocalizedString description;
   CardColour cardColour = CardColour::Gray;
 
-  FIELDS(title, description, cardColour)
+  FIELDS(Required(title), Required(description), cardColour)
 };
 
 /// How each kind of level looks on the events screen.

@@ -21,7 +21,7 @@ class MobileNotificationConfig final : public Asset {
   PositionalText<0> textLocalized;
   std::shared_ptr<INotificationTrigger> notificationTrigger;
 
-  FIELDS(textLocalized, notificationTrigger)
+  FIELDS(Required(textLocalized), notificationTrigger)
 };
 
 /// What shows a device's local notifications.
