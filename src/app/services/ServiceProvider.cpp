@@ -1,5 +1,7 @@
 #include "app/services/ServiceProvider.h"
 
+#include <map>
+
 #include "app/services/Events.h"
 #include "engine/assets/Documents.h"
 #include "sdk/events/EventBus.h"
@@ -19,10 +21,31 @@ std::string WhereDependenciesBelong(const BaseService& service, const void* depe
   return place ? Documents::Describe(*place) : Assets::OriginOf(service) + ": dependencies";
 }
 
+/// The folders whose every service a context's list takes, as "config/services/app/" of "config/services/app/*": where
+/// the file of a service that the list lacks belongs.
+std::vector<std::string> FoldersListedBy(std::string_view contextName) {
+  std::vector<std::string> folders;
+  const Json provider = Documents::ResolveAsset(*Documents::Find(ServiceProvider::ServiceProviderPath).json);
+  const Json* containers = provider.Find("serviceContextContainers");
+  if (!containers || !containers->IsArray()) return folders;
+  for (const Json& container : containers->AsArray()) {
+    const Json* name = container.IsObject() ? container.Find("contextName") : nullptr;
+    const Json* services = container.IsObject() ? container.Find("allServices") : nullptr;
+    if (!name || !name->IsString() || name->AsString() != contextName || !services || !services->IsArray()) continue;
+    for (const Json& service : services->AsArray()) {
+      if (service.IsString() && service.AsString().ends_with("/*"))
+        folders.push_back(service.AsString().substr(0, service.AsString().size() - 1));
+    }
+  }
+  return folders;
+}
+
 /// The game asks for each of its services by its class, so each must be in its context's list.
 void CheckEveryServiceIsProvided() {
   const ServiceProvider& provider = ServiceProvider::Instance();
   std::vector<std::string> missing;
+  // By context, the services that its list lacks: a file that gave one was deleted or moved, more likely than not.
+  std::map<std::string, std::vector<std::string>, std::less<>> missingByContext;
   for (const engine::TypeInfo* type : engine::Types::All()) {
     const std::unique_ptr<Object> probe(type->create());
     const auto* service = dynamic_cast<const BaseService*>(probe.get());
@@ -30,13 +53,22 @@ void CheckEveryServiceIsProvided() {
     if (!context) continue;
     const ServiceContextContainer* container = provider.TryGetContextContainer(*context);
     const auto isIt = [&](const BaseService* listed) { return listed && typeid(*listed) == *type->type; };
-    if (!container || std::ranges::none_of(container->allServices, isIt))
+    if (!container || std::ranges::none_of(container->allServices, isIt)) {
       missing.push_back(fmt::format("{} ({})", type->name, *context));
+      missingByContext[std::string(*context)].push_back(type->name);
+    }
   }
   if (missing.empty()) return;
+  std::string belongs;
+  for (const auto& [context, services] : missingByContext) {
+    const std::vector<std::string> folders = FoldersListedBy(context);
+    if (folders.empty()) continue;
+    belongs += fmt::format("; a file under {} that gives {} is missing", fmt::join(folders, " or "),
+                           missing.size() == 1 ? "it" : fmt::format("{}", fmt::join(services, ", ")));
+  }
   throw LocatedError(
-      fmt::format("{}.json: serviceContextContainers: the game asks for services that no context lists: {}",
-                  ServiceProvider::ServiceProviderPath, fmt::join(missing, ", ")));
+      fmt::format("{}.json: serviceContextContainers: the game asks for services that no context lists: {}{}",
+                  ServiceProvider::ServiceProviderPath, fmt::join(missing, ", "), belongs));
 }
 
 }  // namespace
