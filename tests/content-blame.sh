@@ -39,7 +39,7 @@ rows=(
   'templates/windows/objectives.json' '' ''
   'config/services/metagame/windows.json: allWindows: no template is the window Objectives'
   'config/services/app/rate-this-app.json' '' ''
-  'config/service-provider.json: serviceContextContainers: the game asks for services that no context lists: RateThisAppService'
+  'config/service-provider.json: serviceContextContainers: the game asks for services that no context lists: RateThisAppService (IAppService); a file under config/services/app/ that gives it is missing'
   'config/units/monsters/melee.json' '"attack": { "damage": 8 }' '"attack": { "damage": -8 }'
   'config/units/monsters/melee.json: goblin-weak: attack.damage: -8 is out of bounds'
   'config/units/monsters/families.json' '"health": { "maxHealth": 50 }' '"health": { "maxHealth": -50 }'
@@ -250,6 +250,12 @@ rows=(
   'levels/main/07.json: extends: config/game-modes/_mode gives no type, and nor does this'
   'config/units/hinged.json' '"movement": { "isStatic": true }' '"movement": { "isStatic": false }'
   'config/units/hinged.json: _hinged: movement.isStatic: false, but a unit that is not isStatic needs a speed'
+  'levels/_level.json' '"config/wave-reward-sets/full"' '"config/wave-rewards/basics/timber"'
+  'levels/_level.json: waveRewardsSetContainer: expected a WaveRewardsSetContainer, found a WaveRewardConfig'
+  'text/variables.json' '"chestkey_gold": "Shop/PRICE_KEY"' '"chestkey_gold": "Gear/LEVEL"'
+  'text/variables.json: shop.buybtn.chestkey_gold: Gear/LEVEL is a text of another shape, which the game shows elsewhere; here nothing fills the placeholder {0}'
+  'config/tutorials/dialogues.json' '"dialogueText": "Tutorial/WELCOME_1"' '"dialogueText": null'
+  'config/tutorials/dialogues.json: welcome: dialogues.0.dialogueText: required, but missing'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -5,20 +5,21 @@
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied, null in place of an
-#     object or a list, a member null that takes back nothing, an entry copied, doubled or made to name another's;
+#     object, a list or a text that the game shows, a member null that takes back nothing, an entry copied, doubled or
+#     made to name another's;
 #   names and numbers: a key or a name misspelt or of another case, a number made 0, negative, huge, a half or a text,
 #     a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as a percentage, a
 #     number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten thousand times as
 #     large, a wave of thousands or of days, a tutorial's jump or an objective's step out of its steps, a level, wave
 #     count or energy price that play cannot reach, a level that another mode plays;
 #   meaning: a unit's category or state machine, a lost level's category or reason, a quest's points or a spawn
-#     locator's name made another real one; a reference made to a base, which is only there to be extended; an
-#     "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
-#     component or an object of a scene removed;
+#     locator's name made another real one; a reference made to a base, which is only there to be extended, or to a
+#     real asset of another kind (an heir may write an object over it); an "extends" at a document of another kind, at
+#     itself or in a circle; a scene named for another part of the run; a component or an object of a scene removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
 #     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry
-#     misspelt;
+#     misspelt, or its entry made another real text, of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
 #     case, one that a pattern covers deleted, a folder pattern at no folder or another kind's, a broken map row;
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template

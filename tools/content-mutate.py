@@ -516,6 +516,75 @@ def spoilt_variable(random_source, file, node):
     return f'{describe(file, node)}: the variable "{old}" written "{new}"', file.path
 
 
+def english_texts(files):
+    """Each English text by its "Table/KEY"."""
+    texts = {}
+    for file in files:
+        if file.path.startswith('text/en/') and file.root is not None and file.root.kind == 'object':
+            table = file.path.split('/')[2].removesuffix('.json')
+            for node in file.root.children:
+                if node.kind == 'string':
+                    texts[f'{table}/{file.key_name(node)}'] = eval_string(file.text_of(node.start))
+    return texts
+
+
+def placeholders_of(text):
+    return set(re.findall(r'\{([^{}:]+)', text))
+
+
+def other_shapes(file, entry):
+    """The texts that other files name, with a placeholder that the entry lacks."""
+    wanted = placeholders_of(TEXTS[entry])
+    return sorted(key for key, text in TEXTS.items() if key != entry and placeholders_of(text) - wanted
+                  and NAMED.get(key, set()) - {file.path})
+
+
+def variable_shape_sites(file):
+    """A text variable, which names a table's entry."""
+    if file.path != 'text/variables.json':
+        return []
+    return [n for n in members(file) if n.kind == 'string' and (entry := eval_string(file.text_of(n.start))) in TEXTS
+            and other_shapes(file, entry)]
+
+
+def variable_shape(random_source, file, node):
+    """A text variable pointed at another real text, which the game shows elsewhere with other values: refused in the
+    variables' file, not in the text that is right where the game shows it."""
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice(other_shapes(file, old))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the variable\'s text "{old}" made "{new}", of another shape', file.path
+
+
+def null_text_sites(file):
+    """A field that names the text that the game shows, in a config, a level or a list entry of one."""
+    if not file.path.startswith(('config/', 'levels/')):
+        return []
+    return [n for n in members(file) if n.kind == 'string' and eval_string(file.text_of(n.start)) in TEXTS]
+
+
+def null_text(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    file.replace(file.offset(node.start), file.end_offset(node.start), 'null')
+    return f'{describe(file, node)}: gave null in place of the text "{old}"'
+
+
+def reference_kind_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and n.parent is not None
+            and (n.key is None or file.key_name(n) != 'extends')
+            and (target := referred(file, n)) and not is_base(target)]
+
+
+def reference_kind(random_source, file, node):
+    """A reference made to name a real asset of another folder, and so of another kind: refused where it is written,
+    also where an heir writes an object over it."""
+    old = referred(file, node)
+    folder = old.split('/')[:2]
+    new = random_source.choice(sorted(d for d in ASSETS if not is_base(d) and d.split('/')[:2] != folder))
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the reference "{old}" made "{new}", of another kind'
+
+
 def code_entries():
     """Each table and key that the code asks for by name."""
     entries = set()
@@ -1424,6 +1493,7 @@ MISTAKES = [
     ('code-text', code_text_sites, removed_code_text),
     ('empty-text', empty_text_sites, empty_text),
     ('variable', variable_sites, spoilt_variable),
+    ('variable-shape', variable_shape_sites, variable_shape),
     ('shared-value', shared_value_sites, shared_value),
     ('wrong-extends', wrong_extends_sites, wrong_extends),
     ('doubled-entry', doubled_entry_sites, doubled_entry),
@@ -1438,6 +1508,7 @@ MISTAKES = [
     ('scene', scene_sites, other_scene),
     # Nulls, labels, bounds and key case.
     ('null-value', null_value_sites, null_value),
+    ('null-text', null_text_sites, null_text),
     ('unknown-null', unknown_null_sites, unknown_null),
     ('tag-layer', tag_layer_sites, tag_layer),
     ('huge-wave', wave_sites, huge_wave),
@@ -1450,6 +1521,7 @@ MISTAKES = [
     ('moved-level', moved_level_sites, moved_level),
     ('wrong-meaning', meaning_sites, wrong_meaning),
     ('base-reference', base_reference_sites, base_reference),
+    ('reference-kind', reference_kind_sites, reference_kind),
     ('bounded', bounded_sites, out_of_bounds),
     # What the code finds in a scene or opens by its path.
     ('scene-part', scene_part_sites, removed_scene_part),
@@ -1478,10 +1550,11 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS
+    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS, TEXTS
     OPENED.update(opened_files())
     NAMED = names_by_file(files)
     SHOWN_TEXTS = shown_texts(files)
+    TEXTS = english_texts(files)
     FILES = files
     ALL_IDS = ids_of(files)
     BUTTONS = button_givers()
@@ -1533,5 +1606,6 @@ MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path
 NAMED = {}  # each path, bundle entry and "Table/KEY" that content names, with the files that name it
 SHOWN_TEXTS = set()  # the table and key of each Text's own string
+TEXTS = {}  # each English text by its "Table/KEY"
 if __name__ == '__main__':
     main()
