@@ -256,6 +256,16 @@ rows=(
   'text/variables.json: shop.buybtn.chestkey_gold: Gear/LEVEL is a text of another shape, which the game shows elsewhere; here nothing fills the placeholder {0}'
   'config/tutorials/dialogues.json' '"dialogueText": "Tutorial/WELCOME_1"' '"dialogueText": null'
   'config/tutorials/dialogues.json: welcome: dialogues.0.dialogueText: required, but missing'
+  'config/items/classes.json' '"itemClassId": "Helmet"' '"itemClassId": "helmet"'
+  'CheckNames: config/items/classes.json: helmet: itemClassId: nothing asks for the item class "helmet"; config/currencies.json: scroll-helmet: itemClassId and 10 more ask for "Helmet"'
+  'config/items/classes.json' '"UpgradeCurrency Cape"' '"UpgradeCurrency  Cape"'
+  'CheckNames: config/items/classes.json: cape: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency  Cape"'
+  'templates/meta-game/main-menu.json' '"buttonId": "Map"' '"buttonId": "Map "'
+  'CheckNames: templates/meta-game/main-menu.json: Bar.Map Tab.ButtonController.buttonId: nothing asks for the button "Map "'
+  'config/services/metagame/chest.json' '"gainedWindowFlourish": "BlueChest"' '"gainedWindowFlourish": "bluechest"'
+  'CheckNames: config/services/metagame/chest.json: chestConfigs.0.gainedWindowFlourish: no flourish has the id "bluechest"'
+  'config/flourishes.json' '"assetName": "BlueChest"' '"assetName": "Bluechest"'
+  'CheckNames: config/flourishes.json: blue-chest: nothing asks for the flourish "Bluechest"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -76,7 +76,7 @@ class SemiRandomItemChest final : public ChestConfig {
   void SendOpenedChestEvent(const std::string& gainedItemGuid) const;
 
   std::vector<std::shared_ptr<IItemChestContent>> itemContents;
-  std::string gainedWindowFlourish;
+  FlourishName gainedWindowFlourish;
 
   FIELDS_WITH(ChestConfig, itemContents, gainedWindowFlourish)
 };

@@ -12,11 +12,12 @@
 namespace app {
 namespace {
 
-/// The names of one kind that content has written, each with the first place that wrote it.
+/// The names of one kind that content has written, each with the first place that wrote it, and how many places did.
 struct NotedKind {
   std::vector<std::string> (*known)() = nullptr;
   bool untilAllLoaded = false;
   std::map<std::string, std::string> places;
+  std::map<std::string, std::set<std::string>> askers;
 };
 
 std::map<std::string, NotedKind>& Noted() {
@@ -46,6 +47,12 @@ std::set<std::string, std::less<>>& AskedForKinds() {
 std::map<std::string, std::vector<IdList> (*)(), std::less<>>& Lists() {
   static std::map<std::string, std::vector<IdList> (*)(), std::less<>> lists;
   return lists;
+}
+
+/// By kind, the ids that the code spells.
+std::map<std::string, std::vector<std::string> (*)(), std::less<>>& Vocabularies() {
+  static std::map<std::string, std::vector<std::string> (*)(), std::less<>> vocabularies;
+  return vocabularies;
 }
 
 /// By kind, the assets refused for giving another's id, by name, with that id.
@@ -174,6 +181,58 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
   return {};
 }
 
+/// An id as its author means it: in lower case, with one blank between words and none at its ends.
+std::string Folded(std::string_view id) {
+  std::string folded;
+  for (const char c : id) {
+    if (c == ' ' && (folded.empty() || folded.back() == ' ')) continue;
+    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (!folded.empty() && folded.back() == ' ') folded.pop_back();
+  return folded;
+}
+
+/// Whether an id has a blank at an end, or two together, which an author rarely means.
+bool HasStrayBlank(std::string_view id) {
+  return id.starts_with(' ') || id.ends_with(' ') || id.find("  ") != std::string_view::npos;
+}
+
+/// A known id that a name that nothing gives spells only with another case or other blanks, and which of the two is
+/// the slip.
+struct Respelling {
+  std::string id;
+  bool isGiversSlip = false;
+};
+
+/// Of two spellings of one id, the giver's is the slip when nothing else asks for it and the code spells the name and
+/// not the id, or it alone has a stray blank, or, of another case, several places ask for the other spelling, or the
+/// kind is one whose ids content gives only to be asked for. Otherwise, and where the code gives the id, the name is.
+std::optional<Respelling> FindRespelling(const std::string& what, const NotedKind& kind, const std::string& name,
+                                         const std::vector<std::string>& known) {
+  std::set<std::string> near;
+  for (const std::string& id : known) {
+    if (id != name && Folded(id) == Folded(name)) near.insert(id);
+  }
+  if (near.size() != 1) return std::nullopt;
+  Respelling respelling{*near.begin()};
+  const auto given = GivenPlaces().find(what);
+  if (given == GivenPlaces().end() || !given->second.contains(respelling.id) || kind.places.contains(respelling.id)) {
+    return respelling;
+  }
+  const auto vocabulary = Vocabularies().find(what);
+  const std::vector<std::string> spelt =
+      vocabulary != Vocabularies().end() ? vocabulary->second() : std::vector<std::string>();
+  if (std::ranges::count(spelt, name) != std::ranges::count(spelt, respelling.id)) {
+    respelling.isGiversSlip = std::ranges::count(spelt, name) > 0;
+  } else if (HasStrayBlank(name) != HasStrayBlank(respelling.id)) {
+    respelling.isGiversSlip = HasStrayBlank(respelling.id);
+  } else {
+    const auto askers = kind.askers.find(name);
+    respelling.isGiversSlip = !kind.untilAllLoaded || (askers != kind.askers.end() && askers->second.size() > 1);
+  }
+  return respelling;
+}
+
 void CheckNames() {
   const std::vector<std::string> faults = Names::FindUnresolved();
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
@@ -207,6 +266,31 @@ std::vector<std::string> ButtonKind::Known() {
   return ids;
 }
 
+std::vector<std::string> ButtonKind::Vocabulary() {
+  using namespace IdContainer::Buttons;
+  return {Leveldot,
+          Equip,
+          Upgrade,
+          Close,
+          DeckoverviewItemAction,
+          Play,
+          Fuse,
+          OpenFuseScreen,
+          ItemTile,
+          FuseItemTile,
+          GainReward,
+          MainMenu::Shop,
+          MainMenu::Invetory,
+          MainMenu::Map,
+          MainMenu::BuildingUpgrades,
+          MainMenu::Events};
+}
+
+std::vector<std::string> FlourishKind::Vocabulary() {
+  using namespace IdContainer::GainedWindowFlourish;
+  return {GoldChest, BlueChest};
+}
+
 std::vector<std::string> ShopCategoryKind::Known() {
   using namespace IdContainer::Shop::Category;
   return {Coins, Diamonds, StarterPack, ItemChests, Daily, Energie, SpecialOffer, Heroes};
@@ -222,9 +306,8 @@ std::vector<std::string> RequirementKind::Known() {
 
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
                  const Reader& reader, bool untilAllLoaded) {
-  NotedKind& kind = Noted()[what];
-  kind.untilAllLoaded = untilAllLoaded;
-  Note(what, known, name, kind.places.contains(name) ? std::string() : Assets::PlaceOf(json, reader));
+  Noted()[what].untilAllLoaded = untilAllLoaded;
+  Note(what, known, name, Assets::PlaceOf(json, reader));
 }
 
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name,
@@ -232,9 +315,14 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   NotedKind& kind = Noted()[what];
   kind.known = known;
   kind.places.try_emplace(name, place);
+  kind.askers[name].insert(place);
 }
 
 void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lists()[what] = listedBy; }
+
+void Names::NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)()) {
+  Vocabularies()[what] = vocabulary;
+}
 
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
@@ -282,6 +370,22 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       // whichever of the two is misspelt, what it gives can't be reached.
       const std::vector<std::string> nearest = Nearest(name, known);
       toldNearest[what].insert(nearest.begin(), nearest.end());
+      if (const auto respelling = FindRespelling(what, kind, name, known)) {
+        // Told at whichever spelling is the slip, and once at a giver, however many places ask for the other.
+        if (!respelling->isGiversSlip) {
+          faults.push_back(
+              fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
+          continue;
+        }
+        const std::string& givenAt = given->second.at(respelling->id);
+        const std::size_t others = kind.askers.at(name).size() - 1;
+        if (std::ranges::none_of(faults, [&](const std::string& fault) { return fault.starts_with(givenAt + ": "); })) {
+          faults.push_back(fmt::format(
+              "{}: nothing asks for the {} \"{}\"; {}{} for \"{}\", which differs from it only in case or blanks",
+              givenAt, what, respelling->id, place, others ? fmt::format(" and {} more ask", others) : " asks", name));
+        }
+        continue;
+      }
       if (nearest.empty() && !lists.empty()) {
         gone.push_back(fmt::format("\"{}\", which {} names", name, place));
         continue;

@@ -92,11 +92,13 @@ struct WaveRewardKind {
 template <class Kind>
 using GivenIdOf = TextId<Kind, IdRole::Gives>;
 
-/// The ids of `ButtonController`s, and those that the code gives to its own buttons.
+/// The ids of `ButtonController`s, and those that the code gives to its own buttons. A kind that says `Vocabulary()`
+/// has ids that the code spells too: of two spellings of one id, the one that it spells is meant.
 struct ButtonKind {
   static constexpr char What[] = "button";
   static constexpr bool IsGivenByContent = true;
   static std::vector<std::string> Known();
+  static std::vector<std::string> Vocabulary();
 };
 
 namespace Names {
@@ -114,6 +116,13 @@ struct KnownAsGiven {
 struct HighlightTargetKind : KnownAsGiven<HighlightTargetKind> {
   static constexpr char What[] = "highlight target";
   static constexpr bool IsGivenByContent = true;
+};
+
+/// The flourishes that the gained window plays as a chest opens, by the names of the configs that its panel lists.
+struct FlourishKind : KnownAsGiven<FlourishKind> {
+  static constexpr char What[] = "flourish";
+  static constexpr bool IsGivenByContent = true;
+  static std::vector<std::string> Vocabulary();
 };
 
 /// The points that objectives' rewards give, "Daily", which a GainObjectivePointsRequirement names to count them.
@@ -186,6 +195,8 @@ using GivenButtonId = GivenIdOf<ButtonKind>;
 using HighlightTargetName = IdOf<HighlightTargetKind>;
 using GivenHighlightTargetId = GivenIdOf<HighlightTargetKind>;
 using GivenBoardKey = GivenIdOf<BoardKeyKind>;
+/// What the gained window plays as a chest opens: "BlueChest".
+using FlourishName = IdOf<FlourishKind>;
 using ShopCategoryName = IdOf<ShopCategoryKind>;
 /// What a requirement counts, and an ObjectivePoints reward's points.
 using ObjectivePointsName = IdOf<ObjectivePointsKind>;
@@ -205,6 +216,9 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 
 /// Notes the lists that give the ids of a kind, `ListedBy()`, which its names that nothing gives may be told at.
 void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
+
+/// Notes the ids of a kind that the code spells, `Vocabulary()`, which tell which of two spellings of one id is meant.
+void NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)());
 
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
 /// `isAskedFor`, every id given must be one that content asks for.
@@ -238,6 +252,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
     } else {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
       if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
+      if constexpr (requires { Kind::Vocabulary(); }) app::Names::NoteVocabulary(Kind::What, &Kind::Vocabulary);
     }
   }
   static Json Write(const app::TextId<Kind, Role>& value) { return static_cast<const std::string&>(value); }

@@ -38,7 +38,7 @@ class ItemClassConfig final : public Asset {
   const std::vector<const BaseStatPanelConfig*>& StatPanelConfigs() const { return statPanelConfigs; }
 
  private:
-  std::string itemClassId;
+  GivenIdOf<ItemClassKind> itemClassId;
   const Sprite* icon = nullptr;
   const Sprite* background = nullptr;
   CurrencyName upgradeCurrencyWalletId;

@@ -24,6 +24,11 @@ void ItemService::Check() const {
     RefuseSharedId(*shared, "item type id");
   }
 
+  // An element's id is its asset's name, told where the asset is written when another spelling of it is asked for.
+  for (const ElementConfig* element : allElements) {
+    Names::Give(ElementKind::What, element->ElementId(), Assets::OriginOf(*element));
+  }
+
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>("config/services/app/unit-config");
   for (const BuildingConfig* building : units.GetAllUnitConfigsOfType<BuildingConfig>()) {

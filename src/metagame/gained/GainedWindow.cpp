@@ -1,5 +1,6 @@
 #include "metagame/gained/GainedWindow.h"
 
+#include "app/ids/Names.h"
 #include "app/sound/SoundService.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,12 @@ Sequence FlourishController::Init(const std::string& configName) {
 
 void FlourishController::PlaySound() {
   if (playSound) AppServiceField<SoundService>()->PlaySound(openChestSound);
+}
+
+void FlourishPanelController::OnAssembled() {
+  for (const GainedWindowFlourishConfig* config : flourishConfigs) {
+    if (config) Names::Give(FlourishKind::What, config->Name(), Assets::OriginOf(*config));
+  }
 }
 
 std::optional<FlourishPanelController::Flourish> FlourishPanelController::Init(const std::string& flourishId) {

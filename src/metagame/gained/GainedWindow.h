@@ -41,6 +41,9 @@ class FlourishPanelController final : public Component {
   std::optional<Flourish> Init(const std::string& flourishId);
 
  private:
+  /// Gives the names of its configs, which a chest's flourish must be one of.
+  void OnAssembled() override;
+
   std::vector<const GainedWindowFlourishConfig*> flourishConfigs;
   std::map<std::string, Ref<FlourishController>> _flourishControllers;
 
