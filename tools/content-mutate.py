@@ -1471,6 +1471,40 @@ def named_side(random_source, file, node):
     return f'{describe(file, node)}: the name "{old}" respelt "{new}"', f'{file.path}: {describe(file, node)}'
 
 
+# The givers of ids that others ask for, by file and key (and the buttons that a tutorial asks for): respelt by case or
+# a blank at an end, the giver is blamed, as nothing else asks for its new spelling. Of one that a single place asks for,
+# only a blank tells which side changed.
+RESPELT_GIVER_KEYS = {'config/items/classes.json': 'itemClassId', 'config/items/elements.json': 'assetName',
+                      'config/services/metagame/chest.json': 'chestId', 'config/flourishes.json': 'assetName'}
+
+
+def respelt_giver_sites(file):
+    if file.path.startswith('templates/'):
+        return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'buttonId'
+                and (file.path, tree_path(file, n), eval_string(file.text_of(n.start))) in BUTTONS
+                and eval_string(file.text_of(n.start)) not in ('Close', 'Level')]  # the code names these itself
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == RESPELT_GIVER_KEYS.get(file.path)]
+
+
+def respelt_giver(random_source, file, node):
+    """A giver's id respelt by case or a blank at an end, which what asks for it still spells as it was."""
+    key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    how = random_source.randrange(3)
+    if how == 0 and file.path != 'config/flourishes.json' and not file.path.startswith('templates/'):
+        new = old.lower() if old != old.lower() else old.upper()
+    else:
+        new = ' ' + old if how == 1 else old + ' '
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    entry = entry_of(file, node)
+    if file.path.startswith('templates/'):
+        blamed = f'{file.path}: {tree_path(file, node)}'
+    elif entry:
+        blamed = f'{file.path}: {entry}' + ('' if key == 'assetName' else f': {key}')
+    else:
+        blamed = f'{file.path}: {describe(file, node)}'
+    return f'{describe(file, node)}: the given id "{old}" respelt "{new}"', blamed
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -1531,6 +1565,7 @@ MISTAKES = [
     # Which side of a pair is blamed.
     ('given-twice', given_twice_sites, given_twice),
     ('named-side', named_side_sites, named_side),
+    ('respelt-giver', respelt_giver_sites, respelt_giver),
     ('circle', circle_sites, circle),
 ]
 
