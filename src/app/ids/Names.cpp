@@ -286,6 +286,8 @@ std::vector<std::string> ButtonKind::Vocabulary() {
           MainMenu::Events};
 }
 
+std::vector<std::string> HighlightTargetKind::Vocabulary() { return {IdContainer::Tutorial::Highlight::WoodPanel}; }
+
 std::vector<std::string> FlourishKind::Vocabulary() {
   using namespace IdContainer::GainedWindowFlourish;
   return {GoldChest, BlueChest};

@@ -116,6 +116,7 @@ struct KnownAsGiven {
 struct HighlightTargetKind : KnownAsGiven<HighlightTargetKind> {
   static constexpr char What[] = "highlight target";
   static constexpr bool IsGivenByContent = true;
+  static std::vector<std::string> Vocabulary();
 };
 
 /// The flourishes that the gained window plays as a chest opens, by the names of the configs that its panel lists.
