@@ -4,9 +4,9 @@
 #   tools/content-fuzz.sh [COUNT [FIRST]]  COUNT mistakes (30), from seed FIRST (1) on
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
-#   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied, null in place of an
-#     object, a list or a text that the game shows, a member null that takes back nothing, an entry copied, doubled or
-#     made to name another's;
+#   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
+#     dropped, null in place of an object, a list or a text that the game shows, a member null that takes back nothing,
+#     an entry copied, doubled or made to name another's;
 #   names and numbers: a key or a name misspelt or of another case, a number made 0, negative, huge, a half or a text,
 #     a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as a percentage, a
 #     number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten thousand times as

@@ -775,6 +775,20 @@ def key_case(random_source, file, node):
     return f'the key "{old}" written "{new}"'
 
 
+def list_plus_sites(file):
+    """A list member of a document that extends another, where a `+` adds to what it inherits."""
+    extends = any(file.key_name(n) == 'extends' for n in members(file))
+    return [n for n in members(file) if n.kind == 'list' and extends]
+
+
+def list_plus(random_source, file, node):
+    """A `+` added, so that a list meant to replace its inherited one adds to it, or dropped, so that it replaces it."""
+    old = file.key_name(node)
+    new = old[:-1] if old.endswith('+') else old + '+'
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'the list "{old}" written "{new}"'
+
+
 # References that are of the right type but mean another kind of thing: a unit's category or state machine, what
 # a level is lost with and for, the points that a quest pays (another tab's), or a spawn locator's name (another's),
 # swapped for another real one.
@@ -993,7 +1007,8 @@ def other_scene(random_source, file, node):
 DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers': None, 'allServices': None,
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
                   'serviceContextContainers': 'contextName', 'set': None, 'rotatingOrbs': None,
-                  'allRarityConfig': None, 'instructions': None}
+                  'allRarityConfig': None, 'instructions': None,
+                  'levelLostConditions': 'unitCategoryId'}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}
@@ -1548,6 +1563,7 @@ MISTAKES = [
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
     ('key-case', key_case_sites, key_case),
+    ('list-plus', list_plus_sites, list_plus),
     # Values that play cannot meet, or out of their real bounds.
     ('unreachable', unreachable_sites, unreachable),
     ('chance', chance_sites, chance_over_one),

@@ -164,8 +164,9 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   AppServiceField<SoundService> _soundService;
 
   FIELDS(gameModeId, unlockGameModeActions, Distinct(Required(levels), "levelConfig"), levelResolvedActions,
-         backgroundMusicId, levelLoadedActions, Required(levelWonConditions), Required(levelLostConditions),
-         unlockLevelActions, globalBuildTime, overrideItemsList)
+         backgroundMusicId, levelLoadedActions, Required(levelWonConditions),
+         Distinct(Required(levelLostConditions), "unitCategoryId"), unlockLevelActions, globalBuildTime,
+         overrideItemsList)
 };
 
 using IGameMode = GameModeBase;
