@@ -45,6 +45,13 @@ text/en/Objectives/requirements.json@s/campaign levels}"/campaign levels"/@text/
 text/en/Objectives/requirements.json@s/{count} {count:plural:campaign/{Count} {count:plural:campaign/@text/en/Objectives/requirements.json: WIN_LEVEL: nothing fills the placeholder {Count}
 text/en/Objectives/requirements.json@s/campaign level|campaign levels/campaign levels/@WIN_LEVEL: the placeholder "{count:plural:campaign levels}" needs its two forms
 text/en/Objectives/requirements.json@/WIN_LEVEL/s/{count:plural:/{count:plurl:/@WIN_LEVEL: the placeholder "{count:plurl:campaign level|campaign levels}" has the pattern
+config/services/ingame/rotating-orbs.json@s/"activeOrbLimit": 3/"activeOrbLimit": 0/@config/services/ingame/rotating-orbs.json: activeOrbLimit: 0 is out of bounds; it must be from 1 to 100
+config/services/ingame/unit.json@s/"duration": 1,/"duration": 0,/@config/services/ingame/unit.json: floaterAnimationSettings.duration: 0 is out of bounds; it must be from 0.05 to 10
+config/offers.json@s/"amount": 30,/"amount": 3000000,/@config/offers.json: wood-cart: offerResult.amount: 3000000 is out of bounds; it must be from 0 to 100000
+config/upgrades/item-patches.json@0,/"damageToAdd": 1 }/s//"damageToAdd": 100000 }/@config/upgrades/item-patches.json: bow-common: upgradePatchLevels.0.patches.patches.0.damageToAdd: 100000 is out of bounds; it must be from -10000 to 10000
+templates/ui/list.json@0,/"spacing": 16/s//"spacing": -1600/@templates/ui/list.json: column: Items.ColumnLayout.spacing: -1600 is out of bounds; it must be from -100 to 1000
+config/sdk/notification-service-config.json@s/"energyCount": 15/"energyCount": 1500/@config/sdk/notification-service-config.json: notificationConfigs.0.notificationTrigger.energyCount: 1500 is out of bounds; it must be from 1 to 15, as regeneration stops at 15, the maxEnergyCap of config/services/app/energy
+config/tutorials/meta/upgrade-tower.json@s/"comparisonType": "GreaterAndEqual", "amount": 1/"comparisonType": "GreaterAndEqual", "amount": -1/@config/tutorials/meta/upgrade-tower.json: startConditions.1.maxReachedLevel.amount: GreaterAndEqual -1 always holds (that is Any)
 config/units/heroes.json@s/"cooldown": 0.4/"cooldown": 0/@config/units/heroes.json: _hero: attack.cooldown: 0 is out of bounds; it must be from 0.05 to 60
 config/units/heroes.json@s/"criticalChance": 0.05/"criticalChance": 50/@config/units/heroes.json: _hero: attack.criticalChance: 50 is out of bounds; it must be from 0 to 1
 config/units/buildings.json@s/"buildTime": 0.8/"buildTime": 1e7/@config/units/buildings.json: _building: buildTime: 10000000 is out of bounds; it must be from 0 to 60

@@ -706,7 +706,7 @@ BOUNDED = {
     'totalDuration': 'config/arsenal/debuffs', 'dateChangeCheckTimerDuration': 'config/sdk/',
     'autoSkipDuration': 'config/tutorials/', 'minFillThreshold': 'templates/', 'size': 'config/text-styles',
     'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
-    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/'), 'xPosition': 'levels/',
+    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/offers'), 'xPosition': 'levels/',
     'health': 'levels/', 'minPercent': 'config/units/', 'maxPercent': 'config/units/',
     'itemLevel': 'config/game-modes/', 'maxLevel': 'config/items/rarities', 'hitInterval': 'config/arsenal/',
     'bounceCount': 'config/combat/', 'bounceRange': 'config/combat/', 'maxHitCount': 'config/combat/',
@@ -715,6 +715,11 @@ BOUNDED = {
     'constantSpreadInterval': 'config/arsenal/', 'constantSpreadRange': 'config/arsenal/',
     'onUnitDiedSpreadRange': 'config/arsenal/', 'maxDuration': 'config/arsenal/', 'healthPercent': 'config/wave-rewards/',
     'resourceCollectRange': 'config/units/', 'heroFollowRange': 'config/units/', 'reviveDelay': 'config/services/',
+    'activeOrbLimit': 'config/services/', 'resumeGameCountLimit': 'config/services/',
+    'distanceBetweenPreviews': 'config/services/', 'collectDelay': 'config/offers', 'buttonOffset': 'config/flourishes',
+    'spawnCount': 'config/tutorials/', 'selectionCount': 'config/items/', 'maxFileBytes': 'config/sdk/',
+    'energyCount': 'config/sdk/', 'useCount': 'config/wave-rewards/', 'minDistanceToCollect': 'templates/wood/',
+    'spacing': 'templates/ui/',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # Shares and multipliers, which may be negative: only a percent written as a whole number is out of their bounds.
@@ -724,7 +729,8 @@ SHARES = ('baseDamagePercentToAdd', 'damagePercentageToAdd', 'rangePercentageToA
           'blockChanceToIncrease', 'damageMultiplier', 'stackDamageMultiplier', 'spreadDamageMultiplier',
           'multiplierToAdd', 'priceMultiplier', 'percentToHeal')
 BOUNDED.update({key: 'config/' for key in SHARES})
-BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings'), 'speed': ('movement',)}
+BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings'), 'speed': ('movement',),
+                   'duration': ('floaterAnimationSettings',)}
 # Lists whose every number is bounded.
 BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/'}
 

@@ -1,6 +1,7 @@
 #include "app/energy/EnergyService.h"
 #include "app/services/ServiceField.h"
 #include "sdk/notifications/INotificationTrigger.h"
+#include "sdk/notifications/NotificationConfigs.h"
 #include "sdk/time/TimeService.h"
 
 namespace app {
@@ -17,6 +18,8 @@ class EnergyAmount final : public INotificationTrigger {
   AppServiceField<EnergyService> _energyService;
 
   FIELDS(energyCount)
+
+  friend void CheckEnergyCountsAreReached();
 };
 
 /// Fires once the player has been away for some hours.
@@ -30,6 +33,24 @@ class OfflineDuration final : public INotificationTrigger {
   FIELDS(offlineHours)
 };
 
+/// Regeneration stops at the cap, so a notification for more energy than that would never be sent.
+void CheckEnergyCountsAreReached() {
+  const auto loaded = Assets::Loaded();
+  const auto isEnergy = [](const Asset* asset) { return dynamic_cast<const EnergyService*>(asset) != nullptr; };
+  const auto energy = std::ranges::find_if(loaded, isEnergy);
+  if (energy == loaded.end()) return;
+  const int cap = static_cast<const EnergyService*>(*energy)->MaxEnergyCap();
+  for (const Asset* asset : loaded) {
+    const auto* notification = dynamic_cast<const sdk::MobileNotificationConfig*>(asset);
+    const auto* trigger = notification ? dynamic_cast<const EnergyAmount*>(notification->Trigger()) : nullptr;
+    if (!trigger || (trigger->energyCount >= 1 && trigger->energyCount <= cap)) continue;
+    Assets::RefuseValue(&trigger->energyCount, "energyCount",
+                        fmt::format("{}, as regeneration stops at {}, the maxEnergyCap of {}",
+                                    OutOfBounds(trigger->energyCount, 1, cap), cap, (*energy)->Path()));
+  }
+}
+
 REGISTER_TYPE(EnergyAmount, OfflineDuration);
+REGISTER_CONTENT_CHECK(CheckEnergyCountsAreReached);
 
 }  // namespace app

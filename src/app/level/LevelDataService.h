@@ -40,7 +40,7 @@ class LevelDataService final : public BaseService, public IAppService {
   int _resumeCount = 0;
   AppServiceField<LevelService> _levelService;
 
-  FIELDS_WITH(BaseService, resumeGameCountLimit, debugMode)
+  FIELDS_WITH(BaseService, Within(resumeGameCountLimit, 0, 100), debugMode)
 };
 
 }  // namespace app

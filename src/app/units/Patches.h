@@ -12,7 +12,7 @@ class RotatingOrbConfig;
 namespace app {
 
 /// The most damage, health and speed that a unit's config gives, which a patch may add or take away as well.
-inline constexpr double MaxUnitDamage = 100000.;
+inline constexpr double MaxUnitDamage = 10000.;
 inline constexpr double MaxUnitHealth = 1000000.;
 inline constexpr double MaxUnitSpeed = 50.;
 

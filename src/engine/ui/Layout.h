@@ -151,7 +151,7 @@ class LineLayout : public LayoutGroup {
   float spacing = 0.f;
   Axis _direction;
 
-  FIELDS_WITH(LayoutGroup, spacing)
+  FIELDS_WITH(LayoutGroup, Within(spacing, -100, 1000))
 };
 
 /// Lays its children out left to right.
@@ -186,7 +186,7 @@ class GridLayout final : public LayoutGroup {
   /// Aligns a row that is not full on its own, instead of keeping its cells in their columns.
   bool alignLastRow = false;
 
-  FIELDS_WITH(LayoutGroup, cellSize, spacing, columns, alignLastRow)
+  FIELDS_WITH(LayoutGroup, cellSize, spacing, Within(columns, 0, 20), alignLastRow)
 };
 
 }  // namespace engine

@@ -187,7 +187,7 @@ class StartUpWaveRewardSelectionPatch final : public LastingAspect {
 
   int selectionCount = 0;
 
-  FIELDS(selectionCount)
+  FIELDS(Within(selectionCount, 0, 10))
 };
 
 /// Sets the level of a rune for the rest of the level.

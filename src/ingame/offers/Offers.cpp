@@ -33,7 +33,7 @@ class EarnWood final : public IOfferResult {
 
   InGameServiceField<WoodService> _woodService;
 
-  FIELDS(amount, collectDelay, localizedString)
+  FIELDS(Within(amount, 0, app::MaxWood), Within(collectDelay, 0, 60), localizedString)
 };
 
 /// The small panel that opens over an offer.

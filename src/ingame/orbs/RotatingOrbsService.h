@@ -32,7 +32,7 @@ class RotatingOrbsService final : public BaseService, public IInGameService {
   std::unordered_map<Handle, Rings> _activeOrbDictionary;
   std::unordered_map<Handle, std::vector<const RotatingOrbConfig*>> _deadUnitOrbsDictionary;
 
-  FIELDS_WITH(BaseService, activeOrbLimit, allRotatingOrbConfigs)
+  FIELDS_WITH(BaseService, Within(activeOrbLimit, 1, 100), allRotatingOrbConfigs)
 };
 
 }  // namespace ingame

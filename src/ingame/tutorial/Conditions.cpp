@@ -164,7 +164,7 @@ class UnitSpawn final : public LevelCondition<BaseStartCondition, UnitSpawnedEve
   int spawnCount = 0;
   int _spawnedCount = 0;
 
-  FIELDS(faction, spawnCount)
+  FIELDS(faction, Within(spawnCount, 0, 1000))
 };
 
 /// A wave reward has been picked, or that one if it names one.

@@ -30,8 +30,9 @@ class WavePreviewService final : public BaseService, public IInGameService {
 
   std::vector<Ref<WavePreviewController>> _allActivePreviews;
 
-  FIELDS_WITH(BaseService, distanceBetweenPreviews, minXDistanceToOrigin, minYDistanceToOrigin, topMargin,
-              Within(previewShowDelay, 0, 60), spawnerPositionYOffset)
+  FIELDS_WITH(BaseService, Within(distanceBetweenPreviews, 0, 10), Within(minXDistanceToOrigin, 0, 10),
+              Within(minYDistanceToOrigin, 0, 10), Within(topMargin, -10, 10), Within(previewShowDelay, 0, 60),
+              Within(spawnerPositionYOffset, -10, 10))
 };
 
 }  // namespace ingame

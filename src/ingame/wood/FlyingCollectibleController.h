@@ -54,7 +54,7 @@ class FlyingCollectibleController : public Component {
   bool _isMoving = false;
   bool _scaleDown = false;
 
-  FIELDS(minScale, minDistanceToCollect, movementSpeedCurve, speed)
+  FIELDS(Within(minScale, 0, 10), Within(minDistanceToCollect, 0, 10), movementSpeedCurve, Within(speed, 0.01, 100))
 };
 
 /// A piece of a level's own resource.

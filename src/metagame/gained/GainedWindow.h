@@ -26,7 +26,7 @@ struct GainedWindowFlourishConfig final : Asset {
   /// The get button's height while this flourish shows.
   float buttonOffset = -150.f;
 
-  FIELDS(flourishTemplate, buttonOffset)
+  FIELDS(flourishTemplate, Within(buttonOffset, -1000, 1000))
 };
 
 /// Shows one flourish at a time. Each is made on first use and kept.

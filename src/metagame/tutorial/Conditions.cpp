@@ -139,15 +139,16 @@ struct SaveDataComparer {
     return false;
   }
 
-  /// Refuses, at its amount, a comparison that no number from `low` to `high`, all that `counted` can be, meets.
+  /// Refuses, at its amount, a comparison that no number from `low` to `high`, all that `counted` can be, meets, or
+  /// that every one meets: a comparison that always holds is written Any, and one that does is a slip of its amount.
   void RefuseUnmet(std::string_view field, int low, int high, std::string_view counted) const {
     if (comparisonType == ComparisonType::Any) return;
-    for (int value = low; value <= high; ++value) {
-      if (Compare(value)) return;
-    }
+    int met = 0;
+    for (int value = low; value <= high; ++value) met += Compare(value) ? 1 : 0;
+    if (met > 0 && met <= high - low) return;
     Assets::RefuseValue(&amount, fmt::format("{}.amount", field),
-                        fmt::format("{} {} never holds, as {} can only be from {} to {}", EnumName(comparisonType),
-                                    amount, counted, low, high));
+                        fmt::format("{} {} {}, as {} can only be from {} to {}", EnumName(comparisonType), amount,
+                                    met == 0 ? "never holds" : "always holds (that is Any)", counted, low, high));
   }
 
   int amount = 0;

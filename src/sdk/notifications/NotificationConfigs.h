@@ -16,6 +16,7 @@ class MobileNotificationConfig final : public Asset {
   std::optional<DateTime> TryGetNotificationTriggerTime() const {
     return notificationTrigger ? notificationTrigger->TryGetTriggerTime() : std::nullopt;
   }
+  const INotificationTrigger* Trigger() const { return notificationTrigger.get(); }
 
  private:
   PositionalText<0> textLocalized;

@@ -68,7 +68,7 @@ class AnalyticsFile final : public IAnalyticsBackend {
   bool _isCollecting = false;
   std::filesystem::path _mendedFolder;
 
-  FIELDS(maxFileBytes)
+  FIELDS(Within(maxFileBytes, 1024, 1000000000))
 };
 
 REGISTER_TYPE(AnalyticsFile);

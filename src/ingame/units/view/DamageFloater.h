@@ -18,7 +18,8 @@ struct DamageFloaterAnimationSettings {
   float movementAmount = 1.f;
   float randomXOffset = 0.f;
 
-  FIELDS(posCurve, duration, yOffset, movementAmount, randomXOffset)
+  FIELDS(posCurve, Within(duration, 0.05, 10), Within(yOffset, -10, 10), Within(movementAmount, -10, 10),
+         Within(randomXOffset, 0, 10))
 };
 
 /// A pooled text that rises from a unit that was hit, and then shrinks away.
