@@ -23,6 +23,7 @@ std::vector<std::string> LevelValidator::FindFaults() {
   if (_levelConfig.waves.empty()) return {"There are no waves in the level!"};
 
   CheckMap();
+  CheckPlacements();
   for (const Wave& wave : _levelConfig.waves) CheckWave(wave);
   const std::optional<LevelDataContainer>& start = _levelConfig.overrideSaveData;
   if (start) CheckStartingState(*start);
@@ -53,17 +54,9 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
     }
   }
   // What the state places stands on the map, and lives: a health above the maximum is the maximum.
-  const std::optional<GridGraph> graph = GridGraph::FromBytes(_levelConfig.levelData.pathfindingData);
-  const auto checkOnMap = [&](std::string_view list, std::size_t i, float x, float y) {
-    if (graph && !graph->Area().Contains({x, y})) {
-      const Rect area = graph->Area();
-      Report("overrideSaveData.{}.list.{}.xPosition: ({}, {}) is off the map, which runs from ({}, {}) to ({}, {})",
-             list, i, x, y, area.min.x, area.min.y, area.max.x, area.max.y);
-    }
-  };
   for (std::size_t i = 0; i < start.units.list.size(); ++i) {
     const LevelDataContainer::UnitData& unit = start.units.list[i];
-    checkOnMap("units", i, unit.xPosition, unit.yPosition);
+    CheckOnMap(fmt::format("overrideSaveData.units.list.{}.xPosition", i), {unit.xPosition, unit.yPosition});
     if (unit.health < 1) {
       Report(
           "overrideSaveData.units.list.{}.health: {}, but a unit that the level starts with is alive: its health is "
@@ -73,7 +66,7 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
   }
   for (std::size_t i = 0; i < start.buildingSpots.list.size(); ++i) {
     const LevelDataContainer::BuildingSpotData& spot = start.buildingSpots.list[i];
-    checkOnMap("buildingSpots", i, spot.xPosition, spot.yPosition);
+    CheckOnMap(fmt::format("overrideSaveData.buildingSpots.list.{}.xPosition", i), {spot.xPosition, spot.yPosition});
   }
   for (const char* category : {IdContainer::UnitCategory::Hero, IdContainer::UnitCategory::TownHouse}) {
     if (categoryCounts[category] > 1) {
@@ -98,6 +91,37 @@ void LevelValidator::CheckMap() {
   for (const auto& [position, locator] : data.spawnPointDataList) {
     checkWayFrom(position, "spawn point " + NameOf(locator));
     if (!locators.insert(locator).second) Report("Spawn point {} is on the map twice!", NameOf(locator));
+  }
+}
+
+void LevelValidator::CheckOnMap(const std::string& field, Vec2 position) {
+  const Rect area = _levelConfig.map.Area();
+  if (area.IsEmpty() || area.Contains(position)) return;
+  Report("{}: ({}, {}) is off the map, which runs from ({}, {}) to ({}, {})", field, position.x, position.y, area.min.x,
+         area.min.y, area.max.x, area.max.y);
+}
+
+void LevelValidator::CheckPlacements() {
+  // Two things in one cell stand in each other, and the hero meets only one of them.
+  std::map<std::pair<int, int>, std::string> taken;
+  const auto place = [&](const std::string& field, Vec2 position) {
+    CheckOnMap(field, position);
+    const std::pair cell{static_cast<int>(std::floor(position.x + 0.5f)),
+                         static_cast<int>(std::floor(position.y + 0.5f))};
+    const auto [first, isNew] = taken.emplace(cell, field);
+    if (!isNew)
+      Report("{}: ({}, {}) is in the cell of {}; give each its own", field, position.x, position.y, first->second);
+  };
+  for (std::size_t i = 0; i < _levelConfig.offersInLevel.size(); ++i) {
+    place(fmt::format("offersInLevel.{}.spawnPosition", i), _levelConfig.offersInLevel[i].spawnPosition);
+  }
+  // The decoration's objects in the world, that is: a canvas over the level is placed on the screen.
+  if (const GameObject* decoration = _levelConfig.levelData.decorationContainer.Get()) {
+    for (const Transform* child : decoration->GetTransform().Children()) {
+      if (dynamic_cast<const RectTransform*>(child)) continue;
+      place(fmt::format("levelData.decorationContainer.children.{}.position", child->GetGameObject().Name()),
+            decoration->GetTransform().LocalPosition() + child->LocalPosition());
+    }
   }
 }
 

@@ -15,6 +15,10 @@ class LevelValidator {
 
  private:
   void CheckMap();
+  /// Offers and decoration stand on the map, each in a cell of its own.
+  void CheckPlacements();
+  /// Reports a place that the level gives, at `field`, off the ground that the map's rows cover.
+  void CheckOnMap(const std::string& field, Vec2 position);
   void CheckStartingState(const LevelDataContainer& start);
   void CheckWave(const Wave& wave);
   void CheckLane(const Wave& wave, const WaveLane& lane);
