@@ -109,6 +109,7 @@ class MapBaker {
           Refuse(row, column, "a spawn point stands in an outermost column, where its portal is cut off");
         }
         if (!symbol.spot.empty()) CheckSpotSurroundings(row, column, symbol.tile == LaneTile);
+        if (!symbol.spot.empty() && symbol.tile == LaneTile) CheckOnALane(row, column);
       }
     }
     const auto count = [&](Landmark landmark) { return landmarkCounts[landmark]; };
@@ -123,6 +124,28 @@ class MapBaker {
 
   /// A spot beside a lane would stand in the monsters' way; one on a lane is a trap or a blocker, and belongs there.
   void CheckSpotSurroundings(int row, int column, bool isOnLane) const {
+    VisitNeighbours(row, column, [&](int x, int y, const MapSymbol& near) {
+      if (!near.spot.empty()) Refuse(row, column, "a building spot touches another; keep them two characters apart");
+      if (!isOnLane && (x == 0 || y == 0) && near.tile == LaneTile) {
+        Refuse(row, column, "a building spot touches a lane; keep it two characters from the lane's middle");
+      }
+    });
+  }
+
+  /// A spot on the lane's own tile, a trap or a blocker, is there for the monsters that follow the lane, so the lane
+  /// goes on beside it, diagonals included. (A portal may stand alone: what flies from it follows no lane.)
+  void CheckOnALane(int row, int column) const {
+    bool isBesideLane = false;
+    VisitNeighbours(row, column, [&](int, int, const MapSymbol& near) { isBesideLane |= near.tile == LaneTile; });
+    if (isBesideLane) return;
+    Refuse(row, column,
+           fmt::format("'{}' stands on a lane, but no lane runs beside it; draw it where a lane goes on",
+                       _map.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+  }
+
+  /// Calls `visit(x, y, symbol)` for each of the eight cells round a place that lie inside the rows.
+  template <class Visit>
+  void VisitNeighbours(int row, int column, Visit visit) const {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
         const int nearRow = row + y;
@@ -131,11 +154,7 @@ class MapBaker {
             nearColumn >= std::ssize(_map.rows.front())) {
           continue;
         }
-        const MapSymbol& near = SymbolAtPlace(nearRow, nearColumn);
-        if (!near.spot.empty()) Refuse(row, column, "a building spot touches another; keep them two characters apart");
-        if (!isOnLane && (x == 0 || y == 0) && near.tile == LaneTile) {
-          Refuse(row, column, "a building spot touches a lane; keep it two characters from the lane's middle");
-        }
+        visit(x, y, SymbolAtPlace(nearRow, nearColumn));
       }
     }
   }
