@@ -7,6 +7,7 @@
 #include "app/ui/TextController.h"
 #include "engine/tween/TweenAnimation.h"
 #include "metagame/buy_buttons/BuyButtons.h"
+#include "sdk/logger/Logger.h"
 
 namespace metagame {
 
@@ -28,10 +29,18 @@ void EventLevelCardControllerBase::AppendAllTweenAnimations(Sequence sequence) c
 }
 
 void EventLevelCardControllerBase::InitBase(LevelType levelType, const std::vector<GainTileData>& tiles) {
-  const LevelTypeVisual& visual = levelTypeVisualConfig->levelTypeVisuals.at(EnumName(levelType));
-  titleTextController->Show(visual.title);
-  detailTextController->Show(visual.description);
-  for (const auto& [colour, frame] : decoration) frame->SetActive(colour == EnumName(visual.cardColour));
+  // Content gives a look for every kind; a card without one still shows its rewards.
+  const auto found = levelTypeVisualConfig->levelTypeVisuals.find(levelType);
+  if (found == levelTypeVisualConfig->levelTypeVisuals.end()) {
+    Logger::LogError(this, fmt::format("No look is given for the level type {}", EnumName(levelType)));
+  } else {
+    const LevelTypeVisual& visual = found->second;
+    titleTextController->Show(visual.title);
+    detailTextController->Show(visual.description);
+    for (const auto& [colour, frame] : decoration) {
+      if (frame) frame->SetActive(colour == visual.cardColour);
+    }
+  }
 
   DestroyChildren(rewardParent->GetTransform());
   for (const GainTileData& tile : tiles)

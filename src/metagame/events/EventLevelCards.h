@@ -3,6 +3,7 @@
 #include "app/gain_tiles/GainTileData.h"
 #include "app/level/Events.h"
 #include "app/level/Level.h"
+#include "engine/assets/EnumTable.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 
@@ -29,7 +30,7 @@ struct LevelTypeVisual {
 /// How each kind of level looks on the events screen.
 class LevelTypeVisualConfig final : public Asset {
  public:
-  std::map<std::string, LevelTypeVisual> levelTypeVisuals;  ///< By the name of a LevelType.
+  std::map<LevelType, LevelTypeVisual> levelTypeVisuals;
 
   FIELDS(Required(levelTypeVisuals))
 };
@@ -44,7 +45,7 @@ class EventLevelCardControllerBase : public Component {
   void InitBase(LevelType levelType, const std::vector<GainTileData>& tiles);
 
  private:
-  std::map<std::string, Ref<GameObject>> decoration;  ///< By the name of a CardColour.
+  std::map<CardColour, Ref<GameObject>> decoration;
   Ref<GameObject> animationContainer;
   Ref<TextController> titleTextController;
   Ref<TextController> detailTextController;
