@@ -65,6 +65,9 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
 
   DateTime ExpirationDate() const { return _expirationDate; }
 
+  /// Refuses a period out of its bounds.
+  void OnLoaded() override;
+
  private:
   void InitializeObjectives() override { InitializeEach(); }
   void OnDateChanged(const NewDayEvent& event);
@@ -76,7 +79,8 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   DateTime PeriodStart(DateTime day) const;
   std::chrono::days Length() const;
 
-  int retention = 1;
+  /// Days, or weeks, from 1 to 3650. The group is timed by it, so a group that becomes a timed one must say it.
+  std::optional<int> retention;
   bool isWeekly = false;
   Day startDay = Day::Sunday;
 
@@ -84,7 +88,7 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   Callback<> _onInitialized;
   DateTime _expirationDate;
 
-  FIELDS_WITH(BaseObjectiveGroupConfig, Within(retention, 1, 3650), isWeekly, startDay)
+  FIELDS_WITH(BaseObjectiveGroupConfig, Required(retention), isWeekly, startDay)
 };
 
 /// The login chain: claiming one day opens the next, from the next day or start on. It waits through missed days, and
