@@ -86,6 +86,14 @@ config/drops/_levels.json@0,/ItemRewardDropInstruction", "minWave": 2, "maxWave"
 config/shop/offers.json@s/"maxCount": 3,/"maxCount": 0,/@config/shop/offers.json: _thrice-a-day: countable.maxCount: 0 is out of bounds; it must be from 1 to 10000
 config/shop/offers.json@s/"maxCount": 3,/"maxCount": -3,/@config/shop/offers.json: _thrice-a-day: countable.maxCount: -3 is out of bounds
 config/services/metagame/chest.json@s/"rarityOrder": "0,1,0"/"rarityOrder": "0,1,9"/@config/services/metagame/chest.json: chestConfigs.0.itemContents.2.rarityOrder: the rarityOrder "0,1,9": its rarity 9 is out of bounds; it must be from 0 to 4
+levels/main/05.json@s/"position": \[2.5, 11\]/"position": [2.5, 110]/@levels/main/05.json: levelData.decorationContainer.children.Stand.position: (2.5, 110) is off the map, which runs from (-5.5, -0.5) to (5.5, 20.5)
+levels/main/05.json@s/"spawnPosition": \[3, 1\]/"spawnPosition": [30, 1]/@levels/main/05.json: offersInLevel.0.spawnPosition: (30, 1) is off the map
+levels/main/20.json@s#\({ "offerConfig": "config/offers/wood-cart", "spawnPosition": \[3, 2\] }\)#\1, \1#@levels/main/20.json: offersInLevel.1.spawnPosition: (3, 2) is in the cell of offersInLevel.0.spawnPosition
+levels/main/16.json@s/"\.\.\.\.G\.\.=\.\.V\.\.\.\."/"..P.G..=..V...."/@levels/main/16.json: map.rows.12, column 3: 'P' stands on a lane, but no lane runs beside it
+config/level-type-visuals.json@s/"HeroSurvival": {/"Herosurvival": {/@config/level-type-visuals.json: levelTypeVisuals.Herosurvival: a misspelt key; the nearest known key is "HeroSurvival"
+config/level-type-visuals.json@/"Boss": {/d; s/"cardColour": "Purple" },/"cardColour": "Purple" }/@config/level-type-visuals.json: levelTypeVisuals: there is no entry for Boss
+templates/event-cards.json@0,/"Red": "Red", /s///@templates/event-cards.json: level: EventLevelCardController.decoration: there is no entry for Red
+config/objectives/login-chests.json@s/"type": "ObjectiveGroup"/"type": "TimedObjectiveGroup"/@config/objectives/login-chests.json: retention: required, but missing
 config/objectives/daily.json@0,/"idName": "Daily"/s//"idName": "Dayly"/@config/objectives/daily.json: objectives.0.currentRequirementData.rewards.0.idName: nothing asks for the kind of objective points "Dayly"; the nearest asked for are: Daily (config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId)
 config/objectives/daily.json@s/"retention": 1/"retention": 0/@config/objectives/daily.json: retention: 0 is out of bounds; it must be from 1 to 3650
 config/tutorials/level/spend-wood.json@s/"duration": 1.5/"duration": 1e9/@config/tutorials/level/spend-wood.json: steps.0.completeConditions.0.duration: 1000000000 is out of bounds; it must be from 0 to 60
