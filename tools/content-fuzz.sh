@@ -7,21 +7,26 @@
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped, null in place of an object, a list or a text that the game shows, a member null that takes back nothing,
 #     an entry copied, doubled or made to name another's;
-#   names and numbers: a key or a name misspelt or of another case, a number made 0, negative, huge, a half or a text,
-#     a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as a percentage, a
-#     number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten thousand times as
-#     large, a wave of thousands or of days, a tutorial's jump or an objective's step out of its steps, a level, wave
-#     count or energy price that play cannot reach, a level that another mode plays;
+#   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
+#     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
+#     a half or a text, a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as
+#     a percentage, a number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten
+#     thousand times as large, a wave of thousands or of days, a tutorial's jump or an objective's step out of its
+#     steps, a level, wave count or energy price that play cannot reach, a level that another mode plays, a thing that a
+#     level places (an offer, a stand, a unit of its starting state) moved off the map, or an offer given twice in one
+#     place;
 #   meaning: a unit's category or state machine, a lost level's category or reason, a quest's points or a spawn
-#     locator's name made another real one; a reference made to a base, which is only there to be extended, or to a
-#     real asset of another kind (an heir may write an object over it); an "extends" at a document of another kind, at
-#     itself or in a circle; a scene named for another part of the run; a component or an object of a scene removed;
+#     locator's name made another real one; an objective group's type made a sibling that needs other fields; a
+#     reference made to a base, which is only there to be extended, or to a real asset of another kind (an heir may
+#     write an object over it); an "extends" at a document of another kind, at itself or in a circle; a scene named for
+#     another part of the run; a component or an object of a scene removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
 #     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry
 #     misspelt, or its entry made another real text, of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
-#     case, one that a pattern covers deleted, a folder pattern at no folder or another kind's, a broken map row;
+#     case, one that a pattern covers deleted, a folder pattern at no folder or another kind's, a broken map row or
+#     a trap spot off every lane;
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's), the side of a pair that names what content gives elsewhere respelt, a giver's id (an item class's, an

@@ -290,8 +290,17 @@ def map_row_sites(file):
 def broken_row(random_source, file, node):
     row = eval_string(file.text_of(node.start))
     i = random_source.randrange(len(row))
-    how = random_source.randrange(6)
-    if how == 0:
+    how = random_source.randrange(7)
+    rows = [eval_string(file.text_of(n.start)) for n in node.parent.children]
+    row_index = node.parent.children.index(node)
+    # A cell of open ground with nothing but ground and woods round it, where a trap is off every lane.
+    open_cells = [c for c in range(len(row)) if row[c] == '.' and all(
+        rows[r][x] in '.,Tt' for r in range(max(row_index - 1, 0), min(row_index + 2, len(rows)))
+        for x in range(max(c - 1, 0), min(c + 2, len(rows[r]))))]
+    if how == 6 and open_cells:
+        i = random_source.choice(open_cells)
+        new, what = row[:i] + 'P' + row[i + 1:], 'a trap spot off every lane'
+    elif how == 0:
         new, what = row[:i] + row[i + 1:], 'a character short'
     elif how == 1:
         new, what = row[:i] + '.' + row[i:], 'a character long'
@@ -304,11 +313,90 @@ def broken_row(random_source, file, node):
         cliffs = [found.start() for found in re.finditer(r'\[\]', row)]
         i = random_source.choice(cliffs) + random_source.randrange(2) if cliffs else i
         new, what = row[:i] + ('.' if cliffs else '[') + row[i + 1:], 'a lone half of a cliff'
-    else:
+    else:  # also a trap for a row without open ground
         new, what = row[:i] + '=' + row[i + 1:], 'a lane square'
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
-    row_index = node.parent.children.index(node)
     return f'map row {row_index}: "{row}" made "{new}", {what} at column {i}'
+
+
+def placed_sites(file):
+    """What a level places by its position: an offer's spawnPosition, a decoration object's position and the x of a
+    unit or spot of its starting state."""
+    if not file.path.startswith('levels/'):
+        return []
+    return [n for n in members(file) if (file.key_name(n) in ('spawnPosition', 'position') and n.kind == 'list')
+            or (file.key_name(n) == 'xPosition' and n.kind == 'number')]
+
+
+def off_map(random_source, file, node):
+    far = random_source.choice((100, -100, 1000))
+    if node.kind == 'number':
+        old = file.text_of(node.start)
+        file.replace(file.offset(node.start), file.end_offset(node.start), str(float(old) + far).removesuffix('.0'))
+        return f'{file.key_name(node)} {old} moved {far} away, off the map'
+    old = file.text[file.offset(node.start):file.end_offset(node.end)]
+    numbers = [file.text_of(child.start) for child in node.children]
+    axis = random_source.randrange(len(numbers))
+    numbers[axis] = str(float(numbers[axis]) + far).removesuffix('.0')
+    file.replace(file.offset(node.start), file.end_offset(node.end), '[' + ', '.join(numbers) + ']')
+    return f'{file.key_name(node)} {old} moved {far} along {"xy"[axis]}, off the map'
+
+
+def doubled_place_sites(file):
+    return [n for n in members(file) if file.key_name(n) == 'offersInLevel' and n.kind == 'list' and n.children]
+
+
+def doubled_place(random_source, file, node):
+    entry = random_source.choice(node.children)
+    text = file.text[file.offset(entry.start):file.end_offset(entry.end)]
+    file.replace(file.end_offset(entry.end), file.end_offset(entry.end), ', ' + text)
+    return f'an offer of offersInLevel given twice, in one place: {text}'
+
+
+# Classes that stand in for one another by their "type", each needing fields that the others lack: a group that never
+# starts over made a timed one, which needs its retention.
+SIBLING_TYPES = (('ObjectiveGroup', 'TimedObjectiveGroup', 'DelayedActivationObjectiveGroup'),)
+
+
+def sibling_type_sites(file):
+    return [n for n in members(file) if file.key_name(n) == 'type' and n.kind == 'string'
+            and any(eval_string(file.text_of(n.start)) in family for family in SIBLING_TYPES)]
+
+
+def sibling_type(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    family = next(family for family in SIBLING_TYPES if old in family)
+    new = random_source.choice([name for name in family if name != old])
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'the type "{old}" made "{new}", a class that needs other fields'
+
+
+# Maps keyed by the names of an enum's members, each of which the code looks up: the events screen's look of each kind
+# of level, and an event card's frame of each colour.
+KEYED_MAPS = ('levelTypeVisuals', 'decoration')
+
+
+def keyed_entry_sites(file):
+    return [n for n in members(file) if n.parent.key is not None and file.key_name(n.parent) in KEYED_MAPS
+            and n.parent.kind == 'object']
+
+
+def keyed_entry(random_source, file, node):
+    old = file.key_name(node)
+    if random_source.randrange(2):
+        new = old[0] + old[1:].lower() if old[1:] != old[1:].lower() else old.lower()
+        file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+        return f'the key "{old}" of {file.key_name(node.parent)} written "{new}"'
+    siblings = node.parent.children
+    index = siblings.index(node)
+    # The entry with the comma that joins it to a neighbour, so that the object stays well formed.
+    start, end = file.offset(node.key), file.end_offset(node.end)
+    if index + 1 < len(siblings):
+        end = file.offset(siblings[index + 1].key)
+    elif index > 0:
+        start = file.end_offset(siblings[index - 1].end)
+    file.replace(start, end, '')
+    return f'the entry "{old}" of {file.key_name(node.parent)} removed'
 
 
 # Ids that the game looks up by name while it runs, texts' placeholders, and the texts that the code shows.
@@ -1540,6 +1628,10 @@ MISTAKES = [
     ('copied-entry', copied_entry_sites, copied_entry),
     ('self-extends', self_extends_sites, self_extends),
     ('map-row', map_row_sites, broken_row),
+    ('off-map', placed_sites, off_map),
+    ('doubled-place', doubled_place_sites, doubled_place),
+    ('keyed-entry', keyed_entry_sites, keyed_entry),
+    ('sibling-type', sibling_type_sites, sibling_type),
     ('looked-up-id', looked_up_id_sites, respelt_id),
     ('placeholder', placeholder_sites, spoilt_placeholder),
     ('numbered-placeholder', numbered_sites, numbered_placeholder),
