@@ -151,16 +151,8 @@ DateTime TimedObjectiveGroup::PeriodStart(DateTime day) const {
   return isWeekly ? StartOfWeek(day, std::chrono::weekday(static_cast<unsigned>(startDay))) : day.Date();
 }
 
-void TimedObjectiveGroup::OnLoaded() {
-  constexpr int MaxRetention = 3650;
-  if (retention && (*retention < 1 || *retention > MaxRetention)) {
-    Assets::RefuseValue(&retention, "retention", OutOfBounds(*retention, 1, MaxRetention));
-  }
-}
-
 std::chrono::days TimedObjectiveGroup::Length() const {
-  const int length = retention.value_or(1);
-  return std::chrono::days(isWeekly ? length * 7 : length);
+  return std::chrono::days(isWeekly ? retention * 7 : retention);
 }
 
 void TimedObjectiveGroup::StartPeriod() {

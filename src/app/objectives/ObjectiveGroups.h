@@ -65,9 +65,6 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
 
   DateTime ExpirationDate() const { return _expirationDate; }
 
-  /// Refuses a period out of its bounds.
-  void OnLoaded() override;
-
  private:
   void InitializeObjectives() override { InitializeEach(); }
   void OnDateChanged(const NewDayEvent& event);
@@ -79,8 +76,8 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   DateTime PeriodStart(DateTime day) const;
   std::chrono::days Length() const;
 
-  /// Days, or weeks, from 1 to 3650. The group is timed by it, so a group that becomes a timed one must say it.
-  std::optional<int> retention;
+  /// Days, or weeks. The group is timed by it, so a group that becomes a timed one must say it.
+  int retention = 1;
   bool isWeekly = false;
   Day startDay = Day::Sunday;
 
@@ -88,7 +85,7 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   Callback<> _onInitialized;
   DateTime _expirationDate;
 
-  FIELDS_WITH(BaseObjectiveGroupConfig, Required(retention), isWeekly, startDay)
+  FIELDS_WITH(BaseObjectiveGroupConfig, Within(Required(retention), 1, 3650), isWeekly, startDay)
 };
 
 /// The login chain: claiming one day opens the next, from the next day or start on. It waits through missed days, and

@@ -195,6 +195,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     if (!field.isMissing || !field.isMissing(field.value)) continue;
     const Json* given = json.Find(field.name);
     if (given && !given->IsNull()) {
+      if (field.isMissing == &IsUnwritten) continue;  // a number or a name that is written is there
       reader.ReadPart(std::string(field.name), *given, [] { throw ContentError("required, but empty"); });
     }
     // Left out of an object that a base or a shared file wrote whole, it is that file's fault, once; left out of one

@@ -17,8 +17,10 @@
 
 /// Lists a class's authored fields. That one list drives loading, checking, copying and save records.
 /// It goes last in the class, since it leaves the access public. `Required(field)` in the list marks one that the code
-/// follows: content must give it, not null, and not empty. `Within(field, low, high)` marks a number that the code
-/// loops over or waits on: content that gives it must keep it from low to high, and each number of a list so marked.
+/// follows: content must give it, not null, and not empty; a number or an enum is required to be written, where no
+/// default would be right, such as the period of a timed group. `Within(field, low, high)` marks a number that the code
+/// loops over or waits on: content that gives it must keep it from low to high, and each number of a list so marked;
+/// `Within(Required(field), low, high)` one that content must also give.
 /// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
 /// must not fall below its bottom.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
@@ -178,7 +180,6 @@ struct RequiredField {
 
 template <class T>
 RequiredField<T> Required(T& value) {
-  static_assert(!std::is_arithmetic_v<T> && !std::is_enum_v<T>, "Only a reference, a text or a list can be required");
   return {value};
 }
 
@@ -207,7 +208,7 @@ BoundedField<T> Within(T& value, double low, double high) {
 
 template <class T>
 BoundedField<T> Within(RequiredField<T> required, double low, double high) {
-  static_assert(IsNumberList<T>, "Only a list of numbers can be both required and bounded");
+  static_assert(std::is_arithmetic_v<T> || IsNumberList<T>, "Only a number or a list of numbers can be bounded");
   return {required.value, low, high, true};
 }
 
@@ -286,6 +287,10 @@ inline constexpr bool IsMap = false;
 template <class Key, class Value, class Compare, class Allocator>
 inline constexpr bool IsMap<std::map<Key, Value, Compare, Allocator>> = true;
 
+/// What a required number or enum answers: its value cannot say whether content wrote it, so it is missing unless the
+/// object gives it.
+inline bool IsUnwritten(const void*) { return true; }
+
 /// Whether a required field has been left out: null, or empty.
 template <class T>
 bool IsMissing(const void* field) {
@@ -296,6 +301,16 @@ bool IsMissing(const void* field) {
     return value.IsEmpty();
   } else {
     return !value;
+  }
+}
+
+/// How a required field of a type is found missing.
+template <class T>
+constexpr bool (*MissingTest())(const void*) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return &IsUnwritten;
+  } else {
+    return &IsMissing<T>;
   }
 }
 
@@ -435,16 +450,22 @@ class FieldList {
           AddField(names, {{},
                            &value.value,
                            &CodecOf<Value>,
-                           value.isRequired ? &IsMissing<Value> : nullptr,
+                           value.isRequired ? MissingTest<Value>() : nullptr,
                            nullptr,
                            value.low,
                            value.high});
           _fields.back().numbers = &AsNumbers<Value>;
         } else {
-          AddField(names, {{}, &value.value, &CodecOf<Value>, nullptr, &AsNumber<Value>, value.low, value.high});
+          AddField(names, {{},
+                           &value.value,
+                           &CodecOf<Value>,
+                           value.isRequired ? MissingTest<Value>() : nullptr,
+                           &AsNumber<Value>,
+                           value.low,
+                           value.high});
         }
       } else {
-        AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, &IsMissing<typename T::Field>});
+        AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, MissingTest<typename T::Field>()});
       }
     } else {
       AddField(names, {{}, &value, &CodecOf<T>, nullptr});

@@ -81,7 +81,14 @@ struct PricedProbe : Asset {
   FIELDS(Within(Required(prices), 0, 100))
 };
 
-REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe);
+/// Whose period has no default that would be right, so content writes it.
+struct PeriodProbe : Asset {
+  int period = 1;
+
+  FIELDS(Within(Required(period), 1, 10))
+};
+
+REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe, PeriodProbe);
 
 void Write(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -210,6 +217,13 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/dearer.json: prices+.1: -1 is out of bounds; it must be from 0 to 100"},
       {{{"config/unpriced", R"({"type": "PricedProbe", "prices": []})"}},
        "config/unpriced.json: prices: required, but empty"},
+      // A required number is written, also by a base; left out or taken back by a null, it is missing.
+      {{{"config/timeless", R"({"type": "PeriodProbe"})"}}, "config/timeless.json: period: required, but missing"},
+      {{{"config/untimed", R"({"extends": "config/_timed", "period": null})"},
+        {"config/_timed", R"({"type": "PeriodProbe", "period": 2})"}},
+       "config/untimed.json: period: required, but missing"},
+      {{{"config/endless", R"({"type": "PeriodProbe", "period": 0})"}},
+       "config/endless.json: period: 0 is out of bounds; it must be from 1 to 10"},
 
       // An enum is named by a member; only records hold its number.
       {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
