@@ -21,6 +21,16 @@ std::vector<std::string> ChestService::AllChestIds() const {
   return ids;
 }
 
+void ChestService::Check() const {
+  // The chest manager keeps the first of one id; its name says which it is.
+  for (std::size_t index = 0; index < chestConfigs.size(); ++index) {
+    if (!chestConfigs[index]) continue;
+    const IChestConfig& chest = *chestConfigs[index];
+    Names::GiveOnce(ChestKind::What, chest.Id(), chest.IdField(),
+                    fmt::format("{}: chestConfigs.{}", Assets::OriginOf(*this), index), chest.LocalizedName().Key());
+  }
+}
+
 const IChestConfig* ChestExtension::GetChestConfig(std::string_view chestId) {
   const auto& configs = MetaGameServiceField<ChestService>()->ChestConfigs();
   const auto found = std::ranges::find(configs, chestId, &IChestConfig::Id);

@@ -11,6 +11,7 @@ class ChestConfig : public Object {
  public:
   const std::string& Id() const { return chestId; }
   const LocalizedString& LocalizedName() const { return localizedName; }
+  const std::string* IdField() const { return &chestId; }
   /// Opens one.
   virtual void GainContents() const = 0;
 
@@ -29,6 +30,7 @@ class ChestService final : public BaseService, public IMetaGameService {
   const std::vector<std::shared_ptr<IChestConfig>>& ChestConfigs() const { return chestConfigs; }
   const LocalizedString& FallBackChestName() const { return fallBackChestName; }
   std::vector<std::string> AllChestIds() const;
+  void Check() const override;
 
  private:
   std::vector<std::shared_ptr<IChestConfig>> chestConfigs;

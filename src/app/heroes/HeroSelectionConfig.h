@@ -28,6 +28,7 @@ class HeroSelectionConfig final : public Asset {
   app::OfferRequestData OfferRequestData() const;
 
   bool IsUnlocked() const;
+  bool NeedsUnlocking() const { return needsUnlocking; }
 
   /// False, with a warning, when it was unlocked already.
   bool TryUnlock() const;

@@ -26,6 +26,15 @@ const AppServiceField<HeroSelectionService> Heroes;
 
 REGISTER_TYPE(HeroSelectionService);
 
+void HeroSelectionService::Check() const {
+  // A locked hero's card shows the offer that gives it, which the shop's category "Heroes" must hold.
+  for (const HeroSelectionConfig* hero : allHeroSelectionConfigs) {
+    if (hero && hero->NeedsUnlocking()) {
+      Names::Note(HeroOfferKind::What, &HeroOfferKind::Known, hero->UnitId(), Assets::OriginOf(*hero), true);
+    }
+  }
+}
+
 void HeroSelectionService::Initialize() {
   const auto stored = SaveService::TryLoad<HeroSelectionSaveData>(SafeSaveDataContext::HeroSelection, CurrentHeroKey);
   _currentHeroSelectionConfig = stored ? TryGetHeroSelectionConfig(stored->currentHeroId) : defaultHero;

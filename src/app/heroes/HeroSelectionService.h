@@ -27,6 +27,7 @@ class HeroSelectionService final : public BaseService, public IAppService {
  private:
   void Initialize() override;
   void Dispose() override { _currentHeroSelectionConfig = nullptr; }
+  void Check() const override;
 
   std::vector<const HeroSelectionConfig*> allHeroSelectionConfigs;
   const HeroSelectionConfig* defaultHero = nullptr;

@@ -37,6 +37,58 @@ std::map<std::string, std::map<std::string, std::vector<std::string>>, std::less
   return others;
 }
 
+/// What gives an id that only one thing may give.
+struct OnceGiver {
+  std::string place;
+  std::string name;
+};
+
+/// By kind and id, what gives ids that only one thing may give, in the order given.
+std::map<std::string, std::map<std::string, std::vector<OnceGiver>>, std::less<>>& OnceGiven() {
+  static std::map<std::string, std::map<std::string, std::vector<OnceGiver>>, std::less<>> given;
+  return given;
+}
+
+/// An id of a kind given twice, with the giver to blame and the other, and the names of the kind that nothing gives
+/// and that most likely went missing through it, by the places that ask for them.
+struct GivenTwice {
+  std::string id;
+  OnceGiver culprit;
+  OnceGiver other;
+  std::vector<std::pair<std::string, std::string>> missing;
+};
+
+/// The first id of each kind that two give, if any.
+std::map<std::string, GivenTwice, std::less<>> FindGivenTwiceOnce() {
+  std::map<std::string, GivenTwice, std::less<>> found;
+  for (const auto& [what, ids] : OnceGiven()) {
+    for (const auto& [id, givers] : ids) {
+      if (givers.size() < 2) continue;
+      // The one whose name says the id least; of equals, the later.
+      std::size_t culprit = givers.size() - 1;
+      for (std::size_t i = 0; i < givers.size(); ++i) {
+        if (HowWellNameSays(givers[i].name, id) < HowWellNameSays(givers[culprit].name, id)) culprit = i;
+      }
+      found.emplace(what, GivenTwice{id, givers[culprit], givers[culprit == 0 ? 1 : 0], {}});
+      break;
+    }
+  }
+  return found;
+}
+
+std::string DescribeGivenTwice(const std::string& what, const GivenTwice& twice) {
+  std::string fault =
+      fmt::format("{}: the {} id \"{}\" is also given at {}", twice.culprit.place, what, twice.id, twice.other.place);
+  if (twice.missing.empty()) return fault;
+  std::vector<std::string> missing;
+  const std::size_t shown = std::min<std::size_t>(twice.missing.size(), 3);
+  for (const auto& [name, place] : std::span(twice.missing).first(shown)) {
+    missing.push_back(fmt::format("\"{}\", which {} asks for", name, place));
+  }
+  return fmt::format("{}; so no {} has the id {}{}", fault, what, fmt::join(missing, "; "),
+                     twice.missing.size() > shown ? fmt::format("; and {} more", twice.missing.size() - shown) : "");
+}
+
 /// The kinds whose every given id must be asked for.
 std::set<std::string, std::less<>>& AskedForKinds() {
   static std::set<std::string, std::less<>> kinds;
@@ -313,9 +365,10 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
 }
 
 void Names::Note(const char* what, std::vector<std::string> (*known)(), const std::string& name,
-                 const std::string& place) {
+                 const std::string& place, bool untilAllLoaded) {
   NotedKind& kind = Noted()[what];
   kind.known = known;
+  if (untilAllLoaded) kind.untilAllLoaded = true;
   kind.places.try_emplace(name, place);
   kind.askers[name].insert(place);
 }
@@ -339,6 +392,20 @@ void Names::Give(const char* what, const std::string& id, const std::string& pla
   if (std::ranges::find(others, place) == others.end()) others.push_back(place);
 }
 
+void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName) {
+  Give(what, id, place);
+  std::vector<OnceGiver>& givers = OnceGiven()[what][id];
+  if (std::ranges::none_of(givers, [&](const OnceGiver& giver) { return giver.place == place; })) {
+    givers.push_back({place, std::move(giverName)});
+  }
+}
+
+void Names::GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
+                     std::string giverName) {
+  const JsonPlace* place = field ? PlaceOfValue(field) : nullptr;
+  GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName));
+}
+
 void Names::NoteMisgiven(const char* what, std::string giverName, std::string id) {
   Misgiven()[what].emplace_back(std::move(giverName), std::move(id));
 }
@@ -358,6 +425,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   std::map<std::string, std::set<std::string>, std::less<>> toldNearest;
   // The folders of lists that seem to have lost a file: what was given below them may have been asked for there.
   std::vector<std::string> thinnedFolders;
+  std::map<std::string, GivenTwice, std::less<>> givenTwice = FindGivenTwiceOnce();
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
@@ -368,6 +436,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     std::vector<std::string> gone;
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name)) continue;
+      // Where one id of the kind is given twice, a name that nothing gives has most likely lost its giver to it.
+      if (const auto twice = givenTwice.find(what); twice != givenTwice.end()) {
+        twice->second.missing.emplace_back(name, place);
+        continue;
+      }
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
       // whichever of the two is misspelt, what it gives can't be reached.
       const std::vector<std::string> nearest = Nearest(name, known);
@@ -427,6 +500,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         "{}: no {} below {} has the id {}{}; a file that gave it may have been deleted or moved",
         fmt::join(places, " and "), what, fmt::join(folders, ", "), fmt::join(std::span(gone).first(shown), "; "),
         gone.size() > shown ? fmt::format("; and {} more", gone.size() - shown) : ""));
+  }
+  for (const auto& [what, twice] : givenTwice) {
+    const auto noted = Noted().find(what);
+    if (!allLoaded && noted != Noted().end() && noted->second.untilAllLoaded) continue;
+    faults.push_back(DescribeGivenTwice(what, twice));
   }
   // An id that content gives where every one must be asked for, and nothing asks for, once all is loaded. One near a
   // name that nothing gives is part of that fault, told beside it.

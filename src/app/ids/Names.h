@@ -141,6 +141,12 @@ struct BoardKeyKind : KnownAsGiven<BoardKeyKind> {
   static constexpr char What[] = "picture";
 };
 
+/// The heroes that the offers of the shop's category "Heroes" give, each of which one offer gives: a locked hero's card
+/// shows the offer of its unit id.
+struct HeroOfferKind : KnownAsGiven<HeroOfferKind> {
+  static constexpr char What[] = "hero offer";
+};
+
 /// The shop categories that the code knows by id.
 struct ShopCategoryKind {
   static constexpr char What[] = "shop category";
@@ -213,7 +219,8 @@ namespace Names {
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const Json& json,
           const Reader& reader, bool untilAllLoaded = false);
 /// The same for a name that the code makes of what content wrote at `place`, such as the key of an offer's picture.
-void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place);
+void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place,
+          bool untilAllLoaded = false);
 
 /// Notes the lists that give the ids of a kind, `ListedBy()`, which its names that nothing gives may be told at.
 void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
@@ -226,6 +233,15 @@ void NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)());
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
 /// The same for an id that the code makes of what content wrote at `place`, such as a currency's wallet id.
 void Give(const char* what, const std::string& id, const std::string& place);
+
+/// Gives an id of a kind that the game finds one thing by, so that a second giver of it is a slip. `giverName` is what
+/// gives it, whose name may say the id: an asset's name, or a sound's clip. Of two givers, the one whose name says the
+/// id less, or else the later, is refused once at its place, and the ids of the kind that content asks for and nothing
+/// gives are told in that same fault, as what went missing through it.
+void GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName);
+/// The same where content wrote the id at `field`, or else at `fallbackPlace`.
+void GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
+              std::string giverName);
 
 /// Notes that an asset named `giverName` was refused for giving `id`, another's id of the kind: a name of the kind that
 /// nothing gives, and that the giver's name says better than `id` ("Diamonds", where "diamonds" gave "Coins"), is what

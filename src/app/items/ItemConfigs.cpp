@@ -36,6 +36,10 @@ void RefuseBaseOfOtherClass(const RarityItemConfig& config, const std::string& i
                                  Documents::Describe(*extends->Place()), extends->AsString(), written, itemClassId));
 }
 
+bool AreAllOf(const std::vector<const RarityItemConfig*>& rarities, const std::string& itemTypeId) {
+  return std::ranges::all_of(rarities, [&](auto* config) { return config->ItemTypeId() == itemTypeId; });
+}
+
 std::string CategoryOrHero(const std::string& categoryId) {
   return categoryId.empty() ? IdContainer::UnitCategory::Hero : categoryId;
 }
@@ -58,8 +62,8 @@ void ItemTypeConfig::Check() const {
   // and what asks for the old one follows from that.
   if (!rarities.empty()) {
     const std::string& theirs = rarities.front()->ItemTypeId();
-    const bool areAlike = std::ranges::all_of(rarities, [&](auto* config) { return config->ItemTypeId() == theirs; });
-    if (areAlike && theirs != ItemTypeId() && HowWellNameSays(Name(), theirs) > HowWellNameSays(Name(), ItemTypeId())) {
+    if (AreAllOf(rarities, theirs) && theirs != ItemTypeId() &&
+        HowWellNameSays(Name(), theirs) > HowWellNameSays(Name(), ItemTypeId())) {
       Names::NoteMisgiven(ItemTypeKind::What, Name(), ItemTypeId());
       Assets::RefuseValue(ItemTypeIdField(),
                           fmt::format("the item type id \"{}\" is not its rarities', \"{}\"", ItemTypeId(), theirs));
@@ -89,7 +93,8 @@ void ItemTypeConfig::Check() const {
       throw ContentError(fmt::format("rarityItemConfigs: there must be one config for rarity {}, and there are [{}]",
                                      rarity, fmt::join(paths, ", ")));
     }
-    if (rarities[rarity]->ItemTypeId() != ItemTypeId()) {
+    // Rarities that all say one other id are told once, by the item service or as a name that names nothing.
+    if (rarities[rarity]->ItemTypeId() != ItemTypeId() && !AreAllOf(rarities, rarities.front()->ItemTypeId())) {
       throw ContentError(fmt::format("{} belongs to another item type", rarities[rarity]->Path()));
     }
   }

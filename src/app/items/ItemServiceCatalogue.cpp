@@ -3,6 +3,7 @@
 #include "app/level/GameModeBase.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/units/UnitConfigService.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
@@ -24,9 +25,32 @@ void ItemService::Check() const {
     RefuseSharedId(*shared, "item type id");
   }
 
+  // Rarities that all say another item type's id, which that type's rarities say too: the id is given twice, and the
+  // item type that they were written for has none of its own.
+  for (const ItemTypeConfig* type : allItems) {
+    const std::vector<const RarityItemConfig*> rarities = type->RarityItemConfigs();
+    if (rarities.empty()) continue;
+    const std::string& theirs = rarities.front()->ItemTypeId();
+    const ItemTypeConfig* other = theirs != type->ItemTypeId() ? TryGetItemConfigById(theirs) : nullptr;
+    if (!other || other->RarityItemConfigs().empty() ||
+        std::ranges::any_of(rarities, [&](auto* rarity) { return rarity->ItemTypeId() != theirs; }))
+      continue;
+    const JsonPlace* otherPlace = PlaceOfValue(&other->RarityItemConfigs().front()->ItemTypeId());
+    Assets::RefuseValue(
+        &rarities.front()->ItemTypeId(),
+        fmt::format("the item type id \"{}\" is also given at {}; so no rarity has the item type id \"{}\", which {} "
+                    "asks for",
+                    theirs, otherPlace ? Documents::Describe(*otherPlace) : other->RarityItemConfigs().front()->Path(),
+                    type->ItemTypeId(), Assets::OriginOf(*type)));
+  }
+
   // An element's id is its asset's name, told where the asset is written when another spelling of it is asked for.
+  // It is found by that name, so a second element of one is a slip, and its path says which it is.
   for (const ElementConfig* element : allElements) {
     Names::Give(ElementKind::What, element->ElementId(), Assets::OriginOf(*element));
+    const JsonPlace* named = Assets::PlaceOfName(*element);
+    Names::GiveOnce(ElementKind::What, element->ElementId(),
+                    named ? Documents::Describe(*named) : Assets::OriginOf(*element), element->Path());
   }
 
   // Classes and buildings both name their upgrade currencies by their ids.

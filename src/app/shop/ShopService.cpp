@@ -3,6 +3,8 @@
 #include <set>
 
 #include "app/asset_board/AssetBoardService.h"
+#include "app/heroes/HeroGainable.h"
+#include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/level/LevelService.h"
@@ -188,6 +190,20 @@ bool ShopService::SellsProduct(std::string_view productId) const {
 }
 
 void ShopService::Check() const {
+  // A hero is sold by one offer, named after it.
+  for (const ShopCategoryAsset* category : shopCategories) {
+    const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
+    if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;
+    for (const ShopOfferInstruction* offer : heroes->Instructions()) {
+      for (const auto& gainable : offer ? offer->Terms().shopGainables : Gainables()) {
+        const auto* hero = dynamic_cast<const HeroGainable*>(gainable.get());
+        if (!hero) continue;
+        Names::GiveOnce(HeroOfferKind::What, hero->HeroSelectionId(), &hero->HeroSelectionId(),
+                        Assets::OriginOf(*offer), offer->Name());
+      }
+    }
+  }
+
   // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs.
   std::map<HashedKey, std::string> keys;  // and where each is used
   const auto claim = [&](const std::string& name, const ShopCategoryAsset& category) {

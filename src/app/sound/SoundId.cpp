@@ -23,6 +23,7 @@ void CheckSoundsThatTheCodePlays() {
   if (!code) return;
   std::string faults;
   for (SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
+    if (service->HasRepeatedId()) continue;  // told with the repeat
     for (const std::string& id : code->IdList()) {
       if (service->TryGetSoundSettings(id)) continue;
       faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which the game plays ({}.json lists it)",

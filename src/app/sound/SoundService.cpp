@@ -1,11 +1,14 @@
 #include "app/sound/SoundService.h"
 
 #include "app/sound/AudioSourceController.h"
+#include "app/sound/SoundId.h"
 #include "app/sound/SoundLevelSetting.h"
+#include "engine/assets/Documents.h"
 #include "engine/audio/AudioClip.h"
 #include "sdk/ads/Events.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
+#include "sdk/id/IdService.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/pool/ComponentPool.h"
 
@@ -37,7 +40,22 @@ void SoundService::Dispose() {
 }
 
 void SoundService::Check() const {
-  RefuseSharedIds(soundList, &PlaySoundSettings::id, "sound id", "soundList");
+  for (std::size_t index = 0; index < soundList.size(); ++index) {
+    const PlaySoundSettings& sound = soundList[index];
+    // A sound is found by its id, and its clip names it best.
+    Names::GiveOnce(SoundKind::What, sound.id, &sound.id,
+                    fmt::format("{}: soundList.{}", Assets::OriginOf(*this), index),
+                    sound.audioClips.empty() || !sound.audioClips.front() ? "" : sound.audioClips.front()->Name());
+  }
+  // The sounds that the code plays, which one id given twice has likely left without theirs, are told with it.
+  if (HasRepeatedId()) {
+    IdConfig& idConfig = Assets::Load<IdConfig>("config/sdk/id-config");
+    for (const std::string& id :
+         idConfig.TryGetContext("Sound") ? idConfig.TryGetContext("Sound")->IdList() : std::vector<std::string>()) {
+      Names::Note(SoundKind::What, &SoundKind::Known, id,
+                  fmt::format("the game, as {}.json lists it,", idConfig.Path()));
+    }
+  }
   for (const PlaySoundSettings& sound : soundList) {
     if (sound.audioClips.empty()) throw ContentError(fmt::format("The sound \"{}\" has no clips", sound.id));
   }
@@ -46,6 +64,8 @@ void SoundService::Check() const {
 void SoundService::PlaySound(std::string_view soundId) {
   if (PlaySoundSettings* settings = TryGetSoundSettings(soundId)) PlaySound(*settings);
 }
+
+bool SoundService::HasRepeatedId() const { return !IsAllUnique(SoundIds()); }
 
 std::vector<std::string> SoundService::SoundIds() const {
   std::vector<std::string> ids;

@@ -33,6 +33,8 @@ class SoundService final : public BaseService, public IAppService {
   PlaySoundSettings* TryGetSoundSettings(std::string_view id);
   /// The id of every sound it can play.
   std::vector<std::string> SoundIds() const;
+  /// Whether two sounds have one id, which content-check tells.
+  bool HasRepeatedId() const;
 
   /// False while the sound's delay between plays holds.
   bool CanPlay(const PlaySoundSettings& settings) const;

@@ -54,6 +54,8 @@ struct Database {
   std::unordered_map<const Asset*, const JsonPlace*> typePlaces;
   /// Where each asset's own "extends" is written, when it has one.
   std::unordered_map<const Asset*, const JsonPlace*> extendsPlaces;
+  /// Where each asset's "assetName" is written, when the file or a base gives one.
+  std::unordered_map<const Asset*, const JsonPlace*> namePlaces;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -169,6 +171,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
     reader.path.emplace_back("assetName");  // left in place by a fault, for its message
     asset.SetName(name->AsString());
     reader.path.pop_back();
+    if (name->Place()) GetDatabase().namePlaces.emplace(&asset, name->Place());
   }
   const auto& origins = GetDatabase().readingOrigins;
   const std::string origin = origins.empty() ? path : origins.back();
@@ -298,6 +301,11 @@ void Assets::RefuseClass(const Asset& asset, const std::string& message) {
 const JsonPlace* Assets::PlaceOfExtends(const Asset& asset) {
   const auto found = GetDatabase().extendsPlaces.find(&asset.Original());
   return found != GetDatabase().extendsPlaces.end() ? found->second : nullptr;
+}
+
+const JsonPlace* Assets::PlaceOfName(const Asset& asset) {
+  const auto found = GetDatabase().namePlaces.find(&asset.Original());
+  return found != GetDatabase().namePlaces.end() ? found->second : nullptr;
 }
 
 std::string Assets::OriginOf(const Asset& asset) {

@@ -135,6 +135,9 @@ decltype(auto) LookUpValue(const void* value, Action action) {
 /// The file that wrote an asset, and its field for one written in place.
 std::string OriginOf(const Asset& asset);
 
+/// Where the "assetName" that named an asset is written, or null for one named after its path.
+const JsonPlace* PlaceOfName(const Asset& asset);
+
 /// Where an asset's own "extends" is written, through which it takes what it does not write itself; or null.
 const JsonPlace* PlaceOfExtends(const Asset& asset);
 

@@ -1,5 +1,6 @@
 #include "metagame/main_menu/MainMenuControllers.h"
 
+#include "app/ids/Names.h"
 #include "app/ui/ButtonController.h"
 #include "app/windows/WindowExtensions.h"
 #include "engine/tween/TweenAnimation.h"
@@ -21,6 +22,16 @@ Tween Resize(MainMenuButtonController& tab, int width, float duration) {
 }
 
 }  // namespace
+
+void MainMenuPanelController::OnAssembled() {
+  // A tutorial finds a tab by its button's id: of two tabs with one, it would point at either, and the other's is gone.
+  for (const MainMenuButtonController* tab : GetComponentsInChildren<MainMenuButtonController>(true)) {
+    const ButtonController* button = tab->Button();
+    if (!button || button->ButtonId().empty()) continue;
+    Names::GiveOnce(ButtonKind::What, button->ButtonId(), &button->ButtonId(), Assets::WhereWritten(*button),
+                    tab->GetGameObject().Name());
+  }
+}
 
 void MainMenuButtonController::OnEnable() {
   button->SetOnClick({this, [this] { MainMenuExtensions::SelectMainMenuAndOpenWindow(buttonType); }});

@@ -23,6 +23,7 @@ class MainMenuButtonController final : public Component {
 
   MainMenuButton ButtonType() const { return buttonType; }
   WindowID WindowId() const { return windowId; }
+  const ButtonController* Button() const { return button.Get(); }
   LayoutElement& GetLayoutElement() const { return *layoutElement; }
   Transform& CenterTransform() const { return *centerTransform; }
 
@@ -51,6 +52,8 @@ class MainMenuPanelController final : public Component {
   void MoveHighlight(MainMenuButtonController& button);
 
  private:
+  void OnAssembled() override;
+
   Ref<RectTransform> highlight;
   int preferredWidthExpanded = 0;
   int preferredWidthCollapsed = 0;
