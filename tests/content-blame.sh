@@ -266,6 +266,18 @@ rows=(
   'CheckNames: config/services/metagame/chest.json: chestConfigs.0.gainedWindowFlourish: no flourish has the id "bluechest"'
   'config/flourishes.json' '"assetName": "BlueChest"' '"assetName": "Bluechest"'
   'CheckNames: config/flourishes.json: blue-chest: nothing asks for the flourish "Bluechest"'
+  'config/items/elements.json' '"assetName": "Ice"' '"assetName": "Fire"'
+  'CheckNames: config/items/elements.json: ice: assetName: the element id "Fire" is also given at config/items/elements.json: fire: assetName; so no element has the id "Ice", which config/items/types.json: frost-bow: elementId'
+  'config/services/metagame/chest.json' '"chestId": "GoldChest"' '"chestId": "BlueChest"'
+  'CheckNames: config/services/metagame/chest.json: chestConfigs.1.chestId: the chest id "BlueChest" is also given at config/services/metagame/chest.json: chestConfigs.0.chestId; so no chest has the id "GoldChest"'
+  'config/items/night-bow.json' '"itemTypeId": "Night_Bow"' '"itemTypeId": "Hunter_Bow"'
+  'config/items/night-bow.json: defaults: itemTypeId: the item type id "Hunter_Bow" is also given at config/items/hunter-bow.json'
+  'config/services/app/sound.json' '"id": "Default Level Background Music"' '"id": "MetaGame Music"'
+  'CheckNames: config/services/app/sound.json: soundList.1.id: the sound id "MetaGame Music" is also given at config/services/app/sound.json: soundList.0.id; so no sound has the id "Default Level Background Music", which config/game-modes/_mode.json'
+  'templates/meta-game/main-menu.json' '"buttonId": "Events"' '"buttonId": "Shop"'
+  'CheckNames: templates/meta-game/main-menu.json: Bar.Events Tab.ButtonController.buttonId: the button id "Shop" is also given at templates/meta-game/main-menu.json: Bar.Shop Tab'
+  'config/shop/hero-offers.json' '"heroSelectionId": "Lizzo"' '"heroSelectionId": "Fayla"'
+  'CheckNames: config/shop/hero-offers.json: lizzo: shopGainables.0.heroSelectionId: the hero offer id "Fayla" is also given at config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId; so no hero offer has the id "Lizzo"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

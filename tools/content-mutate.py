@@ -1489,7 +1489,42 @@ def other_givers(file, node):
                   and says(os.path.basename(path)[:-5], id) and not says(name, id)) if says(name, old) else []
 
 
+# The ids that one thing gives and that lists give, by the file that lists them: an element's name, a chest's, a
+# sound's, and the hero that an offer of the category "Heroes" sells.
+ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
+                   'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId'}
+
+
+def rarity_type_ids():
+    """The item type id that each item type's bundle of rarities gives in its defaults, by the node that gives it."""
+    ids = {}
+    for f in FILES:
+        if not re.fullmatch(r'config/items/[^/]+\.json', f.path) or not is_bundle(f):
+            continue
+        for n in members(f):
+            if n.kind == 'string' and f.key_name(n) == 'itemTypeId' and n.parent is not None \
+                    and n.parent.key is not None and f.key_name(n.parent) == 'defaults':
+                ids[(f.path, n.start)] = eval_string(f.text_of(n.start))
+    return ids
+
+
+def once_given_others(file, node):
+    """The ids that others of its kind give, which this one may be made to give too."""
+    key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    if file.path in ONCE_GIVEN_KEYS:
+        if node.kind != 'string' or key != ONCE_GIVEN_KEYS[file.path]:
+            return []
+        return sorted({eval_string(file.text_of(n.start)) for n in members(file) if n is not node
+                       and n.kind == 'string' and file.key_name(n) == key} - {old})
+    ids = rarity_type_ids()
+    if (file.path, node.start) not in ids:
+        return []
+    return sorted(set(ids.values()) - {old})
+
+
 def given_twice_sites(file):
+    if file.path in ONCE_GIVEN_KEYS or file.path.startswith('config/items/'):
+        return [n for n in members(file) if once_given_others(file, n)]
     keys = next((keys for prefix, keys in GIVEN_ID_KEYS.items() if file.path == prefix + '.json'), ())
     if file.path.startswith('templates/') or file.path.startswith('config/objectives/'):
         return [n for n in members(file) if n.kind == 'string' and (
@@ -1508,9 +1543,15 @@ def given_twice_sites(file):
 
 
 def given_twice(random_source, file, node):
-    """A currency, an item type, a button that a tutorial asks for or an objective group made to give the id that
-    another gives, or another one's part of it: refused at the field of the one whose name is not that id's."""
+    """A currency, an item type, a button that a tutorial asks for, an objective group, an element, a chest, a sound,
+    a hero's offer or an item type's rarities made to give the id that another gives, or another one's part of it:
+    refused at the field of the one whose name is not that id's, which tells what asks for the id it gave before."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
+    if others := once_given_others(file, node):
+        # Refused at the one whose name, or clip, said the old id.
+        new = random_source.choice(others)
+        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', f'{file.path}: {describe(file, node)}'
     if file.path.startswith(('templates/', 'config/objectives/')):
         new = random_source.choice(other_givers(file, node))
         blamed = f'{file.path}: {tree_path(file, node)}' if key == 'buttonId' else f'{file.path}: {key}'
