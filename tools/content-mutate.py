@@ -1551,7 +1551,7 @@ def given_twice(random_source, file, node):
         # Refused at the one whose name, or clip, said the old id.
         new = random_source.choice(others)
         file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
-        return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', f'{file.path}: {describe(file, node)}'
+        return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', file.path
     if file.path.startswith(('templates/', 'config/objectives/')):
         new = random_source.choice(other_givers(file, node))
         blamed = f'{file.path}: {tree_path(file, node)}' if key == 'buttonId' else f'{file.path}: {key}'

@@ -66,9 +66,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        R"(^config/test/[0-9]+.json: gameModes.1.extends: the gameModeId "Main" is also config/game-modes/main's$)"},
       // Entries written in place are named by their place in the list.
       {R"({"type": "IapConfig", "cachedProductCatalogItems": [{"id": "starter_pack"}, {"id": "a"}, {"id": "starter_pack"}]})",
-       R"(cachedProductCatalogItems.0 and cachedProductCatalogItems.2 have one product id, "starter_pack")"},
-      {R"({"type": "SoundService", "soundList": [{"id": "Coin Drop"}, {"id": "Coin Drop"}]})",
-       R"(soundList.0 and soundList.1 have one sound id, "Coin Drop")"}};
+       R"(cachedProductCatalogItems.0 and cachedProductCatalogItems.2 have one product id, "starter_pack")"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);
@@ -112,6 +110,24 @@ TEST(ContentChecks, ANameThatNamesNothingIsRefusedByFileFieldAndTheNearestIds) {
   };
 
   ExpectUnresolved(cases);
+}
+
+TEST(ContentChecks, AnIdGivenTwiceIsRefusedOnceAtTheSecondGiverWithWhatItLeftWithoutOne) {
+  // The second sound's clip says that it was another sound, whose id a game mode still asks for.
+  const std::string sounds = test::DefineAsset(R"({"type": "SoundService", "soundList": [
+      {"id": "Coin Drop", "audioClips": ["audio/effects/coin-drop"]},
+      {"id": "Coin Drop", "audioClips": ["audio/effects/coin-collect-start"]}]})");
+  engine::Assets::Load<engine::Asset>(sounds).Check();
+  const std::string mode =
+      test::DefineAsset(R"({"extends": "config/game-modes/main", "backgroundMusicId": "Coin Collect Begin"})");
+  engine::Assets::LoadAny(mode);
+  std::vector<std::string> faults = app::Names::FindUnresolved();
+  std::erase_if(faults, [](const std::string& fault) { return fault.find("Coin ") == std::string::npos; });
+  EXPECT_THAT(faults,
+              testing::ElementsAre(fmt::format(
+                  R"({0}.json: soundList.1.id: the sound id "Coin Drop" is also given at {0}.json: soundList.0.id; )"
+                  R"(so no sound has the id "Coin Collect Begin", which {1}.json: backgroundMusicId asks for)",
+                  sounds, mode)));
 }
 
 TEST(ContentChecks, ANameThatABaseWroteIsRefusedOnceAgainstTheBase) {

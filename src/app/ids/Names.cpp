@@ -393,7 +393,6 @@ void Names::Give(const char* what, const std::string& id, const std::string& pla
 }
 
 void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName) {
-  Give(what, id, place);
   std::vector<OnceGiver>& givers = OnceGiven()[what][id];
   if (std::ranges::none_of(givers, [&](const OnceGiver& giver) { return giver.place == place; })) {
     givers.push_back({place, std::move(giverName)});
@@ -415,6 +414,11 @@ std::vector<std::string> Names::Given(const char* what) {
   const auto given = GivenPlaces().find(std::string_view(what));
   if (given != GivenPlaces().end()) {
     for (const auto& [id, place] : given->second) ids.push_back(id);
+  }
+  if (const auto once = OnceGiven().find(std::string_view(what)); once != OnceGiven().end()) {
+    for (const auto& [id, givers] : once->second) {
+      if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
   }
   return ids;
 }

@@ -234,7 +234,9 @@ void Give(const char* what, const std::string& id, const Json& json, const Reade
 /// The same for an id that the code makes of what content wrote at `place`, such as a currency's wallet id.
 void Give(const char* what, const std::string& id, const std::string& place);
 
-/// Gives an id of a kind that the game finds one thing by, so that a second giver of it is a slip. `giverName` is what
+/// Gives an id of a kind that the game finds one thing by, so that a second giver of it is a slip; unlike `Give`, it
+/// leaves the nearest ids of a name that names nothing without their places, and the kind's ids may be asked for by
+/// the code too. `giverName` is what
 /// gives it, whose name may say the id: an asset's name, or a sound's clip. Of two givers, the one whose name says the
 /// id less, or else the later, is refused once at its place, and the ids of the kind that content asks for and nothing
 /// gives are told in that same fault, as what went missing through it.
