@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 #include "engine/assets/Assets.h"
@@ -172,14 +173,14 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       }
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
-        if (!field->floor && !(number >= field->low && number <= field->high)) {
+        if (!field->floor && !std::isnan(number) && !(number >= field->low && number <= field->high)) {
           // A number out of bounds is the fault of the file that wrote it, such as a base.
           reader.NoteFault(value, reader.path.size());
           reader.path.push_back(key);
           throw ContentError(OutOfBounds(number, field->low, field->high));
         }
       }
-      if (field->numbers && !reader.isRecord && value.IsArray()) RefuseOutOfBounds(*field, key, value, reader);
+      if (field->numbers && !reader.isRecord && !value.IsNull()) RefuseOutOfBounds(*field, key, value, reader);
     } else if (!reader.isRecord) {
       reader.ReadPart(key, value, [&] {
         std::vector<std::string> known{"extends"};
@@ -252,8 +253,17 @@ void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key
 }
 
 void FieldList::RefuseOutOfBounds(const Field& field, const std::string& key, const Json& json, Reader& reader) {
-  // A "list+" wrote only the entries at the end.
   const std::vector<double> numbers = field.numbers(field.value);
+  if (!json.IsArray()) {
+    // A vector written as one number, or by its axes' names, is refused as a whole.
+    const auto out =
+        std::ranges::find_if(numbers, [&](double number) { return number < field.low || number > field.high; });
+    if (out == numbers.end()) return;
+    reader.NoteFault(json, reader.path.size());
+    reader.path.push_back(key);
+    throw ContentError(OutOfBounds(*out, field.low, field.high));
+  }
+  // A "list+" wrote only the entries at the end.
   const Json::Array& written = json.AsArray();
   const std::size_t first = numbers.size() - std::min(numbers.size(), written.size());
   for (std::size_t i = first; i < numbers.size(); ++i) {

@@ -183,11 +183,19 @@ RequiredField<T> Required(T& value) {
   return {value};
 }
 
-/// A list of numbers, each of which `Within` bounds.
+/// A list of numbers, each of which `Within` bounds; so are a vector's axes, such as a `Vec2`'s.
 template <class T>
 inline constexpr bool IsNumberList = false;
 template <class T>
 inline constexpr bool IsNumberList<std::vector<T>> = std::is_arithmetic_v<T>;
+template <glm::length_t Length, class T, glm::qualifier Q>
+inline constexpr bool IsNumberList<glm::vec<Length, T, Q>> = std::is_arithmetic_v<T>;
+
+/// A number that may be left out, as a text's own size in place of its style's: bounded when it is given.
+template <class T>
+inline constexpr bool IsOptionalNumber = false;
+template <class T>
+inline constexpr bool IsOptionalNumber<std::optional<T>> = std::is_arithmetic_v<T>;
 
 /// What `Within(field, low, high)` gives to FIELDS. Round a list of numbers, it bounds each entry, and round a
 /// `Required(list)`, the list must not be empty either.
@@ -202,7 +210,8 @@ struct BoundedField {
 
 template <class T>
 BoundedField<T> Within(T& value, double low, double high) {
-  static_assert(std::is_arithmetic_v<T> || IsNumberList<T>, "Only a number or a list of numbers can be bounded");
+  static_assert(std::is_arithmetic_v<T> || IsOptionalNumber<T> || IsNumberList<T>,
+                "Only a number or a list of numbers can be bounded");
   return {value, low, high};
 }
 
@@ -314,15 +323,26 @@ constexpr bool (*MissingTest())(const void*) {
   }
 }
 
+/// A bounded number; one left out is none, and so within any bounds.
 template <class T>
 double AsNumber(const void* field) {
-  return static_cast<double>(*static_cast<const T*>(field));
+  if constexpr (IsOptionalNumber<T>) {
+    const T& number = *static_cast<const T*>(field);
+    return number ? static_cast<double>(*number) : std::numeric_limits<double>::quiet_NaN();
+  } else {
+    return static_cast<double>(*static_cast<const T*>(field));
+  }
 }
 
 template <class T>
 std::vector<double> AsNumbers(const void* field) {
   std::vector<double> numbers;
-  for (const auto number : *static_cast<const T*>(field)) numbers.push_back(static_cast<double>(number));
+  const T& list = *static_cast<const T*>(field);
+  if constexpr (requires { list.length(); }) {
+    for (glm::length_t axis = 0; axis < list.length(); ++axis) numbers.push_back(static_cast<double>(list[axis]));
+  } else {
+    for (const auto number : list) numbers.push_back(static_cast<double>(number));
+  }
   return numbers;
 }
 
@@ -447,13 +467,11 @@ class FieldList {
       } else if constexpr (requires { value.low; }) {
         using Value = typename T::Field;
         if constexpr (IsNumberList<Value>) {
-          AddField(names, {{},
-                           &value.value,
-                           &CodecOf<Value>,
-                           value.isRequired ? MissingTest<Value>() : nullptr,
-                           nullptr,
-                           value.low,
-                           value.high});
+          bool (*isMissing)(const void*) = nullptr;
+          if constexpr (requires(const Value& list) { list.empty(); }) {
+            if (value.isRequired) isMissing = MissingTest<Value>();
+          }
+          AddField(names, {{}, &value.value, &CodecOf<Value>, isMissing, nullptr, value.low, value.high});
           _fields.back().numbers = &AsNumbers<Value>;
         } else {
           AddField(names, {{},
