@@ -23,6 +23,8 @@ class Animator final : public Component {
   Animator();
   ~Animator() override;
 
+  bool Animates(const Transform& transform) const override { return transform.IsWithin(GetTransform()); }
+
   /// Raised at each event of the playing clip.
   Signal<> Event;
 

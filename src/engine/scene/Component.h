@@ -43,6 +43,10 @@ class Component : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+  /// Whether it changes that transform's scale as it plays, as a tween of its own object or an animator of what lies
+  /// below it does: so an object written at scale 0 is not left unseen.
+  virtual bool Animates(const Transform&) const { return false; }
+
   /// Sent by the physics to the components of both objects.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}

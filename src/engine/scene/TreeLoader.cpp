@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ranges>
 #include <set>
+#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -69,6 +70,34 @@ Vec2 ReadSize(const Json& json) {
     if (!(size[axis] >= 0.f && size[axis] <= MaxSize)) throw ContentError(OutOfBounds(size[axis], 0, MaxSize));
   }
   return size;
+}
+
+/// An object's scale on each axis: a negative one mirrors, and one past a thousand times is a slip of the hand.
+Vec2 ReadScale(const Json& json) {
+  constexpr double MaxScale = 1000.;
+  const auto scale = Value<Vec2>(json);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(std::abs(scale[axis]) <= MaxScale)) throw ContentError(OutOfBounds(scale[axis], -MaxScale, MaxScale));
+  }
+  return scale;
+}
+
+/// The objects that a field of a loaded tree names: what code grows, moves or shows, as a damage number.
+std::unordered_set<const GameObject*>& NamedByFields() {
+  static auto* named = new std::unordered_set<const GameObject*>;
+  return *named;
+}
+
+/// Whether something will grow an object written at scale 0: a component of it or above it that animates it, or one
+/// that names it, through which the code does.
+bool IsGrown(const GameObject& object) {
+  if (NamedByFields().contains(&object)) return true;
+  for (const Transform* above = &object.GetTransform(); above; above = above->Parent()) {
+    for (const auto& component : above->GetGameObject().Components()) {
+      if (component->Animates(object.GetTransform())) return true;
+    }
+  }
+  return false;
 }
 
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
@@ -292,7 +321,9 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   if (key == "position") {
     if (!transform.AsRect()) transform.SetLocalPosition(Value<Vec2>(value));
   } else if (key == "scale") {
-    transform.SetLocalScale(Value<Vec2>(value));
+    const Vec2 scale = ReadScale(value);
+    transform.SetLocalScale(scale);
+    if (scale.x == 0.f || scale.y == 0.f) _zeroScaled.push_back({&object, &value, _reader.path});
   } else if (key == "rotation") {
     transform.SetLocalRotation(value.AsFloat());
   } else if (key == "depth") {
@@ -375,7 +406,18 @@ void TreeLoader::ReadFields() {
       throw LocatedError(Documents::Describe(*place), error.what());
     }
   }
+  RefuseUnseenObjects();
   _reader = outer;
+}
+
+void TreeLoader::RefuseUnseenObjects() {
+  for (const auto& [object, scale, path] : _zeroScaled) {
+    if (IsGrown(*object)) continue;
+    _reader.path = path;
+    _reader.NoteFault(*scale, path.size() - 1);
+    throw ContentError(
+        "0 leaves the object unseen, and nothing grows it: no tween or animator plays on it, and no field names it");
+  }
 }
 
 const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const Json& object) {
@@ -407,6 +449,7 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
   GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader, json)
                                        : detail::ReadInlineTemplate(json, reader);
+  NamedByFields().insert(&object);
   if (Object* part = PartOf(object, fits, label)) return part;
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
   // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.

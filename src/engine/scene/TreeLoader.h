@@ -51,8 +51,18 @@ class TreeLoader {
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
   void AddChildren(GameObject& object, const Json& children);
 
+  /// Refuses an object written at scale 0 on an axis that nothing in its tree will grow.
+  void RefuseUnseenObjects();
+
   Reader& _reader;
   std::vector<Unread> _unread;
+
+  struct ZeroScaled {
+    GameObject* object;
+    const Json* scale;
+    std::vector<std::string> path;
+  };
+  std::vector<ZeroScaled> _zeroScaled;
 };
 
 }  // namespace engine

@@ -31,6 +31,11 @@ class TweenAnimation final : public Component {
 
   void SetAutoPlay(bool value) { autoPlay = value; }
 
+  bool Animates(const Transform& transform) const override {
+    const bool scales = property == Property::Scale || property == Property::ScaleX || property == Property::ScaleY;
+    return scales && &transform == &GetTransform();
+  }
+
  private:
   void OnCreate() override;
 
@@ -58,8 +63,8 @@ class TweenAnimation final : public Component {
   Tween _tween;
   std::optional<TweenValue> _rest;
 
-  FIELDS(property, from, to, relative, punch, vibrato, elasticity, duration, delay, ease, loops, loopType, unscaled,
-         autoPlay)
+  FIELDS(property, from, to, relative, punch, Within(vibrato, 0, 100), Within(elasticity, 0, 1),
+         Within(duration, 0, 600), Within(delay, 0, 600), ease, Within(loops, -1, 1000), loopType, unscaled, autoPlay)
 };
 
 }  // namespace engine

@@ -74,11 +74,13 @@ struct ViewedProbe : Asset {
   FIELDS(view)
 };
 
-/// Whose prices are each bounded, and must be given.
+/// Whose prices are each bounded, and must be given; so are the axes of its share, and its size when it has one.
 struct PricedProbe : Asset {
   std::vector<int> prices;
+  Vec2 share{0.5f};
+  std::optional<float> size;
 
-  FIELDS(Within(Required(prices), 0, 100))
+  FIELDS(Within(Required(prices), 0, 100), Within(share, 0, 1), Within(size, 1, 100))
 };
 
 /// Whose period has no default that would be right, so content writes it.
@@ -224,6 +226,16 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/untimed.json: period: required, but missing"},
       {{{"config/endless", R"({"type": "PeriodProbe", "period": 0})"}},
        "config/endless.json: period: 0 is out of bounds; it must be from 1 to 10"},
+      // A vector's axes are bounded each, also when one number gives both; a number that may be left out, when given.
+      {{{"config/shared", R"({"type": "PricedProbe", "prices": [1], "share": [0.5, 45]})"}},
+       "config/shared.json: share.1: 45 is out of bounds; it must be from 0 to 1"},
+      {{{"config/shared2", R"({"type": "PricedProbe", "prices": [1], "share": 45})"}},
+       "config/shared2.json: share: 45 is out of bounds; it must be from 0 to 1"},
+      {{{"config/sized", R"({"type": "PricedProbe", "prices": [1], "size": 0})"}},
+       "config/sized.json: size: 0 is out of bounds; it must be from 1 to 100"},
+      // An object at scale 0 that nothing grows is never seen.
+      {{{"templates/unseen", R"({"children": {"a": {"scale": [1, 0], "children": {"b": {"position": [1, 2]}}}}})"}},
+       "templates/unseen.json: a.scale: 0 leaves the object unseen, and nothing grows it"},
 
       // An enum is named by a member; only records hold its number.
       {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
