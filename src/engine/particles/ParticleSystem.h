@@ -33,7 +33,7 @@ struct Burst {
   int cycles = 1;
   float interval = 0.01f;
 
-  FIELDS(time, count, cycles, interval)
+  FIELDS(Within(time, 0, 3600), Within(count, 0, 10000), Within(cycles, 1, 1000), Within(interval, 0, 3600))
 };
 
 /// One live particle, in the space that its system simulates in.
@@ -165,9 +165,11 @@ class ParticleSystem final : public Renderer {
   bool _playing = false;
   bool _wantsPrewarm = false;
 
-  FIELDS_WITH(Renderer, autoPlay, loop, unscaled, prewarm, destroyWhenStopped, space, maxParticles, duration, rate,
-              bursts, shape, radius, box, direction, lifetime, speed, size, rotation, spin, colors, sprites, gravity,
-              drag, sizeOverLife, alphaOverLife, colorOverLife, alignToVelocity, additive)
+  FIELDS_WITH(Renderer, autoPlay, loop, unscaled, prewarm, destroyWhenStopped, space, Within(maxParticles, 1, 10000),
+              Within(duration, 0.01, 3600), Within(rate, 0, 10000), bursts, shape, Within(radius, 0, 10000),
+              Within(box, 0, 10000), direction, lifetime, speed, size, rotation, spin, colors, sprites,
+              Within(gravity, -10000, 10000), Within(drag, 0, 100), sizeOverLife, alphaOverLife, colorOverLife,
+              alignToVelocity, additive)
 };
 
 }  // namespace engine

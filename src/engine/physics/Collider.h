@@ -55,7 +55,7 @@ class BoxCollider final : public Collider {
 
   Vec2 size{1.f};
 
-  FIELDS_WITH(Collider, size)
+  FIELDS_WITH(Collider, Within(size, 0.01, 100))
 };
 
 /// A circle that grows with the larger of its object's two scales.
@@ -69,7 +69,7 @@ class CircleCollider final : public Collider {
  private:
   float radius = 0.5f;
 
-  FIELDS_WITH(Collider, Within(radius, 0, 10))
+  FIELDS_WITH(Collider, Within(radius, 0.01, 10))
 };
 
 }  // namespace engine

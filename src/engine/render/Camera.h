@@ -109,8 +109,10 @@ class Camera final : public Component {
   Vec2 _shakeOffset{0};
   std::vector<Ref<CameraExtension>> _extensions;
 
-  FIELDS(orthographicSize, minimumWidth, backgroundColor, followTarget, followOffset, followDamping, bounds,
-         shakeDistance, shakeFrequency, edgeShade, vignetteColor, vignetteIntensity, sideBackdrop, sideTint)
+  FIELDS(Within(orthographicSize, 0.1, 1000), Within(minimumWidth, 0.1, 1000), backgroundColor, followTarget,
+         followOffset, Within(followDamping, 0, 10), bounds, Within(shakeDistance, 0, 10),
+         Within(shakeFrequency, 0, 1000), edgeShade, vignetteColor, Within(vignetteIntensity, 0, 1), sideBackdrop,
+         sideTint)
 };
 
 /// Adjusts the camera beside it after the stages of its late update, while both are enabled. Without a camera beside

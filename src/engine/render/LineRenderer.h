@@ -46,7 +46,8 @@ class LineRenderer final : public Renderer {
   float dotSpacing = 0;            ///< Above 0, the sprite is repeated about this far apart.
   float dotSpeed = 0;              ///< Dots a second that march past, towards the end.
 
-  FIELDS_WITH(Renderer, points, useWorldSpace, width, color, additive, sprite, dotSpacing, dotSpeed)
+  FIELDS_WITH(Renderer, points, useWorldSpace, Within(width, 0, 10), color, additive, sprite,
+              Within(dotSpacing, 0, 100), Within(dotSpeed, -100, 100))
 };
 
 }  // namespace engine

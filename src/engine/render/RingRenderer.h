@@ -26,7 +26,8 @@ class RingRenderer final : public Renderer {
   engine::Color fillColor{1, 1, 1, 0};
   float dashLength = 0;  ///< Above 0, dashes and gaps of about this length take turns.
 
-  FIELDS_WITH(Renderer, radius, thickness, color, fillColor, dashLength)
+  FIELDS_WITH(Renderer, Within(radius, 0.01, 100), Within(thickness, 0, 10), color, fillColor,
+              Within(dashLength, 0, 100))
 };
 
 }  // namespace engine

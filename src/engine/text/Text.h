@@ -99,7 +99,7 @@ class Text final : public Graphic, public Measurable {
   mutable CachedLayout _wrapped;
   mutable CachedLayout _fitted;
 
-  FIELDS_WITH(Graphic, text, localized, style, size, align, wrap, balance, minScale)
+  FIELDS_WITH(Graphic, text, localized, style, Within(size, 1, 1000), align, wrap, balance, Within(minScale, 0, 1))
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class Control : public Widget, public PointerHandler {
   bool interactable = true;
   float minTouchSize = 120.f;
 
-  FIELDS(interactable, minTouchSize)
+  FIELDS(interactable, Within(minTouchSize, 0, 1000))
 };
 
 /// Reports clicks. While it is held, its face and all on it drop; only the drawing moves, so tweens are not disturbed.

@@ -60,7 +60,8 @@ class Image final : public Graphic {
 
   const Sprite* _overrideSprite = nullptr;
 
-  FIELDS_WITH(Graphic, sprite, mode, spriteScale, fillMethod, fillAmount, scroll, tint, additive)
+  FIELDS_WITH(Graphic, sprite, mode, Within(spriteScale, 0.01, 100), fillMethod, Within(fillAmount, 0, 1), scroll, tint,
+              additive)
 };
 
 }  // namespace engine

@@ -186,7 +186,8 @@ class GridLayout final : public LayoutGroup {
   /// Aligns a row that is not full on its own, instead of keeping its cells in their columns.
   bool alignLastRow = false;
 
-  FIELDS_WITH(LayoutGroup, cellSize, spacing, Within(columns, 0, 20), alignLastRow)
+  FIELDS_WITH(LayoutGroup, Within(cellSize, 1, 100000), Within(spacing, -100, 1000), Within(columns, 0, 20),
+              alignLastRow)
 };
 
 }  // namespace engine

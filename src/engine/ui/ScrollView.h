@@ -79,7 +79,7 @@ class ScrollView final : public RectClip, public PointerHandler, public DragHand
   float _velocity = 0.f;
   std::optional<float> _target;
 
-  FIELDS(content, axis, snapToPages, glide)
+  FIELDS(content, axis, snapToPages, Within(glide, 0, 1))
 };
 
 }  // namespace engine
