@@ -141,7 +141,7 @@ config/tutorials/level/first-steps.json@s/TASK_BUILD", "stepIndexToWait": 3/TASK
 config/tutorials/level/first-steps.json@0,/"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/welcome"/s//"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/build"/@config/tutorials/level/first-steps.json: steps.0.completeConditions.0.dialogueConfig: config/tutorials/dialogues/build, which no logic of this step or of one before shows
 config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 500000/@config/services/ingame/revive.json: reviveOfferDuration: 500000 is out of bounds; it must be from 0 to 60
 config/combat/attacks.json@s/"projectileSpeed": 16,/"projectileSpeed": -16,/@config/combat/attacks.json: arrow: projectileSpeed: -16 is out of bounds; it must be from 0.1 to 500
-templates/units/hero.json@s/"CircleCollider": { "radius": 0.3,/"CircleCollider": { "radius": 30,/@templates/units/hero.json: Feet.CircleCollider.radius: 30 is out of bounds; it must be from 0 to 10
+templates/units/hero.json@s/"CircleCollider": { "radius": 0.3,/"CircleCollider": { "radius": 30,/@templates/units/hero.json: Feet.CircleCollider.radius: 30 is out of bounds; it must be from 0.01 to 10
 config/objectives/daily.json@s/"count": 2, "rewards"/"count": 0, "rewards"/@config/objectives/daily.json: objectives.1.currentRequirementData.count: 0 is out of bounds; it must be from 1 to
 config/upgrades/costs/building.json@0,/"amount": 100 }/s//"amount": 1000000000 }/@config/upgrades/costs/building.json: upgradeCostsLevels.0.costs.0.amount: 1000000000 is out of bounds; it must be from 0 to 1000000
 config/arsenal/debuffs.json@s/"speedToSet": 0.5,/"speedToSet": 5,/@config/arsenal/debuffs.json: ice: speedToSet: 5, but it is the speed that a frozen unit is slowed to, and config/units/monsters/ranged/tortoise moves at only 0.55
@@ -185,6 +185,18 @@ config/shop/special-offers.json@0,/"lifeTimeSeconds": 21600/s//"lifeTimeSeconds"
 config/arsenal/rings.json@s/"rotationSpeed": 170/"rotationSpeed": 17000000/@config/arsenal/rings.json: fire: rotationSpeed: 17000000 is out of bounds
 config/services/app/energy.json@s/"regenerateSeconds": 900/"regenerateSeconds": 900000000/@config/services/app/energy.json: regenerateSeconds: 900000000 is out of bounds
 templates/windows/gained.json@s/"pressDrop": 0 }/"pressDrop": 1000000 }/@templates/windows/gained.json: Dimmer.Button.pressDrop: 1000000 is out of bounds
+templates/units/_unit.json@s/"hitBoxShare": \[0.45, 0.65\]/"hitBoxShare": [45, 65]/@templates/units/_unit.json: UnitLook.hitBoxShare.0: 45 is out of bounds; it must be from 0.05 to 1
+config/services/ingame/unit.json@s/"type": "UnitService",/"type": "UnitService", "heroCollisionDamagePercent": 3,/@config/services/ingame/unit.json: heroCollisionDamagePercent: 3 is out of bounds; it must be from 0 to 1
+config/wave-rewards/basics.json@s/"type": "GainWood", "amount": 40/"type": "GainWood", "amount": 40000000/@config/wave-rewards/basics.json: timber: aspectContainer.levelAspects.0.amount: 40000000 is out of bounds; it must be from 0 to 100000
+config/units/monsters/families.json@s/"speed": 4, "yOffset": 2.2/"speed": 40000, "yOffset": 2.2/@config/units/monsters/families.json: _jumper: trajectoryPreferences.speed: 40000 is out of bounds; it must be from 0 to 100
+templates/arsenal/rings.json@s/"rotationSpeedMultiplier": 3/"rotationSpeedMultiplier": 30000/@templates/arsenal/rings.json: _orb: OrbController.rotationSpeedMultiplier: 30000 is out of bounds; it must be from -10 to 10
+templates/level/countdown.json@s/"countDownTextPunchDuration": 0.35/"countDownTextPunchDuration": 350000/@templates/level/countdown.json: Display.WaveCountDownController.countDownTextPunchDuration: 350000 is out of bounds; it must be from 0 to 10
+templates/items/slot.json@s/"size": 36 }/"size": 36000 }/@templates/items/slot.json: _face: Tile.Amount.Text.size: 36000 is out of bounds; it must be from 1 to 1000
+scenes/metagame.json@s/"minimumWidth": 11.25/"minimumWidth": 0/@scenes/metagame.json: Main Camera.Camera.minimumWidth: 0 is out of bounds; it must be from 0.1 to 1000
+templates/buildings/towers.json@0,/"isTrigger": true, "radius": 1,/s//"isTrigger": true, "radius": 0,/@templates/buildings/towers.json: plain: RuneSlot.CircleCollider.radius: 0 is out of bounds; it must be from 0.01 to 10
+templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 0,/@templates/world-map/island.json: forest: Island.scale: 0 leaves the object unseen, and nothing grows it
+templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 9800,/@templates/world-map/island.json: forest: Island.scale: 9800 is out of bounds; it must be from -1000 to 1000
+templates/meta-game/flourish.json@0,/"TweenAnimation": { "from": 0, "to": 1, "duration": 0.9/s//"TweenAnimation": { "property": "Alpha", "from": 0, "to": 1, "duration": 0.9/@templates/meta-game/flourish.json: gold-chest: Glow.scale: 0 leaves the object unseen
 config/services/app/rate-this-app.json@s#"https://tolvenmark.example/rate"#""#@config/services/app/rate-this-app.json: ratingRequester.storeUrl: required, but empty
 TABLE
 

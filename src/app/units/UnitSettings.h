@@ -12,7 +12,7 @@ struct CameraShakeSettings {
   float duration = 0.f;
   float intensity = 0.f;
 
-  FIELDS(duration, intensity)
+  FIELDS(Within(duration, 0, 60), Within(intensity, 0, 10))
 };
 
 /// A flash of colour round the screen's edge.
@@ -24,7 +24,8 @@ struct ShowVignetteSettings {
   float idleDuration = 0.f;
   Curve ease = Ease::OutQuad;
 
-  FIELDS(color, intensity, showDuration, hideDuration, idleDuration, ease)
+  FIELDS(color, Within(intensity, 0, 1), Within(showDuration, 0, 60), Within(hideDuration, 0, 60),
+         Within(idleDuration, 0, 60), ease)
 };
 
 /// The arc of a jump or a throw.
@@ -35,7 +36,8 @@ struct TrajectoryPreferences {
   float maxScale = 1.f;  ///< At the top of the arc.
   float yOffset = 0.f;   ///< The height of the arc.
 
-  FIELDS(speed, jumpAnimationCurve, moveAnimationCurve, maxScale, yOffset)
+  FIELDS(Within(speed, 0, 100), jumpAnimationCurve, moveAnimationCurve, Within(maxScale, 0.1, 10),
+         Within(yOffset, 0, 30))
 };
 
 /// How long a laser aims, and whether it then fires at where the target stood.
@@ -43,7 +45,7 @@ struct LaserTargetingSettings {
   float aimDuration = 0.f;
   bool lockAimBeforeShooting = false;
 
-  FIELDS(aimDuration, lockAimBeforeShooting)
+  FIELDS(Within(aimDuration, 0, 60), lockAimBeforeShooting)
 };
 
 }  // namespace app

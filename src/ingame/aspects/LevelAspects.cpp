@@ -56,7 +56,7 @@ class AddItemDropChance final : public ConsumableAspect {
 
   float addItemDropChance = 0.f;
 
-  FIELDS(addItemDropChance)
+  FIELDS(Within(addItemDropChance, 0, 1))
 };
 
 /// Only for the units that are there now.
@@ -90,7 +90,7 @@ class GainWood final : public ConsumableAspect {
 
   int amount = 0;
 
-  FIELDS(amount)
+  FIELDS(Within(amount, 0, app::MaxWood))
 };
 
 /// Pays after some or all waves but the last, once for each time it has run in this level.
@@ -118,7 +118,7 @@ class GainWoodOnWaveEnd final : public LastingAspect {
 
   int _executions = 0;
 
-  FIELDS(gainOnEveryWave, waveNrList, amount)
+  FIELDS(gainOnEveryWave, Within(waveNrList, 0, 1000), Within(amount, 0, app::MaxWood))
 };
 
 /// Heals the units of the category by a share of their maximum.
@@ -140,7 +140,7 @@ class IncreaseReviveCount final : public LastingAspect {
 
   int amountToAdd = 1;
 
-  FIELDS(amountToAdd)
+  FIELDS(Within(amountToAdd, 0, 100))
 };
 
 /// Hangs a combat unit on each unit of a category, the hero by default.
@@ -197,7 +197,7 @@ class UpgradeRunes final : public LastingAspect {
   const RuneConfig* runeConfig = nullptr;
   int level = 1;
 
-  FIELDS(Required(runeConfig), level)
+  FIELDS(Required(runeConfig), Within(level, 0, 1000))
 };
 
 }  // namespace

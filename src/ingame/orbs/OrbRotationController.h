@@ -30,7 +30,7 @@ class OrbController final : public Component {
   Tween _rotationTween;
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(Required(rotationTransform), shouldLookAwayFromUnit, rotationSpeedMultiplier)
+  FIELDS(Required(rotationTransform), shouldLookAwayFromUnit, Within(rotationSpeedMultiplier, -10, 10))
 };
 
 /// A ring of orbs that grows out of a unit, circles it, and shrinks away again.

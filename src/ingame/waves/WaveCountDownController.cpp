@@ -61,7 +61,8 @@ class WaveCountDownController final : public Component {
   AppServiceField<SoundService> _soundService;
 
   FIELDS(Required(canvasGroup), Required(secondLeftText), Required(waveText), visibleCountDownStartedSoundId,
-         drumSoundId, overallFadeInDuration, countDownTextPunchStrength, countDownTextPunchDuration)
+         drumSoundId, Within(overallFadeInDuration, 0, 10), Within(countDownTextPunchStrength, 0, 10),
+         Within(countDownTextPunchDuration, 0, 10))
 };
 
 REGISTER_TYPE(WaveCountDownController);
