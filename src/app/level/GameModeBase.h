@@ -165,8 +165,8 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
 
   FIELDS(gameModeId, unlockGameModeActions, Distinct(Required(levels), "levelConfig"), levelResolvedActions,
          backgroundMusicId, levelLoadedActions, Required(levelWonConditions),
-         Distinct(Required(levelLostConditions), "unitCategoryId"), unlockLevelActions, globalBuildTime,
-         overrideItemsList)
+         Distinct(Required(levelLostConditions), "unitCategoryId"), unlockLevelActions,
+         Within(globalBuildTime, 0, 86400), overrideItemsList)
 };
 
 using IGameMode = GameModeBase;

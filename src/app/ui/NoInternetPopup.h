@@ -29,7 +29,7 @@ class NoInternetPopup final : public Component {
   float showHideDuration = 0.25f;
   Tween _showHideTween;
 
-  FIELDS(Required(retryButton), Required(canvasGroup), showHideDuration)
+  FIELDS(Required(retryButton), Required(canvasGroup), Within(showHideDuration, 0, 60))
 };
 
 }  // namespace app

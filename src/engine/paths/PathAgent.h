@@ -59,7 +59,7 @@ class PathAgent final : public Component {
   Vec2 _velocity{0.f};
   Vec2 _crowding{0.f};  // Away from the neighbours; of length 1 for one standing on the same spot.
 
-  FIELDS(maxSpeed, radius, turnTime)
+  FIELDS(Within(maxSpeed, 0, 50), Within(radius, 0, 10), Within(turnTime, 0, 60))
 };
 
 }  // namespace engine

@@ -59,8 +59,8 @@ class SpriteRenderer final : public Renderer {
   Vec2 scroll{0};
   Vec2 scrollSpeed{0};  ///< Tiles a second.
 
-  FIELDS_WITH(Renderer, sprite, color, tint, additive, flipX, flipY, drawMode, size, fillMethod, fillAmount, scroll,
-              scrollSpeed)
+  FIELDS_WITH(Renderer, sprite, color, tint, additive, flipX, flipY, drawMode, size, fillMethod,
+              Within(fillAmount, 0, 1), scroll, scrollSpeed)
 };
 
 }  // namespace engine

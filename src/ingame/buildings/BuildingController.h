@@ -22,7 +22,8 @@ struct BuildingSpawnAnimationSettings {
   float localMoveDuration = 0.1f;
   Ease movementEase = Ease::InExpo;
 
-  FIELDS(startLocalYPos, scaleUpDuration, scaleUpEase, movementDelay, localMoveDuration, movementEase)
+  FIELDS(startLocalYPos, Within(scaleUpDuration, 0, 60), scaleUpEase, Within(movementDelay, 0, 60),
+         Within(localMoveDuration, 0, 60), movementEase)
 };
 
 namespace BuildingSpawnAnimationHandler {

@@ -43,8 +43,8 @@ class BuildingLevelStarController final : public Component {
   Tween _hideAnimation;
   Vec2 _initScale{1.f};
 
-  FIELDS(Required(image), activeSprite, passiveSprite, upgradeDuration, upgradeEase, upgradeFromScale, showDuration,
-         showEase, hideDuration, hideEase)
+  FIELDS(Required(image), activeSprite, passiveSprite, Within(upgradeDuration, 0, 60), upgradeEase,
+         Within(upgradeFromScale, 0, 10), Within(showDuration, 0, 60), showEase, Within(hideDuration, 0, 60), hideEase)
 };
 
 /// How high the stars hang over some buildings.
@@ -87,7 +87,7 @@ class BuildingLevelStarGroupController final : public Component {
   InGameServiceField<WaveService> _waveService;
 
   FIELDS(starsContainer, Required(starTemplate), starSpacing, localYPositions, fallbackLocalYPosition,
-         showAnimationInterval, hideTime)
+         Within(showAnimationInterval, 0, 60), Within(hideTime, 0, 60))
 };
 
 }  // namespace ingame

@@ -40,7 +40,7 @@ class TownHouseHpBonusController final : public Component {
   Ref<TownHouseController> _townHouse;
   const TownHouseHpBonus* _currentBonus = nullptr;
 
-  FIELDS(Required(medalImage), scaleDuration, scaleCurve)
+  FIELDS(Required(medalImage), Within(scaleDuration, 0, 60), scaleCurve)
 };
 
 /// The building that the monsters march on. It stays in the level when it dies, so that it can be revived.

@@ -49,9 +49,9 @@ class DialogueAnimationController final : public Component {
   Callback<> _allAnimationComplete;
   Callback<> _textAnimationComplete;
 
-  FIELDS(Required(scaleAnimationTransform), Required(textMesh), textAnimationDuration, textAnimationSkipDuration,
-         textAnimationCurve, showAnimationDuration, showAnimationCurve, hideAnimationDuration, hideAnimationCurve,
-         ignoreTimeScale)
+  FIELDS(Required(scaleAnimationTransform), Required(textMesh), Within(textAnimationDuration, 0, 60),
+         Within(textAnimationSkipDuration, 0, 60), textAnimationCurve, Within(showAnimationDuration, 0, 60),
+         showAnimationCurve, Within(hideAnimationDuration, 0, 60), hideAnimationCurve, ignoreTimeScale)
 };
 
 /// One side of a conversation: the box, the speaker's portrait, and the area that takes the player's taps.

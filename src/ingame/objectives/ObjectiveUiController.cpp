@@ -71,8 +71,8 @@ class ObjectiveUiController final : public Component {
   Tween _showHideTween;
   Tween _completeHideSequence;
 
-  FIELDS(Required(textMesh), Required(canvasGroup), Required(layoutElement), checkerTransform, showHideDuration,
-         checkerShowDuration)
+  FIELDS(Required(textMesh), Required(canvasGroup), Required(layoutElement), checkerTransform,
+         Within(showHideDuration, 0, 60), Within(checkerShowDuration, 0, 60))
 };
 
 REGISTER_TYPE(ObjectiveUiController);

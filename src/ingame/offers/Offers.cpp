@@ -66,7 +66,8 @@ class OfferCanvasController final : public Component {
   Vec2 _initOfferCanvasScale{1.f};
   Tween _offerCanvasTween;
 
-  FIELDS(Required(offerCanvas), Required(offerDescriptionTextMesh), showDuration, hideDuration, showEase, hideEase)
+  FIELDS(Required(offerCanvas), Required(offerDescriptionTextMesh), Within(showDuration, 0, 60),
+         Within(hideDuration, 0, 60), showEase, hideEase)
 };
 
 /// An offer on the map. Its panel is open while the hero stands by it.

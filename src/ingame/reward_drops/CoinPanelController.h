@@ -37,8 +37,8 @@ class CoinPanelController final : public Component {
   Tween _tween;
   InGameServiceField<InGameUiService> _uiService;
 
-  FIELDS(Required(animationParent), punchStrength, duration, Required(resourceText), Required(iconTransform),
-         Required(enableAnimation), Required(disableAnimation))
+  FIELDS(Required(animationParent), Within(punchStrength, -10, 10), duration, Required(resourceText),
+         Required(iconTransform), Required(enableAnimation), Required(disableAnimation))
 };
 
 }  // namespace ingame

@@ -46,8 +46,8 @@ class MetaGameResourceController final : public FlyingCollectibleController {
   Tween _scaleTween;
   Tween _dropMoveTween;
 
-  FIELDS_WITH(FlyingCollectibleController, Required(viewParent), Required(canvas), dropMoveAmount, dropMoveDuration,
-              dropMoveEase, dropScaleDuration, dropScaleEase)
+  FIELDS_WITH(FlyingCollectibleController, Required(viewParent), Required(canvas), dropMoveAmount,
+              Within(dropMoveDuration, 0, 60), dropMoveEase, Within(dropScaleDuration, 0, 60), dropScaleEase)
 };
 
 /// Has the level's drops generated and granted, and in between shows them: each wave's fall from its monsters at even

@@ -54,7 +54,8 @@ class MovingLineSpellSettings final : public SpellBehaviourSettings {
     if (!spellToCast) throw ContentError("spellToCast is missing");
   }
 
-  FIELDS_WITH(SpellBehaviourSettings, Required(spellToCast), stepCount, stepIntervals, firstStepInterval, timeInterval)
+  FIELDS_WITH(SpellBehaviourSettings, Required(spellToCast), stepCount, stepIntervals, Within(firstStepInterval, 0, 60),
+              Within(timeInterval, 0, 60))
 };
 
 /// A row of casts that marches away from the caster, whatever becomes of the caster. Its first point is struck twice.

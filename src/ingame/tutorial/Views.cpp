@@ -76,8 +76,8 @@ class HighlightController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<TutorialService> _tutorialService;
 
-  FIELDS(Required(movementTransform), Required(scaleTransform), Required(visualParentObject), inactiveScale,
-         scaleDuration, scaleEase)
+  FIELDS(Required(movementTransform), Required(scaleTransform), Required(visualParentObject),
+         Within(inactiveScale, 0, 10), Within(scaleDuration, 0, 60), scaleEase)
 };
 
 /// Dots that march from one thing to a circle round another. While it shows, it is a child of the first.
@@ -154,7 +154,7 @@ class TutorialBlackOutScreen final : public Component {
   float fadeDuration = 1.f;
   EventListener<WaveStateChangedEvent> _waves;
 
-  FIELDS(Required(canvas), Required(fadeImage), fadeDuration)
+  FIELDS(Required(canvas), Required(fadeImage), Within(fadeDuration, 0, 60))
 };
 
 REGISTER_TYPE(HighlightController, DottedLineController, TutorialBlackOutScreen);

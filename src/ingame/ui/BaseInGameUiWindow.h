@@ -36,7 +36,7 @@ class BaseInGameUiWindow : public Component {
 
   Tween _fade;
 
-  FIELDS(Required(canvasGroup), windowType, windowFadeDuration)
+  FIELDS(Required(canvasGroup), windowType, Within(windowFadeDuration, 0, 60))
 };
 
 }  // namespace ingame

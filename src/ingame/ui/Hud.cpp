@@ -54,7 +54,8 @@ class InGameCanvasFadeController final : public Component {
   bool _isEnabled = false;
   InGameServiceField<InGameUiService> _uiService;
 
-  FIELDS(Required(canvasGroup), fadeInDuration, fadeOutDuration, initialDelay)
+  FIELDS(Required(canvasGroup), Within(fadeInDuration, 0, 60), Within(fadeOutDuration, 0, 60),
+         Within(initialDelay, 0, 60))
 };
 
 /// Slides in during a build time, and cuts it down to its last five seconds.
@@ -108,8 +109,8 @@ class NextWaveButton final : public Component {
   Tween _showHideAnimation;
   bool _isShown = false;
 
-  FIELDS(Required(nextWaveButton), Required(buttonRectTransform), minLevelIndexToShow, showHideDuration, showHideEase,
-         visibleXPos, hiddenXPos)
+  FIELDS(Required(nextWaveButton), Required(buttonRectTransform), minLevelIndexToShow, Within(showHideDuration, 0, 60),
+         showHideEase, visibleXPos, hiddenXPos)
 };
 
 /// Shows during a wave, and fills as its monsters die. Its icon is the wave's boss, if it has one.
@@ -182,8 +183,8 @@ class WaveProgressBarController final : public Component {
   const Sprite* _monsterSprite = nullptr;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(Required(canvasGroup), Required(fillImage), waveText, monsterIcon, fadeDuration, fadeEase, fadeOutDelay,
-         fillDuration, fillEase)
+  FIELDS(Required(canvasGroup), Required(fillImage), waveText, monsterIcon, Within(fadeDuration, 0, 60), fadeEase,
+         Within(fadeOutDelay, 0, 60), Within(fillDuration, 0, 60), fillEase)
 };
 
 /// The variables of the wave-complete text, which the code sets.

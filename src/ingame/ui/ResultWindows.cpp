@@ -55,7 +55,7 @@ class LevelResultWindow : public BaseInGameUiWindow {
 
   Tween _autoContinueTween;
 
-  FIELDS_WITH(BaseInGameUiWindow, Required(continueButtonController), autoContinueDuration)
+  FIELDS_WITH(BaseInGameUiWindow, Required(continueButtonController), Within(autoContinueDuration, 0, 60))
 };
 
 /// Celebrates a won level.
@@ -147,7 +147,7 @@ class LevelFailWindow final : public LevelResultWindow {
   FIELDS_WITH(LevelResultWindow, Required(completedWaveText), Required(betterThanPlayersText), Required(subTitle),
               Required(fillImage), clickToContinueText, completedWavesTextSuffixLocalizedString,
               betterThanLocalizedString, Required(heroDiedObject), Required(townHouseDestroyedObject),
-              Distinct(allLevelFailedWindowVisualSettings, "levelFailReason"), fillDuration, fillEase)
+              Distinct(allLevelFailedWindowVisualSettings, "levelFailReason"), Within(fillDuration, 0, 60), fillEase)
 };
 
 REGISTER_TYPE(BuildTimeWindow, LevelWonWindow, LevelFailWindow);

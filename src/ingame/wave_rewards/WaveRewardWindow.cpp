@@ -164,7 +164,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
   InGameServiceField<WaveRewardService> _waveRewardService;
 
   FIELDS_WITH(BaseInGameUiWindow, waveUpgradeParent, Required(baseWaveRewardView), Required(waveText),
-              Required(rerollButton), waveRewardShowSoundId, waveRewardShowAnimationInterval,
+              Required(rerollButton), waveRewardShowSoundId, Within(waveRewardShowAnimationInterval, 0, 60),
               waveRewardShowAnimationEase)
 };
 

@@ -30,7 +30,7 @@ class WavePreviewAnimationHandler final : public Component {
   Vec2 _initScale{1.f};
   Tween _tween;
 
-  FIELDS(inDuration, outDuration, inEaseCurve, outEaseCurve, Required(viewParent))
+  FIELDS(Within(inDuration, 0, 60), Within(outDuration, 0, 60), inEaseCurve, outEaseCurve, Required(viewParent))
 };
 
 /// Shows, during the build time, what will come from a spawn point and how soon, and points the way to it.

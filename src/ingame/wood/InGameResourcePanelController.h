@@ -32,7 +32,8 @@ class InGameResourcePanelController : public Component {
   InGameServiceField<WoodService> _inGameResourceService;
   Tween _tween;
 
-  FIELDS(Required(animationParent), punchStrength, duration, Required(resourceText), Required(iconTransform))
+  FIELDS(Required(animationParent), Within(punchStrength, -10, 10), duration, Required(resourceText),
+         Required(iconTransform))
 };
 
 /// The HUD's wood counter.

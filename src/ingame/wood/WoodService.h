@@ -25,8 +25,8 @@ class InGameResourceConfig : public Asset {
   float totalDropDuration = 0.8f;                ///< Over which the pieces of one drop appear.
   float spreadAmount = 0.2f;
 
-  FIELDS(icon, pieceTemplate, incomeAmountPerEntity, totalCollectAllResourcesDuration, totalDropDuration,
-         Within(spreadAmount, 0, 10))
+  FIELDS(icon, pieceTemplate, incomeAmountPerEntity, Within(totalCollectAllResourcesDuration, 0, 60),
+         Within(totalDropDuration, 0, 60), Within(spreadAmount, 0, 10))
 };
 
 /// Wood's look and flight.

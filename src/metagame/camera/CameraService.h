@@ -16,7 +16,7 @@ struct CameraReferenceSettings {
   float matchWidthOrHeight = 0.f;
   float orthographicSize = 10.f;
 
-  FIELDS(resolution, matchWidthOrHeight, orthographicSize)
+  FIELDS(Within(resolution, 1, 100000), Within(matchWidthOrHeight, 0, 1), Within(orthographicSize, 0.1, 1000))
 };
 
 /// Moves the map's camera to a height.

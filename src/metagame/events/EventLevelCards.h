@@ -54,7 +54,7 @@ class EventLevelCardControllerBase : public Component {
   const LevelTypeVisualConfig* levelTypeVisualConfig = nullptr;
 
   FIELDS(decoration, Required(animationContainer), Required(titleTextController), Required(detailTextController),
-         Required(rewardParent), rewardTileScale, Required(levelTypeVisualConfig))
+         Required(rewardParent), Within(rewardTileScale, 0, 10), Required(levelTypeVisualConfig))
 };
 
 /// One of the day's levels: free to start until it has been tried, and for a price from then on.
@@ -75,7 +75,7 @@ class EventLevelCardController final : public EventLevelCardControllerBase {
   int _selectionIndex = 0;
 
   FIELDS_WITH(EventLevelCardControllerBase, Required(startButtonController), Required(payForStartController),
-              startIngameDelay, Required(failedOverlay), gameModeId)
+              Within(startIngameDelay, 0, 60), Required(failedOverlay), gameModeId)
 };
 
 /// What the level just won has paid. Its own tweens take it away again.

@@ -111,7 +111,7 @@ class EventsScreen final : public BaseWindow {
   Sequence _wonSequence;
 
   FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, cardControllers, Required(blockInputOverlay),
-              descriptions, Required(lastPlayedLevelCard), objectiveGroupId, animationFillbarDelay)
+              descriptions, Required(lastPlayedLevelCard), objectiveGroupId, Within(animationFillbarDelay, 0, 60))
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);

@@ -42,7 +42,7 @@ class CoinResultController final : public Component {
   bool _isDoubled = true;
   Sequence _coinSq;
 
-  FIELDS(Required(coinsText), Required(doubleCoinsButton), tweenDuration, tweenEase)
+  FIELDS(Required(coinsText), Required(doubleCoinsButton), Within(tweenDuration, 0, 60), tweenEase)
 };
 
 /// A part of the result screen.

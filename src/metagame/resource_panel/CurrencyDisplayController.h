@@ -51,7 +51,7 @@ class CurrencyDisplayController : public Component {
   Sequence _iconLoopSq;
 
   FIELDS(Required(currencyText), buyButton, moveToTarget, Required(currencyIcon), particleAmountMultiplier,
-         animateTextDelay)
+         Within(animateTextDelay, 0, 60))
 };
 
 /// A counter that shows its capacity too, and has a button that leads to more.

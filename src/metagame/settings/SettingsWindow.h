@@ -46,7 +46,7 @@ class SettingsPanelController : public Component {
   float _maxPosition = 0.f;
   Tween _knobMovementTween;
 
-  FIELDS(Required(knobTransform), knobMovementDuration, knobMovementEase)
+  FIELDS(Required(knobTransform), Within(knobMovementDuration, 0, 60), knobMovementEase)
 };
 
 /// A switch, which is saved at once.

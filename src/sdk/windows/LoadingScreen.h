@@ -42,8 +42,8 @@ class LoadingScreen final : public Component {
   Tween _showHideTween;
   Tween _loadingTextTween;
 
-  FIELDS(Required(loadingFillBarImage), Required(canvasGroup), Required(loadingTextMesh), loadingText, showHideDuration,
-         fillAnimationDuration, fillAnimationEase)
+  FIELDS(Required(loadingFillBarImage), Required(canvasGroup), Required(loadingTextMesh), loadingText,
+         Within(showHideDuration, 0, 60), Within(fillAnimationDuration, 0, 60), fillAnimationEase)
 };
 
 }  // namespace sdk

@@ -32,7 +32,7 @@ class MessageFloater final : public SingletonComponent<MessageFloater> {
   Vec2 _initLocalPos{0.f};
 
   FIELDS(Required(messageText), Required(animatedTransform), Required(animatedCanvasGroup), movementAmount,
-         animationDuration, fadeDelay, fadeDuration, animationEase)
+         Within(animationDuration, 0, 60), Within(fadeDelay, 0, 60), Within(fadeDuration, 0, 60), animationEase)
 };
 
 }  // namespace sdk

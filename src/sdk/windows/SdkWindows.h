@@ -36,7 +36,7 @@ class FadingWindow : public Component {
   Ease fadeInEase = Ease::Linear;
   Tween _fadeTween;
 
-  FIELDS(canvasGroup, fadeOutDuration, fadeInDuration, fadeOutEase, fadeInEase)
+  FIELDS(canvasGroup, Within(fadeOutDuration, 0, 60), Within(fadeInDuration, 0, 60), fadeOutEase, fadeInEase)
 };
 
 /// A fading window of which there is one, on the SDK's canvas.

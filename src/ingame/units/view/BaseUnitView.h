@@ -41,8 +41,8 @@ class BaseUnitView final : public Component {
   Curve scaleCurve;
   Tween _punchTween;
 
-  FIELDS(Required(characterModel), floaters, upgradeUnitParticle, scaleStrength, scaleDuration, scaleVibrato,
-         scaleElasticity, scaleCurve)
+  FIELDS(Required(characterModel), floaters, upgradeUnitParticle, Within(scaleStrength, -10, 10),
+         Within(scaleDuration, 0, 60), scaleVibrato, scaleElasticity, scaleCurve)
 };
 
 }  // namespace ingame

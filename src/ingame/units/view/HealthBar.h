@@ -43,7 +43,8 @@ class HealthBar final : public Component {
   Tween _greenBarTween;
 
   FIELDS(mainBar, Apart(whiteBar, mainBar), color, hideIfFull, Within(minFillThreshold, 0, 1), useWhiteBarAnimation,
-         useGreenBarFillAnimation, greenBarAnimationDuration, whiteBarAnimationDuration, whiteBarAnimationDelay)
+         useGreenBarFillAnimation, Within(greenBarAnimationDuration, 0, 60), Within(whiteBarAnimationDuration, 0, 60),
+         Within(whiteBarAnimationDelay, 0, 60))
 };
 
 }  // namespace ingame
