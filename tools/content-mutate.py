@@ -794,7 +794,8 @@ BOUNDED = {
     'totalDuration': 'config/arsenal/debuffs', 'dateChangeCheckTimerDuration': 'config/sdk/',
     'autoSkipDuration': 'config/tutorials/', 'minFillThreshold': 'templates/', 'size': 'config/text-styles',
     'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
-    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/offers'), 'xPosition': 'levels/',
+    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/wave-rewards/', 'config/offers'),
+    'xPosition': 'levels/',
     'health': 'levels/', 'minPercent': 'config/units/', 'maxPercent': 'config/units/',
     'itemLevel': 'config/game-modes/', 'maxLevel': 'config/items/rarities', 'hitInterval': 'config/arsenal/',
     'bounceCount': 'config/combat/', 'bounceRange': 'config/combat/', 'maxHitCount': 'config/combat/',
@@ -810,6 +811,10 @@ BOUNDED = {
     'spacing': 'templates/ui/',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
+# A template's component by its key alone, where no other holder has one of that name.
+BOUNDED.update({key: 'templates/' for key in (
+    'countDownTextPunchDuration', 'countDownTextPunchStrength', 'overallFadeInDuration', 'rotationSpeedMultiplier',
+    'dotSpacing', 'minTouchSize')})
 # Shares and multipliers, which may be negative: only a percent written as a whole number is out of their bounds.
 SHARES = ('baseDamagePercentToAdd', 'damagePercentageToAdd', 'rangePercentageToAdd', 'cooldownPercentageToReduce',
           'critChancePercentToAdd', 'critDamagePercentToAdd', 'baseHealthPercentageToIncrease', 'healAmountPerWaveToAdd',
@@ -817,10 +822,22 @@ SHARES = ('baseDamagePercentToAdd', 'damagePercentageToAdd', 'rangePercentageToA
           'blockChanceToIncrease', 'damageMultiplier', 'stackDamageMultiplier', 'spreadDamageMultiplier',
           'multiplierToAdd', 'priceMultiplier', 'percentToHeal')
 BOUNDED.update({key: 'config/' for key in SHARES})
-BOUNDED_HOLDERS = {'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings'), 'speed': ('movement',),
-                   'duration': ('floaterAnimationSettings',)}
+# Numbers by their key and that of the component or record that holds them, in any file: a size, a scale, a
+# duration, a share, a radius.
+BOUNDED_HOLDERS = {
+    'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings', 'RingRenderer'),
+    'speed': ('movement', 'trajectoryPreferences'), 'size': ('Text',), 'minScale': ('Text',),
+    'minimumWidth': ('Camera',), 'orthographicSize': ('Camera',), 'thickness': ('RingRenderer',),
+    'width': ('LineRenderer',), 'spriteScale': ('Image',), 'duration': ('TweenAnimation', 'floaterAnimationSettings',
+    'cameraShakeSettings'), 'delay': ('TweenAnimation',), 'rate': ('ParticleSystem',), 'drag': ('ParticleSystem',),
+    'maxParticles': ('ParticleSystem',), 'intensity': ('cameraShakeSettings', 'showVignetteSettings'),
+    'showDuration': ('showVignetteSettings',), 'maxScale': ('trajectoryPreferences',), 'aimDuration':
+    ('laserTargetingSettings',),
+}
+# Numbers whose bounds begin above 0, where a slip of 0 is refused too.
+ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare')
 # Lists whose every number is bounded.
-BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/'}
+BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/', 'hitBoxShare': 'templates/'}
 
 
 def bounded_sites(file):
@@ -832,6 +849,11 @@ def bounded_sites(file):
             sites.append(n)
         elif key in BOUNDED_HOLDERS and holder_key in BOUNDED_HOLDERS[key]:
             sites.append(n)
+        elif (re.fullmatch(r'[a-z]\w*(?:Duration|Delay)', key) and holder_key and holder_key[:1].isupper()
+              and file.path.startswith(('templates/', 'scenes/'))):
+            sites.append(n)  # a component's time to show, fade, fill or wait
+        elif key == 'scale' and file.path.startswith(('templates/', 'scenes/')) and is_tree_object(file, n.parent):
+            sites.append(n)  # an object's own scale, which may mirror it but not grow it ten thousand times
     for n in members(file):
         if n.kind == 'list' and file.path.startswith(BOUNDED_LISTS.get(file.key_name(n), '\0')):
             sites.extend(entry for entry in n.children if entry.kind == 'number')
@@ -850,6 +872,10 @@ def out_of_bounds(random_source, file, node):
         new = random_source.choice([f'{-abs(value) or -1:g}', '1000000000'])
     elif key in SHARES:
         new = f'{value * 10000 or 10000:g}'
+    elif key == 'scale':
+        new = f'{(value if abs(value) >= 1 else 1) * 10000:g}'
+    elif key in ABOVE_ZERO or file.key_name(node.parent) in ABOVE_ZERO:
+        new = random_source.choice(['0', f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
     else:
         new = random_source.choice([f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
     file.replace(file.offset(node.start), file.end_offset(node.start), new)
