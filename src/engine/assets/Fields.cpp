@@ -53,6 +53,24 @@ std::unordered_map<const void*, const JsonPlace*>& Places() {
   return *places;
 }
 
+/// Where an entry of a list, or what it names by `member`, was written: for a message that points back at it.
+std::string PlaceOfEntry(const Json& named, const std::string& key, const std::string& entry, std::string_view member) {
+  return named.Place() ? Documents::Describe(*named.Place())
+                       : fmt::format("{}.{}{}{}", key, entry, member.empty() ? "" : ".", member);
+}
+
+/// Lays the fault of an entry of a list, or of what it names by `member`, where it was written.
+void BlameEntry(const Json& named, const std::string& key, const std::string& entry, std::string_view member,
+                Reader& reader) {
+  if (named.Place()) {
+    reader.NoteFault(named, reader.path.size());
+    reader.path.push_back(key);
+  } else {
+    reader.path.insert(reader.path.end(), {key, entry});
+    if (!member.empty()) reader.path.emplace_back(member);
+  }
+}
+
 /// Refuses a list, or a map's values, that name one thing twice, against the second entry, and says where the first
 /// is.
 void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
@@ -68,22 +86,37 @@ void RefuseRepeats(const Json& list, std::string_view member, const std::string&
   for (const auto& [entry, item] : items) {
     const Json* named = member.empty() ? item : item->IsObject() ? item->Find(member) : nullptr;
     if (!named) continue;
-    const std::string at = named->Place() ? Documents::Describe(*named->Place())
-                                          : fmt::format("{}.{}{}{}", key, entry, member.empty() ? "" : ".", member);
-    const auto [found, isNew] = first.emplace(named->Dump(), at);
+    const auto [found, isNew] = first.emplace(named->Dump(), PlaceOfEntry(*named, key, entry, member));
     if (isNew) continue;
-    if (named->Place()) {
-      reader.NoteFault(*named, reader.path.size());
-      reader.path.push_back(key);
-    } else {
-      reader.path.insert(reader.path.end(), {key, entry});
-      if (!member.empty()) reader.path.emplace_back(member);
-    }
+    BlameEntry(*named, key, entry, member, reader);
     // An entry written in place is told by where it stands: quoting it whole could fill lines.
     const char* holder = list.IsArray() ? "list" : "map";
     if (named->IsObject() || named->IsArray())
       throw ContentError(fmt::format("this entry is given twice in the {}; first at {}", holder, found->second));
     throw ContentError(fmt::format("{} is named twice in the {}; first at {}", found->first, holder, found->second));
+  }
+}
+
+/// Refuses the first entry of a list whose member, a number, is not above that of the entry before it, at that
+/// member, and says where the one before is.
+void RefuseFalls(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
+  if (!list.IsArray()) return;
+  const Json* before = nullptr;
+  std::string beforeAt;
+  for (std::size_t index = 0; index < list.AsArray().size(); ++index) {
+    const Json& item = list.AsArray()[index];
+    const Json* number = item.IsObject() ? item.Find(member) : nullptr;
+    if (!number || !number->IsNumber()) continue;
+    const std::string entry = std::to_string(index);
+    if (before && !(number->AsDouble() > before->AsDouble())) {
+      BlameEntry(*number, key, entry, member, reader);
+      throw ContentError(
+          fmt::format("{} is not above {}, the {} of the entry before it ({}); each entry's {} must be "
+                      "above the last one's",
+                      number->Dump(), before->Dump(), member, beforeAt, member));
+    }
+    before = number;
+    beforeAt = PlaceOfEntry(*number, key, entry, member);
   }
 }
 
@@ -159,6 +192,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         if (!isNew && entry->second != json.Place()) entry->second = value.Place();
       }
       if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
+      if (!field->risingMember.empty() && !reader.isRecord) RefuseFalls(value, field->risingMember, key, reader);
       // Entries written in place are told apart by what they say; those named by path, by what they name.
       const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
       if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {

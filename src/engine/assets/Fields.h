@@ -24,8 +24,9 @@
 /// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
 /// must not fall below its bottom.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
-/// a slip. `Apart(field, other)` marks two references of one object that must point at different objects, as two roles
-/// that one object cannot play at once.
+/// a slip. `Rising(list, "member")` marks a list of objects in which each entry's member, a number, is above that of
+/// the entry before it. `Apart(field, other)` marks two references of one object that must point at different objects,
+/// as two roles that one object cannot play at once.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -257,6 +258,19 @@ DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}) {
   return {std::forward<Marked>(marked), member};
 }
 
+/// What `Rising(list, "member")` gives to FIELDS, round a list of objects written in place: the member of each entry,
+/// a number, is above that of the entry before it, as the thresholds of a chain of goals on one running count.
+template <class Marked>
+struct RisingField {
+  Marked marked;
+  std::string_view risingMember;
+};
+
+template <class Marked>
+RisingField<Marked> Rising(Marked&& marked, std::string_view member) {
+  return {std::forward<Marked>(marked), member};
+}
+
 /// What `Apart(field, other)` gives to FIELDS: `other` is the field that must point elsewhere.
 template <class T>
 struct ApartField {
@@ -418,6 +432,9 @@ class FieldList {
     bool isDistinct = false;
     std::string_view distinctMember;
 
+    /// Set for a rising list, with the member of its entries that must rise.
+    std::string_view risingMember;
+
     /// Set for a distinct list of references to assets, for a member of what they refer to.
     std::vector<std::pair<Json, const void*>> (*membersOf)(const void* list, std::string_view member) = nullptr;
 
@@ -428,10 +445,13 @@ class FieldList {
 
   template <class T>
   void AddOne(std::string_view& names, T& value) {
-    if constexpr (requires {
-                    value.marked;
-                    value.member;
-                  }) {
+    if constexpr (requires { value.risingMember; }) {
+      AddOne(names, value.marked);
+      _fields.back().risingMember = value.risingMember;
+    } else if constexpr (requires {
+                           value.marked;
+                           value.member;
+                         }) {
       AddOne(names, value.marked);
       _fields.back().isDistinct = true;
       _fields.back().distinctMember = value.member;

@@ -90,7 +90,22 @@ struct PeriodProbe : Asset {
   FIELDS(Within(Required(period), 1, 10))
 };
 
-REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe, PeriodProbe);
+/// One step of a chain, at a threshold.
+struct LoaderStep {
+  int count = 0;
+
+  FIELDS(count)
+};
+
+/// Whose steps' thresholds rise.
+struct ChainedProbe : Asset {
+  std::vector<LoaderStep> chain;
+
+  FIELDS(Rising(chain, "count"))
+};
+
+REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe, PeriodProbe,
+              ChainedProbe);
 
 void Write(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -236,6 +251,16 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       // An object at scale 0 that nothing grows is never seen.
       {{{"templates/unseen", R"({"children": {"a": {"scale": [1, 0], "children": {"b": {"position": [1, 2]}}}}})"}},
        "templates/unseen.json: a.scale: 0 leaves the object unseen, and nothing grows it"},
+
+      // A step of a rising chain that does not rise is refused at that step, also where it is appended to a base's.
+      {{{"config/chained", R"({"type": "ChainedProbe", "chain": [{"count": 2}, {"count": 5}, {"count": 5}]})"}},
+       "config/chained.json: chain.2.count: 5 is not above 5, the count of the entry before it (config/chained.json: "
+       "chain.1.count)"},
+      {{{"config/chained-on", R"({"extends": "config/_chain", "chain+": [{"count": 3}]})"},
+        {"config/_chain", R"({"type": "ChainedProbe", "chain": [{"count": 2}, {"count": 4}]})"}},
+       "config/chained-on.json: chain+.0.count: 3 is not above 4, the count of the entry before it "
+       "(config/_chain.json: "
+       "chain.1.count)"},
 
       // An enum is named by a member; only records hold its number.
       {{{"config/sided", R"({"type": "LoaderProbe", "side": 7})"}},
