@@ -44,7 +44,7 @@ class ItemClassConfig final : public Asset {
   CurrencyName upgradeCurrencyWalletId;
   std::vector<const BaseStatPanelConfig*> statPanelConfigs;
 
-  FIELDS(itemClassId, icon, background, upgradeCurrencyWalletId, statPanelConfigs)
+  FIELDS(itemClassId, icon, background, upgradeCurrencyWalletId, Distinct(statPanelConfigs))
 };
 
 /// What all items of one rarity have in common.

@@ -20,7 +20,7 @@ constexpr char PaidProductsKey[] = "PaidProducts";
 struct PaidProductsSaveData : IEncryptedSaveData {
   std::vector<std::string> productIds;
 
-  FIELDS(productIds)
+  FIELDS(Distinct(productIds))
 };
 
 std::map<std::string, PurchaseRequestData> requestsByProduct;

@@ -44,7 +44,7 @@ class ShopWindowVisualConfig final : public Asset {
  private:
   std::vector<const CategoryVisualConfig*> categoryVisualConfigs;
 
-  FIELDS(categoryVisualConfigs)
+  FIELDS(Distinct(categoryVisualConfigs, "shopCategory"))
 };
 
 namespace AssetBoardHelper {

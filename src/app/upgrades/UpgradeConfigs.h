@@ -34,7 +34,7 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
   CurrencyName upgradeCurrencyWalletId;
   int maxLevel = 25;
 
-  FIELDS(statPanelConfigs, sticker, image, title, description, unitId, upgradeCostId, upgradePatchListId,
+  FIELDS(Distinct(statPanelConfigs), sticker, image, title, description, unitId, upgradeCostId, upgradePatchListId,
          upgradeCurrencyWalletId, maxLevel)
 };
 
@@ -89,7 +89,7 @@ class UpgradePatchListConfig final : public Asset {
   std::vector<UpgradePatchLevel> upgradePatchLevels;
   std::vector<UnitCategoryName> receiverCategoryIds;
 
-  FIELDS(objectName, Required(upgradePatchLevels), receiverCategoryIds)
+  FIELDS(objectName, Required(upgradePatchLevels), Distinct(receiverCategoryIds))
 };
 
 }  // namespace app

@@ -62,7 +62,8 @@ class UpgradeService final : public BaseService, public IAppService {
   AppServiceField<WalletService> _walletService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS_WITH(BaseService, metaGameBuildingUpgradeables, upgradeCosts, upgradePatchLists, metaGameTowerUpgradeUnitIds)
+  FIELDS_WITH(BaseService, Distinct(metaGameBuildingUpgradeables, "unitId"), Distinct(upgradeCosts, "name"),
+              Distinct(upgradePatchLists, "objectName"), metaGameTowerUpgradeUnitIds)
 };
 
 }  // namespace app

@@ -136,7 +136,7 @@ class MonsterFactionTargetingLogic final : public BaseTargetSelectionLogic {
   std::shared_ptr<ITargetPrioritizationLogic> targetPrioritizationLogic;
   std::vector<ITarget*> _targetBuffer;
 
-  FIELDS(potentialTargetList, Required(targetPrioritizationLogic))
+  FIELDS(Distinct(potentialTargetList), Required(targetPrioritizationLogic))
 };
 
 /// Aims at a character who cannot be hurt.

@@ -73,7 +73,7 @@ class CharacterTint final : public Component {
   Color _shownColor = DefaultColor;
   Tween _tween;
 
-  FIELDS(spriteRoot, spriteRenderers, strength)
+  FIELDS(spriteRoot, Distinct(spriteRenderers), strength)
 };
 
 /// Turns a character towards a point: it picks among sprite sets that run from up to down, and mirrors for the left.

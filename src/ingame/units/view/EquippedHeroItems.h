@@ -41,8 +41,8 @@ struct ItemClassEquipmentReference {
   Ref<GameObject> glowPurple;
   std::vector<ElementalEffectVisual> elementalEffectVisuals;
 
-  FIELDS(Required(itemClassConfig), frontSpriteRenderer, backSpriteRenderer, replacedRenderer, glowGolden, glowPurple,
-         elementalEffectVisuals)
+  FIELDS(Required(itemClassConfig), Distinct(frontSpriteRenderer), Distinct(backSpriteRenderer), replacedRenderer,
+         glowGolden, glowPurple, Distinct(elementalEffectVisuals, "elementConfig"))
 };
 
 /// Shows equipped items on a hero's model.
@@ -56,7 +56,7 @@ class EquippedHeroItems final : public Component {
  private:
   std::vector<ItemClassEquipmentReference> equipmentReferences;
 
-  FIELDS(equipmentReferences)
+  FIELDS(Distinct(equipmentReferences, "itemClassConfig"))
 };
 
 }  // namespace ingame

@@ -19,8 +19,8 @@ struct DamageState {
   std::vector<Ref<GameObject>> objectsToEnable;
   std::vector<Ref<GameObject>> objectsToDisable;
 
-  FIELDS(Within(maxHealthPercent, minHealthPercent, 100), Within(minHealthPercent, 0, 100), particleSystems,
-         objectsToEnable, objectsToDisable)
+  FIELDS(Within(maxHealthPercent, minHealthPercent, 100), Within(minHealthPercent, 0, 100), Distinct(particleSystems),
+         Distinct(objectsToEnable), Distinct(objectsToDisable))
 };
 
 /// Shows the first damage state that covers the unit's health.

@@ -35,7 +35,8 @@ class UnitLook final : public Component {
   Ref<Transform> turret;
   Ref<SpriteRenderer> barrel;
 
-  FIELDS(art, Within(scale, 0.1, 10), puppet, scaled, overhead, hitBox, Within(hitBoxShare, 0.05, 1), turret, barrel)
+  FIELDS(art, Within(scale, 0.1, 10), puppet, Distinct(scaled), overhead, hitBox, Within(hitBoxShare, 0.05, 1), turret,
+         barrel)
 };
 
 }  // namespace ingame
