@@ -6,16 +6,19 @@
 # A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped, null in place of an object, a list or a text that the game shows, a member null that takes back nothing,
-#     an entry copied, doubled or made to name another's;
+#     an entry copied, and one doubled or made to name another's in a list that names each thing once (levels, tabs,
+#     services, lost levels' categories, shop categories, targets, scaled parts, upgrade receivers and tables, stat
+#     panels, worn-item places, requirement texts);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as
 #     a percentage, a number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten
 #     thousand times as large (in a template's or a scene's component too: a text's size, a camera's width, a
 #     collider's radius, an object's scale, a hit box's share), or 0 where that is too small to see or touch, a wave of
-#     thousands or of days, a tutorial's jump or an objective's step out of its steps, a level, wave count or energy
-#     price that play cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a
-#     unit of its starting state) moved off the map, or an offer given twice in one place;
+#     thousands or of days, a tutorial's jump or an objective's step out of its steps, a chained objective's step whose
+#     count is not above the last, a level, wave count or energy price that play cannot reach, a level that another
+#     mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, or an
+#     offer given twice in one place;
 #   meaning: a unit's category or state machine, a lost level's category or reason, a quest's points or a spawn
 #     locator's name made another real one; an objective group's type made a sibling that needs other fields; a
 #     reference made to a base, which is only there to be extended, or to a real asset of another kind (an heir may

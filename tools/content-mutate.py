@@ -787,6 +787,26 @@ def skip_index(random_source, file, node):
     return f'{describe(file, node)}: {file.key_name(node)} {old} made {new}, beyond the steps'
 
 
+def falling_step_sites(file):
+    """The count of an objective's step after the first of its chain, each step being a threshold above the last."""
+    return [n for n in members(file) if n.kind == 'number' and file.key_name(n) == 'count'
+            and file.path.startswith('config/objectives/') and n.parent.parent is not None
+            and n.parent.parent.kind == 'list' and (file.key_name(n.parent.parent) or '').rstrip('+') == 'chain'
+            and n.parent.parent.children.index(n.parent) > 0]
+
+
+def falling_step(random_source, file, node):
+    """A step's count moved to that of the step before or below it, as a digit dropped or a line pasted out of turn."""
+    steps = node.parent.parent.children
+    index = steps.index(node.parent)
+    counts = [c for c in steps[index - 1].children if file.key_name(c) == 'count']
+    last = int(float(file.text_of(counts[0].start))) if counts else 1
+    old = file.text_of(node.start)
+    new = str(random_source.choice([last, max(1, last // 10), max(1, last - 1)]))
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: count {old} made {new}, not above the step before, at {last}', file.path
+
+
 # Numbers that the code waits on, moves by, multiplies by or sizes with, by key, and the files or holders they are in.
 BOUNDED = {
     'reviveOfferDuration': 'config/services/', 'projectileSpeed': 'config/', 'hudHeight': 'scenes/',
@@ -1128,7 +1148,13 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'allWindows': None, 'allTutorialsInContext': None, 'objectiveGroupConfigs': None,
                   'serviceContextContainers': 'contextName', 'set': None, 'rotatingOrbs': None,
                   'allRarityConfig': None, 'instructions': None,
-                  'levelLostConditions': 'unitCategoryId'}
+                  'levelLostConditions': 'unitCategoryId', 'categoryVisualConfigs': 'shopCategory',
+                  'potentialTargetList': None, 'scaled': None, 'receiverCategoryIds': None,
+                  'requirementDescriptions': 'id', 'productIds': None, 'spriteRenderers': None,
+                  'frontSpriteRenderer': None, 'backSpriteRenderer': None, 'elementalEffectVisuals': 'elementConfig',
+                  'equipmentReferences': 'itemClassConfig', 'statPanelConfigs': None, 'particleSystems': None,
+                  'objectsToEnable': None, 'objectsToDisable': None, 'metaGameBuildingUpgradeables': None,
+                  'upgradeCosts': None, 'upgradePatchLists': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}
@@ -1727,6 +1753,7 @@ MISTAKES = [
     ('tag-layer', tag_layer_sites, tag_layer),
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
+    ('falling-step', falling_step_sites, falling_step),
     ('key-case', key_case_sites, key_case),
     ('list-plus', list_plus_sites, list_plus),
     # Values that play cannot meet, or out of their real bounds.
