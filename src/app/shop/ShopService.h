@@ -77,7 +77,7 @@ class ShopService final : public BaseService, public IAppService {
   app::SpecialOffers _specialOffers;
   Ref<const Object> _metaGame;
 
-  FIELDS_WITH(BaseService, shopCategories, shopWindowVisualConfig)
+  FIELDS_WITH(BaseService, Distinct(shopCategories, "id"), shopWindowVisualConfig)
 };
 
 }  // namespace app

@@ -276,6 +276,8 @@ void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key
   // Each value of the member, with where the first entry that has it wrote it.
   std::map<std::string, const void*> first;
   for (const auto& [member, at] : field.membersOf(field.value, field.distinctMember)) {
+    // One left empty names nothing, as one left out of an entry written in place: a special offer has no id.
+    if (member.IsNull() || (member.IsString() && member.AsString().empty())) continue;
     const auto [found, isNew] = first.emplace(member.Dump(), at);
     if (isNew) continue;
     const JsonPlace* earlier = PlaceOfValue(found->second);
