@@ -36,8 +36,9 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
       {R"({"type": "ItemService", "allItems": ["config/items/types/*"],
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",
        "both an item class and a building"},
-      {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins", "config/shop/categories/coins"]})",
-       R"(config/shop/categories/coins and config/shop/categories/coins both use the name "Coins")"},
+      {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins",
+           {"extends": "config/shop/categories/diamonds", "id": "coin-pouch"}]})",
+       R"(config/shop/categories/coins and .* both use the name "coin-pouch")"},
       {R"({"type": "ShopService", "shopCategories": [{"extends": "config/shop/categories/diamonds", "instructions": [
            {"extends": "config/shop/offers/diamond-handful", "prices": [{"type": "IAPPrice", "iapId": "diamonds_8O"}]}]}]})",
        "has the iapId \"diamonds_8O\", which config/sdk/iap-config.json does not list; the nearest are: diamonds_80"},
