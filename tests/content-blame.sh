@@ -278,6 +278,8 @@ rows=(
   'CheckNames: templates/meta-game/main-menu.json: Bar.Events Tab.ButtonController.buttonId: the button id "Shop" is also given at templates/meta-game/main-menu.json: Bar.Shop Tab'
   'config/shop/hero-offers.json' '"heroSelectionId": "Lizzo"' '"heroSelectionId": "Fayla"'
   'CheckNames: config/shop/hero-offers.json: lizzo: shopGainables.0.heroSelectionId: the hero offer id "Fayla" is also given at config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId; so no hero offer has the id "Lizzo"'
+  'config/units/heroes.json' '"faction": "Heroes"' '"faction": "Monsters"'
+  'config/units/heroes.json: _hero: faction: a HeroConfig is on the side of the Heroes, not of the Monsters'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

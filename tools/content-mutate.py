@@ -929,12 +929,13 @@ def list_plus(random_source, file, node):
     return f'the list "{old}" written "{new}"'
 
 
-# References that are of the right type but mean another kind of thing: a unit's category or state machine, what
-# a level is lost with and for, the points that a quest pays (another tab's), or a spawn locator's name (another's),
-# swapped for another real one.
-MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'), 'levelFailReason': ('config/game-modes/',),
-                'baseStateMachine': ('config/',), 'idName': ('config/objectives/',),
-                'locatorName': ('config/spawn-locators',)}
+# References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
+# what a level is lost with and for, the points that a quest pays (another tab's), or a spawn locator's name
+# (another's), swapped for another real one.
+MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'),
+                'faction': ('config/units/heroes', 'config/units/pets', 'config/units/buildings'),
+                'levelFailReason': ('config/game-modes/',), 'baseStateMachine': ('config/',),
+                'idName': ('config/objectives/',), 'locatorName': ('config/spawn-locators',)}
 
 
 def values_by_key(files, keys):

@@ -43,14 +43,18 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
     // An id that names no unit is a name like any other, which CheckNames refuses where it is written.
     const auto config = std::ranges::find(configs, id, &UnitConfig::UnitId);
     if (config == configs.end()) continue;
-    if ((*config)->Faction() == Faction::Monsters || (*config)->UnitCategoryId() == IdContainer::UnitCategory::Pet) {
+    // What a unit is goes by its class where the class says it: a faction or a category that contradicts it is
+    // refused where it is written.
+    const bool isMonster = (*config)->TakenCategory() == IdContainer::UnitCategory::Monster ||
+                           (*config)->TakenFaction().value_or((*config)->Faction()) == Faction::Monsters;
+    if (isMonster || (*config)->TakenCategory() == IdContainer::UnitCategory::Pet) {
       // The level keeps only what stands for the player: monsters come with the waves, and a pet with its hero.
       Report(
           "overrideSaveData.units.list.{}.unitId: \"{}\" is a {}, which a level's saved state never holds; it "
           "holds the units other than monsters and pets",
-          i, id, (*config)->Faction() == Faction::Monsters ? "monster" : "pet");
+          i, id, isMonster ? "monster" : "pet");
     } else {
-      ++categoryCounts[(*config)->UnitCategoryId()];
+      ++categoryCounts[std::string((*config)->TakenCategory())];
     }
   }
   // What the state places stands on the map, and lives: a health above the maximum is the maximum.

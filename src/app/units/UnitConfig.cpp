@@ -26,6 +26,15 @@ void UnitConfig::OnCreate() {
 
 void UnitConfig::OnDispose() { combatBehaviour.ClearCache(); }
 
+std::optional<Faction> UnitConfig::TakenFaction() const {
+  // A hinged unit is on the side of whichever unit it rides, and a monster's faction says whom it fights.
+  const std::string_view category = TakenCategory();
+  if (category == IdContainer::UnitCategory::Monster || category == IdContainer::UnitCategory::HingedCombatUnit) {
+    return std::nullopt;
+  }
+  return Faction::Heroes;
+}
+
 // The config's class, its template's controller, its category and its state machine must mean the same kind of unit,
 // as each class declares: the controller the config it takes, the config its category, the machine the unit it drives.
 void UnitConfig::OnLoaded() {
@@ -43,6 +52,12 @@ void UnitConfig::OnLoaded() {
     Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
                         fmt::format("a {} is in the unit category \"{}\", not \"{}\"", TypeName(typeid(*this)),
                                     TakenCategory(), unitCategoryId));
+  }
+  // The side decides whom a unit hunts and who hunts it, and a hero or a tower of the monsters' would fight its own.
+  if (const std::optional<app::Faction> taken = TakenFaction(); taken && faction != *taken) {
+    Assets::RefuseValue(&faction, "faction",
+                        fmt::format("a {} is on the side of the {}, not of the {}", TypeName(typeid(*this)),
+                                    EnumName(*taken), EnumName(faction)));
   }
   if (!controller || !baseStateMachine) return;
   const TakenClass driven = baseStateMachine->DrivenUnit();

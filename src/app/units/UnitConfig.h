@@ -37,6 +37,9 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
   /// The unit category that the code takes a unit of this class to be in, as it counts heroes, monsters or towers,
   /// loses a level with a hero and aims at buildings. A config that gives another unitCategoryId is refused.
   virtual std::string_view TakenCategory() const = 0;
+  /// The side that the code takes a unit of this class to be on, if it takes one: the hero, pets and buildings are the
+  /// heroes'. A config that gives another faction is refused.
+  std::optional<app::Faction> TakenFaction() const;
 
   void Patch(const UnitAspectModification& modification) { modification.Patch(*this); }
   void Unpatch(const UnitAspectModification& modification) { modification.Unpatch(*this); }
