@@ -280,6 +280,12 @@ rows=(
   'CheckNames: config/shop/hero-offers.json: lizzo: shopGainables.0.heroSelectionId: the hero offer id "Fayla" is also given at config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId; so no hero offer has the id "Lizzo"'
   'config/units/heroes.json' '"faction": "Heroes"' '"faction": "Monsters"'
   'config/units/heroes.json: _hero: faction: a HeroConfig is on the side of the Heroes, not of the Monsters'
+  'config/wave-rewards/_looks.json' '"unitCategoryId": "Hero"' '"unitCategoryId": "Monster"'
+  'CheckNames: config/wave-rewards/_looks.json: hero: unitCategoryId: no unit category of the player'"'"'s side has the id "Monster"'
+  'config/items/bases.json' '"addPatchUnitCategoryId": "Hero"' '"addPatchUnitCategoryId": "Monster"'
+  'CheckNames: config/items/bases.json: _bow-common: addPatchUnitCategoryId: no unit category of the player'"'"'s side'
+  'config/arsenal/runes.json' '"targetUnitCategory": "Tower"' '"targetUnitCategory": "Hero"'
+  'CheckNames: config/arsenal/runes.json: defaults: targetUnitCategory: no building'"'"'s unit category has the id "Hero"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

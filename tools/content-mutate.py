@@ -930,12 +930,21 @@ def list_plus(random_source, file, node):
 
 
 # References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
-# what a level is lost with and for, the points that a quest pays (another tab's), or a spawn locator's name
-# (another's), swapped for another real one.
-MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/'),
+# what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for, the points
+# that a quest pays (another tab's), or a spawn locator's name (another's), swapped for another real one.
+MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/', 'config/wave-rewards/'),
                 'faction': ('config/units/heroes', 'config/units/pets', 'config/units/buildings'),
                 'levelFailReason': ('config/game-modes/',), 'baseStateMachine': ('config/',),
+                'basePatchUnitCategoryId': ('config/items/',), 'addPatchUnitCategoryId': ('config/items/',),
+                'targetUnitCategory': ('config/arsenal/',),
                 'idName': ('config/objectives/',), 'locatorName': ('config/spawn-locators',)}
+# Keys whose values are drawn from another key's: every field that names a unit category takes any category.
+MEANING_POOLS = {'basePatchUnitCategoryId': 'unitCategoryId', 'addPatchUnitCategoryId': 'unitCategoryId',
+                 'targetUnitCategory': 'unitCategoryId'}
+
+
+def meaning_pool(key):
+    return MEANINGS.get(MEANING_POOLS.get(key, key), set())
 
 
 def values_by_key(files, keys):
@@ -951,12 +960,12 @@ def values_by_key(files, keys):
 def meaning_sites(file):
     return [n for n in members(file) if n.kind == 'string' and file.key_name(n) in MEANING_KEYS
             and file.path.startswith(MEANING_KEYS[file.key_name(n)])
-            and len(MEANINGS.get(file.key_name(n), ())) > 1]
+            and len(meaning_pool(file.key_name(n))) > 1]
 
 
 def wrong_meaning(random_source, file, node):
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
-    new = random_source.choice(sorted(MEANINGS[key] - {old}))
+    new = random_source.choice(sorted(meaning_pool(key) - {old}))
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: the {key} "{old}" made "{new}", another real one'
 

@@ -51,6 +51,19 @@ struct UnitCategoryKind {
   static std::vector<std::string> Known();
 };
 
+/// The unit categories of the player's side, whom items, meta-game upgrades and wave rewards strengthen: every one
+/// but the monsters'.
+struct PlayerCategoryKind {
+  static constexpr char What[] = "unit category of the player's side";
+  static std::vector<std::string> Known();
+};
+
+/// The unit categories of buildings, which take runes.
+struct BuildingCategoryKind {
+  static constexpr char What[] = "building's unit category";
+  static std::vector<std::string> Known();
+};
+
 struct ChestKind {
   static constexpr char What[] = "chest";
   static std::vector<std::string> Known();
@@ -184,6 +197,9 @@ using ElementName = IdOf<ElementKind>;
 /// A unit config's `unitId`.
 using UnitName = IdOf<UnitKind>;
 using UnitCategoryName = IdOf<UnitCategoryKind>;
+/// A category that something of the player's own strengthens: "Hero", "Tower", never "Monster".
+using PlayerCategoryName = IdOf<PlayerCategoryKind>;
+using BuildingCategoryName = IdOf<BuildingCategoryKind>;
 using ChestName = IdOf<ChestKind>;
 using DebuffName = IdOf<DebuffKind>;
 using FailReasonName = IdOf<FailReasonKind>;

@@ -107,7 +107,7 @@ class ItemTypeConfig final : public Asset {
   ItemClassName itemClassId;
   ElementName elementId = "None";
   std::string itemName;
-  UnitCategoryName unitCategoryId;
+  PlayerCategoryName unitCategoryId;
   const Sprite* equippedFrontSprite = nullptr;
   const Sprite* equippedBackSprite = nullptr;
   const Sprite* icon = nullptr;
@@ -159,11 +159,11 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   ItemClassName itemClassId;
   std::string rarityId;
   LocalizedString description;
-  UnitCategoryName basePatchUnitCategoryId;
+  PlayerCategoryName basePatchUnitCategoryId;
   AspectContainer basePatch;
-  UnitCategoryName addPatchUnitCategoryId;
+  PlayerCategoryName addPatchUnitCategoryId;
   AspectContainer additiveEffectPatch;
-  UnitCategoryName elementalEffectPatchUnitCategoryId;
+  PlayerCategoryName elementalEffectPatchUnitCategoryId;
   AspectContainer elementalEffectPatch;
   const Sprite* overrideIcon = nullptr;
   AppServiceField<ItemService> _itemService;

@@ -3,6 +3,7 @@
 #include "app/heroes/HeroSelectionService.h"
 #include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
+#include "app/ids/UnitCategoryIdHelper.h"
 #include "app/ids/ValueContainers.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/upgrades/IUpgradable.h"
@@ -97,6 +98,18 @@ std::vector<std::string> UnitKind::Known() {
 std::vector<std::string> UnitCategoryKind::Known() {
   using namespace IdContainer::UnitCategory;
   return {Tower, Hero, Monster, TownHouse, RoadBlock, WoodMill, Trap, Pet, HingedCombatUnit};
+}
+
+std::vector<std::string> PlayerCategoryKind::Known() {
+  std::vector<std::string> ids = UnitCategoryKind::Known();
+  std::erase(ids, IdContainer::UnitCategory::Monster);
+  return ids;
+}
+
+std::vector<std::string> BuildingCategoryKind::Known() {
+  std::vector<std::string> ids = UnitCategoryKind::Known();
+  std::erase_if(ids, [](const std::string& id) { return !UnitCategoryIdHelper::IsBuilding(id, true); });
+  return ids;
 }
 
 }  // namespace app

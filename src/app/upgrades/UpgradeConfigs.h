@@ -87,7 +87,7 @@ class UpgradePatchListConfig final : public Asset {
 
   std::string objectName;
   std::vector<UpgradePatchLevel> upgradePatchLevels;
-  std::vector<UnitCategoryName> receiverCategoryIds;
+  std::vector<PlayerCategoryName> receiverCategoryIds;
 
   FIELDS(objectName, Required(upgradePatchLevels), Distinct(receiverCategoryIds))
 };

@@ -37,7 +37,7 @@ class RuneConfig final : public Asset {
  private:
   const Sprite* icon = nullptr;
   std::string elementName;
-  UnitCategoryName targetUnitCategory;
+  BuildingCategoryName targetUnitCategory;
   std::vector<const RuneLevelConfig*> rueRuneLevelConfigs;
   Color interactionHighlightColor;
 

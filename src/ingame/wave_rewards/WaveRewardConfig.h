@@ -42,7 +42,7 @@ class WaveRewardConfig final : public Asset {
   /// are met, its "Or"s do not matter.
   bool CheckPrerequisites(const WaveRewards& picked) const;
 
-  UnitCategoryName unitCategoryId;
+  PlayerCategoryName unitCategoryId;
   const Sprite* typeIcon = nullptr;
   const Sprite* icon = nullptr;
   const Sprite* titleBackground = nullptr;
