@@ -286,6 +286,8 @@ rows=(
   'CheckNames: config/items/bases.json: _bow-common: addPatchUnitCategoryId: no unit category of the player'"'"'s side'
   'config/arsenal/runes.json' '"targetUnitCategory": "Tower"' '"targetUnitCategory": "Hero"'
   'CheckNames: config/arsenal/runes.json: defaults: targetUnitCategory: no building'"'"'s unit category has the id "Hero"'
+  'templates/units/_monster.json' '"meets": ["Hero", "Attack"]' '"meets": ["Monster", "Attack"]'
+  'templates/units/_monster.json: Body.HitBox.BoxCollider.meets: [Monster, Attack] leaves out Hero'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -19,6 +19,42 @@ namespace ingame {
 
 REGISTER_TYPE(HeroController, HeroResourceDropCollectorCollider);
 
+namespace {
+
+const engine::Collider* HitBoxCollider(const app::UnitConfig& config) {
+  const UnitController* unit = config.Template();
+  const UnitHitBox* hitBox = unit ? unit->UnitHitBox() : nullptr;
+  return hitBox ? &hitBox->Collider() : nullptr;
+}
+
+// A monster's touch hurts the hero (HandleCollision), which hears of it only when their hit boxes meet: each must
+// take the other's layer. One that leaves it out is refused where its meets is written.
+void CheckMonstersTouchTheHero() {
+  const std::vector<app::UnitConfig*> configs = Assets::LoadAll<app::UnitConfig>("config/units");
+  for (const app::UnitConfig* hero : configs) {
+    const engine::Collider* heroBox =
+        hero->TakenCategory() == app::IdContainer::UnitCategory::Hero ? HitBoxCollider(*hero) : nullptr;
+    for (const app::UnitConfig* monster : heroBox ? configs : std::vector<app::UnitConfig*>()) {
+      const engine::Collider* monsterBox =
+          monster->TakenCategory() == app::IdContainer::UnitCategory::Monster ? HitBoxCollider(*monster) : nullptr;
+      if (!monsterBox) continue;
+      for (const auto [box, other, whose] :
+           {std::tuple{monsterBox, heroBox, "the hero's"}, std::tuple{heroBox, monsterBox, "a monster's"}}) {
+        const std::string& layer = other->GetGameObject().Layer();
+        if (box->meets.empty() || std::ranges::find(box->meets, layer) != box->meets.end()) continue;
+        Assets::RefuseValue(&box->meets, "meets",
+                            fmt::format("[{}] leaves out {}, the layer of {} hit box, which a monster's hit box and "
+                                        "the hero's must meet for a monster's touch to hurt the hero",
+                                        fmt::join(box->meets, ", "), layer, whose));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckMonstersTouchTheHero);
+
 void HeroResourceDropCollectorCollider::OnUpdate() {
   if (_heroConfig) triggerCollider->SetRadius(_heroConfig->ResourceCollectRange());
 }
