@@ -288,6 +288,9 @@ rows=(
   'CheckNames: config/arsenal/runes.json: defaults: targetUnitCategory: no building'"'"'s unit category has the id "Hero"'
   'templates/units/_monster.json' '"meets": ["Hero", "Attack"]' '"meets": ["Monster", "Attack"]'
   'templates/units/_monster.json: Body.HitBox.BoxCollider.meets: [Monster, Attack] leaves out Hero'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/starter-pack"'
+  '"categoryTemplate": "templates/shop/categories/heroes"'
+  'config/shop/window.json: categoryVisualConfigs.0.categoryTemplate: templates/shop/categories.json: heroes places its card 0 for the offer Bjorn'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

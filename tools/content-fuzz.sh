@@ -20,11 +20,11 @@
 #     mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, or an
 #     offer given twice in one place;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
-#     reward, an item's patch or a rune is for, a quest's points or a spawn locator's name made another real one; an
-#     objective group's type made a sibling that needs other fields; a
-#     reference made to a base, which is only there to be extended, or to a real asset of another kind (an heir may
-#     write an object over it); an "extends" at a document of another kind, at itself or in a circle; a scene named for
-#     another part of the run; a component or an object of a scene removed;
+#     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
+#     made another real one; an objective group's type made a sibling that needs other fields; a reference made to a
+#     base, which is only there to be extended, or to a real asset of another kind (an heir may write an object over
+#     it); an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the
+#     run; a component or an object of a scene removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
 #     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry

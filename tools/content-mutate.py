@@ -930,13 +930,14 @@ def list_plus(random_source, file, node):
 
 
 # References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
-# what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for, the points
-# that a quest pays (another tab's), or a spawn locator's name (another's), swapped for another real one.
+# what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for, the template
+# of a shop category (another's), the points that a quest pays (another tab's), or a spawn locator's name
+# (another's), swapped for another real one.
 MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/', 'config/wave-rewards/'),
                 'faction': ('config/units/heroes', 'config/units/pets', 'config/units/buildings'),
                 'levelFailReason': ('config/game-modes/',), 'baseStateMachine': ('config/',),
                 'basePatchUnitCategoryId': ('config/items/',), 'addPatchUnitCategoryId': ('config/items/',),
-                'targetUnitCategory': ('config/arsenal/',),
+                'targetUnitCategory': ('config/arsenal/',), 'categoryTemplate': ('config/shop/',),
                 'idName': ('config/objectives/',), 'locatorName': ('config/spawn-locators',)}
 # Keys whose values are drawn from another key's: every field that names a unit category takes any category.
 MEANING_POOLS = {'basePatchUnitCategoryId': 'unitCategoryId', 'addPatchUnitCategoryId': 'unitCategoryId',

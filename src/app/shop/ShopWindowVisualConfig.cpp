@@ -78,6 +78,10 @@ void CategoryVisualConfig::FillAssetBoard(bool isDebug) const {
   }
 }
 
+void CategoryVisualConfig::RefuseTemplate(const std::string& message) const {
+  Assets::RefuseValue(&categoryTemplate, "categoryTemplate", message);
+}
+
 void CategoryVisualConfig::DebugFillAssetBoard() const {
   shopCategory->CreateOfferInstances();
   FillAssetBoard(/*isDebug=*/true);

@@ -17,6 +17,9 @@ class CategoryVisualConfig final : public Asset {
   HashedKey Key() const;
   /// Its root has a CategoryController.
   const GameObject& CategoryTemplate() const { return *categoryTemplate; }
+  const ShopCategoryAsset& ShopCategory() const { return *shopCategory; }
+  /// Refuses what the template shows at the categoryTemplate that chose it.
+  [[noreturn]] void RefuseTemplate(const std::string& message) const;
 
   /// Replaces the board's entries with those of the category's gainables. Only the debug fill touches a manual one.
   void FillAssetBoard(bool isDebug) const;

@@ -1,7 +1,12 @@
 #include "metagame/shop/CategoryControllers.h"
 
+#include <set>
+
 #include "app/shop/Events.h"
+#include "app/shop/ShopCategory.h"
 #include "app/shop/ShopExtensions.h"
+#include "app/shop/ShopOffer.h"
+#include "app/shop/ShopWindowVisualConfig.h"
 #include "engine/ui/ScrollView.h"
 #include "metagame/shop/OfferControllers.h"
 #include "sdk/events/EventBus.h"
@@ -14,7 +19,39 @@ REGISTER_TYPE(CategoryController, HorizontalGroupCategoryController);
 
 namespace {
 constexpr float ScrollDelay = 0.4f;
+
+// A card that a category's template places by hand and names after an offer, such as a hero's card with its portrait,
+// is made for that offer; the view gives each placed card the offer at its place in the category's list, so a template
+// made for one category and shown with another shows its cards for the wrong offers.
+void CheckCardsPlacedForOffers() {
+  std::set<std::string, std::less<>> offers;
+  for (const Asset* asset : Assets::Loaded()) {
+    if (const auto* offer = dynamic_cast<const ShopOfferInstruction*>(asset)) offers.insert(offer->Name());
+  }
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* visual = dynamic_cast<const CategoryVisualConfig*>(asset);
+    const auto* view = visual ? visual->CategoryTemplate().GetComponent<CategoryController>() : nullptr;
+    if (!view) continue;
+    const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(&visual->ShopCategory());
+    const std::vector<Ref<OfferController>>& cards = view->PlacedCards();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const std::string& name = cards[i] ? cards[i]->GetGameObject().Name() : "";
+      if (!offers.contains(name)) continue;
+      const bool hasOne = direct && i < direct->Instructions().size();
+      if (hasOne && direct->Instructions()[i]->Name() == name) continue;
+      const std::string where = Assets::WhereWritten(visual->CategoryTemplate());
+      visual->RefuseTemplate(fmt::format(
+          "{} places its card {} for the offer {}, but {} shows {} there; a template whose cards are made for the "
+          "offers of one category shows only that one",
+          where.empty() ? "the template" : where, i, name, visual->ShopCategory().Path(),
+          hasOne ? fmt::format("the offer {}", direct->Instructions()[i]->Name()) : std::string("no offer")));
+    }
+  }
 }
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckCardsPlacedForOffers);
 
 void CategoryController::Init(const std::string& categoryId) {
   _currentCategoryId = categoryId;

@@ -18,6 +18,8 @@ class OfferController;
 class CategoryController : public Component {
  public:
   virtual void Init(const std::string& categoryId);
+  /// The cards placed in the template by hand, which show the category's first offers.
+  const std::vector<Ref<OfferController>>& PlacedCards() const { return offerControllers; }
 
  protected:
   void OnDisable() override;
