@@ -458,7 +458,10 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     throw LocatedError(Documents::Describe(*extends->Place()),
                        fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
   }
-  throw ContentError(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+  // A template named by its path is told by that path, as the field wrote it.
+  const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
+  throw ContentError(
+      fmt::format("{} has no {}{}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), TypeName(type), label));
 }
 
 std::optional<TreeLoader::Removal> TreeLoader::WhereRemoved(const Transform& near, std::string_view path) {

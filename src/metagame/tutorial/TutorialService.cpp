@@ -2,6 +2,7 @@
 
 #include "app/buttons/ButtonService.h"
 #include "engine/ui/Controls.h"
+#include "metagame/tutorial/TargetGuide.h"
 
 namespace metagame {
 
@@ -18,7 +19,7 @@ GameObject* TutorialService::ShowHand(HandDirection direction, const HashedKey& 
   if (buttons.empty() || entry == handsTemplates.end() || !entry->handTemplate) return nullptr;
 
   RectTransform& button = buttons.back()->GetButton().GetRect();
-  GameObject& hand = Instantiate(*entry->handTemplate, &button);
+  GameObject& hand = Instantiate(*entry->handTemplate, &button).GetGameObject();
   hand.GetTransform().SetLocalPosition(button.LocalRect().Center() + handOffset);
   return &hand;
 }

@@ -10,12 +10,14 @@ class ButtonService;
 
 namespace metagame {
 
+class TargetGuide;
+
 enum class HandDirection { LeftUp, LeftDown, RightUp, RightDown };
 
-/// The hand that points one way.
+/// The hand that points one way. Its template guides the player to what it points at.
 struct Hand {
   HandDirection direction = HandDirection::LeftUp;
-  Ref<GameObject> handTemplate;
+  Ref<TargetGuide> handTemplate;
 
   FIELDS(direction, handTemplate)
 };
@@ -28,7 +30,7 @@ class TutorialConfig final : public TutorialConfigFor<IMetaGameContext, Tutorial
 class TutorialStartCondition : public TutorialStartConditionBase, public IMetaGameContext {};
 
 /// Runs the meta game's tutorials, and makes the hand with which they point.
-class TutorialService final : public TutorialServiceBase, public IMetaGameService {
+class TutorialService final : public TutorialServiceFor<TutorialConfig>, public IMetaGameService {
  public:
   /// Starts an initialised tutorial whatever its conditions and its record say, giving up on the running one.
   void ForceCheckStartTutorial(TutorialConfig& tutorial);
@@ -42,7 +44,7 @@ class TutorialService final : public TutorialServiceBase, public IMetaGameServic
   std::vector<Hand> handsTemplates;
   AppServiceField<ButtonService> _buttonService;
 
-  FIELDS_WITH(TutorialServiceBase, handsTemplates)
+  FIELDS_WITH(TutorialServiceFor, handsTemplates)
 };
 
 }  // namespace metagame
