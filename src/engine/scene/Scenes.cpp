@@ -136,8 +136,8 @@ std::string WhereSecondIsPut(const GameObject& second, const GameObject& first) 
 }
 
 void CheckScenesHoldWhatTheCodeNeeds() {
-  std::vector<Unmet> unmet;  // by object, in the order of the first declaration of each
-  std::vector<std::string> seconds;
+  std::vector<Unmet> unmet;                                  // by object, in the order of the first declaration of each
+  std::vector<std::pair<std::string, std::string>> seconds;  // where each was put, and its fault
   for (const Requirement& requirement : Requirements()) {
     const GameObject& root = Assets::Load<GameObject>(requirement.scene);
     const std::vector<const Component*> found = requirement.find(root);
@@ -153,9 +153,10 @@ void CheckScenesHoldWhatTheCodeNeeds() {
     if (!first && !found.empty()) first = found.front();
     for (const Component* second : found) {
       if (second == first) continue;
-      seconds.push_back(fmt::format("{}: a second {} in {}, where the game finds one, at {}",
-                                    WhereSecondIsPut(second->GetGameObject(), first->GetGameObject()),
-                                    requirement.component, requirement.scene, requirement.object));
+      std::string where = WhereSecondIsPut(second->GetGameObject(), first->GetGameObject());
+      std::string fault = fmt::format("{}: a second {} in {}, where the game finds one, at {}", where,
+                                      requirement.component, requirement.scene, requirement.object);
+      seconds.emplace_back(std::move(where), std::move(fault));
     }
     if (!found.empty()) continue;
     const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {
@@ -168,7 +169,12 @@ void CheckScenesHoldWhatTheCodeNeeds() {
   }
   std::vector<std::string> faults;
   for (const Unmet& group : unmet) faults.push_back(FaultOf(group, Assets::Load<GameObject>(group.front()->scene)));
-  faults.insert(faults.end(), seconds.begin(), seconds.end());
+  // A template put where another belongs is one slip: it lacks what that one holds, and brings a second of its own.
+  for (const auto& [where, fault] : seconds) {
+    const std::string prefix = where + ": ";
+    if (std::ranges::none_of(faults, [&](const std::string& told) { return told.starts_with(prefix); }))
+      faults.push_back(fault);
+  }
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 

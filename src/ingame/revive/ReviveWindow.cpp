@@ -93,5 +93,6 @@ class ReviveWindow final : public BaseInGameUiWindow {
 };
 
 REGISTER_TYPE(ReviveWindow);
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Revive Window", ReviveWindow);  // the level opens it by its id
 
 }  // namespace ingame

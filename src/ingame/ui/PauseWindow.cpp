@@ -199,5 +199,7 @@ class PauseWindowController final : public BaseInGameUiWindow {
 
 REGISTER_TYPE(PauseWindowController, GainedRewards, PickedWaveRewards, PickedWaveRewardSlot, AttackDamagePanel,
               HealthStatPanel, ItemCurrencyRewardSlot, ItemGainedRewardSlot, TowerCurrencyRewardSlot);
+// The level opens each of its windows by its id, from the level UI's list.
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Pause Window", PauseWindowController);
 
 }  // namespace ingame

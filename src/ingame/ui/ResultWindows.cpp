@@ -151,5 +151,9 @@ class LevelFailWindow final : public LevelResultWindow {
 };
 
 REGISTER_TYPE(BuildTimeWindow, LevelWonWindow, LevelFailWindow);
+// The level opens each of its windows by its id, from the level UI's list.
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Build Time Window", BuildTimeWindow);
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Won Window", LevelWonWindow);
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Lost Window", LevelFailWindow);
 
 }  // namespace ingame

@@ -169,6 +169,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
 };
 
 REGISTER_TYPE(WaveRewardView, WaveRewardWindow);
+REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Reward Window", WaveRewardWindow);  // the level opens it by its id
 // The in-game ui service starts the windows, and this one makes a card for each offer.
 ASKS_AT_START(InGameUiService, WaveRewardService);
 
