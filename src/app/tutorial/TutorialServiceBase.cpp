@@ -13,7 +13,7 @@ void TutorialServiceBase::OnInitialized() {
   BaseService::OnInitialized();
   if (!tutorialsActive) return;
 
-  for (ITutorial* tutorial : allTutorialsInContext) {
+  for (ITutorial* tutorial : Tutorials()) {
     if (IsOver(*tutorial)) continue;
     tutorial->Initialize({this, &TutorialServiceBase::OnStartConditionMet},
                          {this, &TutorialServiceBase::OnTutorialComplete},
@@ -22,7 +22,7 @@ void TutorialServiceBase::OnInitialized() {
 }
 
 void TutorialServiceBase::Dispose() {
-  for (ITutorial* tutorial : allTutorialsInContext) tutorial->Dispose();
+  for (ITutorial* tutorial : Tutorials()) tutorial->Dispose();
   _activeTutorial = nullptr;
 }
 

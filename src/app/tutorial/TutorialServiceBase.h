@@ -37,17 +37,32 @@ class TutorialServiceBase : public BaseService {
 
   void StartTutorial(ITutorial& tutorial);
 
+  /// The tutorials of its context, as its class's list holds them.
+  virtual std::vector<TutorialConfigBase*> Tutorials() const = 0;
+
  private:
   static bool IsOver(const ITutorial& tutorial);
   void OnStartConditionMet(ITutorial& tutorial, const ITutorialStartCondition& condition);
   void OnStartConditionNotMet(ITutorial& tutorial, const ITutorialStartCondition& condition);
   void OnTutorialComplete(ITutorial& tutorial);
 
-  std::vector<TutorialConfigBase*> allTutorialsInContext;
   bool tutorialsActive = false;
   ITutorial* _activeTutorial = nullptr;
 
-  FIELDS_WITH(BaseService, Distinct(allTutorialsInContext), tutorialsActive)
+  FIELDS_WITH(BaseService, tutorialsActive)
+};
+
+/// The tutorial service of the context whose tutorials are of class Config. Its list holds only those: a folder pattern
+/// in it that covers another context's tutorials is refused at the pattern.
+template <std::derived_from<TutorialConfigBase> Config>
+class TutorialServiceFor : public TutorialServiceBase {
+  std::vector<TutorialConfigBase*> Tutorials() const final {
+    return {allTutorialsInContext.begin(), allTutorialsInContext.end()};
+  }
+
+  std::vector<Config*> allTutorialsInContext;
+
+  FIELDS_WITH(TutorialServiceBase, Distinct(allTutorialsInContext))
 };
 
 }  // namespace app

@@ -443,16 +443,20 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
       }
     }
     if (others.size() == paths.size()) {
-      throw ContentError(fmt::format("{}: none of the {} assets below {} is of the kind that this list holds, {}",
-                                     item.AsString(), paths.size(), folder, TypeName(held)));
+      const Object& first = Assets::LoadAny(paths.front());
+      throw ContentError(
+          fmt::format("{}: none of the {} assets below {} is of the kind that this list holds, {}: {} "
+                      "is a {}",
+                      item.AsString(), paths.size(), folder, Types::ContentName(held), paths.front(),
+                      Types::ContentName(typeid(first))));
     }
     if (!others.empty()) {
       const Object& other = Assets::LoadAny(others.front());
       throw ContentError(
           fmt::format("{}: {} of the {} assets below {} are not of the kind that this list holds, {}: "
                       "{} is a {}",
-                      item.AsString(), others.size(), paths.size(), folder, TypeName(held), others.front(),
-                      TypeName(typeid(other))));
+                      item.AsString(), others.size(), paths.size(), folder, Types::ContentName(held), others.front(),
+                      Types::ContentName(typeid(other))));
     }
   }
   return items;

@@ -85,6 +85,12 @@ const TypeInfo& Types::Of(const std::type_info& type) {
   throw ContentError(TypeName(type) + " is abstract or not registered; a \"type\" may be missing");
 }
 
+std::string Types::ContentName(const std::type_info& type) {
+  const std::string name = TypeName(type);
+  const auto isNamesake = [&](const TypeInfo* other) { return *other->type != type && TypeName(*other->type) == name; };
+  return std::ranges::any_of(All(), isNamesake) ? QualifiedTypeName(type) : name;
+}
+
 std::vector<const TypeInfo*> Types::All() {
   std::vector<const TypeInfo*> types;
   for (const auto& [name, info] : GetRegistry().byName) types.push_back(info);

@@ -38,6 +38,9 @@ inline const TypeInfo& Of(const Object& object) { return Of(typeid(object)); }
 
 std::vector<const TypeInfo*> All();
 
+/// A class's name as content writes it: with its namespace where another registered class has the same name.
+std::string ContentName(const std::type_info& type);
+
 template <class T>
 Object* Create() {
   static_assert(std::is_base_of_v<Object, T>, "A registered type derives from Object");

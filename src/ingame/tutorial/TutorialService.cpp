@@ -38,11 +38,11 @@ void HighlightTargetObject::OnDisable() {
 
 void TutorialService::Initialize() {
   _highlightObjectDictionary.clear();
-  TutorialServiceBase::Initialize();
+  TutorialServiceFor::Initialize();
 }
 
 void TutorialService::Dispose() {
-  TutorialServiceBase::Dispose();
+  TutorialServiceFor::Dispose();
   _highlightObjectDictionary.clear();
 }
 

@@ -58,7 +58,7 @@ class HighlightTargetObject final : public Component {
 };
 
 /// Runs the tutorials within a level, and knows what they can highlight.
-class TutorialService final : public TutorialServiceBase, public IInGameService {
+class TutorialService final : public TutorialServiceFor<TutorialConfig>, public IInGameService {
  public:
   /// Of two targets with one id it keeps the first, and warns.
   void Register(HighlightTargetObject& target);
