@@ -1,5 +1,6 @@
 #include "app/services/ServiceProvider.h"
 
+#include <array>
 #include <map>
 
 #include "app/services/Events.h"
@@ -40,9 +41,25 @@ std::vector<std::string> FoldersListedBy(std::string_view contextName) {
   return folders;
 }
 
-/// The game asks for each of its services by its class, so each must be in its context's list.
+/// The names by which the code asks for its contexts.
+constexpr std::array<std::string_view, 3> ContextNames{IAppService::ContextName, IMetaGameService::ContextName,
+                                                       IInGameService::ContextName};
+
+/// The containers as content wrote them, for a check that must not log the game's error for a context that is not
+/// there.
+const std::vector<ServiceContextContainer>& ContainersOf(const ServiceProvider& provider) {
+  const std::optional<FieldList::Found> found = FieldList::Of(provider).Find("serviceContextContainers");
+  return *found->As<std::vector<ServiceContextContainer>>();
+}
+
+/// The game asks for each of its services by its class, so each must be in its context's list. A context whose name
+/// is respelt is told at that name, and not again by each of its services.
 void CheckEveryServiceIsProvided() {
   const ServiceProvider& provider = ServiceProvider::Instance();
+  const std::vector<ServiceContextContainer>& containers = ContainersOf(provider);
+  const bool isRespelt = std::ranges::any_of(containers, [](const ServiceContextContainer& container) {
+    return !Contains(ContextNames, std::string_view(container.contextName));
+  });
   std::vector<std::string> missing;
   // By context, the services that its list lacks: a file that gave one was deleted or moved, more likely than not.
   std::map<std::string, std::vector<std::string>, std::less<>> missingByContext;
@@ -51,9 +68,10 @@ void CheckEveryServiceIsProvided() {
     const auto* service = dynamic_cast<const BaseService*>(probe.get());
     const std::optional<std::string_view> context = service ? ContextExtensions::TryGetContext(*service) : std::nullopt;
     if (!context) continue;
-    const ServiceContextContainer* container = provider.TryGetContextContainer(*context);
+    const auto container = std::ranges::find(containers, *context, &ServiceContextContainer::contextName);
+    if (container == containers.end() && isRespelt) continue;
     const auto isIt = [&](const BaseService* listed) { return listed && typeid(*listed) == *type->type; };
-    if (!container || std::ranges::none_of(container->allServices, isIt)) {
+    if (container == containers.end() || std::ranges::none_of(container->allServices, isIt)) {
       missing.push_back(fmt::format("{} ({})", type->name, *context));
       missingByContext[std::string(*context)].push_back(type->name);
     }
@@ -87,6 +105,15 @@ void ServiceProvider::Initialize() { _onServiceInitialized.Add({this, &ServicePr
 void ServiceProvider::Dispose() { _onServiceInitialized.Clear(); }
 
 void ServiceProvider::Check() const {
+  // The code asks for a context by its marker's name; one respelt is a context that nothing starts, and the marker's
+  // own is then not there.
+  for (const ServiceContextContainer& container : serviceContextContainers) {
+    if (Contains(ContextNames, std::string_view(container.contextName))) continue;
+    const JsonPlace* place = PlaceOfValue(&container.contextName);
+    throw LocatedError(place ? Documents::Describe(*place) : fmt::format("{}.json", ServiceProviderPath),
+                       fmt::format("\"{}\" is no context that the game starts; they are {}", container.contextName,
+                                   fmt::join(ContextNames, ", ")));
+  }
   for (const ServiceContextContainer& container : serviceContextContainers) {
     for (const BaseService* service : container.allServices) {
       if (!service) throw ContentError(container.contextName + " has an empty entry");
