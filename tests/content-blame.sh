@@ -291,6 +291,14 @@ rows=(
   'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/starter-pack"'
   '"categoryTemplate": "templates/shop/categories/heroes"'
   'config/shop/window.json: categoryVisualConfigs.0.categoryTemplate: templates/shop/categories.json: heroes places its card 0 for the offer Bjorn'
+  'config/services/metagame/tutorial.json' '"templates/tutorial/hands/right-down"' '"templates/ui/icon"'
+  'config/services/metagame/tutorial.json: handsTemplates.3.handTemplate: templates/ui/icon has no TargetGuide'
+  'templates/level/ui.json' '"Revive Window": "./windows/revive"' '"Revive Window": "./windows/won"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: Revive Window: templates/level/windows/won has no ReviveWindow'
+  'config/services/ingame/tutorial.json' '["config/tutorials/level/*"]' '["config/tutorials/meta/*"]'
+  'config/services/ingame/tutorial.json: allTutorialsInContext: config/tutorials/meta/*: none of the 6 assets below config/tutorials/meta is of the kind that this list holds, ingame::TutorialConfig'
+  'config/service-provider.json' '"contextName": "IMetaGameService"' '"contextName": "IMetagameService"'
+  'config/service-provider.json: serviceContextContainers.1.contextName: "IMetagameService" is no context that the game starts'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
