@@ -23,15 +23,16 @@
 #     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
 #     made another real one; an objective group's type made a sibling that needs other fields; a reference made to a
 #     base, which is only there to be extended, or to a real asset of another kind (an heir may write an object over
-#     it); an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the
-#     run; a component or an object of a scene removed;
+#     it); a template that a field or a child slot names made another real one; an "extends" at a document of another
+#     kind, at itself or in a circle; a scene named for another part of the run; a component or an object of a scene
+#     removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
 #     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry
 #     misspelt, or its entry made another real text, of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
-#     case, one that a pattern covers deleted, a folder pattern at no folder or another kind's, a broken map row or
-#     a trap spot off every lane;
+#     case, one that a pattern covers deleted, a folder pattern at no folder, another kind's or a sibling kind's, a
+#     broken map row or a trap spot off every lane;
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's, an element's, a chest's, a sound's, a hero offer's hero, an item type's rarities'), the side of a pair

@@ -1124,6 +1124,53 @@ def template_of_another_kind(random_source, file, node):
     return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
 
 
+def is_bundle(file):
+    return file.root is not None and file.root.kind == 'object' and any(
+        file.key_name(n) == 'assets' for n in file.root.children)
+
+
+def template_entries():
+    """Every template that a field may name: the files below templates/ and the entries of their bundles."""
+    if not TEMPLATE_ENTRIES:
+        for f in FILES:
+            if not f.path.startswith('templates/') or f.root is None:
+                continue
+            if not is_bundle(f):
+                TEMPLATE_ENTRIES.append(document_of(f))
+                continue
+            assets = next(n for n in f.root.children if f.key_name(n) == 'assets')
+            TEMPLATE_ENTRIES.extend(f'{document_of(f)}/{f.key_name(n)}' for n in assets.children
+                                    if n.key is not None and not f.key_name(n).startswith('_'))
+    return TEMPLATE_ENTRIES
+
+
+def named_template(file, node):
+    """The template that a string names, as a path or from its own folder ("./windows/revive"), or None."""
+    text = eval_string(file.text_of(node.start))
+    if text.startswith('./') and file.path.startswith('templates/'):
+        own = document_of(file) if is_bundle(file) else document_of(file).rpartition('/')[0]
+        text = own + text[1:]
+    return text if text in template_entries() else None
+
+
+def template_reference_sites(file):
+    """A field or a child slot that names a template, outside an "extends" and a base's unit template."""
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) != 'extends'
+            and not (file.key_name(n) == 'template' and in_base_entry(file, n)) and named_template(file, n)]
+
+
+def template_reference(random_source, file, node):
+    """A template named where another belongs, of its folder most often: a window's for another window, an icon's for
+    a pointing hand's."""
+    old = named_template(file, node)
+    folder = old.rpartition('/')[0]
+    others = [t for t in template_entries() if t != old and t != document_of(file)]
+    near = [t for t in others if t.rpartition('/')[0] == folder]
+    new = random_source.choice(near if near and random_source.randrange(3) else others)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the template "{old}" made "{new}", another real one', file.path
+
+
 def copied_child_sites(file):
     if not file.path.startswith(('templates/', 'scenes/')):
         return []
@@ -1237,8 +1284,13 @@ def pointed_pattern(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     folder = old[:-2]
     others = sorted(f for f in COVERED if f.split('/')[:2] != folder.split('/')[:2])
-    if random_source.randrange(2) or not others:
+    # A sibling's folder holds documents of a kind much like the list's, as the meta game's tutorials beside a level's.
+    siblings = sorted(f for f in COVERED if f != folder and f.rpartition('/')[0] == folder.rpartition('/')[0])
+    how = random_source.randrange(4)
+    if how < 2 or not others:
         new, what = misspell(random_source, folder) + '/*', 'a folder of no file'
+    elif how == 2 and siblings:
+        new, what = random_source.choice(siblings) + '/*', "a sibling kind's folder"
     else:
         new, what = random_source.choice(others) + '/*', 'another kind'
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
@@ -1755,6 +1807,7 @@ MISTAKES = [
     ('base-child-key', base_child_key_sites, base_child_key),
     ('base-template', base_template_sites, base_template),
     ('template-kind', template_extends_sites, template_of_another_kind),
+    ('template-reference', template_reference_sites, template_reference),
     ('copied-child', copied_child_sites, copied_child),
     ('scene', scene_sites, other_scene),
     # Nulls, labels, bounds and key case.
@@ -1855,6 +1908,7 @@ MEANINGS = {}
 CODE_ENTRIES = set()
 EXTENDED, COVERED, DOCUMENTS = set(), {}, []
 UNIT_BASES, ITEM_BASES, TEMPLATES, SCENES = [], [], [], []
+TEMPLATE_ENTRIES = []  # every template that a field may name, bundle entries too
 ASSETS = set()  # every asset's path, bases too
 MODE_LEVELS = {}  # each game mode's file, and the levels that it names
 OPENED = set()  # the files that the code opens by a fixed path
