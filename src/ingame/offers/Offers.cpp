@@ -143,6 +143,42 @@ void OfferInteractableController::OnOfferAdSuccess() {
   InGameServiceField<OfferService>()->Despawn(*this);
 }
 
+namespace {
+
+// The level makes each of its offers from the offer's template, and gives it the offer that it shows. An offer's stand
+// that content puts into a tree by itself, as a level's decoration, has none, and shows an empty panel that gives
+// nothing.
+void CheckOffersAreMadeByTheLevel() {
+  std::vector<std::string> faults;
+  const auto check = [&](const GameObject& root) {
+    for (const OfferInteractableController* offer :
+         root.GetComponentsInChildren<OfferInteractableController>(/*includeInactive=*/true)) {
+      const GameObject& object = offer->GetGameObject();
+      if (&object == &root) continue;  // an offer's own template
+      const std::string where = Assets::WhereWritten(object);
+      faults.push_back(
+          fmt::format("{}: an offer's stand shows an offer only where a level's offersInLevel places it; "
+                      "here it would show an empty one",
+                      where.empty() ? object.Path() : where));
+    }
+  };
+  for (const std::string& path : Assets::List("templates")) {
+    try {
+      check(Assets::Load<GameObject>(path));
+    } catch (const ContentError&) {
+      // told where it is loaded
+    }
+  }
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* level = dynamic_cast<const LevelConfig*>(asset);
+    if (level && level->levelData.decorationContainer) check(*level->levelData.decorationContainer);
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckOffersAreMadeByTheLevel);
 REGISTER_TYPE(EarnWood, OfferConfig, OfferCanvasController, OfferInteractableController, OfferService);
 // The offers that it places as it starts join the interactables.
 ASKS_AT_START(OfferService, InteractableService);
