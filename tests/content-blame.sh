@@ -299,6 +299,8 @@ rows=(
   'config/services/ingame/tutorial.json: allTutorialsInContext: config/tutorials/meta/*: none of the 6 assets below config/tutorials/meta is of the kind that this list holds, ingame::TutorialConfig'
   'config/service-provider.json' '"contextName": "IMetaGameService"' '"contextName": "IMetagameService"'
   'config/service-provider.json: serviceContextContainers.1.contextName: "IMetagameService" is no context that the game starts'
+  'levels/main/21.json' '"extends": "templates/level/stands/reward-stand"' '"extends": "templates/level/stands/offer"'
+  'CheckOffersAreMadeByTheLevel: levels/main/21.json: levelData.decorationContainer.Stand: an offer'"'"'s stand shows an offer only where'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1104,9 +1104,10 @@ def base_template(random_source, file, node):
 
 
 def template_extends_sites(file):
-    """A child's "extends" at a template, in a template that nothing extends (a base's slip shows in its users)."""
+    """A child's "extends" at a template, in a template that nothing extends (a base's slip shows in its users), or in a
+    level's decorations."""
     own = document_of(file)
-    if not file.path.startswith('templates/') or os.path.basename(own).startswith('_') or own in EXTENDED:
+    if not file.path.startswith(('templates/', 'levels/')) or os.path.basename(own).startswith('_') or own in EXTENDED:
         return []
     return [n for n in wrong_extends_sites(file) if n.parent.parent is not None and n.parent.parent.key is not None
             and file.key_name(n.parent.parent) == 'children' and eval_string(file.text_of(n.start)).startswith('templates/')]
@@ -1116,9 +1117,9 @@ def template_of_another_kind(random_source, file, node):
     """A child that extends a real template, made to extend another of the same folder, as a tab's for a button's."""
     old = eval_string(file.text_of(node.start))
     folder = old.rpartition('/')[0]
-    others = [d for d in DOCUMENTS if d.rpartition('/')[0] == folder and d != old and d != document_of(file)]
+    others = [d for d in template_entries() if d.rpartition('/')[0] == folder and d != old and d != document_of(file)]
     if not others:
-        others = [d for d in DOCUMENTS if d.startswith('templates/') and d != old and d != document_of(file)]
+        others = [d for d in template_entries() if d != old and d != document_of(file)]
     new = random_source.choice(others)
     file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
     return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
@@ -1136,7 +1137,8 @@ def template_entries():
             if not f.path.startswith('templates/') or f.root is None:
                 continue
             if not is_bundle(f):
-                TEMPLATE_ENTRIES.append(document_of(f))
+                if not os.path.basename(f.path).startswith('_'):
+                    TEMPLATE_ENTRIES.append(document_of(f))
                 continue
             assets = next(n for n in f.root.children if f.key_name(n) == 'assets')
             TEMPLATE_ENTRIES.extend(f'{document_of(f)}/{f.key_name(n)}' for n in assets.children
