@@ -126,6 +126,9 @@ text/en/Shop/shop.json@s/"Sold out"/"Sold out {0}"/@text/en/Shop/shop.json: SOLD
 text/en/Objectives/window.json@s/"Day {0}"/"Day {1}"/@text/en/Objectives/window.json: DAY: nothing fills the placeholder {1}: the game shows this text with 1 value by position, {0}, besides
 text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<colour=#2f8f2a>Drag anywhere</colour>|@text/en/Tutorial/tutorial.json: WELCOME_3: the tag <colour=#2f8f2a> is none that the game knows
 text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<color=#2f8f2a>Drag anywhere|@text/en/Tutorial/tutorial.json: WELCOME_3: the tag <color=...> is not closed by </color>
+text/en/SDK/sdk.json@s/hands:<br>this/hands:<br this/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <br this purchase is free.
+text/en/SDK/sdk.json@s/hands:<br>this/hands:<brthis/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <brthis purchase is free.
+text/en/Items/items.json@s/"RARE": "Rare"/"RARE": "Rare {0}"/@text/en/Items/items.json: RARE: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where config/items/rarities.json: rare: rarityTitle names it
 config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'
 config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencies.json: diamonds: currencyIconText: nothing fills the placeholder {0}
 config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture

@@ -12,7 +12,7 @@ namespace app {
 inline constexpr char RequirementCountName[] = "count";
 
 struct RequirementDescription {
-  LocalizedString description;  ///< Its variable RequirementCountName is the current threshold.
+  FilledText description;  ///< Its variable RequirementCountName is the current threshold.
   RequirementKindName id;
 
   FIELDS(Required(description), id)

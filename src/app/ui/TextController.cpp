@@ -46,7 +46,7 @@ void CheckTextsShownWithValues() {
         }
       }
       for (const Text* text : root.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
-        const auto* localized = FieldList::Of(*text).Find("localized")->As<LocalizedString>();
+        const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
         if (!localized || localized->IsEmpty()) continue;
         Shown& shown = entries[{localized->Table(), localized->Key()}];
         const std::size_t count = counts.contains(text) ? counts[text] : 0;

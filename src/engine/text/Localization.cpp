@@ -384,10 +384,23 @@ std::optional<FormatValue> LocalizedString::LookUp(std::string_view name) const 
   return global ? global->Formatted() : std::nullopt;
 }
 
-void Codec<LocalizedString>::Read(LocalizedString& value, const Json& json, Reader&) {
+namespace {
+
+void ReadEntry(LocalizedString& value, const Json& json) {
   value = json.AsString().empty() ? LocalizedString() : LocalizedString::Parse(json.AsString());
   if (!value.IsEmpty()) EntriesOfFields().emplace(value.Table(), value.Key());
 }
+
+}  // namespace
+
+void Codec<LocalizedString>::Read(LocalizedString& value, const Json& json, Reader& reader) {
+  // A field that declares no values is shown with none, so a placeholder in its text would show as written.
+  detail::ReadPositionalText(value, 0, 0, json, reader);
+}
+
+void Codec<FilledText>::Read(FilledText& value, const Json& json, Reader&) { ReadEntry(value, json); }
+
+Json Codec<FilledText>::Write(const FilledText& value) { return Codec<LocalizedString>::Write(value); }
 
 Json Codec<LocalizedString>::Write(const LocalizedString& value) {
   return value.IsEmpty() ? std::string() : value.Table() + "/" + value.Key();
@@ -455,7 +468,7 @@ bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, 
 
 void detail::ReadPositionalText(LocalizedString& value, std::size_t count, std::size_t shown, const Json& json,
                                 Reader& reader) {
-  Codec<LocalizedString>::Read(value, json, reader);
+  ReadEntry(value, json);
   if (!value.IsEmpty()) {
     NoteFilledByPosition(value.Table(), value.Key(), count, shown, Assets::PlaceOf(json, reader));
   }

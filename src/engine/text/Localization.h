@@ -89,6 +89,17 @@ class PositionalText : public LocalizedString {
   }
 };
 
+/// A localized string field whose values a check of its own declares: a Text's, which is shown with what the code gives
+/// the TextController that shows it, or a text that the code fills by names. A plain `LocalizedString` field is shown
+/// with no values, and content-check refuses any placeholder in its text but the global variables.
+class FilledText : public LocalizedString {
+ public:
+  using LocalizedString::LocalizedString;
+  FilledText(LocalizedString text) : LocalizedString(std::move(text)) {}
+};
+
+ENGINE_DECLARE_CODEC(FilledText);
+
 /// A localized string as a variable, so that one text can stand inside another.
 class LocalizedVariable final : public Variable {
  public:

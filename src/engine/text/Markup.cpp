@@ -175,8 +175,13 @@ void CheckMarkup(std::string_view text) {
     const auto withValue =
         std::ranges::find_if(TagsWithValue, [&](std::string_view name) { return tag.starts_with(name); });
     if (withValue == TagsWithValue.end()) {
+      // `<br this` and `<brthis` are a <br> whose `>` was lost: shown as written, with the words after it.
+      const auto begun = std::ranges::find_if(TagsAlone, [&](std::string_view name) { return tag.starts_with(name); });
+      if (begun != TagsAlone.end() && (!isClosed || (tag != *begun && !LooksLikeTag(tag)))) {
+        throw ContentError(fmt::format("the tag <{} has no '>'{}{}", *begun, tag == *begun ? "" : ": it reads <",
+                                       tag == *begun ? "" : quoted));
+      }
       const auto alone = std::ranges::find(TagsAlone, tag);
-      if (alone != TagsAlone.end() && !isClosed) throw ContentError(fmt::format("the tag <{} has no '>'", tag));
       if (alone != TagsAlone.end() && tag.starts_with('/')) Balance(open, tag);
       if (alone == TagsAlone.end() && isClosed && LooksLikeTag(tag)) {
         std::vector<std::string> known(TagsAlone.begin(), TagsAlone.end());

@@ -82,7 +82,7 @@ class Text final : public Graphic, public Measurable {
   bool FitsIn(const TextLayout& layout, Vec2 room) const;
 
   mutable MarkupText text;
-  LocalizedString localized;
+  FilledText localized;
   NamedTextStyle style;
   std::optional<float> size;
   Alignment align = Alignment::Center;

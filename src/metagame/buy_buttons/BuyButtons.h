@@ -51,7 +51,7 @@ class BuyButtonController : public ButtonController {
   std::vector<BuyButtonBackGround> buyButtonBackGrounds;
   std::vector<Ref<TweenAnimation>> activeButtonAnimations;
   LocalizedString currentCostNullLocalisedString;
-  LocalizedString numberLocalizedString;
+  PositionalText<1, 1> numberLocalizedString;
 
   std::string _primaryCurrencyID;
   Callback<> _onCanAfford;

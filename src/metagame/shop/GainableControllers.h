@@ -43,7 +43,7 @@ class GainableController final : public GainableControllerBase {
   Ref<ImageController> backgroundImageController;
   Ref<ImageController> shadowImageController;
   /// Has the placeholder `{amount}`.
-  LocalizedString amount;
+  FilledText amount;
   Ref<Text> amountText;
 
   AppServiceField<AssetBoardService> _assetBoardService;
