@@ -129,6 +129,9 @@ text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<color=#2f
 text/en/SDK/sdk.json@s/hands:<br>this/hands:<br this/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <br this purchase is free.
 text/en/SDK/sdk.json@s/hands:<br>this/hands:<brthis/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <brthis purchase is free.
 text/en/Items/items.json@s/"RARE": "Rare"/"RARE": "Rare {0}"/@text/en/Items/items.json: RARE: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where config/items/rarities.json: rare: rarityTitle names it
+templates/ui/text.json@s/"Text": { "style": "title" }/"Text": { "style": "Title" }/@templates/ui/text.json: title: Text.style: there is no text style "Title"; the nearest are: title
+config/items/rarities.json@s/"rarityStyle": "rarity-common"/"rarityStyle": "Rarity-Common"/@config/items/rarities.json: common: rarityStyle: there is no text style "Rarity-Common"; the nearest are: rarity-common
+config/text-styles.json@s/"wave-reward-black": {/"wave-reward-dark": {/@config/text-styles.json: the game shows texts in the style WaveRewardBlack, which this file does not give
 config/currencies.json@s/"<icon=coin>"/"<icon=coin"/@config/currencies.json: coins: currencyIconText: the tag <icon=coin has no '>'
 config/currencies.json@s/"<icon=diamond>"/"<icon=diamond> {0}"/@config/currencies.json: diamonds: currencyIconText: nothing fills the placeholder {0}
 config/text-styles.json@s/"prefix": "<icon=coin> "/"prefix": "<icon=coins> "/@config/text-styles.json: coin-icon: prefix: the icon tag <icon=coins> names no picture

@@ -5,6 +5,7 @@
 #include "app/units/Aspects.h"
 #include "app/upgrades/IUpgradable.h"
 #include "app/wallet/Currencies.h"
+#include "engine/text/TextStyle.h"
 
 namespace app {
 
@@ -69,8 +70,8 @@ class RarityStyleConfig final : public Asset {
   int rarityValue = 0;
   const Sprite* slotIcon = nullptr;
   LocalizedString rarityTitle;
-  std::string rarityStyle;
-  std::string rarityStyleLocked;
+  TextStyleName rarityStyle;
+  TextStyleName rarityStyleLocked;
   int maxLevel = 0;
   Color color;
   CurrencyAmountData recyclePrice;

@@ -1,6 +1,7 @@
 #include "app/ui/TextController.h"
 
 #include "engine/text/Text.h"
+#include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"
 
 namespace app {
@@ -68,10 +69,26 @@ void CheckTextsShownWithValues() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// The styles that the code shows texts in by their names, "CoinIcon" for coin-icon, which would otherwise fall back to
+/// the normal style without a word.
+void CheckStylesOfTheCode() {
+  std::vector<std::string> missing;
+  for (const Enumerator& style : Enumerators<QuenloTextStyles>()) {
+    if (!TextStyle::Find(style.name)) missing.push_back(style.name);
+  }
+  if (missing.empty()) return;
+  // With none left at all, the missing file is told where a field names a style.
+  if (Assets::List("config/text-styles").empty()) return;
+  throw LocatedError("config/text-styles.json",
+                     fmt::format("the game shows texts in the style{} {}, which this file does not give",
+                                 missing.size() == 1 ? "" : "s", fmt::join(missing, ", ")));
+}
+
 }  // namespace
 
 REGISTER_TYPE(TextController);
 REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
+REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const TextController* (*find)(const Component& component)) {
   ShownWithDeclarations().push_back({count, find});

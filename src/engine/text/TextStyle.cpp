@@ -37,13 +37,36 @@ const TextStyle& TextStyle::Default() {
   return style;
 }
 
-void Codec<NamedTextStyle>::Read(NamedTextStyle& value, const Json& json, Reader&) {
-  value.style = TextStyle::Find(json.AsString());
-  if (value.style) return;
-  ContentError missing("there is no text style " + json.Dump());
+namespace {
+
+/// The style that content names, spelt as its asset is named: the code's looser look-up would take "Title" for
+/// "title", but a name that differs from every style's by a letter's case is a slip like any other.
+const TextStyle& FindAuthoredStyle(std::string_view name) {
+  std::vector<std::string> names;
+  for (const std::string& path : Assets::List(StyleFolder)) {
+    names.push_back(path.substr(StyleFolder.size() + 1));
+    if (names.back() == name) return Assets::Load<TextStyle>(path);
+  }
+  const std::vector<std::string> nearest = Nearest(name, names);
+  ContentError missing(fmt::format("there is no text style \"{}\"{}{}", name,
+                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   // With no style at all, the file that gives them is missing: it is told once, with the fields that name its styles.
-  if (Assets::List(StyleFolder).empty()) missing.missingFile = std::string(StyleFolder) + ".json";
+  if (names.empty()) missing.missingFile = std::string(StyleFolder) + ".json";
   throw missing;
 }
+
+}  // namespace
+
+void Codec<NamedTextStyle>::Read(NamedTextStyle& value, const Json& json, Reader&) {
+  value.style = &FindAuthoredStyle(json.AsString());
+}
+
+void Codec<TextStyleName>::Read(TextStyleName& value, const Json& json, Reader&) {
+  const std::string name = json.AsString();
+  if (!name.empty()) FindAuthoredStyle(name);
+  value = name;
+}
+
+Json Codec<TextStyleName>::Write(const TextStyleName& value) { return std::string(value); }
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class TextStyle final : public Asset {
   FIELDS(weight, Within(size, 1, 1000), color, outline, outlineColor, lineSpacing, prefix, suffix)
 };
 
-/// A field that holds a style and is authored as its name.
+/// A field that holds a style and is authored as its name, spelt as the style is: "coin-icon".
 struct NamedTextStyle {
   const TextStyle* style = &TextStyle::Default();
 };
@@ -41,5 +41,13 @@ template <>
 struct Codec<NamedTextStyle> {
   static void Read(NamedTextStyle& value, const Json& json, Reader&);
 };
+
+/// A style's name that the code looks the style up by in play, as a rarity's; it is checked as NamedTextStyle is.
+struct TextStyleName : std::string {
+  using std::string::string;
+  TextStyleName(std::string name) : std::string(std::move(name)) {}
+};
+
+ENGINE_DECLARE_CODEC(TextStyleName);
 
 }  // namespace engine
