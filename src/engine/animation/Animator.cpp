@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/animation/AnimationClip.h"
@@ -35,9 +36,69 @@ void UpdateAnimators() {
                         [](Animator& animator) { animator.Advance(Time::Delta(), Time::UnscaledDelta()); });
 }
 
+struct PlaysDeclaration {
+  std::string owner;
+  std::vector<std::string> names;
+  const Animator* (*find)(const Component& component);
+};
+
+std::vector<PlaysDeclaration>& PlaysDeclarations() {
+  static std::vector<PlaysDeclaration> declarations;
+  return declarations;
+}
+
+/// Each state that the code plays on an animator of a template or a scene, by name, is one of its set's. The state of
+/// another case that stands for it is the slip, where its name is written; else the set lacks it, where it is named.
+void CheckStatesThatTheCodePlays() {
+  std::set<std::string> faults;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) {
+      const GameObject& root = Assets::Load<GameObject>(path);
+      for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+        for (const PlaysDeclaration& declaration : PlaysDeclarations()) {
+          const Animator* animator = declaration.find(*component);
+          const AnimationSet* set = animator ? animator->Animations() : nullptr;
+          if (!set) continue;
+          for (const std::string& name : declaration.names) {
+            const auto missing = Animator::MissingState(*set, name);
+            if (!missing) continue;
+            const std::string message = fmt::format("the game plays the state \"{}\" on {}; {}", name,
+                                                    declaration.owner, *missing);
+            const auto respelt = std::ranges::find_if(set->states, [&](const AnimationState& state) {
+              return std::ranges::equal(state.name, name, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+            });
+            try {
+              if (respelt != set->states.end()) Assets::RefuseValue(&respelt->name, "name", message);
+              Assets::RefuseValue(FieldList::Of(*animator).Find("animations")->value, "animations", message);
+            } catch (const LocatedError& error) {
+              faults.insert(error.what());
+            }
+          }
+        }
+      }
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
+REGISTER_CONTENT_CHECK(CheckStatesThatTheCodePlays);
 RUN_IN_PHASE(Phase::Animators, UpdateAnimators);
+
+void Animator::DeclarePlays(std::string owner, std::vector<std::string> names,
+                            const Animator* (*find)(const Component& component)) {
+  PlaysDeclarations().push_back({std::move(owner), std::move(names), find});
+}
+
+std::optional<std::string> Animator::MissingState(const AnimationSet& set, std::string_view name) {
+  if (name.empty() || std::ranges::count(set.states, name, &AnimationState::name) > 0) return std::nullopt;
+  std::vector<std::string> names;
+  for (const AnimationState& state : set.states) names.push_back(state.name);
+  const std::vector<std::string> nearest = Nearest(name, names);
+  return fmt::format("its animations have no state of that name{}{}", nearest.empty() ? "" : "; the nearest are: ",
+                     fmt::join(nearest, ", "));
+}
 
 Animator::Animator() = default;
 Animator::~Animator() = default;

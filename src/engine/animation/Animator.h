@@ -13,6 +13,23 @@ namespace engine {
 
 class AnimationSet;
 struct AnimationState;
+class Animator;
+
+/// Declares that the code plays these states, by their names, on the animator that `Owner`'s `field`, a
+/// `Ref<Animator>`, names: content-check refuses a template or a scene whose animator lacks one, at the state of another
+/// case that stands for it, or else at the animator's `animations`, with the nearest names. Without the check a
+/// misspelt state is silently never played.
+#define ANIMATOR_PLAYS(Owner, field, ...)                                                      \
+  RUN_AT_START(::engine::Animator::DeclarePlays(                                               \
+      #Owner "." #field, {__VA_ARGS__},                                                        \
+      [](const ::engine::Component& component) -> const ::engine::Animator* {                  \
+        const auto* owner = dynamic_cast<const Owner*>(&component);                            \
+        if (!owner) return nullptr;                                                            \
+        const auto found = ::engine::FieldList::Of(*owner).Find(#field);                       \
+        const auto* played = found ? found->As<::engine::Ref<::engine::Animator>>() : nullptr; \
+        if (!played) throw std::logic_error(#Owner "::" #field " is no Ref<Animator>");        \
+        return played->Get();                                                                  \
+      }))
 
 /// Plays the clips of an `AnimationSet` on its object and the children, as bools and triggers ask for them.
 ///
@@ -51,6 +68,14 @@ class Animator final : public Component {
 
   /// Lets time pass. The loop calls it once a frame on every enabled animator.
   void Advance(float delta, float unscaledDelta);
+
+  /// For ANIMATOR_PLAYS: `find` gives the animator of a component on which the code plays the states `names`.
+  static void DeclarePlays(std::string owner, std::vector<std::string> names,
+                           const Animator* (*find)(const Component& component));
+
+  /// Refuses a state that the game plays on a set, by a name that content or the code wrote, where the set has no
+  /// state of that name: what to say, with the nearest names, or nothing when there is one.
+  static std::optional<std::string> MissingState(const AnimationSet& set, std::string_view name);
 
  private:
   static constexpr int None = -1;

@@ -9,6 +9,13 @@
 #include "ingame/waves/WaveService.h"
 
 namespace ingame {
+namespace {
+
+/// The states that the windows play on their animators.
+constexpr char BuildingState[] = "building";
+constexpr char WonState[] = "won";
+
+}  // namespace
 
 /// Tells the player that it is time to build, and goes by itself.
 class BuildTimeWindow final : public BaseInGameUiWindow {
@@ -17,7 +24,7 @@ class BuildTimeWindow final : public BaseInGameUiWindow {
   IngameWindowId Id() const override { return IngameWindowId::BuildTimeWindow; }
 
   void OnShowComplete() override {
-    animator->SetTrigger("building");
+    animator->SetTrigger(BuildingState);
     Tweens::DelayedCall(AnimationLength, {this, &BuildTimeWindow::Hide}).Unscaled();
   }
 
@@ -68,7 +75,7 @@ class LevelWonWindow final : public LevelResultWindow {
 
   void Show() override {
     LevelResultWindow::Show();
-    animator->SetTrigger("won");
+    animator->SetTrigger(WonState);
   }
 
   Ref<Animator> animator;
@@ -155,5 +162,7 @@ REGISTER_TYPE(BuildTimeWindow, LevelWonWindow, LevelFailWindow);
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Build Time Window", BuildTimeWindow);
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Won Window", LevelWonWindow);
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Lost Window", LevelFailWindow);
+ANIMATOR_PLAYS(BuildTimeWindow, animator, BuildingState);
+ANIMATOR_PLAYS(LevelWonWindow, animator, WonState);
 
 }  // namespace ingame

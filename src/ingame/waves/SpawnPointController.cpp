@@ -1,11 +1,13 @@
 #include "ingame/waves/SpawnPointController.h"
 
 #include "engine/animation/Animator.h"
+#include "ingame/waves/SpawnProcess.h"
 #include "ingame/waves/WavePreviewController.h"
 
 namespace ingame {
 
 REGISTER_TYPE(SpawnPointController);
+ANIMATOR_PLAYS(SpawnPointController, spawnAnimator, SpawnProcess::SpawnState, SpawnProcess::ActivateState);
 
 void SpawnPointController::Initialize(UnitSpawnInstructions unitSpawnInstructions) {
   const Vec2 position = GetTransform().Position();

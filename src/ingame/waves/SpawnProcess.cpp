@@ -8,8 +8,6 @@ namespace ingame {
 namespace {
 
 constexpr int WarmupDuration = 2;
-constexpr char Activate[] = "Activate";
-constexpr char Spawn[] = "Spawn";
 
 /// Unlike a countdown that is made with its duration, it waits to be started.
 CountdownTimer::Ptr StoppedCountdown(std::string name, float duration, int loopCount = 1) {
@@ -80,13 +78,13 @@ void SpawnProcess::HandleWaveStart() {
 void SpawnProcess::TryWarmUp() {
   if (_warmUpTimer) return;
   _warmUpTimer = StoppedCountdown("Spawner Warm-up", _laneToSpawn->groups.front().delay)
-                     ->OnComplete({this, [this] { _spawnAnimator->SetBool(Activate, true); }});
+                     ->OnComplete({this, [this] { _spawnAnimator->SetBool(ActivateState, true); }});
   _warmUpTimer->Start();
 }
 
 void SpawnProcess::SpawnMonster(const BaseMonsterConfig& config) {
   if (!_laneToSpawn) return;
-  _spawnAnimator->SetTrigger(Spawn);
+  _spawnAnimator->SetTrigger(SpawnState);
   _unitService->SpawnMonster(config, _position);
   if (--_monstersLeftToSpawn == 0) CompleteSpawning();
 }
@@ -100,7 +98,7 @@ void SpawnProcess::ForceStopSpawning() {
 void SpawnProcess::CompleteSpawning() {
   _laneToSpawn = nullptr;
   if (_warmUpTimer) std::exchange(_warmUpTimer, nullptr)->Stop();
-  if (_spawnAnimator) _spawnAnimator->SetBool(Activate, false);
+  if (_spawnAnimator) _spawnAnimator->SetBool(ActivateState, false);
 }
 
 }  // namespace ingame

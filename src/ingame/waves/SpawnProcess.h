@@ -24,6 +24,10 @@ struct UnitSpawnInstructions {
 /// Sends a lane's monsters out of a spawn point, on a chain of timers that the build countdown sets off.
 class SpawnProcess final : public Object {
  public:
+  /// What it plays on its spawn point's animator: a pulse at each monster, and a loop while the wave is on.
+  static constexpr char SpawnState[] = "Spawn";
+  static constexpr char ActivateState[] = "Activate";
+
   SpawnProcess(UnitSpawnInstructions instructions, Vec2 position, Animator& animator);
 
   /// Gets ready for a wave, and gives its lane; null when nothing starts here in that wave.

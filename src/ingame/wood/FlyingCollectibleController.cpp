@@ -4,8 +4,16 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace ingame {
+namespace {
+
+/// The log hops as it is dropped, and rests as it is spent.
+constexpr char DropState[] = "drop";
+constexpr char IdleState[] = "idle";
+
+}  // namespace
 
 REGISTER_TYPE(WoodDropController);
+ANIMATOR_PLAYS(WoodDropController, animator, DropState, IdleState);
 
 void FlyingCollectibleController::Drop(Vec2 position) {
   GetTransform().SetPosition(position);
@@ -58,7 +66,7 @@ void WoodDropController::Drop(Vec2 position) {
   InGameResourceController::Drop(position);
   woodSpriteRenderer->SetLayer(SortingLayer::Default);
   GetTransform().SetDepth(position.y);
-  animator->SetTrigger("drop");
+  animator->SetTrigger(DropState);
 }
 
 void WoodDropController::MoveToTarget(Transform& target, ArrivalCallback onComplete, DropList dropList,
@@ -68,7 +76,7 @@ void WoodDropController::MoveToTarget(Transform& target, ArrivalCallback onCompl
 }
 
 void WoodDropController::Spend(Vec2 position, Transform& collectorTransform, ArrivalCallback onCollected) {
-  animator->SetTrigger("idle");
+  animator->SetTrigger(IdleState);
   InGameResourceController::Spend(position, collectorTransform, std::move(onCollected));
 }
 

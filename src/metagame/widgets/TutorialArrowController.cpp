@@ -5,11 +5,12 @@
 namespace metagame {
 namespace {
 
-constexpr std::string_view IsShownParameter = "isShown";
+constexpr char IsShownParameter[] = "isShown";
 
 }  // namespace
 
 REGISTER_TYPE(TutorialArrowController);
+ANIMATOR_PLAYS(TutorialArrowController, animator, IsShownParameter);
 
 void TutorialArrowController::OnEnable() {
   animator->SetBool(IsShownParameter, _isShown);
