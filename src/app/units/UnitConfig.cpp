@@ -1,6 +1,8 @@
 #include "app/units/UnitConfig.h"
 
 #include "app/ids/CheckId.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -8,6 +10,7 @@
 #include "ingame/orbs/RotatingOrbConfig.h"
 #include "ingame/state_machines/BaseStateMachine.h"
 #include "ingame/units/UnitController.h"
+#include "ingame/units/view/CharacterModel.h"
 
 namespace app {
 
@@ -61,11 +64,29 @@ void UnitConfig::OnLoaded() {
   }
   if (!controller || !baseStateMachine) return;
   const TakenClass driven = baseStateMachine->DrivenUnit();
-  if (driven.fits(*controller)) return;
-  Assets::RefuseValue(
-      &baseStateMachine, "baseStateMachine",
-      fmt::format("{} is a {}, which drives a {}, not the {} of the unit's template", baseStateMachine->Path(),
-                  TypeName(typeid(*baseStateMachine)), TypeName(*driven.type), TypeName(typeid(*controller))));
+  if (!driven.fits(*controller)) {
+    Assets::RefuseValue(
+        &baseStateMachine, "baseStateMachine",
+        fmt::format("{} is a {}, which drives a {}, not the {} of the unit's template", baseStateMachine->Path(),
+                    TypeName(typeid(*baseStateMachine)), TypeName(*driven.type), TypeName(typeid(*controller))));
+  }
+  CheckPlayedStates(*controller);
+}
+
+// The machine plays its states on the template's animator by name, and one that the animations lack never plays: it
+// is told at the machine's field, which may be written in a base that many machines extend.
+void UnitConfig::CheckPlayedStates(const ingame::UnitController& controller) const {
+  const auto* played = controller.GetGameObject().GetComponentInChildren<ingame::CharacterAnimationController>(true);
+  const Animator* animator = played ? played->PlayedAnimator() : nullptr;
+  if (!animator || !animator->Animations()) return;
+  for (const auto& [field, name] : baseStateMachine->PlayedStates()) {
+    if (const auto missing = Animator::MissingState(*animator->Animations(), *name)) {
+      Assets::RefuseValue(name, field,
+                          fmt::format("the state machine plays \"{}\" on the animator of the unit's template, whose "
+                                      "animations are {}; {}",
+                                      *name, Assets::OriginOf(*animator->Animations()), *missing));
+    }
+  }
 }
 
 void UnitConfig::Check() const {

@@ -29,6 +29,7 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
   void OnCreate() override;
   void OnDispose() override;
   void OnLoaded() override;
+  void CheckPlayedStates(const ingame::UnitController& controller) const;
   void Check() const override;
 
   /// Only those who can attack flying units reach a flying one, and likewise on the ground.

@@ -62,10 +62,11 @@ void CheckStatesThatTheCodePlays() {
           for (const std::string& name : declaration.names) {
             const auto missing = Animator::MissingState(*set, name);
             if (!missing) continue;
-            const std::string message = fmt::format("the game plays the state \"{}\" on {}; {}", name,
-                                                    declaration.owner, *missing);
+            const std::string message =
+                fmt::format("the game plays the state \"{}\" on {}; {}", name, declaration.owner, *missing);
             const auto respelt = std::ranges::find_if(set->states, [&](const AnimationState& state) {
-              return std::ranges::equal(state.name, name, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+              return std::ranges::equal(state.name, name,
+                                        [](char a, char b) { return std::tolower(a) == std::tolower(b); });
             });
             try {
               if (respelt != set->states.end()) Assets::RefuseValue(&respelt->name, "name", message);
@@ -96,8 +97,8 @@ std::optional<std::string> Animator::MissingState(const AnimationSet& set, std::
   std::vector<std::string> names;
   for (const AnimationState& state : set.states) names.push_back(state.name);
   const std::vector<std::string> nearest = Nearest(name, names);
-  return fmt::format("its animations have no state of that name{}{}", nearest.empty() ? "" : "; the nearest are: ",
-                     fmt::join(nearest, ", "));
+  return fmt::format("its animations have no state of that name{}{}",
+                     nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", "));
 }
 
 Animator::Animator() = default;

@@ -21,6 +21,10 @@ class BaseStateMachine : public ConfigAssetInstance {
   /// controller is not one is refused as it loads. This one drives any unit.
   virtual TakenClass DrivenUnit() const;
 
+  /// The states that it plays on its unit's animator, by the fields that name them, so that a unit config whose
+  /// template's animations lack one is refused at that field.
+  virtual std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const { return {}; }
+
   bool IsMoving() const { return _isMoving; }
   void SetIsMoving(bool value) { _isMoving = value; }
 

@@ -24,6 +24,13 @@ class HeroStateMachine final : public StateMachine<HeroController> {
   BaseState* InteractionState = nullptr;
   BaseState* DeathState = nullptr;
 
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    return {{"idleAnimationParam", &idleAnimationParam},
+            {"movementAnimationParam", &movementAnimationParam},
+            {"attackAnimationParam", &attackAnimationParam},
+            {"deathAnimationParam", &deathAnimationParam}};
+  }
+
  private:
   void BuildStates(HeroController& hero) override;
 

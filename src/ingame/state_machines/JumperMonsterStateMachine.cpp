@@ -9,6 +9,13 @@ class JumperMonsterStateMachine final : public StateMachine<JumperWalkingMonster
  public:
   BaseState* LandingState = nullptr;
 
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    auto played = MonsterStateMachine::PlayedStates();
+    played.emplace_back("jumpStateAnimation", &jumpStateAnimation);
+    played.emplace_back("landingAnimationParam", &landingAnimationParam);
+    return played;
+  }
+
  private:
   void BuildStates(JumperWalkingMonsterController& jumper) override;
 

@@ -10,6 +10,12 @@ class LaserTargetingStateMachine final
  public:
   BaseState* AttackState = nullptr;
 
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    auto played = AttackingMonsterStateMachine::PlayedStates();
+    played.emplace_back("targetingAnimationParam", &targetingAnimationParam);
+    return played;
+  }
+
  private:
   void BuildStates(LaserTargetingWalkingMonster& monster) override;
 

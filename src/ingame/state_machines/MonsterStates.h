@@ -15,6 +15,10 @@ class MonsterStateMachine : public LayeredStateMachine {
   /// What it does on coming into range: attack, aim or jump.
   BaseState* EngageState = nullptr;
 
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    return {{"idleAnimationParam", &idleAnimationParam}, {"movementAnimationParam", &movementAnimationParam}};
+  }
+
  protected:
   std::string idleAnimationParam;
   std::string movementAnimationParam;
@@ -24,6 +28,13 @@ class MonsterStateMachine : public LayeredStateMachine {
 
 /// The machine of a monster that has an attack animation.
 class AttackingMonsterStateMachine : public MonsterStateMachine {
+ public:
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    auto played = MonsterStateMachine::PlayedStates();
+    played.emplace_back("attackAnimationParam", &attackAnimationParam);
+    return played;
+  }
+
  protected:
   std::string attackAnimationParam;
 

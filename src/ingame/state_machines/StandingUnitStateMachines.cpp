@@ -24,6 +24,10 @@ class TowerStateMachine final : public StateMachine<TowerController> {
   BaseState* IdleState = nullptr;
   BaseState* AttackState = nullptr;
 
+  std::vector<std::pair<std::string_view, const std::string*>> PlayedStates() const override {
+    return {{"idleAnimationParam", &idleAnimationParam}, {"attackAnimationParam", &attackAnimationParam}};
+  }
+
  private:
   void BuildStates(TowerController& tower) override;
 

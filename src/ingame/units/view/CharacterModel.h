@@ -28,6 +28,9 @@ class CharacterAnimationController final : public Component {
   void SetAnimationSpeed(float speed);
   void TriggerAnimationEvent() { _onAnimationEvent(); }
 
+  /// The animator that it plays, for a check of the names played on it.
+  const Animator* PlayedAnimator() const { return animator.Get(); }
+
  private:
   void OnCreate() override;
 
