@@ -1,5 +1,8 @@
 #include "app/units/UnitConfig.h"
 
+#include <map>
+#include <set>
+
 #include "app/ids/CheckId.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -73,19 +76,73 @@ void UnitConfig::OnLoaded() {
   CheckPlayedStates(*controller);
 }
 
-// The machine plays its states on the template's animator by name, and one that the animations lack never plays: it
-// is told at the machine's field, which may be written in a base that many machines extend.
+namespace {
+
+/// A state that a unit's machine plays on its template's animations, by the field that names it.
+struct PlayedStateAsk {
+  const AnimationSet* set;
+  const std::string* name;
+  std::string_view field;
+};
+
+std::vector<PlayedStateAsk>& PlayedStateAsks() {
+  static std::vector<PlayedStateAsk> asks;
+  return asks;
+}
+
+/// A state that the animations lack never plays. Where a state of another case stands for it, the slip is the state's
+/// when other fields ask for the state's spelling, and else the field's, which may be written in a base that many
+/// machines extend; either is told where it is written, once.
+void CheckStatesThatMachinesPlay() {
+  std::map<std::string, std::set<const JsonPlace*>, std::less<>> askers;
+  for (const PlayedStateAsk& ask : PlayedStateAsks()) askers[*ask.name].insert(PlaceOfValue(ask.name));
+  // The fields that some animations answer, spelt as they are.
+  std::set<const JsonPlace*> answered;
+  for (const PlayedStateAsk& ask : PlayedStateAsks()) {
+    if (!Animator::MissingState(*ask.set, *ask.name)) answered.insert(PlaceOfValue(ask.name));
+  }
+  std::set<std::string> faults;
+  std::set<const JsonPlace*> toldFields;
+  for (const PlayedStateAsk& ask : PlayedStateAsks()) {
+    const auto missing = Animator::MissingState(*ask.set, *ask.name);
+    if (!missing) continue;
+    const auto respelt = std::ranges::find_if(ask.set->states, [&](const AnimationState& state) {
+      return state.name.size() == ask.name->size() && std::ranges::equal(state.name, *ask.name, [](char a, char b) {
+               return std::tolower(a) == std::tolower(b);
+             });
+    });
+    const std::size_t asking = askers[*ask.name].size();
+    try {
+      if (respelt != ask.set->states.end() && (asking > 1 || answered.contains(PlaceOfValue(ask.name)))) {
+        Assets::RefuseValue(&respelt->name, "name",
+                            fmt::format("the state machines ask these animations for the state \"{}\", which differs "
+                                        "from this one only in case",
+                                        *ask.name));
+      }
+      // A field that a base wrote is told once, whichever machines and animations take it.
+      if (!toldFields.insert(PlaceOfValue(ask.name)).second) continue;
+      Assets::RefuseValue(ask.name, ask.field,
+                          fmt::format("the state machine plays \"{}\" on the animator of the unit's template, whose "
+                                      "animations are {}; {}",
+                                      *ask.name, Assets::OriginOf(*ask.set), *missing));
+    } catch (const LocatedError& error) {
+      faults.insert(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckStatesThatMachinesPlay);
+
+// The machine plays its states on the template's animator by name; the content check tells one that it lacks.
 void UnitConfig::CheckPlayedStates(const ingame::UnitController& controller) const {
   const auto* played = controller.GetGameObject().GetComponentInChildren<ingame::CharacterAnimationController>(true);
   const Animator* animator = played ? played->PlayedAnimator() : nullptr;
   if (!animator || !animator->Animations()) return;
   for (const auto& [field, name] : baseStateMachine->PlayedStates()) {
-    if (const auto missing = Animator::MissingState(*animator->Animations(), *name)) {
-      Assets::RefuseValue(name, field,
-                          fmt::format("the state machine plays \"{}\" on the animator of the unit's template, whose "
-                                      "animations are {}; {}",
-                                      *name, Assets::OriginOf(*animator->Animations()), *missing));
-    }
+    PlayedStateAsks().push_back({animator->Animations(), name, field});
   }
 }
 
