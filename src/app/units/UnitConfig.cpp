@@ -91,15 +91,13 @@ std::vector<PlayedStateAsk>& PlayedStateAsks() {
 }
 
 /// A state that the animations lack never plays. Where a state of another case stands for it, the slip is the state's
-/// when other fields ask for the state's spelling, and else the field's, which may be written in a base that many
+/// when other animations spell it as the field asks, and else the field's, which may be written in a base that many
 /// machines extend; either is told where it is written, once.
 void CheckStatesThatMachinesPlay() {
-  std::map<std::string, std::set<const JsonPlace*>, std::less<>> askers;
-  for (const PlayedStateAsk& ask : PlayedStateAsks()) askers[*ask.name].insert(PlaceOfValue(ask.name));
-  // The fields that some animations answer, spelt as they are.
-  std::set<const JsonPlace*> answered;
+  // The states of every animations that the machines play, spelt as they are: a name that some give is spelt right.
+  std::set<std::string, std::less<>> given;
   for (const PlayedStateAsk& ask : PlayedStateAsks()) {
-    if (!Animator::MissingState(*ask.set, *ask.name)) answered.insert(PlaceOfValue(ask.name));
+    for (const AnimationState& state : ask.set->states) given.insert(state.name);
   }
   std::set<std::string> faults;
   std::set<const JsonPlace*> toldFields;
@@ -111,12 +109,11 @@ void CheckStatesThatMachinesPlay() {
                return std::tolower(a) == std::tolower(b);
              });
     });
-    const std::size_t asking = askers[*ask.name].size();
     try {
-      if (respelt != ask.set->states.end() && (asking > 1 || answered.contains(PlaceOfValue(ask.name)))) {
+      if (respelt != ask.set->states.end() && given.contains(*ask.name)) {
         Assets::RefuseValue(&respelt->name, "name",
-                            fmt::format("the state machines ask these animations for the state \"{}\", which differs "
-                                        "from this one only in case",
+                            fmt::format("the state machines ask these animations for the state \"{}\", as other "
+                                        "animations spell it, which differs from this one only in case",
                                         *ask.name));
       }
       // A field that a base wrote is told once, whichever machines and animations take it.
