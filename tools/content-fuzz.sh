@@ -17,8 +17,9 @@
 #     collider's radius, an object's scale, a hit box's share), or 0 where that is too small to see or touch, a wave of
 #     thousands or of days, a tutorial's jump or an objective's step out of its steps, a chained objective's step whose
 #     count is not above the last, a level, wave count or energy price that play cannot reach, a level that another
-#     mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, or an
-#     offer given twice in one place;
+#     mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, an
+#     offer given twice in one place, a text style's or an animation state's name, or the state that a unit's machine
+#     plays, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
 #     made another real one; an objective group's type made a sibling that needs other fields; a reference made to a
@@ -27,9 +28,10 @@
 #     kind, at itself or in a circle; a scene named for another part of the run; a component or an object of a scene
 #     removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
-#     code passes (a template's own text too); an icon, colour or size tag misspelt, left open or closed out of turn, in
-#     a table or outside one; a text emptied, or one that the code shows removed; a text variable's name or entry
-#     misspelt, or its entry made another real text, of another shape;
+#     code passes (a template's own text too), or put in a text that a field shows with no values; an icon, colour or
+#     size tag misspelt, left open or closed out of turn, in a table or outside one, or a <br> or a closing tag without
+#     its '>'; a text emptied, or one that the code shows removed; a text variable's name or entry misspelt, or its
+#     entry made another real text, of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
 #     case, one that a pattern covers deleted, a folder pattern at no folder, another kind's or a sibling kind's, a
 #     broken map row or a trap spot off every lane;

@@ -1772,6 +1772,69 @@ def respelt_giver(random_source, file, node):
     return f'{describe(file, node)}: the given id "{old}" respelt "{new}"', blamed
 
 
+LONE_TAG = re.compile(r'<(?:br|/color|/size)>')
+
+
+def lost_bracket_sites(file):
+    return strings_matching(file, LONE_TAG)
+
+
+def lost_bracket(random_source, file, node):
+    """A <br> or a closing tag of a text without its '>', which then shows as written with the words after it."""
+    text = eval_string(file.text_of(node.start))
+    found = random_source.choice(list(LONE_TAG.finditer(text)))
+    new = text[:found.end() - 1] + text[found.end():]
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the tag {found.group()} without its \'>\': "{new}"'
+
+
+def bare_texts(files):
+    """Each "Table/KEY" that a config or a level names, which its field shows with no values."""
+    named = set()
+    for file in files:
+        if file.path.startswith(('config/', 'levels/')):
+            named.update(eval_string(file.text_of(n.start)) for n in file.nodes if n.kind == 'string')
+    return named & set(TEXTS)
+
+
+def bare_placeholder_sites(file):
+    if not file.path.startswith('text/en/'):
+        return []
+    table = file.path.split('/')[2].removesuffix('.json')
+    return [n for n in members(file) if n.parent is file.root and n.kind == 'string'
+            and f'{table}/{file.key_name(n)}' in BARE_TEXTS and '{' not in eval_string(file.text_of(n.start))]
+
+
+def bare_placeholder(random_source, file, node):
+    """A placeholder put in a text that a field shows with no values, so that it shows as written."""
+    text = eval_string(file.text_of(node.start))
+    new = text + ' ' + random_source.choice(['{0}', '{1}', '{count}'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: a placeholder put in a text shown with no values: "{new}"'
+
+
+PLAYED_NAME_KEYS = ('style', 'rarityStyle', 'rarityStyleLocked', 'jumpStateAnimation')
+
+
+def played_name_sites(file):
+    """A text style's name, an animation state's name, or a state machine's field that names the state it plays."""
+    if not file.path.startswith(('templates/', 'scenes/', 'config/')):
+        return []
+    return [n for n in file.nodes if n.kind == 'string' and n.key is not None
+            and re.match(r'^[A-Za-z]', eval_string(file.text_of(n.start)))
+            and (file.key_name(n) in PLAYED_NAME_KEYS or file.key_name(n).endswith('AnimationParam')
+                 or (file.key_name(n) == 'name' and n.parent.parent is not None
+                     and n.parent.parent.key is not None and file.key_name(n.parent.parent) == 'states'))]
+
+
+def played_name(random_source, file, node):
+    """A style's or an animation state's name, or the state that a machine plays, respelt by the case of a letter."""
+    old = eval_string(file.text_of(node.start))
+    new = old[0].swapcase() + old[1:]
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the name "{old}" respelt "{new}"'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -1795,6 +1858,8 @@ MISTAKES = [
     ('numbered-placeholder', numbered_sites, numbered_placeholder),
     ('config-tag', config_tag_sites, config_tag),
     ('rich-tag', rich_tag_sites, rich_tag),
+    ('lost-bracket', lost_bracket_sites, lost_bracket),
+    ('bare-placeholder', bare_placeholder_sites, bare_placeholder),
     ('code-text', code_text_sites, removed_code_text),
     ('empty-text', empty_text_sites, empty_text),
     ('variable', variable_sites, spoilt_variable),
@@ -1822,6 +1887,7 @@ MISTAKES = [
     ('falling-step', falling_step_sites, falling_step),
     ('key-case', key_case_sites, key_case),
     ('list-plus', list_plus_sites, list_plus),
+    ('played-name', played_name_sites, played_name),
     # Values that play cannot meet, or out of their real bounds.
     ('unreachable', unreachable_sites, unreachable),
     ('chance', chance_sites, chance_over_one),
@@ -1859,11 +1925,12 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS, TEXTS
+    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS, TEXTS, BARE_TEXTS
     OPENED.update(opened_files())
     NAMED = names_by_file(files)
     SHOWN_TEXTS = shown_texts(files)
     TEXTS = english_texts(files)
+    BARE_TEXTS = bare_texts(files)
     FILES = files
     ALL_IDS = ids_of(files)
     BUTTONS = button_givers()
