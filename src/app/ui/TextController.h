@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/RefField.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 #include "sdk/Prelude.h"
@@ -39,16 +40,10 @@ enum class QuenloTextStyles {
 /// Declares that the code shows the text of `Owner`'s `field`, a TextController, with `count` values by position, {0}
 /// on, in the string that its Text was authored with: content-check refuses, by table and entry, a numbered placeholder
 /// past them there. The string of a Text that nothing declares so is shown with no values.
-#define TEXT_SHOWN_WITH(Owner, field, count)                                                     \
-  RUN_AT_START(::app::TextController::DeclareShownWith(                                          \
-      count, [](const ::engine::Component& component) -> const ::app::TextController* {          \
-        const auto* owner = dynamic_cast<const Owner*>(&component);                              \
-        if (!owner) return nullptr;                                                              \
-        const auto found = ::engine::FieldList::Of(*owner).Find(#field);                         \
-        const auto* shown = found ? found->As<::engine::Ref<::app::TextController>>() : nullptr; \
-        if (!shown) throw std::logic_error(#Owner "::" #field " is no Ref<TextController>");     \
-        return shown->Get();                                                                     \
-      }))
+#define TEXT_SHOWN_WITH(Owner, field, count)                                                             \
+  RUN_AT_START(::app::TextController::DeclareShownWith(count, [](const ::engine::Component& component) { \
+    return ::engine::FollowRefField<Owner, ::app::TextController>(component, #field);                    \
+  }))
 
 /// The same, for the TextController on `Owner`'s own object.
 #define OWN_TEXT_SHOWN_WITH(Owner, count)                                               \

@@ -8,6 +8,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RefField.h"
 
 namespace engine {
 
@@ -19,15 +20,10 @@ class Animator;
 /// `Ref<Animator>`, names: content-check refuses a template or a scene whose animator lacks one, at the state of
 /// another case that stands for it, or else at the animator's `animations`, with the nearest names. Without the check a
 /// misspelt state is silently never played.
-#define ANIMATOR_PLAYS(Owner, field, ...)                                                                       \
-  RUN_AT_START(::engine::Animator::DeclarePlays(                                                                \
-      #Owner "." #field, {__VA_ARGS__}, [](const ::engine::Component& component) -> const ::engine::Animator* { \
-        const auto* owner = dynamic_cast<const Owner*>(&component);                                             \
-        if (!owner) return nullptr;                                                                             \
-        const auto found = ::engine::FieldList::Of(*owner).Find(#field);                                        \
-        const auto* played = found ? found->As<::engine::Ref<::engine::Animator>>() : nullptr;                  \
-        if (!played) throw std::logic_error(#Owner "::" #field " is no Ref<Animator>");                         \
-        return played->Get();                                                                                   \
+#define ANIMATOR_PLAYS(Owner, field, ...)                                                                           \
+  RUN_AT_START(                                                                                                     \
+      ::engine::Animator::DeclarePlays(#Owner "." #field, {__VA_ARGS__}, [](const ::engine::Component& component) { \
+        return ::engine::FollowRefField<Owner, ::engine::Animator>(component, #field);                              \
       }))
 
 /// Plays the clips of an `AnimationSet` on its object and the children, as bools and triggers ask for them.
