@@ -154,7 +154,7 @@ rows=(
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
   'config/text-styles.json' '' ''
-  'there is no file config/text-styles.json; 20 fields name assets in it: templates/'
+  'there is no file config/text-styles.json; 21 fields name assets in it: templates/'
   'templates/heroes/stat.json' '"style": "body"' '"style": "bdy"'
   'templates/heroes/stat.json: Label.Text.style: there is no text style "bdy"'
   'text/en/Rewards/wave-rewards.json' '' ''
