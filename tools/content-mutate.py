@@ -1214,7 +1214,7 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'frontSpriteRenderer': None, 'backSpriteRenderer': None, 'elementalEffectVisuals': 'elementConfig',
                   'equipmentReferences': 'itemClassConfig', 'statPanelConfigs': None, 'particleSystems': None,
                   'objectsToEnable': None, 'objectsToDisable': None, 'metaGameBuildingUpgradeables': None,
-                  'upgradeCosts': None, 'upgradePatchLists': None}
+                  'upgradeCosts': None, 'upgradePatchLists': None, 'entries': 'keyName'}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}

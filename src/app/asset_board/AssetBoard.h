@@ -82,7 +82,7 @@ class AssetBoardData final : public Asset {
  private:
   std::vector<AssetBoardEntryData> entries;
 
-  FIELDS(entries)
+  FIELDS(Distinct(entries, "keyName"))
 };
 
 }  // namespace app

@@ -42,7 +42,7 @@ class GainableVisualService final : public BaseService, public IAppService {
 
   std::vector<const GainTileConfig*> gainedTileConfigs;
 
-  FIELDS_WITH(BaseService, gainedTileConfigs)
+  FIELDS_WITH(BaseService, Distinct(gainedTileConfigs, "gainedWindowElementType"))
 };
 
 namespace GainableVisualExtensions {
