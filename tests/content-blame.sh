@@ -301,6 +301,12 @@ rows=(
   'config/service-provider.json: serviceContextContainers.1.contextName: "IMetagameService" is no context that the game starts'
   'levels/main/21.json' '"extends": "templates/level/stands/reward-stand"' '"extends": "templates/level/stands/offer"'
   'CheckOffersAreMadeByTheLevel: levels/main/21.json: levelData.decorationContainer.Stand: an offer'"'"'s stand shows an offer only where'
+  'config/sdk/id-config.json' '"Global Button Click", "Wave Start"' '"Global Button Click", "Wave start"'
+  'CheckNames: config/sdk/id-config.json: contextList.0.idList.18: no sound has the id "Wave start"'
+  'config/services/app/sound.json' '"id": "Hero Walk"' '"id": "Hero walk"'
+  'CheckNames: config/services/app/sound.json: soundList.22.id: nothing asks for the sound "Hero walk"'
+  'templates/wood/panel.json' '"HighlightTargetObject": { "id": "WoodPanel"' '"HighlightTargetObject": { "id": "Wood Panel"'
+  'CheckNames: templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "Wood Panel"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

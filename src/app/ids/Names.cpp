@@ -233,14 +233,13 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
   return {};
 }
 
-/// An id as its author means it: in lower case, with one blank between words and none at its ends.
+/// An id as its author means it, whatever its case and blanks: in lower case, without blanks, so that "Wood Panel"
+/// and "WoodPanel" are two spellings of one id.
 std::string Folded(std::string_view id) {
   std::string folded;
   for (const char c : id) {
-    if (c == ' ' && (folded.empty() || folded.back() == ' ')) continue;
-    folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  if (!folded.empty() && folded.back() == ' ') folded.pop_back();
   return folded;
 }
 
@@ -263,7 +262,7 @@ std::optional<Respelling> FindRespelling(const std::string& what, const NotedKin
                                          const std::vector<std::string>& known) {
   std::set<std::string> near;
   for (const std::string& id : known) {
-    if (id != name && Folded(id) == Folded(name)) near.insert(id);
+    if (Names::AreRespellings(id, name)) near.insert(id);
   }
   if (near.size() != 1) return std::nullopt;
   Respelling respelling{*near.begin()};
@@ -371,6 +370,10 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   if (untilAllLoaded) kind.untilAllLoaded = true;
   kind.places.try_emplace(name, place);
   kind.askers[name].insert(place);
+}
+
+bool Names::AreRespellings(std::string_view one, std::string_view other) {
+  return one != other && Folded(one) == Folded(other);
 }
 
 void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lists()[what] = listedBy; }

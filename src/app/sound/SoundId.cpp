@@ -1,6 +1,7 @@
 #include "app/sound/SoundId.h"
 
 #include "app/sound/SoundService.h"
+#include "engine/assets/Documents.h"
 #include "sdk/id/IdService.h"
 
 namespace app {
@@ -15,25 +16,50 @@ std::vector<std::string> SoundKind::Known() {
 
 namespace {
 
-/// The code plays the sounds that the id configuration lists, as content plays those it names (which `SoundId`
-/// checks where they are named): each must be one of the sound service's.
-void CheckSoundsThatTheCodePlays() {
+/// The sounds that the code plays, as the id configuration lists them, each with the place of its entry there.
+std::vector<std::pair<std::string, std::string>> SoundsThatTheCodePlays() {
   IdConfig& idConfig = Assets::Load<IdConfig>("config/sdk/id-config");
   const IdContext* code = idConfig.TryGetContext("Sound");
-  if (!code) return;
+  if (!code) return {};
+  const JsonPlace* list = PlaceOfValue(&code->IdList());
+  const std::string listAt = list ? Documents::Describe(*list) : idConfig.Path() + ".json: idList";
+  std::vector<std::pair<std::string, std::string>> sounds;
+  for (const std::string& id : code->IdList()) sounds.emplace_back(id, fmt::format("{}.{}", listAt, sounds.size()));
+  return sounds;
+}
+
+/// Whether a sound service has another spelling of an id, of case or blanks.
+bool HasRespelling(const SoundService& service, const std::string& id) {
+  return std::ranges::any_of(service.SoundIds(),
+                             [&](const std::string& own) { return Names::AreRespellings(own, id); });
+}
+
+/// The code plays the sounds that the id configuration lists, as content plays those it names (which `SoundId`
+/// checks where they are named): each must be one of the sound service's. One that the service spells only otherwise
+/// is a name like any other, told at whichever spelling is the slip; one that it lacks, at its list.
+void CheckSoundsThatTheCodePlays() {
   std::string faults;
   for (SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
     if (service->HasRepeatedId()) continue;  // told with the repeat
-    for (const std::string& id : code->IdList()) {
-      if (service->TryGetSoundSettings(id)) continue;
-      faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which the game plays ({}.json lists it)",
-                            faults.empty() ? "" : "; ", service->Path(), id, idConfig.Path());
+    for (const auto& [id, place] : SoundsThatTheCodePlays()) {
+      if (service->TryGetSoundSettings(id) || HasRespelling(*service, id)) continue;
+      faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which the game plays ({} lists it)",
+                            faults.empty() ? "" : "; ", service->Path(), id, place.substr(0, place.find(": ")));
     }
   }
   if (!faults.empty()) throw LocatedError(faults);
 }
 
 }  // namespace
+
+void SoundKind::NoteSoundsThatTheCodePlays() {
+  // Those that the service lacks are told at its list, by the check above.
+  const std::vector<std::string> known = Known();
+  for (const auto& [id, place] : SoundsThatTheCodePlays()) {
+    if (std::ranges::any_of(known, [&](const std::string& own) { return own == id || Names::AreRespellings(own, id); }))
+      Names::Note(What, &Known, id, place);
+  }
+}
 
 REGISTER_CONTENT_CHECK(CheckSoundsThatTheCodePlays);
 

@@ -7,6 +7,8 @@ namespace app {
 struct SoundKind {
   static constexpr char What[] = "sound";
   static std::vector<std::string> Known();
+  /// Notes the sounds that the code plays, as the id configuration lists them, as names asked for there.
+  static void NoteSoundsThatTheCodePlays();
 };
 
 /// The type of an authored field that names a sound, which must be one of the sound service's: the game would just

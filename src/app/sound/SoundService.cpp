@@ -59,6 +59,9 @@ void SoundService::Check() const {
   for (const PlaySoundSettings& sound : soundList) {
     if (sound.audioClips.empty()) throw ContentError(fmt::format("The sound \"{}\" has no clips", sound.id));
   }
+  // Else each is asked for at its entry there, so that of two spellings of one sound the slip is told where it was
+  // made.
+  if (!HasRepeatedId()) SoundKind::NoteSoundsThatTheCodePlays();
 }
 
 void SoundService::PlaySound(std::string_view soundId) {
