@@ -307,6 +307,8 @@ rows=(
   'CheckNames: config/services/app/sound.json: soundList.22.id: nothing asks for the sound "Hero walk"'
   'templates/wood/panel.json' '"HighlightTargetObject": { "id": "WoodPanel"' '"HighlightTargetObject": { "id": "Wood Panel"'
   'CheckNames: templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "Wood Panel"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask'
+  'config/services/app/item.json' ', "config/items/classes/pet"' ''
+  'CheckNames: config/services/app/item.json: allItemClasses: config/items/classes/pet gives the item class "Pet", which config/currencies.json: scroll-pet: itemClassId asks for, but this list leaves it out'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -233,6 +233,17 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
   return {};
 }
 
+/// The path of the asset that a place is in: "config/items/classes/pet" of "config/items/classes/pet.json:
+/// itemClassId", and a bundle's entry of "config/items/classes.json: helmet: itemClassId".
+std::string AssetOfPlace(const std::string& place) {
+  const std::size_t json = place.find(".json: ");
+  if (json == std::string::npos) return place;
+  const std::size_t entry = json + 7;
+  const std::size_t field = place.find(": ", entry);
+  const std::string file = place.substr(0, json);
+  return field == std::string::npos ? file : file + "/" + place.substr(entry, field - entry);
+}
+
 /// An id as its author means it, whatever its case and blanks: in lower case, without blanks, so that "Wood Panel"
 /// and "WoodPanel" are two spellings of one id.
 std::string Folded(std::string_view id) {
@@ -450,6 +461,15 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       }
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
       // whichever of the two is misspelt, what it gives can't be reached.
+      if (given != GivenPlaces().end() && given->second.contains(name) && !lists.empty()) {
+        // An asset gives it, which the lists that hold the kind leave out.
+        std::vector<std::string> places;
+        for (const IdList& list : lists) places.push_back(list.place);
+        faults.push_back(fmt::format("{}: {} gives the {} \"{}\", which {} asks for, but this list leaves it out",
+                                     fmt::join(places, " and "), AssetOfPlace(given->second.at(name)), what, name,
+                                     place));
+        continue;
+      }
       const std::vector<std::string> nearest = Nearest(name, known);
       toldNearest[what].insert(nearest.begin(), nearest.end());
       if (const auto respelling = FindRespelling(what, kind, name, known)) {

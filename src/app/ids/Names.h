@@ -31,9 +31,13 @@ struct ItemTypeKind {
   static std::vector<std::string> Known();
 };
 
+struct IdList;
+
+/// The classes of the item service's `allItemClasses`, which an item class's asset gives and that list must hold.
 struct ItemClassKind {
   static constexpr char What[] = "item class";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 struct ElementKind {
@@ -175,7 +179,7 @@ struct IdList {
 
 /// The ids of the objective groups that the objective services hold: "Test Daily". A kind whose ids are those of what
 /// lists give says `ListedBy()`: a name that nothing gives and that comes near no id is told at the list, since a file
-/// that it covered has likely gone.
+/// that it covered has likely gone, and so is one that an asset that the lists leave out gives.
 struct ObjectiveGroupKind {
   static constexpr char What[] = "objective group";
   static std::vector<std::string> Known();

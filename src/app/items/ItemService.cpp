@@ -3,6 +3,7 @@
 #include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
 #include "app/upgrades/IUpgradable.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
@@ -233,6 +234,20 @@ std::vector<std::string> IdsOfItemServices() {
 
 std::vector<std::string> ItemTypeKind::Known() { return IdsOfItemServices<&ItemService::ItemTypeIds>(); }
 std::vector<std::string> ItemClassKind::Known() { return IdsOfItemServices<&ItemService::GetAllItemClasses>(); }
+std::vector<IdList> ItemClassKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    const JsonPlace* place = PlaceOfValue(&items->AllItemClasses());
+    IdList& list =
+        lists.emplace_back(place ? Documents::Describe(*place) : Assets::OriginOf(*items) + ": allItemClasses");
+    for (const ItemClassConfig* itemClass : items->AllItemClasses()) {
+      std::string folder = itemClass->Path().substr(0, itemClass->Path().rfind('/'));
+      if (std::ranges::find(list.folders, folder) == list.folders.end()) list.folders.push_back(std::move(folder));
+    }
+  }
+  return lists;
+}
+
 std::vector<std::string> ElementKind::Known() { return IdsOfItemServices<&ItemService::ElementIds>(); }
 
 }  // namespace app

@@ -33,6 +33,7 @@ class ItemService final : public BaseService, public IAppService {
   std::vector<std::string> ItemTypeIds() const;
   std::vector<std::string> RarityIds() const;
   std::vector<std::string> GetAllItemClasses() const;
+  const std::vector<const ItemClassConfig*>& AllItemClasses() const { return allItemClasses; }
   std::vector<std::string> ElementIds() const;
   const ItemTypeConfig* TryGetItemConfigById(std::string_view itemTypeId) const;
   std::optional<std::string> TryGetItemClassID(std::string_view itemTypeId) const;
