@@ -309,6 +309,8 @@ rows=(
   'CheckNames: templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "Wood Panel"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask'
   'config/services/app/item.json' ', "config/items/classes/pet"' ''
   'CheckNames: config/services/app/item.json: allItemClasses: config/items/classes/pet gives the item class "Pet", which config/currencies.json: scroll-pet: itemClassId asks for, but this list leaves it out'
+  'config/upgrades/item-patches.json' '"objectName": "Bow_2_Rare"' '"objectName": "bow_2_Rare"'
+  'config/upgrades/item-patches.json: bow-rare: objectName: no item or building looks its upgrade patches up by "bow_2_Rare"; the nearest asked for are: Bow_2_Rare'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1,6 +1,7 @@
 #include "app/upgrades/UpgradeService.h"
 
 #include "app/ids/Names.h"
+#include "app/items/ItemConfigs.h"
 #include "app/items/ItemService.h"
 #include "app/level/Events.h"
 #include "app/units/UnitConfigService.h"
@@ -35,9 +36,28 @@ void UpgradeService::Check() const {
         "{}: {}: there is no table \"{}\"; {} {}", building.Path(), field, id,
         nearest.empty() ? "there are:" : "the nearest are:", fmt::join(nearest.empty() ? ids : nearest, ", ")));
   };
+  std::set<std::string> askedPatches;
   for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
     check(upgradeCosts, building->UpgradeCostId(), *building, "upgradeCostId");
     check(upgradePatchLists, building->UpgradePatchListId(), *building, "upgradePatchListId");
+    askedPatches.insert(building->UpgradePatchListId());
+  }
+  // An item looks its patches up by its class and rarity, "Bow_2_Rare" (its UpgradePatchListId): a table of another key
+  // is never found, and the item's upgrades would add nothing.
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    for (const ItemTypeConfig* type : items->GetAllItemTypeConfigs()) {
+      for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+        if (rarity) askedPatches.insert(type->ItemClassId() + "_" + rarity->RarityId());
+      }
+    }
+  }
+  for (const UpgradePatchListConfig* table : upgradePatchLists) {
+    if (!table || askedPatches.contains(table->ID())) continue;
+    const std::vector<std::string> nearest = Nearest(table->ID(), {askedPatches.begin(), askedPatches.end()});
+    Assets::RefuseValue(
+        &table->ID(), "objectName",
+        fmt::format("no item or building looks its upgrade patches up by \"{}\"{}", table->ID(),
+                    nearest.empty() ? "" : fmt::format("; the nearest asked for are: {}", fmt::join(nearest, ", "))));
   }
 }
 
