@@ -46,9 +46,13 @@ void UpgradeService::Check() const {
   // is never found, and the item's upgrades would add nothing.
   for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
     for (const ItemTypeConfig* type : items->GetAllItemTypeConfigs()) {
+      std::set<std::string> ofType;
       for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
-        if (rarity) askedPatches.insert(type->ItemClassId() + "_" + rarity->RarityId());
+        if (rarity) ofType.insert(type->ItemClassId() + "_" + rarity->RarityId());
       }
+      // Two rarities of one id are refused where they are given, and leave the key of a third unasked.
+      if (ofType.size() != type->RarityItemConfigs().size()) return;
+      askedPatches.insert(ofType.begin(), ofType.end());
     }
   }
   for (const UpgradePatchListConfig* table : upgradePatchLists) {
