@@ -311,6 +311,8 @@ rows=(
   'CheckNames: config/services/app/item.json: allItemClasses: config/items/classes/pet gives the item class "Pet", which config/currencies.json: scroll-pet: itemClassId asks for, but this list leaves it out'
   'config/upgrades/item-patches.json' '"objectName": "Bow_2_Rare"' '"objectName": "bow_2_Rare"'
   'config/upgrades/item-patches.json: bow-rare: objectName: no item or building looks its upgrade patches up by "bow_2_Rare"; the nearest asked for are: Bow_2_Rare'
+  'text/en/Buildings/buildings.json' '"MAGIC_TOWER": "Magic Tower"' '"Magic_TOWER": "Magic Tower"'
+  'CheckStringTables: text/en/Buildings/buildings.json: Magic_TOWER: nothing names the entry "Magic_TOWER"; config/upgrades/buildings.json: magic-tower: title asks for "MAGIC_TOWER"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

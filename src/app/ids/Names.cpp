@@ -8,6 +8,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/windows/WindowID.h"
 #include "engine/assets/Documents.h"
+#include "engine/core/Respelling.h"
 
 namespace app {
 namespace {
@@ -244,16 +245,6 @@ std::string AssetOfPlace(const std::string& place) {
   return field == std::string::npos ? file : file + "/" + place.substr(entry, field - entry);
 }
 
-/// An id as its author means it, whatever its case and blanks: in lower case, without blanks, so that "Wood Panel"
-/// and "WoodPanel" are two spellings of one id.
-std::string Folded(std::string_view id) {
-  std::string folded;
-  for (const char c : id) {
-    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return folded;
-}
-
 /// Whether an id has a blank at an end, or two together, which an author rarely means.
 bool HasStrayBlank(std::string_view id) {
   return id.starts_with(' ') || id.ends_with(' ') || id.find("  ") != std::string_view::npos;
@@ -273,7 +264,7 @@ std::optional<Respelling> FindRespelling(const std::string& what, const NotedKin
                                          const std::vector<std::string>& known) {
   std::set<std::string> near;
   for (const std::string& id : known) {
-    if (Names::AreRespellings(id, name)) near.insert(id);
+    if (AreRespellings(id, name)) near.insert(id);
   }
   if (near.size() != 1) return std::nullopt;
   Respelling respelling{*near.begin()};
@@ -381,10 +372,6 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
   if (untilAllLoaded) kind.untilAllLoaded = true;
   kind.places.try_emplace(name, place);
   kind.askers[name].insert(place);
-}
-
-bool Names::AreRespellings(std::string_view one, std::string_view other) {
-  return one != other && Folded(one) == Folded(other);
 }
 
 void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lists()[what] = listedBy; }

@@ -242,9 +242,6 @@ void Note(const char* what, std::vector<std::string> (*known)(), const std::stri
 void Note(const char* what, std::vector<std::string> (*known)(), const std::string& name, const std::string& place,
           bool untilAllLoaded = false);
 
-/// Whether two ids differ only in case or blanks, so that one of them is told as the other's slip.
-bool AreRespellings(std::string_view one, std::string_view other);
-
 /// Notes the lists that give the ids of a kind, `ListedBy()`, which its names that nothing gives may be told at.
 void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
 

@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundService.h"
 #include "engine/assets/Documents.h"
+#include "engine/core/Respelling.h"
 #include "sdk/id/IdService.h"
 
 namespace app {
@@ -30,8 +31,7 @@ std::vector<std::pair<std::string, std::string>> SoundsThatTheCodePlays() {
 
 /// Whether a sound service has another spelling of an id, of case or blanks.
 bool HasRespelling(const SoundService& service, const std::string& id) {
-  return std::ranges::any_of(service.SoundIds(),
-                             [&](const std::string& own) { return Names::AreRespellings(own, id); });
+  return std::ranges::any_of(service.SoundIds(), [&](const std::string& own) { return AreRespellings(own, id); });
 }
 
 /// The code plays the sounds that the id configuration lists, as content plays those it names (which `SoundId`
@@ -56,7 +56,7 @@ void SoundKind::NoteSoundsThatTheCodePlays() {
   // Those that the service lacks are told at its list, by the check above.
   const std::vector<std::string> known = Known();
   for (const auto& [id, place] : SoundsThatTheCodePlays()) {
-    if (std::ranges::any_of(known, [&](const std::string& own) { return own == id || Names::AreRespellings(own, id); }))
+    if (std::ranges::any_of(known, [&](const std::string& own) { return own == id || AreRespellings(own, id); }))
       Names::Note(What, &Known, id, place);
   }
 }

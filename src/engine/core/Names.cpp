@@ -8,6 +8,8 @@
 #include <memory>
 #include <ranges>
 
+#include "engine/core/Respelling.h"
+
 namespace engine {
 namespace {
 
@@ -75,6 +77,24 @@ std::vector<Enumerator> detail::ParseEnumerators(std::string_view spelling) {
 std::string detail::FindEnumName(const std::vector<Enumerator>& enumerators, std::int64_t value) {
   const auto found = std::ranges::find(enumerators, value, &Enumerator::value);
   return found != enumerators.end() ? found->name : std::to_string(value);
+}
+
+namespace {
+
+/// An id as its author means it, whatever its case and blanks: in lower case, without blanks, so that "Wood Panel"
+/// and "WoodPanel" are two spellings of one id.
+std::string Folded(std::string_view id) {
+  std::string folded;
+  for (const char c : id) {
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded;
+}
+
+}  // namespace
+
+bool AreRespellings(std::string_view one, std::string_view other) {
+  return one != other && Folded(one) == Folded(other);
 }
 
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known) {

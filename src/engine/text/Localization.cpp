@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Respelling.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
@@ -123,6 +124,17 @@ std::set<std::pair<std::string, std::string>>& EntriesOfFields() {
 std::set<std::string>& NamesFilledByCode() {
   static std::set<std::string> names;
   return names;
+}
+
+/// A field that names an entry that its table lacks, where the table has one other spelling of it, of case or blanks:
+/// whichever of the two is the slip is told once all has loaded.
+struct RespeltEntry {
+  std::string table, key, respelling, place, nearest;
+};
+
+std::vector<RespeltEntry>& RespeltEntries() {
+  static std::vector<RespeltEntry> entries;
+  return entries;
 }
 
 /// Where the code shows an entry with so many values by position and how many of them it must show, with the first
@@ -302,6 +314,40 @@ void CheckVariablesOfTheCode() {
   for (const std::string& path : VariablesOfTheCode()) Localization::RequireVariable(path);
 }
 
+/// Of two spellings of an entry's key, the table's is the slip when nothing names it, since every entry is there to be
+/// shown: it is told once, at the entry. Else the field that names the other is.
+void CheckRespeltEntries() {
+  std::vector<std::string> faults;
+  std::set<std::pair<std::string, std::string>> told;
+  for (const auto& [table, key, respelling, place, nearest] : RespeltEntries()) {
+    const bool isNamed = EntriesOfFields().contains({table, respelling}) ||
+                         EntriesOfTheCode().contains({table, respelling}) ||
+                         std::ranges::any_of(UsesByPosition(), [&](const auto& use) {
+                           return std::get<0>(use.first) == table && std::get<1>(use.first) == respelling;
+                         });
+    if (isNamed) {
+      faults.push_back(
+          fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
+      continue;
+    }
+    if (!told.emplace(table, respelling).second) continue;
+    std::string file = fmt::format("text/{}/{}", BaseLanguage, table);
+    for (const std::string& path : Assets::ListFiles("text")) {
+      if (path == VariablesFile || TableOf(path) != file) continue;
+      ReadMembers(path, [&](const std::string& entry, const Json&) {
+        if (entry == respelling) file = path;
+      });
+    }
+    const std::size_t others = std::ranges::count_if(RespeltEntries(), [&](const RespeltEntry& other) {
+      return other.table == table && other.respelling == respelling;
+    });
+    faults.push_back(fmt::format(
+        "{}: {}: nothing names the entry \"{}\"; {}{} for \"{}\", which differs from it only in case or blanks", file,
+        respelling, respelling, place, others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks", key));
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 void CheckStringTables() {
   // The variables file first, so that its faults are its own and not those of a text that names a variable.
   Localization::Globals();
@@ -322,6 +368,7 @@ void CheckStringTables() {
   }
   if (!missing.empty()) throw ContentError(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
 
+  CheckRespeltEntries();
   for (const auto& [use, user] : UsesByPosition()) {
     const auto& [table, key, count, shown] = use;
     CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
@@ -386,8 +433,25 @@ std::optional<FormatValue> LocalizedString::LookUp(std::string_view name) const 
 
 namespace {
 
-void ReadEntry(LocalizedString& value, const Json& json) {
-  value = json.AsString().empty() ? LocalizedString() : LocalizedString::Parse(json.AsString());
+void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
+  const std::string& reference = json.AsString();
+  const std::size_t slash = reference.find('/');
+  if (slash != std::string::npos && !Localization::Find(reference.substr(0, slash), reference.substr(slash + 1))) {
+    // Another spelling of the entry in its table may be the slip rather than this field: told once all has loaded.
+    const std::string table = reference.substr(0, slash), key = reference.substr(slash + 1);
+    std::vector<std::string> keys, respellings;
+    for (const auto& [entry, text] : TableIn(BaseLanguage, table)) {
+      keys.push_back(entry);
+      if (AreRespellings(entry, key)) respellings.push_back(entry);
+    }
+    if (respellings.size() == 1) {
+      RespeltEntries().push_back({table, key, respellings.front(), Assets::PlaceOf(json, reader),
+                                  fmt::format("{}", fmt::join(Nearest(key, keys), ", "))});
+      value = LocalizedString(table, key);
+      return;
+    }
+  }
+  value = reference.empty() ? LocalizedString() : LocalizedString::Parse(reference);
   if (!value.IsEmpty()) EntriesOfFields().emplace(value.Table(), value.Key());
 }
 
@@ -398,7 +462,7 @@ void Codec<LocalizedString>::Read(LocalizedString& value, const Json& json, Read
   detail::ReadPositionalText(value, 0, 0, json, reader);
 }
 
-void Codec<FilledText>::Read(FilledText& value, const Json& json, Reader&) { ReadEntry(value, json); }
+void Codec<FilledText>::Read(FilledText& value, const Json& json, Reader& reader) { ReadEntry(value, json, reader); }
 
 Json Codec<FilledText>::Write(const FilledText& value) { return Codec<LocalizedString>::Write(value); }
 
@@ -468,7 +532,7 @@ bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, 
 
 void detail::ReadPositionalText(LocalizedString& value, std::size_t count, std::size_t shown, const Json& json,
                                 Reader& reader) {
-  ReadEntry(value, json);
+  ReadEntry(value, json, reader);
   if (!value.IsEmpty()) {
     NoteFilledByPosition(value.Table(), value.Key(), count, shown, Assets::PlaceOf(json, reader));
   }
