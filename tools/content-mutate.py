@@ -1742,7 +1742,8 @@ def named_side(random_source, file, node):
 # a blank at an end, the giver is blamed, as nothing else asks for its new spelling. Of one that a single place asks for,
 # only a blank tells which side changed.
 RESPELT_GIVER_KEYS = {'config/items/classes.json': 'itemClassId', 'config/items/elements.json': 'assetName',
-                      'config/services/metagame/chest.json': 'chestId', 'config/flourishes.json': 'assetName'}
+                      'config/services/metagame/chest.json': 'chestId', 'config/flourishes.json': 'assetName',
+                      'config/services/app/sound.json': 'id', 'config/upgrades/item-patches.json': 'objectName'}
 
 
 def respelt_giver_sites(file):
