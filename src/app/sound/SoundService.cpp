@@ -46,6 +46,10 @@ void SoundService::Check() const {
     Names::GiveOnce(SoundKind::What, sound.id, &sound.id,
                     fmt::format("{}: soundList.{}", Assets::OriginOf(*this), index),
                     sound.audioClips.empty() || !sound.audioClips.front() ? "" : sound.audioClips.front()->Name());
+    // And where it is written, so that of two spellings of one sound the slip is told where it was made.
+    const JsonPlace* place = PlaceOfValue(&sound.id);
+    Names::Give(SoundKind::What, sound.id,
+                place ? Documents::Describe(*place) : fmt::format("{}: soundList.{}", Assets::OriginOf(*this), index));
   }
   // The sounds that the code plays, which one id given twice has likely left without theirs, are told with it.
   if (HasRepeatedId()) {
