@@ -11,6 +11,9 @@ class SdkCanvas final : public Component {
 };
 
 REGISTER_TYPE(SdkCanvas, SceneTransitionView, NoInternetWindow, SdkBusyWindow);
+// The start-up and every scene change fade through the cover, and a failed time check asks through the window.
+REQUIRE_IN_SCENE("scenes/boot", "SDK Canvas/Scene Transition", SceneTransitionView);
+REQUIRE_IN_SCENE("scenes/boot", "SDK Canvas/No Internet Window", NoInternetWindow);
 
 void FadingWindow::OnCreate() {
   if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
