@@ -220,7 +220,6 @@ templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 0,/@templates/worl
 templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 9800,/@templates/world-map/island.json: forest: Island.scale: 9800 is out of bounds; it must be from -1000 to 1000
 templates/meta-game/flourish.json@0,/"TweenAnimation": { "from": 0, "to": 1, "duration": 0.9/s//"TweenAnimation": { "property": "Alpha", "from": 0, "to": 1, "duration": 0.9/@templates/meta-game/flourish.json: gold-chest: Glow.scale: 0 leaves the object unseen
 config/services/app/rate-this-app.json@s#"https://tolvenmark.example/rate"#""#@config/services/app/rate-this-app.json: ratingRequester.storeUrl: required, but empty
-config/objectives/daily-chests.json@/"objectives": \[/,/^  \]/d;s/"retention": 1,/"retention": 1/@config/objectives/daily-chests.json: objectives: required, but missing
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

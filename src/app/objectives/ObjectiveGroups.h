@@ -39,7 +39,7 @@ class BaseObjectiveGroupConfig : public Asset {
 
   std::map<std::string, IObjective*, std::less<>> _initializedObjectives;
 
-  FIELDS(Required(objectives), id)
+  FIELDS(objectives, id)
 };
 
 using IObjectiveGroup = BaseObjectiveGroupConfig;
