@@ -55,7 +55,8 @@ class FillbarController : public Component {
   const Sprite* _icon = nullptr;
   Sequence _fromToFillSequence;
 
-  FIELDS(textController, Required(fill), Required(fillObject), Required(filledObject), imageControllerIcon)
+  FIELDS(textController, Required(fill), Required(fillObject), Apart(Required(filledObject), fillObject),
+         imageControllerIcon)
 };
 
 }  // namespace app

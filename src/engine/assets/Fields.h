@@ -26,7 +26,8 @@
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
 /// a slip. `Rising(list, "member")` marks a list of objects in which each entry's member, a number, is above that of
 /// the entry before it. `Apart(field, other)` marks two references of one object that must point at different objects,
-/// as two roles that one object cannot play at once.
+/// as two roles that one object cannot play at once, such as the views that a switch shows one at a time; round a
+/// `Required(field)`, the field must be given as well.
 #define FIELDS(...)                      \
  public:                                 \
   template <class List>                  \
@@ -271,17 +272,24 @@ RisingField<Marked> Rising(Marked&& marked, std::string_view member) {
   return {std::forward<Marked>(marked), member};
 }
 
-/// What `Apart(field, other)` gives to FIELDS: `other` is the field that must point elsewhere.
+/// What `Apart(field, other)` gives to FIELDS: `other` is the field that must point elsewhere. Round a
+/// `Required(field)`, the field must be given too.
 template <class T>
 struct ApartField {
   using Field = T;
   T& value;
   const T& other;
+  bool isRequired = false;
 };
 
 template <class T>
 ApartField<T> Apart(T& value, const T& other) {
   return {value, other};
+}
+
+template <class T>
+ApartField<T> Apart(RequiredField<T> required, const T& other) {
+  return {required.value, other, true};
 }
 
 /// Whether two references point at one object; two empty ones do not.
@@ -468,7 +476,10 @@ class FieldList {
                            typename T::Field;
                            value.other;
                          }) {
-      AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, nullptr});
+      AddField(names, {{},
+                       &value.value,
+                       &CodecOf<typename T::Field>,
+                       value.isRequired ? MissingTest<typename T::Field>() : nullptr});
       _fields.back().isSameTarget = &IsSameTarget<typename T::Field>;
       _fields.back().apartFrom = &value.other;
     } else if constexpr (requires {

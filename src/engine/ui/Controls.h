@@ -80,7 +80,7 @@ class Toggle final : public Button {
 
   Signal<bool> _onValueChanged;
 
-  FIELDS_WITH(Button, isOn, onObject, offObject)
+  FIELDS_WITH(Button, isOn, Apart(onObject, offObject), offObject)
 };
 
 /// Picks a value from 0 at its left edge to 1 at its right.

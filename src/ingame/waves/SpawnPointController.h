@@ -26,7 +26,7 @@ class SpawnPointController final : public Component {
   const SpawnLocatorConfig* _spawnLocator = nullptr;
   std::shared_ptr<SpawnProcess> _spawnProcess;
 
-  FIELDS(Required(spawnAnimator), Required(previewMarker), Required(mainView), Required(hiddenView))
+  FIELDS(Required(spawnAnimator), Required(previewMarker), Required(mainView), Apart(Required(hiddenView), mainView))
 };
 
 }  // namespace ingame

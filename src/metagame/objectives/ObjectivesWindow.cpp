@@ -81,8 +81,9 @@ class TabSelector final : public Component {
   ObjectiveGroupName rewardGroupId;
   ObjectiveGroupName objectiveGroupId;
 
-  FIELDS(Required(tabTitle), Required(selectedVisuals), Required(notSelectedVisuals), Required(notificationVisualizer),
-         Required(buttonController), objectiveTabType, rewardGroupId, objectiveGroupId)
+  FIELDS(Required(tabTitle), Required(selectedVisuals), Apart(Required(notSelectedVisuals), selectedVisuals),
+         Required(notificationVisualizer), Required(buttonController), objectiveTabType, rewardGroupId,
+         objectiveGroupId)
 };
 
 /// The view for one kind of tab. A section whose group is missing stays empty.
