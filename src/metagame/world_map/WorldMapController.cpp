@@ -72,11 +72,26 @@ const LevelDotGroup& IslandRowController::GroupTemplateFor(const Island& island)
 void IslandRowController::OnAssembled() {
   for (std::size_t i = 0; i < levelDotGroupTemplates.size(); ++i) {
     const LevelDotGroup* group = levelDotGroupTemplates[i];
-    if (!group || group->LevelDots().size() > i) continue;
+    if (!group || group->LevelDots().size() == i + 1) continue;
+    const std::size_t dots = group->LevelDots().size();
     const std::string written = Assets::WhereWritten(group->GetGameObject());
-    throw LocatedError(written.empty() ? group->GetGameObject().Path() : written,
-                       fmt::format("the group for {} levels, levelDotGroupTemplates.{}, holds {} level dots", i + 1, i,
-                                   group->LevelDots().size()));
+    const std::string named = written.empty() ? group->GetGameObject().Path() : written;
+    // A group named twice, or where another entry's group has the dots that this one lacks, is the row's slip: the
+    // entries are out of place. Else the group itself holds too few or too many.
+    const auto isGroup = [&](const Ref<LevelDotGroup>& entry) { return entry.Get() == group; };
+    const auto fitsHere = [&](const Ref<LevelDotGroup>& entry) {
+      return entry && entry.Get() != group && entry->LevelDots().size() == i + 1;
+    };
+    if (std::ranges::count_if(levelDotGroupTemplates, isGroup) > 1 ||
+        std::ranges::any_of(levelDotGroupTemplates, fitsHere)) {
+      Assets::RefuseValue(&levelDotGroupTemplates[i], fmt::format("levelDotGroupTemplates.{}", i),
+                          fmt::format("entry {} is the group for islands of {} levels, but names {}, which holds {} "
+                                      "level dots; entry k holds the group of k + 1 dots",
+                                      i, i + 1, named, dots));
+    }
+    throw LocatedError(named, fmt::format("the group for {} levels, levelDotGroupTemplates.{}, holds {} level dots; an "
+                                          "island of {} levels shows every dot of its group, so it must hold {}",
+                                          i + 1, i, dots, i + 1, i + 1));
   }
 }
 

@@ -25,7 +25,8 @@ class IslandRowController final : public Component {
   int MostDots() const;
 
  private:
-  /// The group for a number of levels holds at least as many dots, or islands of that many could not be drawn.
+  /// The group for a number of levels holds just as many dots: with fewer an island of that many could not be drawn,
+  /// and with more it would show dots that stand for no level.
   void OnAssembled() override;
 
   void Decorate(const Island& island, bool isRight);
