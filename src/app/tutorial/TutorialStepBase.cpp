@@ -129,6 +129,11 @@ std::vector<const Object*> TutorialStepBase::Parts() const {
   return parts;
 }
 
+void TutorialStepBase::RefuseDroppedSkips() const {
+  Assets::RefuseDroppedEntries(&skipConditions, "skipConditions",
+                               "every step made from it keeps as its ways out, lest the player be shut in");
+}
+
 std::vector<TutorialStepBase::Reference> TutorialStepBase::StepIndexes() const {
   std::vector<Reference> indexes;
   for (std::size_t position = 0; const auto& skip : skipConditions) {

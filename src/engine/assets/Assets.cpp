@@ -292,6 +292,18 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   throw LocatedError(Documents::Describe(*place), message);
 }
 
+void Assets::RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why) {
+  const JsonPlace* place = PlaceOfValue(value);
+  const Documents::Replaced* replaced = place ? Documents::ReplacedList(*place) : nullptr;
+  if (!replaced) return;
+  const std::string inherited =
+      replaced->inherited ? Documents::Describe(*replaced->inherited) : std::string("what it extends");
+  throw LocatedError(
+      Documents::Describe(*place),
+      fmt::format("written whole, it drops the {} {} of {}, which {}; write \"{}+\" to add to them", replaced->entries,
+                  replaced->entries == 1 ? "entry" : "entries", inherited, why, field));
+}
+
 void Assets::RefuseClass(const Asset& asset, const std::string& message) {
   const auto found = GetDatabase().typePlaces.find(&asset.Original());
   if (found == GetDatabase().typePlaces.end()) throw ContentError("type: " + message);

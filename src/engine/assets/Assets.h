@@ -116,6 +116,11 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 [[noreturn]] void RefuseValue(const void* value, std::string_view field, const std::string& message);
 [[noreturn]] inline void RefuseValue(const void* value, const std::string& message) { RefuseValue(value, {}, message); }
 
+/// Throws a fault in a list field, at `value`, whose inherited entries every heir keeps (a step's ways out, say), when
+/// the file that wrote it wrote it whole, or null, over those entries rather than appended to them with "list+": at
+/// that file and field, saying why they are kept.
+void RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why);
+
 /// Throws a fault in an asset's class against the "type" that chose it, in its own file or the base that wrote it.
 [[noreturn]] void RefuseClass(const Asset& asset, const std::string& message);
 

@@ -26,6 +26,9 @@ struct Library {
   std::deque<JsonPlace> places;
   /// The places of references that an heir wrote an object over, which then extends what the reference names.
   std::set<const JsonPlace*> referencesWrittenOver;
+  /// The places of lists, or nulls, that an heir wrote whole over an inherited list that had entries, with what that
+  /// list was.
+  std::map<const JsonPlace*, Documents::Replaced> replacedLists;
 };
 
 Library& GetLibrary() {
@@ -127,6 +130,11 @@ void MergeMember(Json& base, const std::string& key, const Json& value) {
     }
   }
   Json* inherited = base.Find(key);
+  if (inherited && inherited->IsArray() && !inherited->AsArray().empty() && !key.ends_with('+') &&
+      (value.IsArray() || value.IsNull()) && value.Place()) {
+    GetLibrary().replacedLists.try_emplace(value.Place(),
+                                           Documents::Replaced{inherited->Place(), inherited->AsArray().size()});
+  }
   if (inherited && value.IsObject() && !Replaces(value, *inherited)) {
     if (IsDocumentPath(*inherited)) {
       if (inherited->Place()) GetLibrary().referencesWrittenOver.insert(inherited->Place());
@@ -531,6 +539,11 @@ Documents::Document Documents::Find(const std::string& path) {
     missing.missingFile = (folder.empty() || !Assets::ListFiles(folder).empty() ? path : std::string(folder)) + ".json";
   }
   throw missing;
+}
+
+const Documents::Replaced* Documents::ReplacedList(const JsonPlace& place) {
+  const auto found = GetLibrary().replacedLists.find(&place);
+  return found != GetLibrary().replacedLists.end() ? &found->second : nullptr;
 }
 
 std::string Documents::Describe(const JsonPlace& place) {

@@ -32,6 +32,17 @@ struct Document {
   std::string origin;
 };
 
+/// An inherited list that an heir wrote whole, without "list+": where the list was written, and how many entries it
+/// had.
+struct Replaced {
+  const JsonPlace* inherited = nullptr;
+  std::size_t entries = 0;
+};
+
+/// What the list or the null written at a place replaced of an inherited list with entries, or null when it replaced
+/// none.
+const Replaced* ReplacedList(const JsonPlace& place);
+
 /// The document at a path as it was written, but with "./name" references made absolute.
 Document Find(const std::string& path);
 
