@@ -1,5 +1,14 @@
 #include "engine/ui/Widget.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+
 namespace engine {
 
 REGISTER_TYPE(CanvasGroup, RectClip, HitArea);
@@ -25,5 +34,95 @@ void RectClip::Affect(CanvasState& state) const {
 }
 
 std::optional<Rect> HitArea::HitRect() const { return GetRect().LocalRect(); }
+
+namespace {
+
+/// The canvas whose sorting order an object's drawing and hits take: the nearest that sorts on its own, or the root.
+const Canvas* SortingCanvas(const Transform& transform) {
+  const Canvas* found = nullptr;
+  for (const Transform* above = &transform; above; above = above->Parent()) {
+    if (const auto* canvas = above->GetComponent<Canvas>()) {
+      found = canvas;
+      if (canvas->OverridesSorting()) break;
+    }
+  }
+  return found;
+}
+
+/// Whether a rect fills its canvas: it and each rect up to the canvas stretch over their parent's whole rectangle.
+bool FillsCanvas(const Transform& transform, const Canvas& canvas) {
+  for (const Transform* above = &transform; above; above = above->Parent()) {
+    if (above == &canvas.GetTransform()) return true;
+    const RectTransform* rect = above->AsRect();
+    if (!rect || rect->AnchorMin() != Vec2(0.f) || rect->AnchorMax() != Vec2(1.f) || rect->OffsetMin() != Vec2(0.f) ||
+        rect->OffsetMax() != Vec2(0.f))
+      return false;
+  }
+  return false;
+}
+
+/// A canvas's sortingOrder as a place to blame: where it was written, or else where the canvas was.
+std::string WhereOrderIs(const Canvas& canvas) {
+  const auto order = FieldList::Of(canvas).Find("sortingOrder");
+  if (const JsonPlace* place = order ? PlaceOfValue(order->value) : nullptr) return Documents::Describe(*place);
+  const std::string written = Assets::WhereWritten(canvas.GetGameObject());
+  const std::string object = written.empty() ? canvas.GetGameObject().Path() : written;
+  return object + (object.find(": ") == std::string::npos ? ": " : ".") + "Canvas.sortingOrder";
+}
+
+/// A HitArea that fills a canvas that covers the screen, as the stick's, takes every press that comes to it. The
+/// pointer goes to the top hit, so such a catcher must lie beneath every button of its scene, or it takes their
+/// presses: a sorting order that puts it over one is refused at that order, or at the button's canvas's, where that was
+/// put beneath the world.
+void CheckScreenCatchersLieBeneathButtons() {
+  std::vector<std::string> faults;
+  std::set<std::string, std::less<>> told;
+  for (const std::string& path : Assets::List("scenes")) {
+    const GameObject& root = Assets::Load<GameObject>(path);
+    std::vector<const Transform*> objects{&root.GetTransform()};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const auto children = objects[i]->Children();
+      objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i) + 1, children.begin(), children.end());
+    }
+    // Hit first: the screen's canvases of order 0 or more, the highest first, then the world's, then the screen's
+    // of a negative order; in one order, the later in the tree.
+    const auto rank = [&](std::size_t index) {
+      const Canvas* canvas = SortingCanvas(*objects[index]);
+      const Canvas* rootCanvas = Canvas::RootOf(*objects[index]);
+      const int order = canvas ? canvas->SortingOrder() : 0;
+      const int tier = rootCanvas && rootCanvas->Mode() == CanvasMode::World ? 1 : order >= 0 ? 2 : 0;
+      return std::tuple(tier, tier == 1 ? 0 : order, index);
+    };
+    for (std::size_t c = 0; c < objects.size(); ++c) {
+      if (!objects[c]->GetComponent<HitArea>()) continue;
+      const Canvas* catcher = SortingCanvas(*objects[c]);
+      const Canvas* rootCanvas = Canvas::RootOf(*objects[c]);
+      if (!catcher || !rootCanvas || rootCanvas->Mode() == CanvasMode::World) continue;
+      if (!FillsCanvas(*objects[c], *rootCanvas)) continue;
+      const auto catcherRank = rank(c);
+      for (std::size_t b = 0; b < objects.size(); ++b) {
+        const auto* button = objects[b]->GetComponent<Button>();
+        if (!button || rank(b) >= catcherRank) continue;
+        const Canvas* under = SortingCanvas(*objects[b]);
+        const bool underWasLowered = under && under != catcher && under->SortingOrder() < 0 &&
+                                     PlaceOfValue(FieldList::Of(*under).Find("sortingOrder")->value);
+        const std::string where = WhereOrderIs(underWasLowered ? *under : *catcher);
+        if (!told.insert(where).second) break;
+        faults.push_back(fmt::format(
+            "{}: the HitArea of {}, which fills the screen, lies at sorting order {} over the button {} (sorting "
+            "order {}) in {}, and would take its presses; a catcher of the whole screen must lie beneath every "
+            "button",
+            where, objects[c]->GetGameObject().Path(), catcher->SortingOrder(), objects[b]->GetGameObject().Path(),
+            under ? under->SortingOrder() : 0, path));
+        break;
+      }
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckScreenCatchersLieBeneathButtons);
 
 }  // namespace engine
