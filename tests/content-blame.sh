@@ -313,6 +313,22 @@ rows=(
   'config/upgrades/item-patches.json: bow-rare: objectName: no item or building looks its upgrade patches up by "bow_2_Rare"; the nearest asked for are: Bow_2_Rare'
   'text/en/Buildings/buildings.json' '"MAGIC_TOWER": "Magic Tower"' '"Magic_TOWER": "Magic Tower"'
   'CheckStringTables: text/en/Buildings/buildings.json: Magic_TOWER: nothing names the entry "Magic_TOWER"; config/upgrades/buildings.json: magic-tower: title asks for "MAGIC_TOWER"'
+  'templates/level/touch-stick.json' '"sortingOrder": -10' '"sortingOrder": 10'
+  'CheckScreenCatchersLieBeneathButtons: templates/level/touch-stick.json: Canvas.sortingOrder: the HitArea of In Game Scene/Touch Stick, which fills the screen, lies at sorting order 10 over the button In Game Scene/Level UI/Safe Area/HUD/Pause'
+  'templates/ui/toggle.json' '"onObject": "On"' '"onObject": "Off"'
+  'templates/ui/toggle.json: Toggle.onObject: points at the same object as offObject'
+  'templates/level/spawn-point.json' '"hiddenView": "Thicket"' '"hiddenView": "Portal"'
+  'templates/level/spawn-point.json: SpawnPointController.hiddenView: points at the same object as mainView'
+  'templates/world-map/row.json' '"templates/world-map/dot-group/3", "templates/world-map/dot-group/4"'
+  '"templates/world-map/dot-group/4", "templates/world-map/dot-group/4"'
+  'templates/world-map/row.json: IslandRowController.levelDotGroupTemplates.2: entry 2 is the group for islands of 3 levels, but names templates/world-map/dot-group.json: 4, which holds 4 level dots'
+  'templates/world-map/row.json' '"templates/world-map/dot-group/3", "templates/world-map/dot-group/4"'
+  '"templates/world-map/dot-group/4", "templates/world-map/dot-group/3"'
+  'templates/world-map/row.json: IslandRowController.levelDotGroupTemplates.2: entry 2 is the group for islands of 3 levels, but names templates/world-map/dot-group.json: 4'
+  'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Dot 2", "Dot 3", "Enemy"]' '"allObjects": ["Dot 1", "Dot 2", "Dot 3", "Dot 2", "Enemy"]'
+  'templates/world-map/dot-group.json: 3: the group for 3 levels, levelDotGroupTemplates.2, holds 4 level dots'
+  'config/tutorials/meta/upgrade-tower.json' '"skipConditions+"' '"skipConditions"'
+  'config/tutorials/meta/upgrade-tower.json: steps.1.skipConditions: written whole, it drops the 10 entries of config/tutorials/steps.json: _first-tap: skipConditions'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1214,10 +1214,13 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'frontSpriteRenderer': None, 'backSpriteRenderer': None, 'elementalEffectVisuals': 'elementConfig',
                   'equipmentReferences': 'itemClassConfig', 'statPanelConfigs': None, 'particleSystems': None,
                   'objectsToEnable': None, 'objectsToDisable': None, 'metaGameBuildingUpgradeables': None,
-                  'upgradeCosts': None, 'upgradePatchLists': None, 'entries': 'keyName'}
+                  'upgradeCosts': None, 'upgradePatchLists': None, 'entries': 'keyName',
+                  'levelDotGroupTemplates': None}
 
 # Components with two references that must point at different objects, as two roles of one.
-APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar')}
+APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
+                'SpawnPointController': ('mainView', 'hiddenView'), 'FillbarController': ('fillObject', 'filledObject'),
+                'TabSelector': ('selectedVisuals', 'notSelectedVisuals')}
 
 
 def named_by(file, entry, member):
@@ -1276,6 +1279,27 @@ def same_reference(random_source, file, node):
     text = file.text[file.offset(source.start):file.end_offset(source.end)]
     file.replace(file.offset(target.start), file.end_offset(target.end), text)
     return f'{describe(file, node)}: {keys[1]} made {text}, which {keys[0]} is', file.path
+
+
+def raised_catcher_sites(file):
+    """The sorting order of a canvas whose object catches every press over it, as the stick's."""
+    sites = []
+    for n in file.nodes:
+        if n.kind != 'object' or not any(c.key is not None and file.key_name(c) == 'HitArea' for c in n.children):
+            continue
+        canvas = next((c for c in n.children if file.key_name(c) == 'Canvas' and c.kind == 'object'), None)
+        order = member_of(file, canvas, 'sortingOrder') if canvas is not None else None
+        if order is not None and order.kind == 'number':
+            sites.append(order)
+    return sites
+
+
+def raised_catcher(random_source, file, node):
+    """A catcher of the whole screen raised over the canvases whose buttons it covers."""
+    old = file.text_of(node.start)
+    new = str(random_source.choice([0, 10, 100, 1000]))
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: the sorting order {old} of a catcher of presses made {new}', file.path
 
 
 def pattern_sites(file):
@@ -1870,6 +1894,7 @@ MISTAKES = [
     ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('repeated-entry', repeated_entry_sites, repeated_entry),
     ('same-reference', same_reference_sites, same_reference),
+    ('raised-catcher', raised_catcher_sites, raised_catcher),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
     ('base-child-key', base_child_key_sites, base_child_key),
