@@ -74,12 +74,15 @@ void ItemTypeConfig::Check() const {
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
   for (std::size_t i = 1; i < rarities.size(); ++i) {
     if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
-    std::array places = {WrittenInBase(*rarities[i - 1], rarities[i - 1]->RarityId()),
-                         WrittenInBase(*rarities[i], rarities[i]->RarityId())};
-    if (places[0].empty() || places[1].empty() || places[0] == places[1]) continue;
-    std::ranges::sort(places);
-    throw LocatedError(
-        fmt::format("{}: the rarity \"{}\" is also given at {}", places[0], rarities[i]->RarityValue(), places[1]));
+    // Each with the rarityId as it is written there, which is how the author knows it.
+    std::array places = {std::pair(WrittenInBase(*rarities[i - 1], rarities[i - 1]->RarityId()), rarities[i - 1]),
+                         std::pair(WrittenInBase(*rarities[i], rarities[i]->RarityId()), rarities[i])};
+    if (places[0].first.empty() || places[1].first.empty() || places[0].first == places[1].first) continue;
+    std::ranges::sort(places, {}, &std::pair<std::string, const RarityItemConfig*>::first);
+    const std::string& id = places[0].second->RarityId();
+    const std::string& otherId = places[1].second->RarityId();
+    throw LocatedError(fmt::format("{}: the rarity \"{}\" is also given at {}{}", places[0].first, id, places[1].first,
+                                   otherId == id ? "" : fmt::format(", as \"{}\"", otherId)));
   }
   // Of two alike, the one whose name does not say it was changed, where its rarityId or its "extends" is written.
   const auto rarityIdOf = [](const RarityItemConfig* config) { return &config->RarityId(); };

@@ -259,32 +259,43 @@ std::optional<FieldList::Found> FieldList::Find(std::string_view name) const {
 
 std::optional<Json> FieldList::Found::AsJson() const {
   try {
-    return codec->write(value);
+    return codec->spell(value);
   } catch (const std::logic_error&) {
     return std::nullopt;  // a value that has no spelling to compare by
   }
 }
 
-std::optional<std::pair<Json, const void*>> detail::MemberOf(const Object& object, std::string_view member) {
+std::optional<EntryMember> detail::MemberOf(const Object& object, std::string_view member) {
   const std::optional<FieldList::Found> found = Types::Of(object).fields(object).Find(member);
   std::optional<Json> json = found ? found->AsJson() : std::nullopt;
   if (!json) return std::nullopt;
-  return std::pair<Json, const void*>{std::move(*json), found->value};
+  const auto* asset = dynamic_cast<const Asset*>(&object);
+  return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string()};
 }
 
 void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key) const {
-  // Each value of the member, with where the first entry that has it wrote it.
-  std::map<std::string, const void*> first;
-  for (const auto& [member, at] : field.membersOf(field.value, field.distinctMember)) {
+  // Each value of the member, with the first entry that has it.
+  std::map<std::string, EntryMember> first;
+  for (EntryMember& entry : field.membersOf(field.value, field.distinctMember)) {
     // One left empty names nothing, as one left out of an entry written in place: a special offer has no id.
+    const Json& member = entry.value;
     if (member.IsNull() || (member.IsString() && member.AsString().empty())) continue;
-    const auto [found, isNew] = first.emplace(member.Dump(), at);
+    const std::string text = member.IsString() ? member.AsString() : member.Dump();
+    const auto [found, isNew] = first.try_emplace(member.Dump(), entry);
     if (isNew) continue;
-    const JsonPlace* earlier = PlaceOfValue(found->second);
-    Assets::RefuseValue(
-        at, field.distinctMember,
-        fmt::format("{} {} is also that of another entry of {}{}; each must have its own", field.distinctMember,
-                    found->first, key, earlier ? fmt::format(" ({})", Documents::Describe(*earlier)) : ""));
+    // Of the two, the entry whose name says the value less is the one that was changed ("item-type", giving
+    // "QuestPoints" beside "points"); of equals, the later. Both places are told, for the author to see the pair.
+    const EntryMember& earlier = found->second;
+    const bool blamesEarlier = HowWellNameSays(earlier.entryName, text) < HowWellNameSays(entry.entryName, text);
+    const EntryMember& culprit = blamesEarlier ? earlier : entry;
+    const auto placeOf = [](const EntryMember& of) {
+      const JsonPlace* place = PlaceOfValue(of.at);
+      return place ? Documents::Describe(*place) : of.entryName;
+    };
+    Assets::RefuseValue(culprit.at, field.distinctMember,
+                        fmt::format("the {} {} is given by two entries of {}: first at {}, again at {}; each must "
+                                    "have its own",
+                                    field.distinctMember, member.Dump(), key, placeOf(earlier), placeOf(entry)));
   }
 }
 

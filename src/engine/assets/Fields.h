@@ -132,6 +132,17 @@ Json WriteValue(const T& value) {
   }
 }
 
+/// A value as content spells it, for a message or a comparison: an enum by its member's name, where a record holds its
+/// number.
+template <class T>
+Json SpellValue(const T& value) {
+  if constexpr (requires { Codec<T>::Spell(value); }) {
+    return Codec<T>::Spell(value);
+  } else {
+    return WriteValue(value);
+  }
+}
+
 template <class T>
 void CopyValue(T& to, const T& from, const CopyMap& copies) {
   if constexpr (requires { Codec<T>::Copy(to, from, copies); }) {
@@ -153,6 +164,8 @@ struct ErasedCodec {
   void (*copy)(void* to, const void* from, const CopyMap& copies);
   /// For a reference to an asset, what it names; else null.
   const Object* (*target)(const void* value);
+  /// As content spells it: `SpellValue`.
+  Json (*spell)(const void* value);
 
   /// Reads a part of a larger value, with `step` added to the reader's path meanwhile.
   void ReadAt(std::string step, void* value, const Json& json, Reader& reader) const;
@@ -171,7 +184,8 @@ inline constexpr ErasedCodec CodecOf{
       } else {
         return nullptr;
       }
-    }};
+    },
+    [](const void* value) { return SpellValue(*static_cast<const T*>(value)); }};
 
 /// What `Required(field)` gives to FIELDS.
 template <class T>
@@ -304,14 +318,22 @@ bool IsSameTarget(const void* one, const void* other) {
   }
 }
 
-/// Of each entry of a list of assets, the value of one member as JSON and where that member is held, or nothing when
-/// an entry has no such member: for a list whose entries must differ by a member of what they refer to.
+/// One entry's value of a member that the entries of a list must differ by: as JSON, where it is held, and the name of
+/// the entry (an asset's, or a map's key), which may say the value.
+struct EntryMember {
+  Json value;
+  const void* at = nullptr;
+  std::string entryName;
+};
+
+/// Of each entry of a list of assets, its member, or nothing when an entry has no such member: for a list whose
+/// entries must differ by a member of what they refer to.
 template <class List>
-std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::string_view member);
+std::vector<EntryMember> MembersOf(const void* list, std::string_view member);
 
 /// The same of each value of a map whose values are objects written in place.
 template <class Map>
-std::vector<std::pair<Json, const void*>> ValueMembersOf(const void* map, std::string_view member);
+std::vector<EntryMember> ValueMembersOf(const void* map, std::string_view member);
 
 template <class T>
 inline constexpr bool IsMap = false;
@@ -375,8 +397,9 @@ template <class T>
 inline constexpr bool IsAssetList<std::vector<T*>> = std::is_convertible_v<T*, const Object*>;
 
 namespace detail {
-/// The value of a registered object's field as JSON and its address, or nothing when it has no field of that name.
-std::optional<std::pair<Json, const void*>> MemberOf(const Object& object, std::string_view member);
+/// A registered object's field, with the object's name when it is an asset, or nothing when it has no field of that
+/// name.
+std::optional<EntryMember> MemberOf(const Object& object, std::string_view member);
 }  // namespace detail
 
 /// The fields of one object, as its FIELDS list gives them.
@@ -409,7 +432,7 @@ class FieldList {
     const T* As() const {
       return codec == &CodecOf<T> ? static_cast<const T*>(value) : nullptr;
     }
-    /// The value as JSON, or nothing for one that has no spelling to compare by.
+    /// The value as JSON, as content spells it, or nothing for one that has no spelling to compare by.
     std::optional<Json> AsJson() const;
   };
 
@@ -444,7 +467,7 @@ class FieldList {
     std::string_view risingMember;
 
     /// Set for a distinct list of references to assets, for a member of what they refer to.
-    std::vector<std::pair<Json, const void*>> (*membersOf)(const void* list, std::string_view member) = nullptr;
+    std::vector<EntryMember> (*membersOf)(const void* list, std::string_view member) = nullptr;
 
     /// Set for a reference that must point elsewhere than another field, with that field.
     bool (*isSameTarget)(const void* one, const void* other) = nullptr;
@@ -542,8 +565,8 @@ class FieldList {
 };
 
 template <class List>
-std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::string_view member) {
-  std::vector<std::pair<Json, const void*>> members;
+std::vector<EntryMember> MembersOf(const void* list, std::string_view member) {
+  std::vector<EntryMember> members;
   for (const auto* item : *static_cast<const List*>(list)) {
     if (!item) continue;
     if (auto found = detail::MemberOf(*static_cast<const Object*>(item), member)) members.push_back(std::move(*found));
@@ -552,12 +575,15 @@ std::vector<std::pair<Json, const void*>> MembersOf(const void* list, std::strin
 }
 
 template <class Map>
-std::vector<std::pair<Json, const void*>> ValueMembersOf(const void* map, std::string_view member) {
-  std::vector<std::pair<Json, const void*>> members;
+std::vector<EntryMember> ValueMembersOf(const void* map, std::string_view member) {
+  std::vector<EntryMember> members;
   for (const auto& [key, value] : *static_cast<const Map*>(map)) {
     const std::optional<FieldList::Found> found = FieldList::Of(value).Find(member);
-    if (std::optional<Json> json = found ? found->AsJson() : std::nullopt)
-      members.emplace_back(std::move(*json), found->value);
+    std::optional<Json> json = found ? found->AsJson() : std::nullopt;
+    if (!json) continue;
+    std::string entryName;
+    if constexpr (std::is_convertible_v<const typename Map::key_type&, std::string>) entryName = key;
+    members.push_back({std::move(*json), found->value, std::move(entryName)});
   }
   return members;
 }
@@ -632,6 +658,7 @@ struct Codec<T> {
     value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json, reader));
   }
   static Json Write(T value) { return static_cast<std::int64_t>(value); }
+  static Json Spell(T value) { return EnumName(value); }
 };
 
 template <class T>

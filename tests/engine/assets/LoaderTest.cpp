@@ -104,8 +104,15 @@ struct ChainedProbe : Asset {
   FIELDS(Rising(chain, "count"))
 };
 
+/// Whose probes must each be of a side of their own.
+struct SidedProbe : Asset {
+  std::vector<const LoaderProbe*> probes;
+
+  FIELDS(Distinct(probes, "side"))
+};
+
 REGISTER_TYPE(LoaderPart, LoaderProbe, NeedyProbe, LoaderView, LoaderGauge, ViewedProbe, PricedProbe, PeriodProbe,
-              ChainedProbe);
+              ChainedProbe, SidedProbe);
 
 void Write(const std::filesystem::path& file, std::string_view text) {
   std::filesystem::create_directories(file.parent_path());
@@ -314,6 +321,13 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       {{{"templates/heir-k", R"({"extends": "templates/_faced", "children": {"face": null}})"},
         {"templates/_faced", R"({"LoaderGauge": {}, "children": {"face": {}}})"}},
        "templates/_faced.json: LoaderGauge: a gauge needs a bar"},
+      // Two assets of a list that share a member that must differ: blamed at the one whose name says it less, even
+      // the first, with both places, and an enum's member by its name.
+      {{{"config/paired", R"({"type": "SidedProbe", "probes": ["config/left", "config/right"]})"},
+        {"config/left", R"({"type": "LoaderProbe", "side": "Right"})"},
+        {"config/right", R"({"type": "LoaderProbe", "side": "Right"})"}},
+       "config/left.json: side: the side \"Right\" is given by two entries of probes: first at config/left.json: side, "
+       "again at config/right.json: side"},
       {{{"config/viewer", R"({"extends": "config/_viewer", "view": {"position": [1, 1]}})"},
         {"config/_viewer", R"({"type": "ViewedProbe", "view": "templates/_armed"})"}},
        "config/_viewer.json: view: templates/_armed has no LoaderView"},
