@@ -4,8 +4,10 @@
 #include <set>
 
 #include "app/ids/CheckId.h"
+#include "app/ids/Names.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Documents.h"
 #include "engine/render/Sprite.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
@@ -148,6 +150,11 @@ void UnitConfig::Check() const {
   if (unitId.empty()) Assets::RefuseValue(&unitId, "unitId", "a unit needs a unitId");
   if (unitCategoryId.empty()) Assets::RefuseValue(&unitCategoryId, "unitCategoryId", "a unit needs a unitCategoryId");
   CheckId(unitId);
+  // Given where it is written, so that of two configs with one id, or of two spellings of one, the slip is told there.
+  const JsonPlace* idPlace = PlaceOfValue(&unitId);
+  const std::string idAt = idPlace ? Documents::Describe(*idPlace) : fmt::format("{}: unitId", Assets::OriginOf(*this));
+  Names::GiveOnce(UnitKind::What, unitId, idAt, Name());
+  Names::Give(UnitKind::What, unitId, idAt);
   if (!unitTemplate) Assets::RefuseValue(&unitTemplate, "template", "a unit needs a template");
   if (health.maxHealth < 1) Assets::RefuseValue(&health.maxHealth, "health.maxHealth", "must be at least 1");
   if (targetSelectionLogic && !combatBehaviour.BaseConfig()) {

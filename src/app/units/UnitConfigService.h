@@ -50,6 +50,9 @@ class UnitConfigService final : public BaseService, public IAppService {
   bool UnlockUnit(const std::string& unitId);
   void DebugUnlockAllUnits();
 
+  /// Notes the unit ids that the code asks for, so that a respelt or repeated one is told where a config gives it.
+  void Check() const override;
+
  private:
   bool HasCategory(const UnitConfig& config) const;
 

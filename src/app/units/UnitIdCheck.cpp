@@ -1,5 +1,8 @@
 #include "app/ids/UnitIds.h"
 #include "app/units/UnitConfigService.h"
+#include "engine/assets/Documents.h"
+#include "engine/core/Respelling.h"
+#include "sdk/id/IdService.h"
 
 namespace app {
 namespace {
@@ -47,10 +50,48 @@ constexpr std::string_view AllUnitIds[] = {
     Fayla, Kitty, Lizzo, Magmo, Stompy, Walther, GoblinMeleemomastronger, Bossminion4Fire, Frogbossworld4};
 // clang-format on
 
-void CheckEveryUnitIdHasOneConfig() {
+std::vector<std::string> CodeUnitIds() { return {std::begin(AllUnitIds), std::end(AllUnitIds)}; }
+
+/// Where the id configuration lists each unit id that the code asks for.
+std::map<std::string, std::string, std::less<>> PlacesOfCodeUnitIds() {
+  IdConfig& idConfig = Assets::Load<IdConfig>("config/sdk/id-config");
+  const IdContext* code = idConfig.TryGetContext("Unit");
+  if (!code) return {};
+  const JsonPlace* list = PlaceOfValue(&code->IdList());
+  const std::string listAt = list ? Documents::Describe(*list) : idConfig.Path() + ".json: idList";
+  std::map<std::string, std::string, std::less<>> places;
+  for (const std::string& id : code->IdList()) places.try_emplace(id, fmt::format("{}.{}", listAt, places.size()));
+  return places;
+}
+
+/// Every unit config, by its id.
+std::map<std::string_view, std::vector<const UnitConfig*>> ConfigsById() {
   std::map<std::string_view, std::vector<const UnitConfig*>> configs;
   for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units"))
     configs[config->UnitId()].push_back(config);
+  return configs;
+}
+
+/// Whether two configs write one id in two places: the names' check tells that at the one to blame, with the ids that
+/// the code asks for and it leaves without a config.
+bool IsAUnitIdGivenTwice(const std::map<std::string_view, std::vector<const UnitConfig*>>& configs) {
+  return std::ranges::any_of(configs, [](const auto& entry) {
+    const auto& found = entry.second;
+    return std::ranges::any_of(found, [&](const UnitConfig* config) {
+      return PlaceOfValue(&config->UnitId()) != PlaceOfValue(&found.front()->UnitId());
+    });
+  });
+}
+
+/// Whether a config gives another spelling of an id, of case or blanks: the names' check tells that at the slip.
+bool IsRespelt(const std::map<std::string_view, std::vector<const UnitConfig*>>& configs, std::string_view id) {
+  return std::ranges::any_of(
+      configs, [&](const auto& entry) { return !entry.second.empty() && AreRespellings(entry.first, id); });
+}
+
+void CheckEveryUnitIdHasOneConfig() {
+  std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
+  if (IsAUnitIdGivenTwice(configs)) return;
 
   // A config whose id the code does not know, near one that has no config, is most likely that one misspelt.
   std::vector<std::string> strays;
@@ -62,6 +103,7 @@ void CheckEveryUnitIdHasOneConfig() {
   std::vector<std::string> faults;
   for (const std::string_view id : AllUnitIds) {
     const std::vector<const UnitConfig*>& found = configs[id];
+    if (found.empty() && IsRespelt(configs, id)) continue;
     if (found.empty()) {
       const std::vector<std::string> nearest = Nearest(id, strays);
       if (nearest.empty()) {
@@ -90,5 +132,21 @@ void CheckEveryUnitIdHasOneConfig() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckEveryUnitIdHasOneConfig);
+
+void UnitConfigService::Check() const {
+  // The code spells these, so that of two spellings the one it asks for is not the slip.
+  Names::NoteVocabulary(UnitKind::What, &CodeUnitIds);
+  const std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
+  const bool isAnyGivenTwice = IsAUnitIdGivenTwice(configs);
+  const std::map<std::string, std::string, std::less<>> places = PlacesOfCodeUnitIds();
+  for (const std::string_view id : AllUnitIds) {
+    // One that no config gives in any spelling is told by the check above, unless an id given twice has left it
+    // without its config.
+    if (!configs.contains(id) && !IsRespelt(configs, id) && !isAnyGivenTwice) continue;
+    const auto place = places.find(id);
+    Names::Note(UnitKind::What, &UnitKind::Known, std::string(id),
+                place != places.end() ? place->second : std::string("the game"));
+  }
+}
 
 }  // namespace app
