@@ -36,7 +36,7 @@ class ChestService final : public BaseService, public IMetaGameService {
   std::vector<std::shared_ptr<IChestConfig>> chestConfigs;
   LocalizedString fallBackChestName;
 
-  FIELDS_WITH(BaseService, chestConfigs, fallBackChestName)
+  FIELDS_WITH(BaseService, Required(chestConfigs), fallBackChestName)
 };
 
 namespace ChestExtension {

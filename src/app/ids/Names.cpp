@@ -434,6 +434,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
+    // Where nothing gives an id of the kind at all, what gives them is missing, as the file of the service that holds
+    // the chests: that is told once, where the game looks for it, rather than at every name.
+    if (known.empty() && !GivenPlaces().contains(what) && !OnceGiven().contains(what)) continue;
     const auto given = GivenPlaces().find(what);
     const auto listedBy = Lists().find(what);
     const std::vector<IdList> lists = listedBy != Lists().end() ? listedBy->second() : std::vector<IdList>();
