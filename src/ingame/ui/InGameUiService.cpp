@@ -26,6 +26,21 @@ void InGameUIManager::Initialize() {
   pauseButton->SetOnClick({this, &InGameUIManager::Pause});
 }
 
+void InGameUIManager::OnAssembled() {
+  const std::vector<BaseInGameUiWindow*> windows = GetGameObject().GetComponentsInChildren<BaseInGameUiWindow>(true);
+  for (const BaseInGameUiWindow* window : windows) {
+    const auto isOfItsId = [&](const Ref<BaseInGameUiWindow>& listed) {
+      return listed && listed->Id() == window->Id();
+    };
+    if (std::ranges::any_of(allInGameUiWindows, isOfItsId)) continue;
+    // Left out, it is there but never opens. One that is not there at all is told where the scene lacks it.
+    Assets::RefuseValue(&allInGameUiWindows, "allInGameUiWindows",
+                        fmt::format("the level opens the window {} by its id, and no window of this list is it; the "
+                                    "list leaves out \"{}\", which is one",
+                                    EnumName(window->Id()), window->GetGameObject().Name()));
+  }
+}
+
 void InGameUIManager::OnEnable() {
   EventBus<InGameUiWindowRequestEvent>::Register({this, &InGameUIManager::HandleWindowOpenRequest});
   EventBus<InGameUiWindowClosedEvent>::Register({this, &InGameUIManager::HandleWindowClose});

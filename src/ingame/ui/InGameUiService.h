@@ -27,6 +27,8 @@ class InGameUIManager final : public Component {
   void ToggleGameplayUi();
 
  private:
+  /// The code opens each window by its id, so the list must hold one of every id.
+  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
   void HandleWindowOpenRequest(const InGameUiWindowRequestEvent& event) { ShowWindow(event.IngameWindowId); }
