@@ -57,9 +57,9 @@ rows=(
   'config/drops/_levels.json' '"amount": 70' '"amount": -70'
   'config/drops/_levels.json: forest: itemDropInstructions.0.amount: -70 is out of bounds'
   'config/items/bases.json' '"rarityId": "0_Common"' '"rarityId": "1_Uncommon"'
-  'config/items/bases.json: _bow-common: rarityId: the rarity "1" is also given at config/items/bases.json: _bow-unc'
+  'config/items/bases.json: _bow-common: rarityId: the rarity "1_Uncommon" is also given at config/items/bases.json: _bow-unc'
   'config/units/monsters/bosses.json' '"unitId": "Boss 1 small 3er laser"' '"unitId": "boss 1 small 3er laser"'
-  'config/units/monsters/bosses.json: watcher-tyrant: unitId: "boss 1 small 3er laser" is no unit id'
+  'CheckNames: config/units/monsters/bosses.json: watcher-tyrant: unitId: nothing asks for the unit "boss 1 small 3er laser"; config/sdk/id-config.json: contextList.2.idList.27 asks for "Boss 1 small 3er laser"'
   'config/shop/offers.json' '"maxCount": 3,' '"maxCount": 0,'
   'config/shop/offers.json: _thrice-a-day: countable.maxCount: 0 is out of bounds'
   'config/drops/_levels.json' '"minWave": 1, "maxWave": 3' '"minWave": 3, "maxWave": 1'
@@ -329,6 +329,19 @@ rows=(
   'templates/world-map/dot-group.json: 3: the group for 3 levels, levelDotGroupTemplates.2, holds 4 level dots'
   'config/tutorials/meta/upgrade-tower.json' '"skipConditions+"' '"skipConditions"'
   'config/tutorials/meta/upgrade-tower.json: steps.1.skipConditions: written whole, it drops the 10 entries of config/tutorials/steps.json: _first-tap: skipConditions'
+  'config/gain-tiles.json' '"gainedWindowElementType": "ItemType"' '"gainedWindowElementType": "QuestPoints"'
+  'config/gain-tiles.json: item-type: gainedWindowElementType: the gainedWindowElementType "QuestPoints" is given by two entries of gainedTileConfigs: first at config/gain-tiles.json: item-type: gainedWindowElementType, again at config/gain-tiles.json: points: gainedWindowElementType'
+  'config/units/monsters/bosses.json' '"unitId": "Boss  welt 1 big"' '"unitId": "Boss Event 8 targeting"'
+  'CheckNames: config/units/monsters/bosses.json: treant: unitId: the unit id "Boss Event 8 targeting" is also given at config/units/monsters/bosses.json: automaton-marksman: unitId; so no unit has the id "Boss  welt 1 big"'
+  'config/units/buildings.json' '"unitId": "Magic Tower 1"' '"unitId": "magic Tower 1"'
+  'CheckNames: config/units/buildings.json: magic-tower-1: unitId: nothing asks for the unit "magic Tower 1"; config/currencies.json: blueprint-magic-tower: unitId and 5 more ask for "Magic Tower 1"'
+  'config/units/monsters/bosses.json' '"unitId": "Boss  welt 1 big"' '"unitId": "Boss welt 1 big"'
+  'CheckNames: config/units/monsters/bosses.json: treant: unitId: nothing asks for the unit "Boss welt 1 big"'
+  'config/services/metagame/chest.json' '' ''
+  'config/service-provider.json: serviceContextContainers: the game asks for services that no context lists: ChestService (IMetaGameService); a file under config/services/metagame/ that gives it is missing'
+  'templates/level/ui.json' ', "Lost Window"]' ']'
+  'templates/level/ui.json: InGameUIManager.allInGameUiWindows: the level opens the window InGameLevelLostWindow by its id, and no window of this list is it; the list leaves out "Lost Window", which is one'
+
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
