@@ -1632,8 +1632,11 @@ def other_givers(file, node):
 
 # The ids that one thing gives and that lists give, by the file that lists them: an element's name, a chest's, a
 # sound's, and the hero that an offer of the category "Heroes" sells.
+UNIT_FILES = ('config/units/buildings.json', 'config/units/monsters/bosses.json', 'config/units/monsters/melee.json',
+              'config/units/monsters/ranged.json', 'config/units/monsters/jumpers.json')
 ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
-                   'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId'}
+                   'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId',
+                   'config/gain-tiles.json': 'gainedWindowElementType', **{f: 'unitId' for f in UNIT_FILES}}
 
 
 def rarity_type_ids():
@@ -1685,7 +1688,8 @@ def given_twice_sites(file):
 
 def given_twice(random_source, file, node):
     """A currency, an item type, a button that a tutorial asks for, an objective group, an element, a chest, a sound,
-    a hero's offer or an item type's rarities made to give the id that another gives, or another one's part of it:
+    a hero's offer, an item type's rarities, a unit or a gained tile made to give the id (or the kind) that another
+    gives, or another one's part of it:
     refused at the field of the one whose name is not that id's, which tells what asks for the id it gave before."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
     if others := once_given_others(file, node):
@@ -1767,7 +1771,8 @@ def named_side(random_source, file, node):
 # only a blank tells which side changed.
 RESPELT_GIVER_KEYS = {'config/items/classes.json': 'itemClassId', 'config/items/elements.json': 'assetName',
                       'config/services/metagame/chest.json': 'chestId', 'config/flourishes.json': 'assetName',
-                      'config/services/app/sound.json': 'id', 'config/upgrades/item-patches.json': 'objectName'}
+                      'config/services/app/sound.json': 'id', 'config/upgrades/item-patches.json': 'objectName',
+                      **{f: 'unitId' for f in UNIT_FILES}}
 
 
 def respelt_giver_sites(file):
