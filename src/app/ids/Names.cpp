@@ -108,6 +108,20 @@ std::map<std::string, std::vector<std::string> (*)(), std::less<>>& Vocabularies
   return vocabularies;
 }
 
+/// By kind, what tells a name that it does not know as another thing's id.
+std::map<std::string, std::string (*)(const std::string&), std::less<>>& Whoses() {
+  static std::map<std::string, std::string (*)(const std::string&), std::less<>> whoses;
+  return whoses;
+}
+
+/// What a name that its kind does not know is the id of instead, told after the nearest ids, if anything.
+std::string WhoseOf(std::string_view what, const std::string& name) {
+  const auto whose = Whoses().find(what);
+  if (whose == Whoses().end()) return {};
+  const std::string other = whose->second(name);
+  return other.empty() ? "" : fmt::format("; \"{}\" is {}", name, other);
+}
+
 /// By kind, the assets refused for giving another's id, by name, with that id.
 std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>>& Misgiven() {
   static std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> misgiven;
@@ -143,7 +157,8 @@ std::map<std::string, std::string> IdsOfOtherKinds(const std::string& what) {
   // A kind that content gives may know other kinds' ids, as buttons know the units'; those kinds name them first.
   for (const bool givenByContent : {false, true}) {
     for (const auto& [other, kind] : Noted()) {
-      if (other == what || kind.untilAllLoaded != givenByContent) continue;
+      // A kind that is part of another, as the buildings are of the units, leaves its ids to that other.
+      if (other == what || kind.untilAllLoaded != givenByContent || Whoses().contains(other)) continue;
       for (std::string& id : kind.known()) ids.emplace(std::move(id), other);
     }
   }
@@ -380,6 +395,8 @@ void Names::NoteVocabulary(const char* what, std::vector<std::string> (*vocabula
   Vocabularies()[what] = vocabulary;
 }
 
+void Names::NoteWhose(const char* what, std::string (*whose)(const std::string& id)) { Whoses()[what] = whose; }
+
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
   Give(what, id, Assets::PlaceOf(json, reader));
@@ -422,6 +439,24 @@ std::vector<std::string> Names::Given(const char* what) {
     }
   }
   return ids;
+}
+
+std::string Names::LeftOut(std::string_view what, const std::vector<std::string>& listed,
+                           const std::vector<std::string>& every) {
+  std::vector<std::string> unknown;
+  for (const std::string& id : listed) {
+    if (std::ranges::find(every, id) == every.end()) unknown.push_back(id);
+  }
+  std::vector<std::string> leftOut;
+  for (const std::string& id : every) {
+    if (std::ranges::find(listed, id) != listed.end()) continue;
+    const bool isRespelt = std::ranges::any_of(
+        unknown, [&](const std::string& entry) { return AreRespellings(entry, id) || !Nearest(entry, {id}).empty(); });
+    if (!isRespelt) leftOut.push_back(fmt::format("\"{}\"", id));
+  }
+  if (leftOut.empty()) return {};
+  return fmt::format("leaves out the {} {}; the list names every {} once: {}", what, fmt::join(leftOut, ", "), what,
+                     fmt::join(every, ", "));
 }
 
 std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
@@ -501,7 +536,8 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         faults.push_back(std::move(respelt));
         continue;
       }
-      faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
+      faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
+                                   WhoseOf(what, name)));
     }
     // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
     if (gone.empty()) continue;

@@ -48,6 +48,17 @@ struct ElementKind {
 struct UnitKind {
   static constexpr char What[] = "unit";
   static std::vector<std::string> Known();
+  /// What a unit id that names a unit of another kind than a field's names: "the unit id of a Monster (path)", or
+  /// nothing for one that names no unit.
+  static std::string WhatIs(const std::string& id);
+};
+
+/// The units that are buildings, by their `unitId`: "Cannon Tower 1", "Town House". A field of such ids that names a
+/// unit of another kind, such as a monster, is told what that unit is.
+struct BuildingKind {
+  static constexpr char What[] = "building";
+  static std::vector<std::string> Known();
+  static std::string Whose(const std::string& id) { return UnitKind::WhatIs(id); }
 };
 
 struct UnitCategoryKind {
@@ -200,6 +211,8 @@ using ItemClassName = IdOf<ItemClassKind>;
 using ElementName = IdOf<ElementKind>;
 /// A unit config's `unitId`.
 using UnitName = IdOf<UnitKind>;
+/// The `unitId` of a building's config: a tower's, a trap's, the town house's.
+using BuildingName = IdOf<BuildingKind>;
 using UnitCategoryName = IdOf<UnitCategoryKind>;
 /// A category that something of the player's own strengthens: "Hero", "Tower", never "Monster".
 using PlayerCategoryName = IdOf<PlayerCategoryKind>;
@@ -248,6 +261,10 @@ void NoteLists(const char* what, std::vector<IdList> (*listedBy)());
 /// Notes the ids of a kind that the code spells, `Vocabulary()`, which tell which of two spellings of one id is meant.
 void NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)());
 
+/// Notes that a kind is part of another, as the buildings are of the units, with what tells a name that it does not
+/// know as the id of something else of that other, `Whose(id)`: a monster where a building is asked for.
+void NoteWhose(const char* what, std::string (*whose)(const std::string& id));
+
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
 /// `isAskedFor`, every id given must be one that content asks for.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
@@ -269,6 +286,12 @@ void GiveOnce(const char* what, const std::string& id, const void* field, const 
 /// nothing gives, and that the giver's name says better than `id` ("Diamonds", where "diamonds" gave "Coins"), is what
 /// the giver gave before, and follows from that fault rather than being one of its own.
 void NoteMisgiven(const char* what, std::string giverName, std::string id);
+
+/// What a list that must name each of `every` once, as the names of every debuff kind, leaves out, as the fault to tell
+/// at the list, or nothing. One that an entry naming none of them nearly spells is left to that entry, the slip, which
+/// is told where it is written; a repeat is the list's `Distinct`.
+std::string LeftOut(std::string_view what, const std::vector<std::string>& listed,
+                    const std::vector<std::string>& every);
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
 /// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.
@@ -292,6 +315,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
       if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
       if constexpr (requires { Kind::Vocabulary(); }) app::Names::NoteVocabulary(Kind::What, &Kind::Vocabulary);
+      if constexpr (requires { Kind::Whose(value); }) app::Names::NoteWhose(Kind::What, &Kind::Whose);
     }
   }
   static Json Write(const app::TextId<Kind, Role>& value) { return static_cast<const std::string&>(value); }

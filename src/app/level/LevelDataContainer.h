@@ -19,7 +19,7 @@ struct LevelDataContainer : ISaveData {
   };
 
   struct BuildingSpotData {
-    UnitName buildingToBuildUnitId;
+    BuildingName buildingToBuildUnitId;
     float xPosition = 0.f;
     float yPosition = 0.f;
 

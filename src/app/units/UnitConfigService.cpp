@@ -95,6 +95,19 @@ std::vector<std::string> UnitKind::Known() {
   return ids;
 }
 
+std::string UnitKind::WhatIs(const std::string& id) {
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
+    if (config->UnitId() == id) return fmt::format("the unit id of a {} ({})", config->TakenCategory(), config->Path());
+  }
+  return {};
+}
+
+std::vector<std::string> BuildingKind::Known() {
+  std::vector<std::string> ids;
+  for (const BuildingConfig* config : Assets::LoadAll<BuildingConfig>("config/units")) ids.push_back(config->UnitId());
+  return ids;
+}
+
 std::vector<std::string> UnitCategoryKind::Known() {
   using namespace IdContainer::UnitCategory;
   return {Tower, Hero, Monster, TownHouse, RoadBlock, WoodMill, Trap, Pet, HingedCombatUnit};

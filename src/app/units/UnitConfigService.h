@@ -22,7 +22,7 @@ class UnitConfigService final : public BaseService, public IAppService {
  public:
   /// That of the selected hero.
   const app::HeroConfig* HeroConfig() const;
-  const std::vector<UnitName>& BuildingIdList() const { return buildingIdList; }
+  const std::vector<BuildingName>& BuildingIdList() const { return buildingIdList; }
 
   const UnitConfig* TryGetUnitConfigById(std::string_view id) const;
   std::vector<const UnitConfig*> TryGetUnitConfigsByCategoryId(std::string_view categoryId) const;
@@ -57,9 +57,9 @@ class UnitConfigService final : public BaseService, public IAppService {
   bool HasCategory(const UnitConfig& config) const;
 
   std::vector<const UnitConfig*> allUnitConfigs;
-  std::vector<UnitName> buildingIdList;
+  std::vector<BuildingName> buildingIdList;
 
-  FIELDS_WITH(BaseService, Required(allUnitConfigs), buildingIdList)
+  FIELDS_WITH(BaseService, Required(allUnitConfigs), Distinct(buildingIdList))
 };
 
 }  // namespace app

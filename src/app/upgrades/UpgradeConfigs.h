@@ -28,7 +28,7 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
   const Sprite* image = nullptr;
   LocalizedString title;
   LocalizedString description;
-  UnitName unitId;
+  BuildingName unitId;
   std::string upgradeCostId;
   std::string upgradePatchListId;
   CurrencyName upgradeCurrencyWalletId;

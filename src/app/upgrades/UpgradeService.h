@@ -32,7 +32,7 @@ class UpgradeService final : public BaseService, public IAppService {
 
   /// A building's. An item's upgradable is `ItemService::TryGetRarityItemConfigByGuid`.
   const MetaGameBuildingUpgradeable* TryGetUpgradeable(std::string_view unitId) const;
-  const std::vector<UnitName>& MetaGameTowerUpgradeUnitIds() const { return metaGameTowerUpgradeUnitIds; }
+  const std::vector<BuildingName>& MetaGameTowerUpgradeUnitIds() const { return metaGameTowerUpgradeUnitIds; }
 
   // What is below its maximum level and affordable.
   std::vector<std::string> GetUpgradeableItemGuids() const;
@@ -57,13 +57,15 @@ class UpgradeService final : public BaseService, public IAppService {
   std::vector<const MetaGameBuildingUpgradeable*> metaGameBuildingUpgradeables;
   std::vector<const UpgradeCostConfig*> upgradeCosts;
   std::vector<const UpgradePatchListConfig*> upgradePatchLists;
-  std::vector<UnitName> metaGameTowerUpgradeUnitIds;
+  /// The towers of the upgrade screen, each once: one named twice would show two cards of it, and those that are
+  /// locked count towards the placeholders, for which the screen has its own `extraTowerCount`.
+  std::vector<BuildingName> metaGameTowerUpgradeUnitIds;
   AppServiceField<ItemService> _itemService;
   AppServiceField<WalletService> _walletService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
   FIELDS_WITH(BaseService, Distinct(metaGameBuildingUpgradeables, "unitId"), Distinct(upgradeCosts, "name"),
-              Distinct(upgradePatchLists, "objectName"), metaGameTowerUpgradeUnitIds)
+              Distinct(upgradePatchLists, "objectName"), Distinct(metaGameTowerUpgradeUnitIds))
 };
 
 }  // namespace app

@@ -139,7 +139,7 @@ class UnitCardCurrency final : public UpgradeCurrency {
   const std::string& UnitId() const { return unitId; }
 
  private:
-  UnitName unitId;
+  BuildingName unitId;
 
   FIELDS_WITH(UpgradeCurrency, unitId)
 };

@@ -49,7 +49,7 @@ class BuildingLevelStarController final : public Component {
 
 /// How high the stars hang over some buildings.
 struct LevelStarGroupYPosition {
-  std::vector<app::UnitName> unitIds;
+  std::vector<app::BuildingName> unitIds;
   float yPosition = 0.f;
 
   FIELDS(unitIds, yPosition)
