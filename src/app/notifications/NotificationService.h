@@ -17,10 +17,11 @@ class NotificationService final : public BaseService, public IAppService {
   void Initialize() override;
   void Dispose() override;
 
+  /// The kinds of badge that the game keeps, each once: a second of one kind would be told every event twice.
   std::vector<std::shared_ptr<INotificationEvent>> notificationEvents;
   Notifications _activeNotifications;
 
-  FIELDS_WITH(BaseService, notificationEvents)
+  FIELDS_WITH(BaseService, Distinct(notificationEvents, "type"))
 };
 
 }  // namespace app
