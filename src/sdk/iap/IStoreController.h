@@ -14,6 +14,12 @@ struct ProductDefinition {
   FIELDS(id, type)
 };
 
+/// A currency's code, three capital letters: "USD". It reads like any text, and content must write it so.
+struct CurrencyCode : std::string {
+  using std::string::string;
+  CurrencyCode(std::string code) : std::string(std::move(code)) {}
+};
+
 /// A product as the store sells it.
 struct Product {
   ProductDefinition definition;
@@ -59,3 +65,16 @@ class IStoreController : public Object {
 };
 
 }  // namespace sdk
+
+template <>
+struct engine::Codec<sdk::CurrencyCode> {
+  static void Read(sdk::CurrencyCode& value, const Json& json, Reader&) {
+    value = json.AsString();
+    const bool isCode = value.size() == 3 && std::ranges::all_of(value, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!isCode) {
+      throw ContentError(
+          fmt::format(R"("{}" is no currency code; one is three capital letters, such as "USD")", value.substr(0, 40)));
+    }
+  }
+  static Json Write(const sdk::CurrencyCode& value) { return static_cast<const std::string&>(value); }
+};

@@ -36,7 +36,7 @@ class LocalStore final : public IStoreController {
 
   /// What the sheet calls a product, by its id. One without a title goes by that id.
   std::map<std::string, PositionalText<0>> titles;
-  std::string currencyCode = "USD";
+  CurrencyCode currencyCode = "USD";
   Ref<PurchaseSheet> sheet;
 
   /// How long an order takes to arrive once it is paid.
