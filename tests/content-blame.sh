@@ -342,6 +342,24 @@ rows=(
   'templates/level/ui.json' ', "Lost Window"]' ']'
   'templates/level/ui.json: InGameUIManager.allInGameUiWindows: the level opens the window InGameLevelLostWindow by its id, and no window of this list is it; the list leaves out "Lost Window", which is one'
 
+  'config/services/app/unit-config.json' '"Road Blocker", "Trap Fire"' '"Goblin Melee", "Trap Fire"'
+  'CheckNames: config/services/app/unit-config.json: buildingIdList.7: no building has the id "Goblin Melee"; "Goblin Melee" is the unit id of a Monster (config/units/monsters/melee/goblin)'
+  'config/services/app/upgrade.json' '"Trap Ice", "Trap Poison"' '"Trap Ice", "Trap Ice"'
+  'config/services/app/upgrade.json: metaGameTowerUpgradeUnitIds.11: "Trap Ice" is named twice in the list'
+  'config/services/app/notification.json' '{ "type": "CanFuseNotification" },' '{ "type": "CanFuseNotification" }, { "type": "CanFuseNotification" },'
+  'config/services/app/notification.json: notificationEvents.1.type: "CanFuseNotification" is named twice in the list'
+  'config/services/ingame/debuff.json' '"IceDebuffConfig"' '"IceDebuffconfig"'
+  'CheckNames: config/services/ingame/debuff.json: allTypes.0: no debuff type has the id "IceDebuffconfig"'
+  'config/services/ingame/debuff.json' '["IceDebuffConfig", "PoisonDebuffConfig"]' '["IceDebuffConfig", "IceDebuffConfig", "PoisonDebuffConfig"]'
+  'config/services/ingame/debuff.json: allTypes.1: "IceDebuffConfig" is named twice in the list'
+  'config/services/ingame/debuff.json' ', "PoisonDebuffConfig"]' ']'
+  'config/services/ingame/debuff.json: allTypes: leaves out the debuff type "PoisonDebuffConfig"; the list names every debuff type once'
+  'config/sdk/id-config.json' '"Trap", "Pet", "HingedCombatUnit"' '"Trap", "HingedCombatUnit"'
+  'config/sdk/id-config.json: contextList.1.idList: leaves out the unit category "Pet"; the list names every unit category once'
+  'config/sdk/id-config.json' '"Invetory"' '"Inventory"'
+  'config/sdk/id-config.json: contextList.4.subContextList.0.idList.1: the code has no button "Inventory"; the nearest are: Invetory'
+  'config/sdk/iap-config.json' '"currencyCode": "USD"' '"currencyCode": "usd"'
+  'config/sdk/iap-config.json: store.currencyCode: "usd" is no currency code; one is three capital letters, such as "USD"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

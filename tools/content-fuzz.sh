@@ -9,7 +9,8 @@
 #     that the game shows, a member null that takes back nothing, an entry copied, and one doubled or made to name
 #     another's in a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories,
 #     targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map
-#     row's dot groups);
+#     row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
+#     context's ids);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as
@@ -23,13 +24,13 @@
 #     plays, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
-#     made another real one; one of two references that must point at different objects (a health bar's bars, a
-#     switch's, a fill bar's, a tab's or a spawn point's two views) made the other; a catcher of presses over the whole
-#     screen (the stick) raised over the buttons; an objective group's type made a sibling that needs other fields; a
-#     reference made to a base, which is only there to be extended, or to a real asset of another kind (an heir may
-#     write an object over it); a template that a field or a child slot names made another real one; an "extends" at
-#     a document of another kind, at itself or in a circle; a scene named for another part of the run; a component or
-#     an object of a scene removed;
+#     made another real one; a building's unit id made a monster's, a hero's or a pet's; one of two references that
+#     must point at different objects (a health bar's bars, a switch's, a fill bar's, a tab's or a spawn point's two
+#     views) made the other; a catcher of presses over the whole screen (the stick) raised over the buttons; an
+#     objective group's type made a sibling that needs other fields; a reference made to a base, which is only there
+#     to be extended, or to a real asset of another kind (an heir may write an object over it); a template that a
+#     field or a child slot names made another real one; an "extends" at a document of another kind, at itself or in
+#     a circle; a scene named for another part of the run; a component or an object of a scene removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too), or put in a text that a field shows with no values; an icon, colour or
 #     size tag misspelt, left open or closed out of turn, in a table or outside one, or a <br> or a closing tag without

@@ -971,6 +971,37 @@ def wrong_meaning(random_source, file, node):
     return f'{describe(file, node)}: the {key} "{old}" made "{new}", another real one'
 
 
+# Fields that take a building's unit id, by the files that hold them.
+BUILDING_ID_FIELDS = {'buildingIdList': ('config/services/app/unit-config',),
+                      'metaGameTowerUpgradeUnitIds': ('config/services/app/upgrade',),
+                      'unitId': ('config/upgrades/buildings', 'config/currencies')}
+
+
+def other_unit_ids(files):
+    """The unit ids of the units that are not buildings: monsters, heroes, pets."""
+    return sorted({eval_string(f.text_of(n.start)) for f in files
+                   if f.path.startswith('config/units/') and not f.path.startswith('config/units/buildings')
+                   for n in members(f) if n.kind == 'string' and f.key_name(n) == 'unitId'})
+
+
+def building_id_sites(file):
+    sites = []
+    for n in file.nodes:
+        holder = n.parent if n.parent is not None and n.parent.kind == 'list' else n
+        key = file.key_name(holder) if holder.key is not None else None
+        if n.kind == 'string' and key in BUILDING_ID_FIELDS and file.path.startswith(BUILDING_ID_FIELDS[key]):
+            sites.append(n)
+    return sites
+
+
+def other_unit(random_source, file, node):
+    """A building's unit id made that of a real unit of another kind, a monster's or a hero's."""
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice(OTHER_UNITS)
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    return f'{describe(file, node)}: the building "{old}" made "{new}", a unit of another kind'
+
+
 # Mistakes whose fault lies in one file while others use it. Each returns what it did and the file that a refusal must
 # begin with, and a deleted file also what it deletes.
 def document_of(file):
@@ -1215,7 +1246,8 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'equipmentReferences': 'itemClassConfig', 'statPanelConfigs': None, 'particleSystems': None,
                   'objectsToEnable': None, 'objectsToDisable': None, 'metaGameBuildingUpgradeables': None,
                   'upgradeCosts': None, 'upgradePatchLists': None, 'entries': 'keyName',
-                  'levelDotGroupTemplates': None}
+                  'levelDotGroupTemplates': None, 'metaGameTowerUpgradeUnitIds': None, 'buildingIdList': None,
+                  'notificationEvents': 'type', 'allTypes': None, 'idList': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
@@ -1925,6 +1957,7 @@ MISTAKES = [
     ('null-pair', null_pair_sites, null_pair),
     ('moved-level', moved_level_sites, moved_level),
     ('wrong-meaning', meaning_sites, wrong_meaning),
+    ('other-unit', building_id_sites, other_unit),
     ('base-reference', base_reference_sites, base_reference),
     ('reference-kind', reference_kind_sites, reference_kind),
     ('bounded', bounded_sites, out_of_bounds),
@@ -1956,7 +1989,7 @@ def main():
                    for root, _, names in os.walk(folder) for name in names if name.endswith('.json'))
     files = [File(folder, path) for path in paths]
     global ALL_IDS, MEANINGS, CODE_ENTRIES, EXTENDED, COVERED, DOCUMENTS, UNIT_BASES, ITEM_BASES, ASSETS, TEMPLATES
-    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS, TEXTS, BARE_TEXTS
+    global SCENES, NAMED, SHOWN_TEXTS, FILES, BUTTONS, TEXTS, BARE_TEXTS, OTHER_UNITS
     OPENED.update(opened_files())
     NAMED = names_by_file(files)
     SHOWN_TEXTS = shown_texts(files)
@@ -1964,6 +1997,7 @@ def main():
     BARE_TEXTS = bare_texts(files)
     FILES = files
     ALL_IDS = ids_of(files)
+    OTHER_UNITS = other_unit_ids(files)
     BUTTONS = button_givers()
     MEANINGS = values_by_key(files, MEANING_KEYS)
     CODE_ENTRIES = code_entries()
@@ -2003,6 +2037,7 @@ def main():
 
 
 ALL_IDS = {}
+OTHER_UNITS = []  # the unit ids of every unit that is not a building
 FILES, BUTTONS = [], []  # every file; each button that a tutorial asks for, by its template, path and id
 MEANINGS = {}
 CODE_ENTRIES = set()
