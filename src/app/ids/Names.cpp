@@ -479,6 +479,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     std::vector<std::string> gone;
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name)) continue;
+      // A kind that is part of another tells only a name of that other's that is not its own (a monster's id where a
+      // building's is asked for): one that names nothing of the other is that kind's to tell, once.
+      if (Whoses().contains(what) && WhoseOf(what, name).empty()) continue;
       // Where one id of the kind is given twice, a name that nothing gives has most likely lost its giver to it.
       if (const auto twice = givenTwice.find(what); twice != givenTwice.end()) {
         twice->second.missing.emplace_back(name, place);

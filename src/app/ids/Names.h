@@ -57,6 +57,8 @@ struct UnitKind {
 /// unit of another kind, such as a monster, is told what that unit is.
 struct BuildingKind {
   static constexpr char What[] = "building";
+  /// Every name is asked for as a unit's too, which tells one that names no unit, or a unit's respelt, once.
+  using PartOf = UnitKind;
   static std::vector<std::string> Known();
   static std::string Whose(const std::string& id) { return UnitKind::WhatIs(id); }
 };
@@ -313,6 +315,11 @@ struct engine::Codec<app::TextId<Kind, Role>> {
       app::Names::Give(Kind::What, value, json, reader, requires { Kind::IsAskedFor; });
     } else {
       app::Names::Note(Kind::What, &Kind::Known, value, json, reader, requires { Kind::IsGivenByContent; });
+      if constexpr (requires { typename Kind::PartOf; }) {
+        app::Names::Note(
+            Kind::PartOf::What, &Kind::PartOf::Known, value, json, reader,
+            requires { Kind::PartOf::IsGivenByContent; });
+      }
       if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
       if constexpr (requires { Kind::Vocabulary(); }) app::Names::NoteVocabulary(Kind::What, &Kind::Vocabulary);
       if constexpr (requires { Kind::Whose(value); }) app::Names::NoteWhose(Kind::What, &Kind::Whose);
