@@ -360,6 +360,12 @@ rows=(
   'config/sdk/id-config.json: contextList.4.subContextList.0.idList.1: the code has no button "Inventory"; the nearest are: Invetory'
   'config/sdk/iap-config.json' '"currencyCode": "USD"' '"currencyCode": "usd"'
   'config/sdk/iap-config.json: store.currencyCode: "usd" is no currency code; one is three capital letters, such as "USD"'
+  'config/upgrades/buildings.json' '"upgradeCostId": "Building"' '"upgradeCostId": "Buildings"'
+  'config/upgrades/buildings.json: defaults: upgradeCostId: there is no table "Buildings"'
+  'config/upgrades/buildings.json' '"upgradePatchListId": "Wall"' '"upgradePatchListId": "wall"'
+  'config/upgrades/buildings.json: _wall: upgradePatchListId: there is no table "wall"'
+  'config/upgrades/costs/building.json' '"name": "Building"' '"name": "building"'
+  'config/upgrades/costs/building.json: name: nothing asks for the table "building"; config/upgrades/buildings.json: defaults: upgradeCostId asks for "Building"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

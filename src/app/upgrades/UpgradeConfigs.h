@@ -34,6 +34,9 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
   CurrencyName upgradeCurrencyWalletId;
   int maxLevel = 25;
 
+  // Its check blames the ids where content wrote them.
+  friend class UpgradeService;
+
   FIELDS(Distinct(statPanelConfigs), sticker, image, title, description, unitId, upgradeCostId, upgradePatchListId,
          upgradeCurrencyWalletId, maxLevel)
 };

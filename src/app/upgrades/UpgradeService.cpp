@@ -6,6 +6,8 @@
 #include "app/level/Events.h"
 #include "app/units/UnitConfigService.h"
 #include "app/wallet/WalletService.h"
+#include "engine/assets/Documents.h"
+#include "engine/core/Respelling.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
@@ -26,22 +28,67 @@ void UpgradeService::Dispose() {
   EventBus<LevelStateChangedEvent>::Deregister({this, &UpgradeService::UnlockCurrencies});
 }
 
-void UpgradeService::Check() const {
-  const auto check = [](const auto& tables, const std::string& id, const Asset& building, const char* field) {
-    std::vector<std::string> ids;
-    for (const auto* table : tables) ids.push_back(table->ID());
-    if (std::ranges::find(ids, id) != ids.end()) return;
-    const std::vector<std::string> nearest = Nearest(id, ids);
-    throw ContentError(fmt::format(
-        "{}: {}: there is no table \"{}\"; {} {}", building.Path(), field, id,
-        nearest.empty() ? "there are:" : "the nearest are:", fmt::join(nearest.empty() ? ids : nearest, ", ")));
+namespace {
+
+/// A field of a building that names a table by its id.
+struct TableAsker {
+  const std::string* id = nullptr;
+  const char* field = "";
+};
+
+/// How many of `ids`, but `id` itself, begin with a letter of the same case as `text`: of two spellings of one id that
+/// differ only in case, the one unlike its neighbours is the slip.
+long SharesCaseWith(const std::string& text, const std::string& id, const std::vector<std::string>& ids) {
+  const auto isUpper = [](const std::string& word) {
+    return !word.empty() && std::isupper(static_cast<unsigned char>(word.front()));
   };
-  std::set<std::string> askedPatches;
-  for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
-    check(upgradeCosts, building->UpgradeCostId(), *building, "upgradeCostId");
-    check(upgradePatchLists, building->UpgradePatchListId(), *building, "upgradePatchListId");
-    askedPatches.insert(building->UpgradePatchListId());
+  return std::ranges::count_if(
+      ids, [&](const std::string& other) { return other != id && isUpper(other) == isUpper(text); });
+}
+
+/// Refuses a building's id of a table that no table has, where the id was written (a base or the bundle's defaults
+/// for the buildings that take it), or the table itself where it is the id's respelling that nothing asks for and its
+/// case is unlike the other tables': the building then asked for what the table was named before.
+template <class Table>
+void CheckAskedTables(const std::vector<Table*>& tables, const std::vector<TableAsker>& askers,
+                      const std::set<std::string>& askedByCode, const char* tableField) {
+  std::vector<std::string> ids;
+  for (const Table* table : tables) {
+    if (table) ids.push_back(table->ID());
   }
+  std::set<std::string> asked = askedByCode;
+  for (const TableAsker& asker : askers) asked.insert(*asker.id);
+  for (const TableAsker& asker : askers) {
+    const std::string& id = *asker.id;
+    if (std::ranges::find(ids, id) != ids.end()) continue;
+    for (const Table* table : tables) {
+      if (!table || asked.contains(table->ID()) || !AreRespellings(table->ID(), id)) continue;
+      if (SharesCaseWith(table->ID(), table->ID(), ids) >= SharesCaseWith(id, table->ID(), ids)) continue;
+      const JsonPlace* askedAt = PlaceOfValue(asker.id);
+      Assets::RefuseValue(&table->ID(), tableField,
+                          fmt::format("nothing asks for the table \"{}\"; {} asks for \"{}\", which differs from it "
+                                      "only in case or blanks",
+                                      table->ID(), askedAt ? Documents::Describe(*askedAt) : asker.field, id));
+    }
+    const std::vector<std::string> nearest = Nearest(id, ids);
+    Assets::RefuseValue(
+        asker.id, asker.field,
+        fmt::format("there is no table \"{}\"; {} {}", id, nearest.empty() ? "there are:" : "the nearest are:",
+                    fmt::join(nearest.empty() ? ids : nearest, ", ")));
+  }
+}
+
+}  // namespace
+
+void UpgradeService::Check() const {
+  std::vector<TableAsker> costAskers;
+  std::vector<TableAsker> patchAskers;
+  for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
+    costAskers.push_back({&building->upgradeCostId, "upgradeCostId"});
+    patchAskers.push_back({&building->upgradePatchListId, "upgradePatchListId"});
+  }
+  std::set<std::string> askedPatches;
+  bool isEveryItemKeyAsked = true;
   // An item looks its patches up by its class and rarity, "Bow_2_Rare" (its UpgradePatchListId): a table of another key
   // is never found, and the item's upgrades would add nothing.
   for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
@@ -51,10 +98,15 @@ void UpgradeService::Check() const {
         if (rarity) ofType.insert(type->ItemClassId() + "_" + rarity->RarityId());
       }
       // Two rarities of one id are refused where they are given, and leave the key of a third unasked.
-      if (ofType.size() != type->RarityItemConfigs().size()) return;
+      if (ofType.size() != type->RarityItemConfigs().size()) isEveryItemKeyAsked = false;
       askedPatches.insert(ofType.begin(), ofType.end());
     }
   }
+  // Every item costs what the table "Item" says.
+  CheckAskedTables(upgradeCosts, costAskers, {"Item"}, "name");
+  CheckAskedTables(upgradePatchLists, patchAskers, askedPatches, "objectName");
+  if (!isEveryItemKeyAsked) return;
+  for (const TableAsker& asker : patchAskers) askedPatches.insert(*asker.id);
   for (const UpgradePatchListConfig* table : upgradePatchLists) {
     if (!table || askedPatches.contains(table->ID())) continue;
     const std::vector<std::string> nearest = Nearest(table->ID(), {askedPatches.begin(), askedPatches.end()});
