@@ -366,6 +366,8 @@ rows=(
   'config/upgrades/buildings.json: _wall: upgradePatchListId: there is no table "wall"'
   'config/upgrades/costs/building.json' '"name": "Building"' '"name": "building"'
   'config/upgrades/costs/building.json: name: nothing asks for the table "building"; config/upgrades/buildings.json: defaults: upgradeCostId asks for "Building"'
+  'templates/level/hud.json' '"margin": [184, 0, 330, 0]' '"margin": [184, 0, 330]'
+  'templates/level/hud.json: Wave Bar.margin: expected one number, 2, [x, y], or 4, [left, top, right, bottom], but found 3'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

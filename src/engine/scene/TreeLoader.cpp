@@ -54,9 +54,18 @@ std::string WithoutLabel(const std::string& key) { return key.substr(0, key.find
 
 std::string LabelOf(const std::string& key) { return key.substr(std::min(key.find('#'), key.size())); }
 
+/// A rect written as one point, [x, y], or as [x0, y0, x1, y1]: a list of another length is refused naming both, as
+/// either could have been meant.
+Rect ReadPointOrRect(const Json& json, std::string_view shapes) {
+  if (!json.IsArray()) return Rect{Value<Vec2>(json), Value<Vec2>(json)};
+  const std::size_t length = json.AsArray().size();
+  if (length == 2) return Rect{Value<Vec2>(json), Value<Vec2>(json)};
+  if (length != 4) throw ContentError(fmt::format("expected {}, but found {} numbers", shapes, length));
+  return Value<Rect>(json);
+}
+
 Rect ReadAnchors(const Json& json) {
-  if (json.IsArray())
-    return json.AsArray().size() == 2 ? Rect{Value<Vec2>(json), Value<Vec2>(json)} : Value<Rect>(json);
+  if (json.IsArray()) return ReadPointOrRect(json, "2 numbers, [x, y], or 4, [minX, minY, maxX, maxY]");
   const auto* found = std::ranges::find(NamedAnchors, json.AsString(), &NamedAnchor::name);
   if (found == std::end(NamedAnchors)) throw ContentError("there is no anchor " + json.Dump());
   return found->anchors;
@@ -110,8 +119,7 @@ void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
     return value;
   };
   const auto readMargin = [](const Json& value) {
-    return value.IsArray() && value.AsArray().size() == 4 ? Value<Rect>(value)
-                                                          : Rect{Value<Vec2>(value), Value<Vec2>(value)};
+    return ReadPointOrRect(value, "one number, 2, [x, y], or 4, [left, top, right, bottom]");
   };
 
   const Json* anchor = Given(json, "anchor");
