@@ -368,6 +368,8 @@ rows=(
   'config/upgrades/costs/building.json: name: nothing asks for the table "building"; config/upgrades/buildings.json: defaults: upgradeCostId asks for "Building"'
   'templates/level/hud.json' '"margin": [184, 0, 330, 0]' '"margin": [184, 0, 330]'
   'templates/level/hud.json: Wave Bar.margin: expected one number, 2, [x, y], or 4, [left, top, right, bottom], but found 3'
+  'audio/effects/coin-drop.recipe' '' ''
+  'config/services/app/sound.json: soundList.7.audioClips.0: there is no audio clip "audio/effects/coin-drop"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

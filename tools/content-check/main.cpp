@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/assets/BuiltFiles.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) try {
   if (folder.empty()) {
     Assets::MountDefault();
   } else {
-    Assets::Mount(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    Assets::MountBuilt(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     Assets::Mount(folder);
   }
 

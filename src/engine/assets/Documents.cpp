@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BuiltFiles.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 /// each of their values was written.
 struct Library {
   std::vector<fs::path> folders;
+  /// Those of the folders that hold what the build made, and by extension what it makes such files from.
+  std::set<fs::path> builtFolders;
+  std::map<std::string, std::vector<std::string>, std::less<>> sourcesOf;
   std::map<std::string, std::string, std::less<>> definedFiles;
   std::map<std::string, Json, std::less<>> parsedFiles;
   std::deque<JsonPlace> places;
@@ -453,7 +457,7 @@ void Assets::MountDefault() {
 
   for (fs::path folder = programFolder; folder != folder.root_path(); folder = folder.parent_path()) {
     if (!fs::is_directory(folder / "content" / "config")) continue;
-    Mount(programFolder);
+    MountBuilt(programFolder);
     return Mount(folder / "content");
   }
   throw ContentError("The game's content was not found near " + programFolder.string());
@@ -464,10 +468,34 @@ void Assets::Define(const std::string& path, const std::string& jsonText) {
   GetLibrary().parsedFiles.erase(path);
 }
 
+void Assets::MountBuilt(const fs::path& folder) {
+  Mount(folder);
+  GetLibrary().builtFolders.insert(folder);
+}
+
+void Assets::AddBuiltFrom(std::string extension, std::vector<std::string> sourceExtensions) {
+  GetLibrary().sourcesOf.insert_or_assign(std::move(extension), std::move(sourceExtensions));
+}
+
 std::optional<fs::path> Assets::FindFile(std::string_view relativePath) {
-  for (const fs::path& folder : GetLibrary().folders) {
+  const Library& library = GetLibrary();
+  const auto sources = library.sourcesOf.find(fs::path(relativePath).extension().string());
+  // Whether a content folder holds a source that the build makes this file from.
+  const auto hasSource = [&] {
+    return std::ranges::any_of(library.folders, [&](const fs::path& folder) {
+      if (library.builtFolders.contains(folder)) return false;
+      return std::ranges::any_of(sources->second, [&](const std::string& extension) {
+        std::error_code ignored;
+        return fs::is_regular_file((folder / relativePath).replace_extension(extension), ignored);
+      });
+    });
+  };
+  for (const fs::path& folder : library.folders) {
     std::error_code ignored;
-    if (fs::is_regular_file(folder / relativePath, ignored)) return folder / relativePath;
+    if (!fs::is_regular_file(folder / relativePath, ignored)) continue;
+    // What an earlier build made from a source that the content no longer holds is not part of the content.
+    if (library.builtFolders.contains(folder) && sources != library.sourcesOf.end() && !hasSource()) continue;
+    return folder / relativePath;
   }
   return std::nullopt;
 }
