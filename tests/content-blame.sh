@@ -370,6 +370,8 @@ rows=(
   'templates/level/hud.json: Wave Bar.margin: expected one number, 2, [x, y], or 4, [left, top, right, bottom], but found 3'
   'audio/effects/coin-drop.recipe' '' ''
   'config/services/app/sound.json: soundList.7.audioClips.0: there is no audio clip "audio/effects/coin-drop"'
+  'config/shop/categories.json' '"instructions": ["config/shop/offers/coin-pouch"' '"instructions": ["config/shop/offers/diamond-handful"'
+  'config/shop/categories.json: coins: instructions.0: the offer diamond-handful is sold in the category diamonds too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

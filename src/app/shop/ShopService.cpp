@@ -13,6 +13,7 @@
 #include "app/shop/Events.h"
 #include "app/shop/ShopIapPurchaseHandler.h"
 #include "app/shop/ShopWindowVisualConfig.h"
+#include "engine/assets/Documents.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/iap/IapConfig.h"
@@ -189,6 +190,15 @@ bool ShopService::SellsProduct(std::string_view productId) const {
   });
 }
 
+const DirectPurchaseCategory* ShopService::AlsoListing(const ShopOfferInstruction& offer,
+                                                       const ShopCategoryAsset& category) const {
+  for (const ShopCategoryAsset* other : shopCategories) {
+    const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(other);
+    if (direct && other != &category && Contains(direct->Instructions(), &offer)) return direct;
+  }
+  return nullptr;
+}
+
 void ShopService::Check() const {
   // A hero is sold by one offer, named after it.
   for (const ShopCategoryAsset* category : shopCategories) {
@@ -201,6 +211,28 @@ void ShopService::Check() const {
         Names::GiveOnce(HeroOfferKind::What, hero->HeroSelectionId(), &hero->HeroSelectionId(),
                         Assets::OriginOf(*offer), offer->Name());
       }
+    }
+  }
+
+  // An offer listed in two categories is the slip of the one whose name says it less, or else the later, where that
+  // lists it: what a category's view then lacks for it follows from that.
+  for (std::size_t index = 0; index < shopCategories.size(); ++index) {
+    const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(shopCategories[index]);
+    if (!direct) continue;
+    for (const ShopOfferInstruction* const& offer : direct->Instructions()) {
+      const DirectPurchaseCategory* other = offer ? AlsoListing(*offer, *direct) : nullptr;
+      if (!other) continue;
+      const int says = HowWellNameSays(direct->Name(), offer->Name());
+      const int otherSays = HowWellNameSays(other->Name(), offer->Name());
+      const auto otherIndex =
+          std::ranges::find(shopCategories, static_cast<const ShopCategoryAsset*>(other)) - shopCategories.begin();
+      const bool isLater = std::cmp_greater(index, otherIndex);
+      if (says > otherSays || (says == otherSays && !isLater)) continue;
+      const JsonPlace* listed = PlaceOfValue(&*std::ranges::find(other->Instructions(), offer));
+      Assets::RefuseValue(&offer, fmt::format("the offer {} is sold in the category {} too, at {}; an offer is sold in "
+                                              "one category",
+                                              offer->Name(), other->Name(),
+                                              listed ? Documents::Describe(*listed) : Assets::OriginOf(*other)));
     }
   }
 

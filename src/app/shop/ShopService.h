@@ -54,6 +54,9 @@ class ShopService final : public BaseService, public IAppService {
 
   app::SpecialOffers& SpecialOffers() { return _specialOffers; }
 
+  /// Another of the shop's categories that also sells an authored offer, or null: an offer is sold in one category.
+  const DirectPurchaseCategory* AlsoListing(const ShopOfferInstruction& offer, const ShopCategoryAsset& category) const;
+
   void Check() const override;
 
  private:

@@ -106,7 +106,11 @@ void CategoryVisualConfig::Check() const {
   for (const AssetBoardEntryData& entry : assetBoard->Entries()) keys.push_back(entry.keyName);
   const std::vector<std::string> given = BoardKeyKind::Known();
   std::string fault;
+  // An offer that another category sells too is refused there, by the shop, and is no picture's fault.
+  const std::vector<ShopService*> shops = Assets::LoadAll<ShopService>("config/services/app");
   for (const ShopOfferInstruction* offer : direct->Instructions()) {
+    if (std::ranges::any_of(shops, [&](const ShopService* shop) { return shop->AlsoListing(*offer, *direct); }))
+      continue;
     for (const auto& authored : offer->Terms().shopGainables) {
       const auto gainable = authored->Create(HashedKey(offer->Name()));
       if (!NamesWhatIsThere(*gainable)) continue;
