@@ -372,6 +372,10 @@ rows=(
   'config/services/app/sound.json: soundList.7.audioClips.0: there is no audio clip "audio/effects/coin-drop"'
   'config/shop/categories.json' '"instructions": ["config/shop/offers/coin-pouch"' '"instructions": ["config/shop/offers/diamond-handful"'
   'config/shop/categories.json: coins: instructions.0: the offer diamond-handful is sold in the category diamonds too'
+  'config/spawn-locators.json' '"9": { "locatorName": "9", "isHidden": true }' '"9": { "locatorName": "9" }'
+  'config/spawn-locators.json: 9: isHidden: false, but 4 levels stand it in an outermost column'
+  'levels/_level.json' '"rightHalf": "]"' '"rightHalf": "["'
+  "levels/_level.json: map.legend.[.rightHalf: '[' is its own right half"
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

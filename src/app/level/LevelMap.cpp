@@ -4,6 +4,7 @@
 #include "app/level/Biome.h"
 #include "app/level/Waves.h"
 #include "app/units/BuildingConfigs.h"
+#include "engine/assets/Documents.h"
 #include "engine/paths/GridGraph.h"
 
 namespace app {
@@ -27,6 +28,67 @@ const VarnelRuleTile& TileNamed(const LevelMap& map, const std::string& name) {
   // The legend may be a base's, which is then to blame for every level.
   if (!tile) Assets::RefuseValue(&name, fmt::format("the biome {} has no tile \"{}\"", map.biome->Name(), name));
   return *tile;
+}
+
+/// Where the levels place a spawn point in an outermost column: the first place, and how many levels do.
+struct SpawnPlaces {
+  std::string firstAtEdge;
+  int levelsAtEdge = 0;
+};
+
+/// What every level's map, as written with what it extends, places of each spawn point in an outermost column, by the
+/// point's path.
+const std::map<std::string, SpawnPlaces>& PlacesOfSpawnPoints() {
+  static const auto places = [] {
+    std::map<std::string, SpawnPlaces> found;
+    for (const std::string& path : Assets::List("levels")) {
+      Json level;
+      try {
+        level = Documents::ResolveAsset(*Documents::Find(path).json);
+      } catch (const ContentError&) {
+        continue;
+      }
+      const Json* map = level.Find("map");
+      const Json* rows = map && map->IsObject() ? map->Find("rows") : nullptr;
+      const Json* legend = map && map->IsObject() ? map->Find("legend") : nullptr;
+      if (!rows || !rows->IsArray() || !legend || !legend->IsObject()) continue;
+      std::set<std::string> atEdge;
+      for (std::size_t y = 0; y < rows->AsArray().size(); ++y) {
+        const Json& row = rows->AsArray()[y];
+        if (!row.IsString()) continue;
+        const std::string& text = row.AsString();
+        for (std::size_t x = 0; x < text.size(); ++x) {
+          const Json* symbol = legend->Find(text.substr(x, 1));
+          const Json* point = symbol && symbol->IsObject() ? symbol->Find("spawnPoint") : nullptr;
+          if (!point || !point->IsString()) continue;
+          if (x != 0 && x + 1 != text.size()) continue;
+          if (found[point->AsString()].firstAtEdge.empty()) {
+            found[point->AsString()].firstAtEdge =
+                fmt::format("{}: map.rows.{}, column {}", Documents::Find(path).origin, y, x + 1);
+          }
+          atEdge.insert(point->AsString());
+        }
+      }
+      for (const std::string& point : atEdge) ++found[point].levelsAtEdge;
+    }
+    return found;
+  }();
+  return places;
+}
+
+/// A spawn point that is not hidden stands in an outermost column, where its portal is cut off. When several levels
+/// place it there, it was meant to be hidden, as an ambush's is, and that is told once at the point; else at the row.
+void RefuseSpawnPointAtEdge(const SpawnLocatorConfig& point, int row, int column) {
+  constexpr std::string_view Fault = "a spawn point stands in an outermost column, where its portal is cut off";
+  const auto places = PlacesOfSpawnPoints().find(point.Path());
+  if (places != PlacesOfSpawnPoints().end() && places->second.levelsAtEdge > 1) {
+    const JsonPlace* written = PlaceOfValue(&point.isHidden);
+    throw LocatedError(written ? Documents::Describe(*written) : Assets::OriginOf(point) + ": isHidden",
+                       fmt::format("false, but {} levels stand it in an outermost column, where only a hidden spawn "
+                                   "point may stand, as at {}",
+                                   places->second.levelsAtEdge, places->second.firstAtEdge));
+  }
+  throw ContentError(fmt::format("map.rows.{}, column {}: {}", row, column + 1, Fault));
 }
 
 /// Turns a map's rows into the level's data: tiles, spawn points, spots, the hero and the town house.
@@ -58,6 +120,7 @@ class MapBaker {
       Assets::RefuseValue(&_map.surroundings, "map.surroundings",
                           fmt::format("the legend has no '{}'", _map.surroundings));
     }
+    CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
       if (row.size() != _map.rows.front().size()) {
@@ -71,6 +134,24 @@ class MapBaker {
         TileNamed(SymbolOf(row.substr(x, 1)).tile);
       }
       CheckPairs(static_cast<int>(y));
+    }
+  }
+
+  /// A pair's right half is a character of its own, which is no pair's left half: else every row that holds the left
+  /// half would be refused for what the legend, often a base's, says.
+  void CheckHalves() const {
+    for (const auto& [left, symbol] : _map.legend) {
+      if (symbol.rightHalf.empty()) continue;
+      const auto right = _map.legend.find(symbol.rightHalf);
+      if (symbol.rightHalf == left) {
+        Assets::RefuseValue(&symbol.rightHalf, fmt::format("map.legend.{}.rightHalf", left),
+                            fmt::format("'{}' is its own right half; a pair's halves are two characters", left));
+      }
+      if (right != _map.legend.end() && !right->second.rightHalf.empty()) {
+        Assets::RefuseValue(&symbol.rightHalf, fmt::format("map.legend.{}.rightHalf", left),
+                            fmt::format("'{}' is the left half of \"{}{}\", and can't also be the right half of '{}'",
+                                        symbol.rightHalf, symbol.rightHalf, right->second.rightHalf, left));
+      }
     }
   }
 
@@ -106,7 +187,7 @@ class MapBaker {
         ++landmarkCounts[symbol.landmark];
         const bool isOutermost = column == 0 || column + 1 == std::ssize(_map.rows.front());
         if (symbol.spawnPoint && !symbol.spawnPoint->isHidden && isOutermost) {
-          Refuse(row, column, "a spawn point stands in an outermost column, where its portal is cut off");
+          RefuseSpawnPointAtEdge(*symbol.spawnPoint, row, column);
         }
         if (!symbol.spot.empty()) CheckSpotSurroundings(row, column, symbol.tile == LaneTile);
         if (!symbol.spot.empty() && symbol.tile == LaneTile) CheckOnALane(row, column);
