@@ -376,6 +376,8 @@ rows=(
   'config/spawn-locators.json: 9: isHidden: false, but 4 levels stand it in an outermost column'
   'levels/_level.json' '"rightHalf": "]"' '"rightHalf": "["'
   "levels/_level.json: map.legend.[.rightHalf: '[' is its own right half"
+  'config/items/types.json' '"itemName": "Ember", "itemClassId": "Bow"' '"itemName": "Ember", "itemClassId": "bow"'
+  'CheckNames: config/items/types.json: ember-bow: itemClassId: no item class has the id "bow"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

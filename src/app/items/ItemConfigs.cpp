@@ -69,8 +69,12 @@ void ItemTypeConfig::Check() const {
                           fmt::format("the item type id \"{}\" is not its rarities', \"{}\"", ItemTypeId(), theirs));
     }
   }
-  // A base of another class gives a rarity of its own too: the "extends" that chose it is to blame first.
-  for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
+  // A base of another class gives a rarity of its own too: the "extends" that chose it is to blame first. A class
+  // that names none is told as such, and its rarities' bases, written for the class meant, follow from it.
+  const std::vector<std::string> classes = ItemClassKind::Known();
+  if (std::ranges::find(classes, itemClassId) != classes.end()) {
+    for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
+  }
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
   for (std::size_t i = 1; i < rarities.size(); ++i) {
     if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
