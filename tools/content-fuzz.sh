@@ -13,15 +13,15 @@
 #     context's ids);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
-#     a half or a text, a value of the wrong kind, a bad colour, another one's id, a tag or a layer swapped, a chance as
-#     a percentage, a number that the code waits on, moves by, multiplies by, pays or sizes with made negative or ten
-#     thousand times as large (in a template's or a scene's component too: a text's size, a camera's width, a
-#     collider's radius, an object's scale, a hit box's share), or 0 where that is too small to see or touch, a wave of
-#     thousands or of days, a tutorial's jump or an objective's step out of its steps, a chained objective's step whose
-#     count is not above the last, a level, wave count or energy price that play cannot reach, a level that another
-#     mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, an
-#     offer given twice in one place, a text style's or an animation state's name, or the state that a unit's machine
-#     plays, respelt by case;
+#     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
+#     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
+#     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
+#     component too: a text's size, a camera's width, a collider's radius, an object's scale, a hit box's share), or 0
+#     where that is too small to see or touch, a wave of thousands or of days, a tutorial's jump or an objective's step
+#     out of its steps, a chained objective's step whose count is not above the last, a level, wave count or energy
+#     price that play cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a
+#     unit of its starting state) moved off the map, an offer given twice in one place, a text style's or an animation
+#     state's name, or the state that a unit's machine plays, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
 #     made another real one; a building's unit id made a monster's, a hero's or a pet's; one of two references that

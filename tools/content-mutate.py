@@ -929,6 +929,22 @@ def list_plus(random_source, file, node):
     return f'the list "{old}" written "{new}"'
 
 
+def short_list_sites(file):
+    """A margin or an anchor of a template's object written as four numbers, which may also be one point's two."""
+    if not file.path.startswith(('templates/', 'scenes/')):
+        return []
+    return [n for n in members(file) if file.key_name(n) in ('margin', 'anchor') and n.kind == 'list'
+            and len(n.children) == 4 and all(c.kind == 'number' for c in n.children)]
+
+
+def short_list(random_source, file, node):
+    """Its last number left out, as a hand does that types the four sides and stops at three."""
+    last = node.children[-1]
+    file.replace(file.end_offset(node.children[-2].start), file.end_offset(last.start), '')
+    numbers = ', '.join(file.text_of(c.start) for c in node.children)
+    return f'the {file.key_name(node)} [{numbers}] written without its last number'
+
+
 # References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
 # what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for, the template
 # of a shop category (another's), the points that a quest pays (another tab's), or a spawn locator's name
@@ -1950,6 +1966,7 @@ MISTAKES = [
     ('falling-step', falling_step_sites, falling_step),
     ('key-case', key_case_sites, key_case),
     ('list-plus', list_plus_sites, list_plus),
+    ('short-list', short_list_sites, short_list),
     ('played-name', played_name_sites, played_name),
     # Values that play cannot meet, or out of their real bounds.
     ('unreachable', unreachable_sites, unreachable),
