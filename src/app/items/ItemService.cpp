@@ -232,7 +232,21 @@ std::vector<std::string> IdsOfItemServices() {
 
 }  // namespace
 
-std::vector<std::string> ItemTypeKind::Known() { return IdsOfItemServices<&ItemService::ItemTypeIds>(); }
+std::vector<std::string> ItemTypeKind::Known() {
+  std::vector<std::string> ids = IdsOfItemServices<&ItemService::ItemTypeIds>();
+  // A type whose class names none is told at its class, and the id that its rarities give, which it was meant to have,
+  // is not missing on top of that.
+  const std::vector<std::string> classes = ItemClassKind::Known();
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    for (const ItemTypeConfig* type : items->GetAllItemTypeConfigs()) {
+      if (std::ranges::find(classes, type->ItemClassId()) != classes.end()) continue;
+      for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+        if (rarity && std::ranges::find(ids, rarity->ItemTypeId()) == ids.end()) ids.push_back(rarity->ItemTypeId());
+      }
+    }
+  }
+  return ids;
+}
 std::vector<std::string> ItemClassKind::Known() { return IdsOfItemServices<&ItemService::GetAllItemClasses>(); }
 std::vector<IdList> ItemClassKind::ListedBy() {
   std::vector<IdList> lists;
