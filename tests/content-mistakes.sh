@@ -152,7 +152,7 @@ scenes/ingame.json@/"Ground": "templates\/level\/ground",/d@scenes/ingame.json: 
 scenes/metagame.json@s|"Main Menu": "templates/meta-game/main-menu"|"Main Menu": "templates/meta-game/resource-panel"|@scenes/metagame.json: Canvas.Safe Area.Main Menu: templates/meta-game/resource-panel has no MainMenuPanelController or MainMenuButtonController, which the game finds in scenes/metagame, on Canvas/Safe Area/Main Menu; templates/meta-game/main-menu has one
 config/tutorials/level/first-steps.json@s/TASK_BUILD", "stepIndexToWait": 3/TASK_BUILD", "stepIndexToWait": 30/@config/tutorials/level/first-steps.json: steps.3.objectivesToStart.0.stepIndexToWait: 30 is out of bounds; it must be from 0 to 8, the last step
 config/tutorials/level/first-steps.json@0,/"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/welcome"/s//"DialogueComplete", "dialogueConfig": "config\/tutorials\/dialogues\/build"/@config/tutorials/level/first-steps.json: steps.0.completeConditions.0.dialogueConfig: config/tutorials/dialogues/build, which no logic of this step or of one before shows
-config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 500000/@config/services/ingame/revive.json: reviveOfferDuration: 500000 is out of bounds; it must be from 0 to 60
+config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 500000/@config/services/ingame/revive.json: reviveOfferDuration: 500000 is out of bounds; it must be from 1 to 60
 config/combat/attacks.json@s/"projectileSpeed": 16,/"projectileSpeed": -16,/@config/combat/attacks.json: arrow: projectileSpeed: -16 is out of bounds; it must be from 0.1 to 500
 templates/units/hero.json@s/"CircleCollider": { "radius": 0.3,/"CircleCollider": { "radius": 30,/@templates/units/hero.json: Feet.CircleCollider.radius: 30 is out of bounds; it must be from 0.01 to 10
 config/objectives/daily.json@s/"count": 2, "rewards"/"count": 0, "rewards"/@config/objectives/daily.json: objectives.1.currentRequirementData.count: 0 is out of bounds; it must be from 1 to
@@ -221,6 +221,11 @@ templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 0,/@templates/worl
 templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 9800,/@templates/world-map/island.json: forest: Island.scale: 9800 is out of bounds; it must be from -1000 to 1000
 templates/meta-game/flourish.json@0,/"TweenAnimation": { "from": 0, "to": 1, "duration": 0.9/s//"TweenAnimation": { "property": "Alpha", "from": 0, "to": 1, "duration": 0.9/@templates/meta-game/flourish.json: gold-chest: Glow.scale: 0 leaves the object unseen
 config/services/app/rate-this-app.json@s#"https://tolvenmark.example/rate"#""#@config/services/app/rate-this-app.json: ratingRequester.storeUrl: required, but empty
+config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 0/@config/services/ingame/revive.json: reviveOfferDuration: 0 is out of bounds; it must be from 1 to 60
+config/combat/hits.json@s/"percentageToLosePerHit": 0.25/"percentageToLosePerHit": 25/@config/combat/hits.json: pierce: percentageToLosePerHit: 25 is out of bounds; it must be from 0 to 1
+config/items/bog-cape.json@s/"critChancePercentToAdd": 0.005/"critChancePercentToAdd": 5/@config/items/bog-cape.json: defaults: elementalEffectPatch.patches.0.critChancePercentToAdd: 5 is out of bounds; it must be from -1 to 1
+config/sdk/ads-config.json@s/"videoSeconds": 4/"videoSeconds": 400000/@config/sdk/ads-config.json: adMediation.config.network.videoSeconds: 400000 is out of bounds; it must be from 1 to 300
+config/build-tool.json@s/"major": 1/"major": -1/@config/build-tool.json: buildVersion.major: -1 is out of bounds; it must be from 0 to 999
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

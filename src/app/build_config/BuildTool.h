@@ -18,7 +18,8 @@ struct BuildVersion {
   int buildNumber = 0;
   std::string descriptor;
 
-  FIELDS(autoGenerateBuildNumber, major, minor, buildNumber, descriptor)
+  FIELDS(autoGenerateBuildNumber, Within(major, 0, 999), Within(minor, 0, 999), Within(buildNumber, 0, 2100000000),
+         descriptor)
 };
 
 /// How the game is packaged. The running game reads none of it.

@@ -62,7 +62,7 @@ class AttackConfigPatch final : public BaseConfigPatch {
 
   FIELDS(Within(damageToAdd, -MaxUnitDamage, MaxUnitDamage), Within(baseDamagePercentToAdd, MinShare, MaxShare),
          Within(damagePercentageToAdd, MinShare, MaxShare), Within(rangePercentageToAdd, MinShare, MaxShare),
-         Within(cooldownPercentageToReduce, MinShare, MaxShare), Within(critChancePercentToAdd, MinShare, MaxShare),
+         Within(cooldownPercentageToReduce, MinShare, MaxShare), Within(critChancePercentToAdd, -1, 1),
          Within(critDamagePercentToAdd, MinShare, MaxShare), rotatingOrbs)
 };
 

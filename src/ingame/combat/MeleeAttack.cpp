@@ -33,7 +33,7 @@ class MeleeAttack final : public UnitCombatBehaviour {
   bool isAreaDamage = false;
   float areaDamageRadius = 0.f;
 
-  FIELDS(isAreaDamage, Within(areaDamageRadius, 0, 10))
+  FIELDS(isAreaDamage, Within(areaDamageRadius, 0.1, 10))
 };
 
 REGISTER_TYPE(MeleeAttack);

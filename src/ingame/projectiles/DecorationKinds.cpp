@@ -1,3 +1,4 @@
+#include "app/units/Patches.h"
 #include "ingame/combat/Reach.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/effects/ProjectileHitParticle.h"
@@ -76,8 +77,9 @@ class SingleProjectileDecorationConfig final : public BaseProjectileDecorationCo
   bool reduceDamageByValue = false;
   int damageReduceValue = 0;
 
-  FIELDS_WITH(BaseProjectileDecorationConfig, isPiercingShot, hasCountLimit, countLimit, hasDamageLimit,
-              reduceDamageByPercentage, percentageToLosePerHit, reduceDamageByValue, damageReduceValue)
+  FIELDS_WITH(BaseProjectileDecorationConfig, isPiercingShot, hasCountLimit, Within(countLimit, 1, 1000),
+              hasDamageLimit, reduceDamageByPercentage, Within(percentageToLosePerHit, 0, 1), reduceDamageByValue,
+              Within(damageReduceValue, 0, app::MaxUnitDamage))
 };
 
 /// Damages the target's whole side round it, each unit with a roll of its own.

@@ -45,7 +45,7 @@ class ReviveService final : public BaseService, public IInGameService {
   CountdownTimer::Ptr _showDelayedRevivePopupTimer;
   Callback<> _onFailedRevive;
 
-  FIELDS_WITH(BaseService, Within(reviveOfferDuration, 0, 60), Within(reviveCountLimit, 0, 100),
+  FIELDS_WITH(BaseService, Within(reviveOfferDuration, 1, 60), Within(reviveCountLimit, 0, 100),
               Within(reviveDelay, 0, 60), Within(healthPercentToSet, 0, 1))
 };
 

@@ -39,7 +39,7 @@ class LocalAdNetwork final : public IAdNetwork {
   bool _isLoaded = false;
   bool _isShowing = false;
 
-  FIELDS(hasConsent, outcome, Required(placard), videoSeconds, loadSeconds, hasFill)
+  FIELDS(hasConsent, outcome, Required(placard), Within(videoSeconds, 1, 300), Within(loadSeconds, 0, 60), hasFill)
 };
 
 }  // namespace sdk
