@@ -62,6 +62,7 @@ class RarityStyleConfig final : public Asset {
   const std::string& RarityStyleLocked() const { return rarityStyleLocked; }
 
   int MaxLevel() const { return maxLevel; }
+  const int& MaxLevelField() const { return maxLevel; }
   Color Tintcolor() const { return color; }
   const CurrencyAmountData& RecycleCost() const { return recyclePrice; }
 

@@ -61,6 +61,22 @@ void ItemService::Check() const {
     }
   }
 
+  // A fused item keeps its level as its rarity rises, so no rarity may stop below the one under it.
+  std::vector<const RarityStyleConfig*> rarities = allRarityConfig;
+  std::ranges::stable_sort(rarities, {}, &RarityStyleConfig::RarityValue);
+  for (std::size_t index = 1; index < rarities.size(); ++index) {
+    const RarityStyleConfig& lower = *rarities[index - 1];
+    const RarityStyleConfig& rarity = *rarities[index];
+    if (rarity.MaxLevel() >= lower.MaxLevel()) continue;
+    const JsonPlace* lowerPlace = PlaceOfValue(&lower.MaxLevelField());
+    Assets::RefuseValue(
+        &rarity.MaxLevelField(), "maxLevel",
+        fmt::format("{} is below {}, the maxLevel of {} ({}); a fused item keeps its level, so a rarity's maxLevel is "
+                    "no lower than that of the rarity below it",
+                    rarity.MaxLevel(), lower.MaxLevel(), lower.RarityId(),
+                    lowerPlace ? Documents::Describe(*lowerPlace) : lower.Path()));
+  }
+
   // An item that a game mode forces on the hero is at a level that its rarity has.
   for (const Asset* asset : Assets::Loaded()) {
     const auto* mode = dynamic_cast<const GameModeBase*>(asset);

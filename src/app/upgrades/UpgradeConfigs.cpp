@@ -2,6 +2,7 @@
 
 #include "app/upgrades/StatPanelConfigs.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
@@ -13,6 +14,21 @@ void UpgradeCostConfig::OnLoaded() {
   for (const UpgradeCostLevel& level : upgradeCostsLevels) {
     for (const CurrencyAmountData& cost : level.costs) {
       if (!cost.Currency()) throw ContentError("every cost needs a currency");
+    }
+  }
+  // A level-up costs no less of a currency than the one before it: a row that falls is a slip of a digit.
+  for (std::size_t row = 1; row < upgradeCostsLevels.size(); ++row) {
+    for (const CurrencyAmountData& cost : upgradeCostsLevels[row].costs) {
+      const auto before =
+          std::ranges::find(upgradeCostsLevels[row - 1].costs, cost.Currency(), &CurrencyAmountData::Currency);
+      if (before == upgradeCostsLevels[row - 1].costs.end() || cost.Amount() >= before->Amount()) continue;
+      const JsonPlace* place = PlaceOfValue(&before->AmountField());
+      Assets::RefuseValue(
+          &cost.AmountField(), fmt::format("upgradeCostsLevels.{}.amount", row),
+          fmt::format(
+              "{} is below {}, what the level before it costs in {}{}; a level costs no less than the one before",
+              cost.Amount(), before->Amount(), cost.Currency()->WalletID(),
+              place ? " (" + Documents::Describe(*place) + ")" : ""));
     }
   }
 }

@@ -157,6 +157,8 @@ class CurrencyAmountData {
   void SetCurrency(const BaseCurrency* value) { currency = value; }
   int Amount() const { return amount; }
   void SetAmount(int value) { amount = value; }
+  /// The authored amount itself, for a rule that blames it where it was written.
+  const int& AmountField() const { return amount; }
   std::string WalletId() const { return currency ? currency->WalletID() : ""; }
 
   bool operator==(const CurrencyAmountData&) const = default;
