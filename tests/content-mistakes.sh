@@ -226,6 +226,7 @@ config/combat/hits.json@s/"percentageToLosePerHit": 0.25/"percentageToLosePerHit
 config/items/bog-cape.json@s/"critChancePercentToAdd": 0.005/"critChancePercentToAdd": 5/@config/items/bog-cape.json: defaults: elementalEffectPatch.patches.0.critChancePercentToAdd: 5 is out of bounds; it must be from -1 to 1
 config/sdk/ads-config.json@s/"videoSeconds": 4/"videoSeconds": 400000/@config/sdk/ads-config.json: adMediation.config.network.videoSeconds: 400000 is out of bounds; it must be from 1 to 300
 config/build-tool.json@s/"major": 1/"major": -1/@config/build-tool.json: buildVersion.major: -1 is out of bounds; it must be from 0 to 999
+config/objectives/daily.json@s/"count": 100,/"count": 100000000,/@config/objectives/daily.json: objectives.3.currentRequirementData.count: 100000000 is out of bounds; it must be from 1 to 1000000, as the group's counts start again every day
 config/upgrades/costs/building.json@s/"amount": 260 }/"amount": 26 }/@config/upgrades/costs/building.json: upgradeCostsLevels.2.costs.0.amount: 26 is below 170, what the level before it costs in Coins (config/upgrades/costs/building.json: upgradeCostsLevels.1.costs.0.amount)
 config/items/rarities.json@s/"maxLevel": 20,/"maxLevel": 2,/@config/items/rarities.json: uncommon: maxLevel: 2 is below 10, the maxLevel of 0_Common (config/items/rarities.json: common: maxLevel)
 TABLE

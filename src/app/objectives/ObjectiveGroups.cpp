@@ -151,6 +151,25 @@ DateTime TimedObjectiveGroup::PeriodStart(DateTime day) const {
   return isWeekly ? StartOfWeek(day, std::chrono::weekday(static_cast<unsigned>(startDay))) : day.Date();
 }
 
+void TimedObjectiveGroup::Check() const {
+  BaseObjectiveGroupConfig::Check();
+  // Its counts start again with each period, so none may ask for more than a player could do in one.
+  constexpr std::uint64_t MostInADay = 1000000;
+  const auto days = static_cast<std::uint64_t>(Length().count());
+  const std::uint64_t most = MostInADay * days;
+  const std::string period = days == 1 ? "day" : fmt::format("{} days", days);
+  for (const auto& objective : Objectives()) {
+    for (const RequirementData& step : objective->GetRequirementDatas()) {
+      if (step.count <= most) continue;
+      Assets::RefuseValue(
+          &step.count, "count",
+          fmt::format("{}, as the group's counts start again every {}, and a day's count is at "
+                      "most {}",
+                      OutOfBounds(static_cast<double>(step.count), 1, static_cast<double>(most)), period, MostInADay));
+    }
+  }
+}
+
 std::chrono::days TimedObjectiveGroup::Length() const {
   return std::chrono::days(isWeekly ? retention * 7 : retention);
 }

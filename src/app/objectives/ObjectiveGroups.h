@@ -67,6 +67,7 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
 
  private:
   void InitializeObjectives() override { InitializeEach(); }
+  void Check() const override;
   void OnDateChanged(const NewDayEvent& event);
 
   /// True when the period had run out, and a new one has begun.
