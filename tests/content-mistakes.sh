@@ -229,6 +229,7 @@ config/build-tool.json@s/"major": 1/"major": -1/@config/build-tool.json: buildVe
 config/objectives/daily.json@s/"count": 100,/"count": 100000000,/@config/objectives/daily.json: objectives.3.currentRequirementData.count: 100000000 is out of bounds; it must be from 1 to 1000000, as the group's counts start again every day
 config/upgrades/costs/building.json@s/"amount": 260 }/"amount": 26 }/@config/upgrades/costs/building.json: upgradeCostsLevels.2.costs.0.amount: 26 is below 170, what the level before it costs in Coins (config/upgrades/costs/building.json: upgradeCostsLevels.1.costs.0.amount)
 config/items/rarities.json@s/"maxLevel": 20,/"maxLevel": 2,/@config/items/rarities.json: uncommon: maxLevel: 2 is below 10, the maxLevel of 0_Common (config/items/rarities.json: common: maxLevel)
+config/hero-selection.json@s/"needsUnlocking": true, "metaGameTemplate"/"needsUnlocking": false, "metaGameTemplate"/@config/hero-selection.json: _hero: needsUnlocking: false, yet config/shop/hero-offers.json: bjorn sells the hero "Bjorn" in the shop's "Heroes"
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -29,6 +29,7 @@ class HeroSelectionConfig final : public Asset {
 
   bool IsUnlocked() const;
   bool NeedsUnlocking() const { return needsUnlocking; }
+  const bool& NeedsUnlockingField() const { return needsUnlocking; }
 
   /// False, with a warning, when it was unlocked already.
   bool TryUnlock() const;

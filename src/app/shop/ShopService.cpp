@@ -4,6 +4,7 @@
 
 #include "app/asset_board/AssetBoardService.h"
 #include "app/heroes/HeroGainable.h"
+#include "app/heroes/HeroSelectionService.h"
 #include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
 #include "app/ids/ValueContainers.h"
@@ -200,7 +201,8 @@ const DirectPurchaseCategory* ShopService::AlsoListing(const ShopOfferInstructio
 }
 
 void ShopService::Check() const {
-  // A hero is sold by one offer, named after it.
+  // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
+  const auto& heroSelection = Assets::Load<HeroSelectionService>("config/services/app/hero-selection");
   for (const ShopCategoryAsset* category : shopCategories) {
     const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
     if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;
@@ -210,6 +212,13 @@ void ShopService::Check() const {
         if (!hero) continue;
         Names::GiveOnce(HeroOfferKind::What, hero->HeroSelectionId(), &hero->HeroSelectionId(),
                         Assets::OriginOf(*offer), offer->Name());
+        const HeroSelectionConfig* sold =
+            FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
+        if (!sold || sold->NeedsUnlocking()) continue;
+        Assets::RefuseValue(&sold->NeedsUnlockingField(), "needsUnlocking",
+                            fmt::format("false, yet {} sells the hero \"{}\" in the shop's \"{}\"; a hero for sale "
+                                        "needs unlocking, or it is free and its offer shows no price",
+                                        Assets::OriginOf(*offer), hero->HeroSelectionId(), heroes->Id()));
       }
     }
   }
