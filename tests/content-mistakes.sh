@@ -230,6 +230,7 @@ config/objectives/daily.json@s/"count": 100,/"count": 100000000,/@config/objecti
 config/upgrades/costs/building.json@s/"amount": 260 }/"amount": 26 }/@config/upgrades/costs/building.json: upgradeCostsLevels.2.costs.0.amount: 26 is below 170, what the level before it costs in Coins (config/upgrades/costs/building.json: upgradeCostsLevels.1.costs.0.amount)
 config/items/rarities.json@s/"maxLevel": 20,/"maxLevel": 2,/@config/items/rarities.json: uncommon: maxLevel: 2 is below 10, the maxLevel of 0_Common (config/items/rarities.json: common: maxLevel)
 config/hero-selection.json@s/"needsUnlocking": true, "metaGameTemplate"/"needsUnlocking": false, "metaGameTemplate"/@config/hero-selection.json: _hero: needsUnlocking: false, yet config/shop/hero-offers.json: bjorn sells the hero "Bjorn" in the shop's "Heroes"
+config/tutorials/meta/fuse-items.json@s/{ "type": "CanFuseItems" }//@config/tutorials/meta/fuse-items.json: startConditions: none; a tutorial starts only when one of its start conditions is met
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -50,6 +50,11 @@ void TutorialStartConditionBase::ReportIfMet() {
 }
 
 void TutorialConfigBase::Check() const {
+  // It starts only when one of them is met: without any it would take over the screen whenever its context begins.
+  if (startConditions.empty()) {
+    Assets::RefuseValue(&startConditions, "startConditions",
+                        "none; a tutorial starts only when one of its start conditions is met");
+  }
   for (const auto& condition : startConditions) {
     if (condition) CheckReachedInMode(*condition);
   }
