@@ -807,6 +807,58 @@ def falling_step(random_source, file, node):
     return f'{describe(file, node)}: count {old} made {new}, not above the step before, at {last}', file.path
 
 
+def falling_row_sites(file):
+    """An amount of an upgrade's cost after its first level, and a rarity's maxLevel after the first rarity's: each is
+    no lower than the one before."""
+    sites = []
+    for n in members(file):
+        if n.kind != 'number':
+            continue
+        key = file.key_name(n)
+        if key == 'amount' and file.path.startswith('config/upgrades/costs/'):
+            row = n.parent.parent.parent if n.parent.parent is not None else None
+            if row is not None and row.parent is not None and row.parent.kind == 'list' and \
+                    row.parent.children.index(row) > 0:
+                sites.append(n)
+        elif key == 'maxLevel' and file.path.startswith('config/items/rarities') and n.parent.parent is not None:
+            if n.parent.parent.children.index(n.parent) > 0:
+                sites.append(n)
+    return sites
+
+
+def falling_row(random_source, file, node):
+    """A level's cost or a rarity's maxLevel made lower than the one before it, as a digit dropped."""
+    if file.key_name(node) == 'amount':
+        row = node.parent.parent.parent
+        before_row = row.parent.children[row.parent.children.index(row) - 1]
+        costs = [c for c in before_row.children if file.key_name(c) == 'costs']
+        index = node.parent.parent.children.index(node.parent)
+        before = costs[0].children[index] if costs and index < len(costs[0].children) else None
+        amounts = [c for c in before.children if file.key_name(c) == 'amount'] if before is not None else []
+    else:
+        before = node.parent.parent.children[node.parent.parent.children.index(node.parent) - 1]
+        amounts = [c for c in before.children if file.key_name(c) == 'maxLevel']
+    last = int(float(file.text_of(amounts[0].start))) if amounts else 2
+    old = file.text_of(node.start)
+    new = str(random_source.choice([max(1, last // 10), max(1, last - 1)]))
+    if int(new) >= last:
+        new = '0' if file.key_name(node) == 'amount' else '1'
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: {old} made {new}, below the {last} before it', file.path
+
+
+def free_hero_sites(file):
+    """A hero that must be unlocked, whose offer sells it."""
+    return [n for n in members(file) if file.path == 'config/hero-selection.json'
+            and file.key_name(n) == 'needsUnlocking' and file.text_of(n.start) == 'true']
+
+
+def free_hero(random_source, file, node):
+    """A hero for sale made free, so that its offer shows no price."""
+    file.replace(file.offset(node.start), file.end_offset(node.start), 'false')
+    return f'{describe(file, node)}: needsUnlocking true made false, with its offer still in the shop', file.path
+
+
 # Numbers that the code waits on, moves by, multiplies by or sizes with, by key, and the files or holders they are in.
 BOUNDED = {
     'reviveOfferDuration': 'config/services/', 'projectileSpeed': 'config/', 'hudHeight': 'scenes/',
@@ -828,7 +880,9 @@ BOUNDED = {
     'distanceBetweenPreviews': 'config/services/', 'collectDelay': 'config/offers', 'buttonOffset': 'config/flourishes',
     'spawnCount': 'config/tutorials/', 'selectionCount': 'config/items/', 'maxFileBytes': 'config/sdk/',
     'energyCount': 'config/sdk/', 'useCount': 'config/wave-rewards/', 'minDistanceToCollect': 'templates/wood/',
-    'spacing': 'templates/ui/',
+    'spacing': 'templates/ui/', 'areaDamageRadius': 'config/combat/', 'countLimit': 'config/combat/',
+    'damageReduceValue': 'config/combat/', 'videoSeconds': 'config/sdk/', 'loadSeconds': 'config/sdk/',
+    'major': 'config/build-tool', 'minor': 'config/build-tool',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # A template's component by its key alone, where no other holder has one of that name.
@@ -840,7 +894,7 @@ SHARES = ('baseDamagePercentToAdd', 'damagePercentageToAdd', 'rangePercentageToA
           'critChancePercentToAdd', 'critDamagePercentToAdd', 'baseHealthPercentageToIncrease', 'healAmountPerWaveToAdd',
           'movementSpeedPercentToAdd', 'projectilePercentageSpeedToAdd', 'dodgeChanceToIncrease', 'resistancePercent',
           'blockChanceToIncrease', 'damageMultiplier', 'stackDamageMultiplier', 'spreadDamageMultiplier',
-          'multiplierToAdd', 'priceMultiplier', 'percentToHeal')
+          'multiplierToAdd', 'priceMultiplier', 'percentToHeal', 'percentageToLosePerHit')
 BOUNDED.update({key: 'config/' for key in SHARES})
 # Numbers by their key and that of the component or record that holds them, in any file: a size, a scale, a
 # duration, a share, a radius.
@@ -855,7 +909,8 @@ BOUNDED_HOLDERS = {
     ('laserTargetingSettings',),
 }
 # Numbers whose bounds begin above 0, where a slip of 0 is refused too.
-ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare')
+ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare',
+              'reviveOfferDuration', 'areaDamageRadius', 'countLimit', 'videoSeconds')
 # Lists whose every number is bounded.
 BOUNDED_LISTS = {'buyOfferPriceList': 'config/services/ingame/', 'hitBoxShare': 'templates/'}
 
@@ -884,7 +939,9 @@ def out_of_bounds(random_source, file, node):
     """A sign slipped in, or a few digits too many: a negative number, or one ten thousand times as large."""
     old = file.text_of(node.start)
     value, key = float(old), file.key_name(node)
-    if key in ('count', 'health'):
+    if key == 'count' and file.path in ('config/objectives/daily.json', 'config/objectives/weekly.json'):
+        new = random_source.choice(['0', '-5', str(int(value) * 10000000)])  # a quest that a day or a week cannot meet
+    elif key in ('count', 'health'):
         new = random_source.choice(['0', '-5'])
     elif key == 'xPosition':
         new = f'{value + 400:g}'
@@ -1476,7 +1533,8 @@ def unreachable(random_source, file, node):
 
 def chance_sites(file):
     # addItemDropChance adds to a multiplier of the chance, and is no chance itself.
-    return [n for n in members(file) if n.kind == 'number' and re.fullmatch(r'(?:\w*C|c)hance', file.key_name(n))
+    return [n for n in members(file) if n.kind == 'number'
+            and re.fullmatch(r'(?:\w*C|c)hance|critChancePercentToAdd', file.key_name(n))
             and file.key_name(n) != 'addItemDropChance']
 
 
@@ -1964,6 +2022,8 @@ MISTAKES = [
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
     ('falling-step', falling_step_sites, falling_step),
+    ('falling-row', falling_row_sites, falling_row),
+    ('free-hero', free_hero_sites, free_hero),
     ('key-case', key_case_sites, key_case),
     ('list-plus', list_plus_sites, list_plus),
     ('short-list', short_list_sites, short_list),
