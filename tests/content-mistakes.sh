@@ -231,6 +231,9 @@ config/upgrades/costs/building.json@s/"amount": 260 }/"amount": 26 }/@config/upg
 config/items/rarities.json@s/"maxLevel": 20,/"maxLevel": 2,/@config/items/rarities.json: uncommon: maxLevel: 2 is below 10, the maxLevel of 0_Common (config/items/rarities.json: common: maxLevel)
 config/hero-selection.json@s/"needsUnlocking": true, "metaGameTemplate"/"needsUnlocking": false, "metaGameTemplate"/@config/hero-selection.json: _hero: needsUnlocking: false, yet config/shop/hero-offers.json: bjorn sells the hero "Bjorn" in the shop's "Heroes"
 config/tutorials/meta/fuse-items.json@s/{ "type": "CanFuseItems" }//@config/tutorials/meta/fuse-items.json: startConditions: none; a tutorial starts only when one of its start conditions is met
+config/items/types.json@0,/"title": "Items\/HUNTER_BOW"/s//"title": ""/@config/items/types.json: hunter-bow: title: required, but empty
+config/hero-selection.json@s/"title": "HeroNames\/BJORN", //@config/hero-selection.json: bjorn: title: required, but missing
+config/shop/offers.json@s/"title": "Shop\/COIN_SACK", //@config/shop/offers.json: coin-sack: title: required, but missing; the shop shows it on the offer's card
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -31,7 +31,8 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
   const std::map<std::string, std::string> faults = {
       {R"({"extends": "config/items/types/ember-bow", "itemName": "Em|ber"})", "must hold no"},
       {R"({"type": "HeroConfig", "unitId": "Ada, Jr.", "unitCategoryId": "Hero"})", "must hold no"},
-      {R"({"type": "WalletService", "allCurrencies": [{"type": "ChestKeyCurrency", "currencyTitle": "a,b"}]})",
+      {R"({"type": "WalletService", "allCurrencies": [
+           {"type": "ChestKeyCurrency", "currencyTitle": "a,b", "currencyName": "Currencies/KEY_BLUE"}]})",
        "must hold no"},
       {R"({"type": "ItemService", "allItems": ["config/items/types/*"],
            "allItemClasses": [{"extends": "config/items/classes/bow", "itemClassId": "Town House"}]})",

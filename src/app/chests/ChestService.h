@@ -19,7 +19,7 @@ class ChestConfig : public Object {
   LocalizedString localizedName;
   GivenIdOf<ChestKind> chestId;
 
-  FIELDS(localizedName, chestId)
+  FIELDS(Required(localizedName), chestId)
 };
 
 using IChestConfig = ChestConfig;
@@ -36,7 +36,7 @@ class ChestService final : public BaseService, public IMetaGameService {
   std::vector<std::shared_ptr<IChestConfig>> chestConfigs;
   LocalizedString fallBackChestName;
 
-  FIELDS_WITH(BaseService, Required(chestConfigs), fallBackChestName)
+  FIELDS_WITH(BaseService, Required(chestConfigs), Required(fallBackChestName))
 };
 
 namespace ChestExtension {

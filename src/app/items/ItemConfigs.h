@@ -77,7 +77,7 @@ class RarityStyleConfig final : public Asset {
   Color color;
   CurrencyAmountData recyclePrice;
 
-  FIELDS(rarityName, rarityValue, slotIcon, rarityTitle, rarityStyle, rarityStyleLocked,
+  FIELDS(rarityName, rarityValue, slotIcon, Required(rarityTitle), rarityStyle, rarityStyleLocked,
          Within(maxLevel, 1, MaxItemLevel), color, recyclePrice)
 };
 
@@ -117,8 +117,8 @@ class ItemTypeConfig final : public Asset {
   LocalizedString description;
   std::vector<const RarityItemConfig*> rarityItemConfigs;
 
-  FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite, icon, title,
-         description, rarityItemConfigs)
+  FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite, icon,
+         Required(title), description, rarityItemConfigs)
 };
 
 /// An item type at one rarity, which is what an owned item points to. Its base patch counts at this rarity alone, its

@@ -58,6 +58,18 @@ std::vector<ShopCategoryAsset::Listing> DirectPurchaseCategory::Listings() const
   return listings;
 }
 
+// A card whose offer has no title would show none; the fault is the offer's, where it writes or leaves out its title.
+void DirectPurchaseCategory::Check() const {
+  if (!ShowsOfferTitles()) return;
+  for (const ShopOfferInstruction* instruction : instructions) {
+    if (!instruction || !instruction->Terms().title.IsEmpty()) continue;
+    const std::string message = fmt::format("required, but {}; the shop shows it on the offer's card",
+                                            PlaceOfValue(&instruction->Terms().title) ? "empty" : "missing");
+    if (PlaceOfValue(&instruction->Terms().title)) Assets::RefuseValue(&instruction->Terms().title, "title", message);
+    throw LocatedError(fmt::format("{}: title: {}", Assets::OriginOf(*instruction), message));
+  }
+}
+
 bool DirectPurchaseCategory::CreateOfferInstances() {
   const int progress = LevelExtensions::GetProgressIndex(GameModeId::Main);
   _offerInstances.clear();

@@ -56,6 +56,11 @@ class DirectPurchaseCategory : public ShopCategoryAsset {
   const std::vector<const ShopOfferInstruction*>& Instructions() const { return instructions; }
   std::vector<Listing> Listings() const override;
   bool CreateOfferInstances() override;
+  void Check() const override;
+
+ protected:
+  /// Whether the shop shows each offer's title on its card, so that one must name a text.
+  virtual bool ShowsOfferTitles() const { return true; }
 
  private:
   std::vector<const ShopOfferInstruction*> instructions;

@@ -43,7 +43,7 @@ struct SpecialOfferLocaSettings {
   LocalizedString description;
   LocalizedString badgeText;
 
-  FIELDS(title, description, badgeText)
+  FIELDS(Required(title), description, badgeText)
 };
 
 /// An offer that appears once and stays for a time. It is a category of its own, named by its asset, and shows its
@@ -62,6 +62,9 @@ class SpecialOfferCategory final : public DirectPurchaseCategory {
   void OnLoaded() override;
 
  private:
+  /// Its window shows the title of its locaSettings over its offer.
+  bool ShowsOfferTitles() const override { return false; }
+
   SpecialOfferRarity rarity = SpecialOfferRarity::Green;
   std::shared_ptr<ISpecialOfferActivationTrigger> activationTrigger;
   int lifeTimeSeconds = 0;

@@ -25,7 +25,7 @@ class BaseStatPanelConfig : public Asset {
   LocalizedString statTitle;
   PositionalText<1, 1> numberFormat;
 
-  FIELDS(statIcon, statTitle, numberFormat)
+  FIELDS(statIcon, Required(statTitle), numberFormat)
 };
 
 }  // namespace app

@@ -37,8 +37,8 @@ class MetaGameBuildingUpgradeable final : public Asset, public IUpgradable {
   // Its check blames the ids where content wrote them.
   friend class UpgradeService;
 
-  FIELDS(Distinct(statPanelConfigs), sticker, image, title, description, unitId, upgradeCostId, upgradePatchListId,
-         upgradeCurrencyWalletId, maxLevel)
+  FIELDS(Distinct(statPanelConfigs), sticker, image, Required(title), description, unitId, upgradeCostId,
+         upgradePatchListId, upgradeCurrencyWalletId, maxLevel)
 };
 
 /// What one level-up costs.

@@ -58,7 +58,7 @@ class BaseCurrency : public Asset, public ICurrency, public IRedirectToShop {
   MarkupText currencyIconText;
   bool canBePurchased = false;
 
-  FIELDS(cardImage, icon, background, currencyName, currencyIconText, canBePurchased)
+  FIELDS(cardImage, icon, background, Required(currencyName), currencyIconText, canBePurchased)
 };
 
 /// Coins, diamonds or energy: the only kind that a new player starts with.

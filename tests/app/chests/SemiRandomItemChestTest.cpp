@@ -12,11 +12,11 @@ class ChestCycle : public testing::Test {
   void SetUp() override {
     test::StartServices(
         {.app = {"config/services/app/wallet", "config/services/app/item", "config/services/app/discovered-item"}});
-    Assets::Define("test/chests", R"({"type": "ChestService", "chestConfigs": [
-      {"type": "SemiRandomItemChest", "chestId": "Test", "itemContents": [
+    Assets::Define("test/chests", R"({"type": "ChestService", "fallBackChestName": "Shop/CHEST", "chestConfigs": [
+      {"type": "SemiRandomItemChest", "chestId": "Test", "localizedName": "Shop/CHEST", "itemContents": [
         {"type": "FixedItemChestContent", "itemGainable": {"itemTypeId": "Ember_Bow", "rarity": 3}, "fallbackRarity": 1},
         {"type": "DefinedRarityChestContent", "rarityOrder": "0,1,2"}]},
-      {"type": "SemiRandomItemChest", "chestId": "Empty"}]})");
+      {"type": "SemiRandomItemChest", "chestId": "Empty", "localizedName": "Shop/CHEST"}]})");
   }
 
   static std::optional<GeneratedItem> Open(int chest = 0) {

@@ -19,7 +19,7 @@ using namespace WalletExtensions;
 class WalletTest : public testing::Test, public Object {
  protected:
   void Start() {
-    Assets::Define("config/test-currencies", R"({"assets": {
+    Assets::Define("config/test-currencies", R"({"defaults": {"currencyName": "Currencies/COINS"}, "assets": {
       "coins": {"type": "ResourceBarCurrency", "currencyType": "Coins", "startingAmount": 100},
       "diamonds": {"type": "ResourceBarCurrency", "currencyType": "Diamonds", "startingAmount": 4},
       "bow": {"type": "ItemUpgradeCurrency", "itemClassId": "Bow"},
