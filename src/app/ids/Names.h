@@ -75,9 +75,9 @@ struct PlayerCategoryKind {
   static std::vector<std::string> Known();
 };
 
-/// The unit categories of buildings, which take runes.
+/// The unit categories of the buildings whose templates hold a rune slot, which alone take runes.
 struct BuildingCategoryKind {
-  static constexpr char What[] = "building's unit category";
+  static constexpr char What[] = "unit category of buildings with a rune slot";
   static std::vector<std::string> Known();
 };
 

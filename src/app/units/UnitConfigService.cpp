@@ -3,10 +3,11 @@
 #include "app/heroes/HeroSelectionService.h"
 #include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
-#include "app/ids/UnitCategoryIdHelper.h"
 #include "app/ids/ValueContainers.h"
 #include "app/units/BuildingConfigs.h"
 #include "app/upgrades/IUpgradable.h"
+#include "ingame/runes/UnitRuneSlot.h"
+#include "ingame/units/UnitController.h"
 #include "sdk/logger/Logger.h"
 
 namespace app {
@@ -120,8 +121,13 @@ std::vector<std::string> PlayerCategoryKind::Known() {
 }
 
 std::vector<std::string> BuildingCategoryKind::Known() {
-  std::vector<std::string> ids = UnitCategoryKind::Known();
-  std::erase_if(ids, [](const std::string& id) { return !UnitCategoryIdHelper::IsBuilding(id, true); });
+  // A rune goes only into a slot, which the town house, the walls and the traps lack.
+  std::vector<std::string> ids;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units/buildings")) {
+    const ingame::UnitController* unit = config->Template();
+    if (!unit || !unit->GetGameObject().GetComponentInChildren<ingame::UnitRuneSlot>(true)) continue;
+    if (std::ranges::find(ids, config->UnitCategoryId()) == ids.end()) ids.push_back(config->UnitCategoryId());
+  }
   return ids;
 }
 
