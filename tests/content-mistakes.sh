@@ -234,6 +234,10 @@ config/tutorials/meta/fuse-items.json@s/{ "type": "CanFuseItems" }//@config/tuto
 config/items/types.json@0,/"title": "Items\/HUNTER_BOW"/s//"title": ""/@config/items/types.json: hunter-bow: title: required, but empty
 config/hero-selection.json@s/"title": "HeroNames\/BJORN", //@config/hero-selection.json: bjorn: title: required, but missing
 config/shop/offers.json@s/"title": "Shop\/COIN_SACK", //@config/shop/offers.json: coin-sack: title: required, but missing; the shop shows it on the offer's card
+config/tutorials/dialogues.json@0,/"autoSkipDuration": 4.5 }/s//"autoSkipDuration": 4.5, "animationParameter": "Talking" }/@config/tutorials/dialogues.json: welcome: dialogues.0.animationParameter: the line plays "Talking" on the animator of config/tutorials/cast/guide, whose animations are templates/tutorial/parts.json: portrait: Bust.Animator.animations; its animations have no state of that name; the nearest are: talking
+templates/tutorial/parts.json@s/"beforeInteractionAnimation": "talking"/"beforeInteractionAnimation": "talkng"/@templates/tutorial/parts.json: guide: SingleInteractableNpc.beforeInteractionAnimation: the NPC plays "talkng" on the animator of its characterAnimationController
+config/animation/walker.json@s/"name": "talking"/"name": "Talking"/@config/animation/walker.json: states.6.name: the NPCs ask these animations for the state "talking", as other animations spell it, which differs from this one only in case or blanks
+config/animation/hero.json@s/"name": "runePlacement"/"name": "rune Placement"/@config/animation/hero.json: states.5.name: the game plays the state "runePlacement" on a unit as it uses an interactable; its animations have no state of that name
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

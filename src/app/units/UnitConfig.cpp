@@ -80,60 +80,19 @@ void UnitConfig::OnLoaded() {
 
 namespace {
 
-/// A state that a unit's machine plays on its template's animations, by the field that names it.
-struct PlayedStateAsk {
-  const AnimationSet* set;
-  const std::string* name;
-  std::string_view field;
-};
-
-std::vector<PlayedStateAsk>& PlayedStateAsks() {
-  static std::vector<PlayedStateAsk> asks;
+/// The states that units' machines play on their templates' animations, by the fields that name them.
+std::vector<StateAsk>& PlayedStateAsks() {
+  static std::vector<StateAsk> asks;
   return asks;
 }
 
-/// A state that the animations lack never plays. Where a state of another case stands for it, the slip is the state's
-/// when other animations spell it as the field asks, and else the field's, which may be written in a base that many
-/// machines extend; either is told where it is written, once.
-void CheckStatesThatMachinesPlay() {
-  // The states of every animations that the machines play, spelt as they are: a name that some give is spelt right.
-  std::set<std::string, std::less<>> given;
-  for (const PlayedStateAsk& ask : PlayedStateAsks()) {
-    for (const AnimationState& state : ask.set->states) given.insert(state.name);
-  }
-  std::set<std::string> faults;
-  std::set<const JsonPlace*> toldFields;
-  for (const PlayedStateAsk& ask : PlayedStateAsks()) {
-    const auto missing = Animator::MissingState(*ask.set, *ask.name);
-    if (!missing) continue;
-    const auto respelt = std::ranges::find_if(ask.set->states, [&](const AnimationState& state) {
-      return state.name.size() == ask.name->size() && std::ranges::equal(state.name, *ask.name, [](char a, char b) {
-               return std::tolower(a) == std::tolower(b);
-             });
-    });
-    try {
-      if (respelt != ask.set->states.end() && given.contains(*ask.name)) {
-        Assets::RefuseValue(&respelt->name, "name",
-                            fmt::format("the state machines ask these animations for the state \"{}\", as other "
-                                        "animations spell it, which differs from this one only in case",
-                                        *ask.name));
-      }
-      // A field that a base wrote is told once, whichever machines and animations take it.
-      if (!toldFields.insert(PlaceOfValue(ask.name)).second) continue;
-      Assets::RefuseValue(ask.name, ask.field,
-                          fmt::format("the state machine plays \"{}\" on the animator of the unit's template, whose "
-                                      "animations are {}; {}",
-                                      *ask.name, Assets::OriginOf(*ask.set), *missing));
-    } catch (const LocatedError& error) {
-      faults.insert(error.what());
-    }
-  }
-  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+void CollectPlayedStates(std::vector<StateAsk>& asks) {
+  std::ranges::copy(PlayedStateAsks(), std::back_inserter(asks));
 }
 
 }  // namespace
 
-REGISTER_CONTENT_CHECK(CheckStatesThatMachinesPlay);
+ANIMATOR_ASKS(CollectPlayedStates);
 
 // The machine plays its states on the template's animator by name; the content check tells one that it lacks.
 void UnitConfig::CheckPlayedStates(const ingame::UnitController& controller) const {
@@ -141,7 +100,8 @@ void UnitConfig::CheckPlayedStates(const ingame::UnitController& controller) con
   const Animator* animator = played ? played->PlayedAnimator() : nullptr;
   if (!animator || !animator->Animations()) return;
   for (const auto& [field, name] : baseStateMachine->PlayedStates()) {
-    PlayedStateAsks().push_back({animator->Animations(), name, field});
+    PlayedStateAsks().push_back({animator->Animations(), name, field, "the state machine",
+                                 "the animator of the unit's template", "the state machines"});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Respelling.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveList.h"
@@ -47,8 +48,15 @@ std::vector<PlaysDeclaration>& PlaysDeclarations() {
   return declarations;
 }
 
-/// Each state that the code plays on an animator of a template or a scene, by name, is one of its set's. The state of
-/// another case that stands for it is the slip, where its name is written; else the set lacks it, where it is named.
+/// The state of a set that spells a name otherwise, by case or blanks, or null.
+const AnimationState* RespellingIn(const AnimationSet& set, std::string_view name) {
+  const auto respelt =
+      std::ranges::find_if(set.states, [&](const AnimationState& state) { return AreRespellings(state.name, name); });
+  return respelt != set.states.end() ? &*respelt : nullptr;
+}
+
+/// Each state that the code plays on an animator of a template or a scene, by name, is one of its set's. The state
+/// that spells it otherwise is the slip, where its name is written; else the set lacks it, where it is named.
 void CheckStatesThatTheCodePlays() {
   std::set<std::string> faults;
   for (const char* folder : {"templates", "scenes"}) {
@@ -57,20 +65,10 @@ void CheckStatesThatTheCodePlays() {
       for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
         for (const PlaysDeclaration& declaration : PlaysDeclarations()) {
           const Animator* animator = declaration.find(*component);
-          const AnimationSet* set = animator ? animator->Animations() : nullptr;
-          if (!set) continue;
+          if (!animator) continue;
           for (const std::string& name : declaration.names) {
-            const auto missing = Animator::MissingState(*set, name);
-            if (!missing) continue;
-            const std::string message =
-                fmt::format("the game plays the state \"{}\" on {}; {}", name, declaration.owner, *missing);
-            const auto respelt = std::ranges::find_if(set->states, [&](const AnimationState& state) {
-              return std::ranges::equal(state.name, name,
-                                        [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-            });
             try {
-              if (respelt != set->states.end()) Assets::RefuseValue(&respelt->name, "name", message);
-              Assets::RefuseValue(FieldList::Of(*animator).Find("animations")->value, "animations", message);
+              Animator::RefuseMissingState(*animator, name, declaration.owner);
             } catch (const LocatedError& error) {
               faults.insert(error.what());
             }
@@ -82,14 +80,67 @@ void CheckStatesThatTheCodePlays() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+std::vector<void (*)(std::vector<StateAsk>&)>& AskSources() {
+  static std::vector<void (*)(std::vector<StateAsk>&)> sources;
+  return sources;
+}
+
+/// A state that the animations lack never plays. Where a state that spells it otherwise by case or blanks stands for
+/// it, the slip is the state's when other animations that are asked spell it as the field asks, and else the field's,
+/// which may be written in a base that many extend; either is told where it is written, once.
+void CheckStatesThatContentNames() {
+  std::vector<StateAsk> asks;
+  for (const auto collect : AskSources()) collect(asks);
+  // The states of every animations that are asked, spelt as they are: a name that some give is spelt right.
+  std::set<std::string, std::less<>> given;
+  for (const StateAsk& ask : asks) {
+    for (const AnimationState& state : ask.set->states) given.insert(state.name);
+  }
+  std::set<std::string> faults;
+  std::set<const JsonPlace*> toldFields;
+  for (const StateAsk& ask : asks) {
+    const auto missing = Animator::MissingState(*ask.set, *ask.name);
+    if (!missing) continue;
+    try {
+      if (const AnimationState* respelt = RespellingIn(*ask.set, *ask.name); respelt && given.contains(*ask.name)) {
+        Assets::RefuseValue(&respelt->name, "name",
+                            fmt::format("{} ask these animations for the state \"{}\", as other animations spell it, "
+                                        "which differs from this one only in case or blanks",
+                                        ask.askers, *ask.name));
+      }
+      // A field that a base wrote is told once, whatever takes it.
+      if (!toldFields.insert(PlaceOfValue(ask.name)).second) continue;
+      Assets::RefuseValue(ask.name, ask.field,
+                          fmt::format("{} plays \"{}\" on {}, whose animations are {}; {}", ask.player, *ask.name,
+                                      ask.target, Assets::OriginOf(*ask.set), *missing));
+    } catch (const LocatedError& error) {
+      faults.insert(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckStatesThatTheCodePlays);
+REGISTER_CONTENT_CHECK(CheckStatesThatContentNames);
 RUN_IN_PHASE(Phase::Animators, UpdateAnimators);
 
 void Animator::DeclarePlays(std::string owner, std::vector<std::string> names,
                             const Animator* (*find)(const Component& component)) {
   PlaysDeclarations().push_back({std::move(owner), std::move(names), find});
+}
+
+void Animator::DeclareAsks(void (*collect)(std::vector<StateAsk>& asks)) { AskSources().push_back(collect); }
+
+void Animator::RefuseMissingState(const Animator& animator, std::string_view name, std::string_view player) {
+  const AnimationSet* set = animator.Animations();
+  if (!set) return;
+  const auto missing = MissingState(*set, name);
+  if (!missing) return;
+  const std::string message = fmt::format("the game plays the state \"{}\" on {}; {}", name, player, *missing);
+  if (const AnimationState* respelt = RespellingIn(*set, name)) Assets::RefuseValue(&respelt->name, "name", message);
+  Assets::RefuseValue(FieldList::Of(animator).Find("animations")->value, "animations", message);
 }
 
 std::optional<std::string> Animator::MissingState(const AnimationSet& set, std::string_view name) {

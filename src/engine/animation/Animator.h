@@ -26,6 +26,24 @@ class Animator;
         return ::engine::FollowRefField<Owner, ::engine::Animator>(component, #field);                              \
       }))
 
+/// Declares a source of the states that content names for the game to play on a set, such as a state machine's fields:
+/// `collect` adds them once all content has loaded, and content-check refuses one that its set lacks, where the name is
+/// written, or at the set's state that spells it otherwise when the other sets that are asked spell it as asked.
+#define ANIMATOR_ASKS(collect) RUN_AT_START(::engine::Animator::DeclareAsks(collect))
+
+/// A state that content names for the game to play on a set, and where.
+struct StateAsk {
+  const AnimationSet* set = nullptr;
+  /// Where the name is written.
+  const std::string* name = nullptr;
+  std::string_view field;
+  /// Who plays it and on what, for the fault at the name: "the state machine", "the animator of the unit's template".
+  std::string player;
+  std::string target;
+  /// Who asks, for the fault at a state that spells it otherwise: "the state machines".
+  std::string askers;
+};
+
 /// Plays the clips of an `AnimationSet` on its object and the children, as bools and triggers ask for them.
 ///
 /// Parameters that the set doesn't know are ignored. Setting one changes the state at once but never raises an
@@ -67,6 +85,13 @@ class Animator final : public Component {
   /// For ANIMATOR_PLAYS: `find` gives the animator of a component on which the code plays the states `names`.
   static void DeclarePlays(std::string owner, std::vector<std::string> names,
                            const Animator* (*find)(const Component& component));
+
+  /// For ANIMATOR_ASKS.
+  static void DeclareAsks(void (*collect)(std::vector<StateAsk>& asks));
+
+  /// Refuses a state that the code plays by `name` on this animator, by `player`, where its set lacks it: at a state
+  /// of the set that spells it otherwise, or else at the animator's `animations`. It throws a LocatedError.
+  static void RefuseMissingState(const Animator& animator, std::string_view name, std::string_view player);
 
   /// Refuses a state that the game plays on a set, by a name that content or the code wrote, where the set has no
   /// state of that name: what to say, with the nearest names, or nothing when there is one.

@@ -3,6 +3,10 @@
 #include "engine/text/Localization.h"
 #include "sdk/Prelude.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace ingame {
 
 class CharacterAnimationController;
@@ -12,6 +16,10 @@ enum class DialogueSide { Right, Left };
 /// Somebody who speaks.
 class DialogueCharacterConfig final : public Asset {
  public:
+  /// The animator of its template, on which the lines play their states.
+  const Animator* PlayedAnimator() const;
+  void Check() const override;
+
   Ref<CharacterAnimationController> characterTemplate;
 
   FIELDS(Required(characterTemplate))
@@ -35,6 +43,9 @@ struct Dialogue {
 /// A conversation. Raise a DialogueRequestEvent to play it.
 class DialogueConfig final : public Asset {
  public:
+  /// Each line's animationParameter is a state of its speaker's animations, checked once all has loaded.
+  void OnLoaded() override;
+
   std::vector<Dialogue> dialogues;
 
   FIELDS(Required(dialogues))

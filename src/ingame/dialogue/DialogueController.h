@@ -61,9 +61,10 @@ class DialogueController final : public Component {
   void ShowDialogue(const Dialogue& dialogue, Callback<> onComplete);
   void Hide();
 
- private:
+  /// What the speaker plays between lines.
   static constexpr std::string_view DefaultAnimationParameter = "idle";
 
+ private:
   void OnCreate() override;
   void EnableSkipButton(bool value);
   void PlayCharacterAnimation(const Dialogue& dialogue);

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "ingame/dialogue/DialogueController.h"
 #include "ingame/dialogue/Events.h"
 #include "ingame/units/view/CharacterModel.h"
@@ -73,6 +74,41 @@ class DialogueSystemManager final : public Component {
 
   FIELDS(leftSideDialogueController, rightSideDialogueController)
 };
+
+namespace {
+
+std::vector<StateAsk>& LineAsks() {
+  static std::vector<StateAsk> asks;
+  return asks;
+}
+
+void CollectLineStates(std::vector<StateAsk>& asks) { std::ranges::copy(LineAsks(), std::back_inserter(asks)); }
+
+}  // namespace
+
+ANIMATOR_ASKS(CollectLineStates);
+
+const Animator* DialogueCharacterConfig::PlayedAnimator() const {
+  return characterTemplate ? characterTemplate->PlayedAnimator() : nullptr;
+}
+
+// The speaker falls back to its idle state after each line.
+void DialogueCharacterConfig::Check() const {
+  if (const Animator* animator = PlayedAnimator()) {
+    Animator::RefuseMissingState(*animator, DialogueController::DefaultAnimationParameter, "a speaker between lines");
+  }
+}
+
+void DialogueConfig::OnLoaded() {
+  for (const Dialogue& dialogue : dialogues) {
+    const Animator* animator =
+        dialogue.dialogueCharacterConfig ? dialogue.dialogueCharacterConfig->PlayedAnimator() : nullptr;
+    if (!animator || !animator->Animations()) continue;
+    LineAsks().push_back({animator->Animations(), &dialogue.animationParameter, "animationParameter", "the line",
+                          fmt::format("the animator of {}", dialogue.dialogueCharacterConfig->Path()),
+                          "the dialogues' lines"});
+  }
+}
 
 REGISTER_TYPE(DialogueSystemManager, DialogueConfig, DialogueCharacterConfig);
 

@@ -1,10 +1,53 @@
 #include "ingame/hero/UnitInteractionController.h"
 
+#include <set>
+
+#include "app/units/UnitConfig.h"
+#include "engine/animation/Animator.h"
 #include "ingame/interactables/InteractableService.h"
+#include "ingame/units/UnitController.h"
+#include "ingame/units/view/CharacterModel.h"
 
 namespace ingame {
 
 REGISTER_TYPE(UnitInteractionController);
+
+namespace {
+
+/// A unit that uses interactables plays the state that each asks for, by the name that its class spells ("building",
+/// "runePlacement"), on the animator of its template: one that the animations lack is refused where they spell it
+/// otherwise, or at the animator's animations.
+void CheckStatesThatInteractablesPlay() {
+  std::set<std::string> played;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) {
+      for (const InteractableComponent* interactable :
+           Assets::Load<GameObject>(path).GetComponentsInChildren<InteractableComponent>(/*includeInactive=*/true)) {
+        played.insert(interactable->AnimParam());
+      }
+    }
+  }
+  std::set<std::string> faults;
+  for (const app::UnitConfig* config : Assets::LoadAll<app::UnitConfig>("config/units")) {
+    const UnitController* unit = config->Template();
+    if (!unit || !unit->GetGameObject().GetComponentInChildren<UnitInteractionController>(true)) continue;
+    const auto* view = unit->GetGameObject().GetComponentInChildren<CharacterAnimationController>(true);
+    const Animator* animator = view ? view->PlayedAnimator() : nullptr;
+    if (!animator) continue;
+    for (const std::string& name : played) {
+      try {
+        Animator::RefuseMissingState(*animator, name, "a unit as it uses an interactable");
+      } catch (const LocatedError& error) {
+        faults.insert(error.what());
+      }
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckStatesThatInteractablesPlay);
 
 void UnitInteractionController::Initialize(float cooldown) {
   _interactableList.clear();

@@ -1,5 +1,6 @@
 #include "ingame/npcs/Npc.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "ingame/npcs/Events.h"
 #include "ingame/units/UnitHitBox.h"
@@ -38,6 +39,19 @@ class SingleInteractionNpcConfig final : public NpcConfig {};
 
 /// Can be talked to once, and changes its animation then.
 class SingleInteractableNpc final : public BaseNpc {
+ public:
+  /// The states that it switches on its character's animator, by the fields that name them.
+  void AskForStates(std::vector<StateAsk>& asks) const {
+    const Animator* animator = characterAnimationController ? characterAnimationController->PlayedAnimator() : nullptr;
+    if (!animator || !animator->Animations()) return;
+    for (const auto& [field, name] : {std::pair{"beforeInteractionAnimation", &beforeInteractionAnimation},
+                                      std::pair{"afterInteractionAnimation", &afterInteractionAnimation}}) {
+      asks.push_back({animator->Animations(), name, field, "the NPC",
+                      "the animator of its characterAnimationController", "the NPCs"});
+    }
+  }
+
+ private:
   const NpcConfig& Config() const override { return *tutorialNpcConfigInstance.Instance(); }
   int InteractionPriority() const override { return 0; }
   bool IsInteractable(UnitController&) const override { return !_hasInteractedOnce; }
@@ -66,5 +80,22 @@ class SingleInteractableNpc final : public BaseNpc {
 };
 
 REGISTER_TYPE(NpcService, SingleInteractionNpcConfig, SingleInteractableNpc);
+
+namespace {
+
+void CollectNpcStates(std::vector<StateAsk>& asks) {
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) {
+      for (const SingleInteractableNpc* npc :
+           Assets::Load<GameObject>(path).GetComponentsInChildren<SingleInteractableNpc>(/*includeInactive=*/true)) {
+        npc->AskForStates(asks);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ANIMATOR_ASKS(CollectNpcStates);
 
 }  // namespace ingame
