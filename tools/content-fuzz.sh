@@ -6,11 +6,11 @@
 # A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped (as a step's skips, which must keep its base's ways out), null in place of an object, a list or a text
-#     that the game shows, a member null that takes back nothing, an entry copied, and one doubled or made to name
-#     another's in a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories,
-#     targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map
-#     row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
-#     context's ids);
+#     that the game shows, or "" in place of such a text (a title or a name too), a member null that takes back nothing,
+#     an entry copied, and one doubled or made to name another's in a list that names each thing once (levels, tabs,
+#     services, lost levels' categories, shop categories, targets, scaled parts, upgrade receivers and tables, stat
+#     panels, worn-item places, requirement texts, a map row's dot groups, the upgrade screen's towers, the building
+#     list, badge kinds, debuff type names, an id context's ids);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
@@ -19,20 +19,21 @@
 #     component too: a text's size, a camera's width, a collider's radius, an object's scale, a hit box's share), or 0
 #     where that is too small to see or touch, a wave of thousands or of days, a tutorial's jump or an objective's step
 #     out of its steps, a chained objective's step whose count is not above the last, an upgrade cost's row or a
-#     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet, a level,
-#     wave count or energy price that play cannot reach, a level that another mode plays, a thing that a level places
-#     (an offer, a stand, a unit of its starting state) moved off the map, an offer given twice in one place, a text
-#     style's or an animation state's name, or the state that a unit's machine plays, respelt by case;
+#     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet, a level, wave
+#     count or energy price that play cannot reach, a level that another mode plays, a thing that a level places (an
+#     offer, a stand, a unit of its starting state) moved off the map, an offer given twice in one place, a text style's
+#     or an animation state's name, or the state that a unit's machine plays, a dialogue's line or an NPC, respelt by
+#     case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
-#     reward, an item's patch or a rune is for, a shop category's template, a quest's points or a spawn locator's name
-#     made another real one; a building's unit id made a monster's, a hero's or a pet's; one of two references that
-#     must point at different objects (a health bar's bars, a switch's, a fill bar's, a tab's or a spawn point's two
-#     views) made the other; a catcher of presses over the whole screen (the stick) raised over the buttons; a hero
-#     that the shop sells made free; an objective group's type made a sibling that needs other fields; a reference
-#     made to a base, which is only there to be extended, or to a real asset of another kind (an heir may write an
-#     object over it); a template that a field or a child slot names made another real one; an "extends" at a
-#     document of another kind, at itself or in a circle; a scene named for another part of the run; a component or
-#     an object of a scene removed;
+#     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
+#     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
+#     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
+#     a fill bar's, a tab's or a spawn point's two views) made the other; a catcher of presses over the whole screen
+#     (the stick) raised over the buttons; a hero that the shop sells made free; an objective group's type made a
+#     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
+#     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
+#     another real one; an "extends" at a document of another kind, at itself or in a circle; a scene named for another
+#     part of the run; a component or an object of a scene removed;
 #   texts: a placeholder spoilt, given a name that only other texts' code fills, or a number past the values that the
 #     code passes (a template's own text too), or put in a text that a field shows with no values; an icon, colour or
 #     size tag misspelt, left open or closed out of turn, in a table or outside one, or a <br> or a closing tag without

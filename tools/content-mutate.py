@@ -652,9 +652,12 @@ def null_text_sites(file):
 
 
 def null_text(random_source, file, node):
+    """Null, or an empty text, in place of a text that the game shows, such as an item's, an offer's or a hero's title
+    or a currency's name."""
     old = eval_string(file.text_of(node.start))
-    file.replace(file.offset(node.start), file.end_offset(node.start), 'null')
-    return f'{describe(file, node)}: gave null in place of the text "{old}"'
+    new = random_source.choice(['null', '""'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: gave {new} in place of the text "{old}"'
 
 
 def reference_kind_sites(file):
@@ -1003,7 +1006,8 @@ def short_list(random_source, file, node):
 
 
 # References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
-# what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for, the template
+# what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for (a rune's, one
+# of buildings without a rune slot, as the town house's or the traps'), the template
 # of a shop category (another's), the points that a quest pays (another tab's), or a spawn locator's name
 # (another's), swapped for another real one.
 MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/', 'config/wave-rewards/'),
@@ -1949,11 +1953,13 @@ def bare_placeholder(random_source, file, node):
     return f'{describe(file, node)}: a placeholder put in a text shown with no values: "{new}"'
 
 
-PLAYED_NAME_KEYS = ('style', 'rarityStyle', 'rarityStyleLocked', 'jumpStateAnimation')
+PLAYED_NAME_KEYS = ('style', 'rarityStyle', 'rarityStyleLocked', 'jumpStateAnimation', 'animationParameter',
+                    'beforeInteractionAnimation', 'afterInteractionAnimation')
 
 
 def played_name_sites(file):
-    """A text style's name, an animation state's name, or a state machine's field that names the state it plays."""
+    """A text style's name, an animation state's name, or a field that names the state that a state machine, a
+    dialogue's line or an NPC plays."""
     if not file.path.startswith(('templates/', 'scenes/', 'config/')):
         return []
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
