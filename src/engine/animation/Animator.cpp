@@ -108,6 +108,13 @@ void CheckStatesThatContentNames() {
                                         "which differs from this one only in case or blanks",
                                         ask.askers, *ask.name));
       }
+      // A name that content left to its default is the code's spelling, which the animations lack: told once, where
+      // their states are written.
+      if (!PlaceOfValue(ask.name)) {
+        Assets::RefuseValue(&ask.set->states, "states",
+                            fmt::format("{} play \"{}\" on these animations unless told otherwise; {}", ask.askers,
+                                        *ask.name, *missing));
+      }
       // A field that a base wrote is told once, whatever takes it.
       if (!toldFields.insert(PlaceOfValue(ask.name)).second) continue;
       Assets::RefuseValue(ask.name, ask.field,
