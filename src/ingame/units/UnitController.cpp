@@ -28,8 +28,11 @@ void UnitController::ListFields(FieldList& list) {
 }
 
 void UnitController::OnAssembled() {
+  // A unit follows each of these parts from its first life on, so a template without one, such as a unit's made to
+  // extend an effect, is refused as it is loaded, and not as the level starts.
   const auto find = [this]<class Part>(Ref<Part>& part) {
     if (!part) part = GetComponentInChildren<Part>(true);
+    if (!part) throw ContentError(fmt::format("a unit needs a {} on its object or below it", TypeName<Part>()));
   };
   find(baseUnitView);
   find(debuffController);

@@ -92,7 +92,8 @@ class UnitController : public Component, public ITarget {
   virtual IUnitPatchHandler& MetaGamePatchHandler() = 0;
   void SetIsAlive(bool isAlive) { _isAlive = isAlive; }
 
-  /// Finds the parts that the template does not name, but for the two optional ones.
+  /// Finds the parts that the template does not name, but for the two optional ones, and refuses a template that lacks
+  /// one.
   void OnAssembled() override;
 
   /// Also runs on a new pooled unit before Initialize; an override must allow for that.
