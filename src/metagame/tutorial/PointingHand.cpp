@@ -136,6 +136,7 @@ class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHand
 };
 
 REGISTER_TYPE(TargetGuide);
+REGISTER_TYPE(WayArrow);
 REGISTER_TYPE(ShowClickButtonHand, ShowClickButtonHandOnFuseableItem, ShowClickButtonHandOnUpgradeableItem);
 REGISTER_TYPE(ShowClickButtonHandOnItem, ShowClickButtonHandOnUpgradeableTower,
               ShowClickButtonHandOnUpgradeableNewItem);

@@ -11,6 +11,18 @@
 
 namespace metagame {
 
+/// The arrow that a tutorial's hand puts at the view's edge while what it points at lies outside. Its picture points
+/// down, with its tip at the object's origin.
+class WayArrow final : public Component {
+ public:
+  /// Puts its tip at a point of the screen and turns it to point along `way`.
+  void Point(Vec2 tip, Vec2 way) {
+    Transform& arrow = GetTransform();
+    arrow.SetPosition(ScreenToWorldPoint(arrow, tip));
+    arrow.SetRotation(AngleOf(way) + 90.f);
+  }
+};
+
 /// On a tutorial's hand, which has every other control locked: keeps what it points at within the player's reach. When
 /// no finger is down and a press at the target's centre would not reach it, whatever scrolls the target brings it back.
 /// The hand shows only while such a press would reach it and it holds nearly still, and while it lies outside its view
@@ -28,7 +40,7 @@ class TargetGuide final : public Component {
   void OnStart() override {
     if (auto* scaler = Scenes::FindComponent<CanvasScaleController>()) {
       _arrow = &Instantiate(*arrowTemplate, &scaler->GetCanvas().GetTransform());
-      _arrow->SetActive(false);
+      _arrow->GetGameObject().SetActive(false);
     }
   }
 
@@ -55,16 +67,16 @@ class TargetGuide final : public Component {
     const bool outOfView = !view.Contains(centre);
     pointingHand->SetActive(reachable && steady);
     if (_lockedFor) HoldTheLock(reachable && steady);
-    if (_arrow) _arrow->SetActive(outOfView);
+    if (_arrow) _arrow->GetGameObject().SetActive(outOfView);
     if (_arrow && outOfView) PointTheWay(view, centre);
   }
 
   void OnDisable() override {
-    if (_arrow) _arrow->SetActive(false);
+    if (_arrow) _arrow->GetGameObject().SetActive(false);
   }
 
   void OnDestroy() override {
-    if (_arrow) Destroy(_arrow.Get());
+    if (_arrow) Destroy(&_arrow->GetGameObject());
   }
 
   void HoldTheLock(bool pressable) {
@@ -109,23 +121,18 @@ class TargetGuide final : public Component {
     const float margin = std::min(edgeMargin * (canvas ? canvas->ScaleFactor() : 1.f), view.Size().x / 2.f);
     const Rect inner = view.Expanded(-std::min(margin, view.Size().y / 2.f));
     const Vec2 tip = Uncovered(inner.ClosestPoint(target), inner.Center(), margin);
-    const Vec2 way = target - tip;
-
-    Transform& arrow = _arrow->GetTransform();
-    arrow.SetPosition(ScreenToWorldPoint(arrow, tip));
-    // The arrow's picture points down.
-    arrow.SetRotation(AngleOf(way) + 90.f);
+    _arrow->Point(tip, target - tip);
   }
 
   Ref<GameObject> pointingHand;
-  Ref<GameObject> arrowTemplate;
+  Ref<WayArrow> arrowTemplate;
   /// Reference pixels from the view's edge to the arrow's tip, and from its tip to its tail.
   float edgeMargin = 40.f;
   float arrowLength = 124.f;
   /// Seconds out of reach after which the other buttons are let go.
   float letGoAfter = 2.f;
 
-  Ref<GameObject> _arrow;
+  Ref<WayArrow> _arrow;
   bool _revealed = false;
   Vec2 _lastCentre{0.f};
   std::optional<HashedKey> _lockedFor;

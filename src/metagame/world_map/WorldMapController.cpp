@@ -107,8 +107,7 @@ int IslandRowController::MostDots() const {
 
 void IslandRowController::Decorate(const Island& island, bool isRight) {
   DestroyChildren(*decoFolder);
-  Transform& decoration = Instantiate(*island.decoTemplate, decoFolder).GetTransform();
-  if (!isRight) decoration.SetLocalScale(decoration.LocalScale() * Vec2(-1.f, 1.f));
+  Instantiate(*island.decoTemplate, decoFolder).Face(isRight);
 
   if (!island.enemyCharacterModel) return;
   Transform& enemy =

@@ -8,6 +8,7 @@
 namespace metagame {
 
 REGISTER_TYPE(WorldMapVisualService);
+REGISTER_TYPE(IslandDecoration);
 
 int WorldMapVisualService::GetLevelNumber(const LevelId& id) const {
   if (id.islandIdx < 0 || id.levelIdx < 0) return -1;

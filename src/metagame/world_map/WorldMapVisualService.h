@@ -2,6 +2,7 @@
 
 #include "app/level/LevelConfig.h"
 #include "app/services/ServiceField.h"
+#include "engine/render/Puppet.h"
 
 namespace metagame {
 
@@ -9,12 +10,20 @@ class LevelDotController;
 
 enum class Biomes { None, Forest, Stony, Ice, Forest02 };
 
+/// The ground and scenery of an island of the world map, laid out for a row on the right; a row on the left mirrors it.
+class IslandDecoration final : public Component {
+ public:
+  void Face(bool isRight) {
+    if (!isRight) GetTransform().SetLocalScale(GetTransform().LocalScale() * Vec2(-1.f, 1.f));
+  }
+};
+
 /// One row of the world map, with a run of the main mode's levels.
 struct Island {
   /// A change of biome between neighbours starts another section of the floor.
   Biomes biome = Biomes::None;
-  Ref<GameObject> decoTemplate;
-  Ref<GameObject> enemyCharacterModel;
+  Ref<IslandDecoration> decoTemplate;
+  Ref<Puppet> enemyCharacterModel;
   float enemyScaleFactor = 1.f;
   float extraOffsetToNextIsland = 0.f;
   int levelCount = 1;
