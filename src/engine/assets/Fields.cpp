@@ -193,6 +193,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       }
       if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
       if (!field->risingMember.empty() && !reader.isRecord) RefuseFalls(value, field->risingMember, key, reader);
+      if (field->repeatedTarget && !reader.isRecord) RefuseRepeatedTargets(*field, key, value, reader);
       // Entries written in place are told apart by what they say; those named by path, by what they name.
       const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
       if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {
@@ -271,6 +272,24 @@ std::optional<EntryMember> detail::MemberOf(const Object& object, std::string_vi
   if (!json) return std::nullopt;
   const auto* asset = dynamic_cast<const Asset*>(&object);
   return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string()};
+}
+
+void FieldList::RefuseRepeatedTargets(const Field& field, const std::string& key, const Json& json, Reader& reader) {
+  const auto repeat = field.repeatedTarget(field.value);
+  if (!repeat || !json.IsArray()) return;
+  // "list+" wrote only the end of the list: a repeat within what it inherited was told where that was written.
+  const auto [index, before, size] = *repeat;
+  if (size < json.AsArray().size()) return;
+  const std::size_t inherited = size - json.AsArray().size();
+  if (index < inherited) return;
+  const std::string entry = std::to_string(index - inherited);
+  const Json& named = json.AsArray()[index - inherited];
+  const std::string first = before < inherited ? fmt::format("entry {} of the inherited list", before)
+                                               : PlaceOfEntry(json.AsArray()[before - inherited], key,
+                                                              std::to_string(before - inherited), {});
+  BlameEntry(named, key, entry, {}, reader);
+  throw ContentError(fmt::format("{} names the object that {} names, and each is driven once",
+                                 named.IsString() ? named.AsString() : "this entry", first));
 }
 
 void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key) const {

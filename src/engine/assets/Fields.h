@@ -396,6 +396,31 @@ inline constexpr bool IsAssetList = false;
 template <class T>
 inline constexpr bool IsAssetList<std::vector<T*>> = std::is_convertible_v<T*, const Object*>;
 
+/// A list of references to objects of a tree (`Ref<T>`). Marked `Distinct`, no two of its entries may name one object,
+/// however each is written.
+template <class T>
+inline constexpr bool IsRefList = false;
+template <class T>
+  requires requires(const T& ref) {
+    ref.GetHandle();
+    ref.Get();
+  }
+inline constexpr bool IsRefList<std::vector<T>> = true;
+
+/// Of a list of references, the index of the first entry whose target an entry before it names, that one's and the
+/// list's length; or nothing.
+template <class List>
+std::optional<std::array<std::size_t, 3>> RepeatedTarget(const void* list) {
+  const List& refs = *static_cast<const List*>(list);
+  for (std::size_t index = 0; index < refs.size(); ++index) {
+    if (!refs[index].Get()) continue;
+    for (std::size_t before = 0; before < index; ++before) {
+      if (refs[before].Get() == refs[index].Get()) return std::array{index, before, refs.size()};
+    }
+  }
+  return std::nullopt;
+}
+
 namespace detail {
 /// A registered object's field, with the object's name when it is an asset, or nothing when it has no field of that
 /// name.
@@ -469,6 +494,9 @@ class FieldList {
     /// Set for a distinct list of references to assets, for a member of what they refer to.
     std::vector<EntryMember> (*membersOf)(const void* list, std::string_view member) = nullptr;
 
+    /// Set for a distinct list of references, each of which must name another object.
+    std::optional<std::array<std::size_t, 3>> (*repeatedTarget)(const void* list) = nullptr;
+
     /// Set for a reference that must point elsewhere than another field, with that field.
     bool (*isSameTarget)(const void* one, const void* other) = nullptr;
     const void* apartFrom = nullptr;
@@ -488,8 +516,13 @@ class FieldList {
       _fields.back().distinctMember = value.member;
       using List = std::remove_cvref_t<decltype(value.marked)>;
       if constexpr (requires { typename List::Field; }) {
+        if constexpr (IsRefList<typename List::Field>) {
+          _fields.back().repeatedTarget = &RepeatedTarget<typename List::Field>;
+        }
         if constexpr (IsAssetList<typename List::Field>) _fields.back().membersOf = &MembersOf<typename List::Field>;
         if constexpr (IsMap<typename List::Field>) _fields.back().membersOf = &ValueMembersOf<typename List::Field>;
+      } else if constexpr (IsRefList<List>) {
+        _fields.back().repeatedTarget = &RepeatedTarget<List>;
       } else if constexpr (IsAssetList<List>) {
         _fields.back().membersOf = &MembersOf<List>;
       } else if constexpr (IsMap<List>) {
@@ -553,6 +586,9 @@ class FieldList {
   /// Refuses a reference that points where another must not, once the object's fields are read, against the one that
   /// the object gives, or else the other.
   void CheckApart(const Json& json, Reader& reader) const;
+
+  /// Refuses the entry of a list of references that names an object that an entry before it names, where it wrote it.
+  static void RefuseRepeatedTargets(const Field& field, const std::string& key, const Json& json, Reader& reader);
 
   /// Of a list of assets that must differ by a member of each, refuses the second with a value, where it wrote it.
   void RefuseRepeatedMembers(const Field& field, const std::string& key) const;

@@ -83,7 +83,7 @@ class MainCameraController final : public Component {
   CountdownTimer::Ptr _shakeTimer;
 
   FIELDS(Required(cameraComponent), Required(vignetteHandler), Within(hudHeight, 0, 1000), keptMargins, stick,
-         clearance, bannersAbove, bannerEaseSeconds)
+         clearance, Distinct(bannersAbove), bannerEaseSeconds)
 };
 
 }  // namespace ingame

@@ -38,7 +38,7 @@ class ParticleContainer final : public Component {
   std::vector<std::vector<Color>> _initColors;
   bool _isPlaying = false;
 
-  FIELDS(Required(particles), particlesToSetColor)
+  FIELDS(Distinct(Required(particles)), Distinct(particlesToSetColor))
 };
 
 }  // namespace ingame

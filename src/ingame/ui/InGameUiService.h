@@ -41,7 +41,7 @@ class InGameUIManager final : public Component {
 
   InGameServiceField<InGameUiService> _inGameUiService;
 
-  FIELDS(allInGameUiWindows, Required(pauseButton), Required(gameplayUi))
+  FIELDS(Distinct(allInGameUiWindows), Required(pauseButton), Required(gameplayUi))
 };
 
 /// Knows which of the level's windows are open, and keeps the game paused while a modal one is.

@@ -34,7 +34,7 @@ class CategoryController : public Component {
 
   std::vector<Ref<OfferController>> _instantiatedOfferControllers;
 
-  FIELDS(offerTemplate, offerParent, offerControllers)
+  FIELDS(offerTemplate, offerParent, Distinct(offerControllers))
 };
 
 /// A strip that glides to its last card. Unlike the plain view it follows the shop's refreshes, and hides when empty.

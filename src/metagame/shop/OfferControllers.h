@@ -65,8 +65,8 @@ class OfferController : public Component {
   std::optional<OfferRequestData> _offer;
   bool _isAnyPriceAvailable = false;
 
-  FIELDS(priceControllers, gainableControllers, offerTitle, openOfferWindowButton, simultaneousPriceControllers,
-         showUnavailableOffer, bonusBadge)
+  FIELDS(Distinct(priceControllers), Distinct(gainableControllers), offerTitle, openOfferWindowButton,
+         simultaneousPriceControllers, showUnavailableOffer, bonusBadge)
 };
 
 /// A card in the colour that its offer names.
