@@ -99,6 +99,15 @@ LevelDotGroup::DotSpan LevelDotGroup::Span(int count) const {
   return span.value_or(DotSpan{});
 }
 
+void LevelDotGroup::OnAssembled() {
+  for (const Transform* child : GetTransform().Children()) {
+    if (child == allPaths.Get() || std::ranges::count(allObjects, &child->GetGameObject(), &Ref<GameObject>::Get))
+      continue;
+    throw ContentError(
+        fmt::format("allObjects leaves out \"{}\", which a row on the left would then not mirror", child->Name()));
+  }
+}
+
 void LevelDotGroup::SetLeftRight(bool isRight) {
   for (const auto& object : allObjects) {
     const Vec2 position = object->GetTransform().Position();

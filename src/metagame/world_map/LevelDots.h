@@ -81,12 +81,15 @@ class LevelDotGroup final : public Component {
   void SetLeftRight(bool isRight);
 
  private:
+  /// Refuses a group whose `allObjects` leaves out one of its objects, which a left row would then not mirror.
+  void OnAssembled() override;
+
   std::vector<Ref<GameObject>> allObjects;
   Ref<Transform> allPaths;
   Ref<Transform> enemyLocator;
   float ySize = 0.f;
 
-  FIELDS(allObjects, Required(allPaths), Required(enemyLocator), Within(ySize, 0, 100))
+  FIELDS(Distinct(allObjects), Required(allPaths), Required(enemyLocator), Within(ySize, 0, 100))
 };
 
 /// Opens the deck of the level that the player has come to.
