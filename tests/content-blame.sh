@@ -380,6 +380,20 @@ rows=(
   "levels/_level.json: map.legend.[.rightHalf: '[' is its own right half"
   'config/items/types.json' '"itemName": "Ember", "itemClassId": "Bow"' '"itemName": "Ember", "itemClassId": "bow"'
   'CheckNames: config/items/types.json: ember-bow: itemClassId: no item class has the id "bow"'
+  'templates/buildings/road-blocker.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/effects/death/small"'
+  'templates/buildings/road-blocker.json: RoadBlockerController: a unit needs a BaseUnitView on its object or below it'
+  'config/services/metagame/world-map-visual.json' '"decoTemplate": "templates/world-map/island/stony"'
+  '"decoTemplate": "templates/world-map/parts/giant"'
+  'config/services/metagame/world-map-visual.json: islands.1.decoTemplate: templates/world-map/parts/giant has no IslandDecoration'
+  'config/services/metagame/world-map-visual.json' '"enemyCharacterModel": "templates/world-map/parts/giant"'
+  '"enemyCharacterModel": "templates/world-map/island/stony"'
+  'config/services/metagame/world-map-visual.json: islands.1.enemyCharacterModel: templates/world-map/island/stony has no Puppet'
+  'templates/tutorial/hands.json' '"arrowTemplate": "./way-arrow"' '"arrowTemplate": "./left-up"'
+  'templates/tutorial/hands.json: left-up: TargetGuide.arrowTemplate: templates/tutorial/hands/left-up has no WayArrow'
+  'templates/shop/special-offer-panel.json' '"priceControllers": ["Pay", "Bargain"]' '"priceControllers": ["Pay", "Prices/Pay"]'
+  'templates/shop/special-offer-panel.json: OfferController.priceControllers.1: Prices/Pay names the object that templates/shop/special-offer-panel.json: OfferController.priceControllers.0 names'
+  'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Enemy"]' '"allObjects": ["Dot 1"]'
+  'templates/world-map/dot-group.json: 1: LevelDotGroup: allObjects leaves out "Enemy"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

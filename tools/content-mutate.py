@@ -1324,7 +1324,9 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'objectsToEnable': None, 'objectsToDisable': None, 'metaGameBuildingUpgradeables': None,
                   'upgradeCosts': None, 'upgradePatchLists': None, 'entries': 'keyName',
                   'levelDotGroupTemplates': None, 'metaGameTowerUpgradeUnitIds': None, 'buildingIdList': None,
-                  'notificationEvents': 'type', 'allTypes': None, 'idList': None}
+                  'notificationEvents': 'type', 'allTypes': None, 'idList': None,
+                  'priceControllers': None, 'gainableControllers': None, 'offerControllers': None,
+                  'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),

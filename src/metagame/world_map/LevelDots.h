@@ -89,7 +89,7 @@ class LevelDotGroup final : public Component {
   Ref<Transform> enemyLocator;
   float ySize = 0.f;
 
-  FIELDS(Distinct(allObjects), Required(allPaths), Required(enemyLocator), Within(ySize, 0, 100))
+  FIELDS(allObjects, Required(allPaths), Required(enemyLocator), Within(ySize, 0, 100))
 };
 
 /// Opens the deck of the level that the player has come to.
