@@ -394,6 +394,8 @@ rows=(
   'templates/shop/special-offer-panel.json: OfferController.priceControllers.1: Prices/Pay names the object that templates/shop/special-offer-panel.json: OfferController.priceControllers.0 names'
   'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Enemy"]' '"allObjects": ["Dot 1"]'
   'templates/world-map/dot-group.json: 1: LevelDotGroup: allObjects leaves out "Enemy"'
+  'config/tutorials/level/first-steps.json' '"levelConfigToUse": "levels/tutorial/01"' '"levelConfigToUse": "levels/main/01"'
+  'CheckLevelTutorialsMeetTheirCharacters: config/tutorials/level/first-steps.json: startConditions.0.levelConfigToUse: levels/main/01 places no character config/tutorials/cast/guide-npc'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -51,6 +51,8 @@ class SingleInteractableNpc final : public BaseNpc {
     }
   }
 
+  const NpcConfig* AuthoredConfig() const { return tutorialNpcConfigInstance.BaseConfig(); }
+
  private:
   const NpcConfig& Config() const override { return *tutorialNpcConfigInstance.Instance(); }
   int InteractionPriority() const override { return 0; }
@@ -78,6 +80,12 @@ class SingleInteractableNpc final : public BaseNpc {
   FIELDS_WITH(BaseNpc, tutorialNpcConfigInstance, Required(characterAnimationController), beforeInteractionAnimation,
               afterInteractionAnimation)
 };
+
+std::string AuthoredNpcId(const BaseNpc& npc) {
+  const auto* single = dynamic_cast<const SingleInteractableNpc*>(&npc);
+  const NpcConfig* config = single ? single->AuthoredConfig() : nullptr;
+  return config ? config->ID() : std::string();
+}
 
 REGISTER_TYPE(NpcService, SingleInteractionNpcConfig, SingleInteractableNpc);
 

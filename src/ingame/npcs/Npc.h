@@ -50,6 +50,10 @@ class BaseNpc : public InteractableComponent, public ITarget {
   FIELDS_WITH(InteractableComponent, hitBox)
 };
 
+/// The id of the character that an NPC stands for, as its template gives it, or empty: for checks of content that
+/// has not been played.
+std::string AuthoredNpcId(const BaseNpc& npc);
+
 /// Knows the NPCs that are active.
 class NpcService final : public BaseService, public IInGameService {
  public:

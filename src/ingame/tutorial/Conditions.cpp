@@ -1,9 +1,14 @@
 // What a level's tutorials and their steps can wait for.
 
+#include <fmt/format.h>
+
+#include <set>
+
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
 #include "app/units/ComparisonType.h"
 #include "app/units/UnitConfig.h"
+#include "engine/assets/Documents.h"
 #include "ingame/dialogue/DialogueConfig.h"
 #include "ingame/dialogue/Events.h"
 #include "ingame/npcs/Events.h"
@@ -59,6 +64,11 @@ class FirstBuildTimeCondition : public TutorialStartCondition {
 
 /// The build time before the first wave of one level.
 class LevelConfigStartCondition final : public FirstBuildTimeCondition {
+ public:
+  const LevelConfig* Level() const { return levelConfigToUse; }
+  const LevelConfig* const& LevelField() const { return levelConfigToUse; }
+
+ private:
   bool CanStart() const override { return LevelExtensions::LastStartedLevelConfig() == levelConfigToUse; }
 
   const LevelConfig* levelConfigToUse = nullptr;
@@ -278,6 +288,48 @@ class NpcInteraction final : public BaseSkipCondition, public IInGameContext {
 };
 
 }  // namespace SkipCondition
+
+namespace {
+
+/// A level's tutorial finds the characters that its steps name among those that its level places: one that the level
+/// of its `levelConfigToUse` does not place leaves the step waiting for ever, and the tutorial with it.
+void CheckLevelTutorialsMeetTheirCharacters() {
+  std::vector<std::string> faults;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial) continue;
+    for (const auto& condition : tutorial->StartConditions()) {
+      const auto* start = dynamic_cast<const LevelConfigStartCondition*>(condition.get());
+      const LevelConfig* level = start ? start->Level() : nullptr;
+      if (!level) continue;
+      std::set<std::string, std::less<>> placed;
+      if (level->levelData.decorationContainer) {
+        for (const BaseNpc* npc :
+             level->levelData.decorationContainer->GetComponentsInChildren<BaseNpc>(/*includeInactive=*/true)) {
+          placed.insert(AuthoredNpcId(*npc));
+        }
+      }
+      std::set<std::string, std::less<>> missing;
+      for (const TutorialStepBase* step : tutorial->Steps()) {
+        for (const Object* part : step->Parts()) {
+          const auto field = Types::Of(*part).fields(*part).Find("npcConfig");
+          const NpcConfig* const* npc = field ? field->As<const NpcConfig*>() : nullptr;
+          if (npc && *npc && !placed.contains((*npc)->ID())) missing.insert((*npc)->Path());
+        }
+      }
+      if (missing.empty()) continue;
+      const JsonPlace* place = PlaceOfValue(&start->LevelField());
+      faults.push_back(fmt::format("{}: {} places no character {}, whom the tutorial's steps wait for",
+                                   place ? Documents::Describe(*place) : tutorial->Path(), level->Path(),
+                                   fmt::join(missing, " or ")));
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckLevelTutorialsMeetTheirCharacters);
 
 REGISTER_TYPE(LevelConfigStartCondition, LevelStartCondition, WoodAmountStartCondition);
 REGISTER_TYPE(OwnedWoodAmount, RunePicked, UnitSpawn, WaveRewardSelected);
