@@ -396,6 +396,8 @@ rows=(
   'templates/world-map/dot-group.json: 1: LevelDotGroup: allObjects leaves out "Enemy"'
   'config/tutorials/level/first-steps.json' '"levelConfigToUse": "levels/tutorial/01"' '"levelConfigToUse": "levels/main/01"'
   'CheckLevelTutorialsMeetTheirCharacters: config/tutorials/level/first-steps.json: startConditions.0.levelConfigToUse: levels/main/01 places no character config/tutorials/cast/guide-npc'
+  'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero",' '"tag": "HitBox",'
+  'templates/units/_unit.json: Body.HitBox: the hero'"'"'s hit box is on no layer'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

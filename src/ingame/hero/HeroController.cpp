@@ -42,6 +42,14 @@ void CheckMonstersTouchTheHero() {
            {std::tuple{monsterBox, heroBox, "the hero's"}, std::tuple{heroBox, monsterBox, "a monster's"}}) {
         const std::string& layer = other->GetGameObject().Layer();
         if (box->meets.empty() || std::ranges::find(box->meets, layer) != box->meets.end()) continue;
+        if (layer.empty()) {
+          // The layer was left out where the hit box was written, not the other's meets.
+          const std::string written = Assets::WhereWritten(other->GetGameObject());
+          throw LocatedError(written.empty() ? other->GetGameObject().Path() : written,
+                             fmt::format("{} hit box is on no layer, so no monster's touch can meet it: give it its "
+                                         "\"layer\"",
+                                         whose));
+        }
         Assets::RefuseValue(&box->meets, "meets",
                             fmt::format("[{}] leaves out {}, the layer of {} hit box, which a monster's hit box and "
                                         "the hero's must meet for a monster's touch to hurt the hero",
