@@ -188,7 +188,7 @@ def misspell_value(random_source, file, node):
         new = head + '/' + misspell(random_source, tail or 'x')
     else:
         new = misspell(random_source, old)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: misspelt "{old}" as "{new}"'
 
 
@@ -253,7 +253,7 @@ def copied_id_sites(file):
 def copied_id(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     new = random_source.choice(sorted(ALL_IDS[file.key_name(node)] - {old}))
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the id "{old}" made "{new}", which is another one\'s'
 
 
@@ -315,7 +315,7 @@ def broken_row(random_source, file, node):
         new, what = row[:i] + ('.' if cliffs else '[') + row[i + 1:], 'a lone half of a cliff'
     else:  # also a trap for a row without open ground
         new, what = row[:i] + '=' + row[i + 1:], 'a lane square'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'map row {row_index}: "{row}" made "{new}", {what} at column {i}'
 
 
@@ -367,7 +367,7 @@ def sibling_type(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     family = next(family for family in SIBLING_TYPES if old in family)
     new = random_source.choice([name for name in family if name != old])
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'the type "{old}" made "{new}", a class that needs other fields'
 
 
@@ -436,7 +436,7 @@ def respelt_id(random_source, file, node):
     else:
         others = sorted(ALL_IDS.get('walletId', set()) | ALL_IDS.get('windowId', set()) | ALL_IDS.get('unitId', set()))
         new = random_source.choice([other for other in others if other != old] or [old + 'x'])
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     what = f'{describe(file, node)}: the id "{old}" respelt "{new}"'
     # The code gives a unit's id to the unit's card, so a button that gives one where a tutorial asks for the old id
     # is refused where it is given.
@@ -464,7 +464,7 @@ def spoilt_placeholder(random_source, file, node):
             new, what = text[:found.end() - 1] + text[found.end():], "without its '>'"
         else:
             new, what = text[:found.start(1)] + misspell(random_source, found.group(1)) + text[found.end(1):], 'misspelt'
-        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        rewrite_string(file, node, new)
         return f'{describe(file, node)}: the icon tag {found.group()} {what}: "{new}"'
     found = random_source.choice(list(PLACEHOLDER.finditer(text)))
     inside = found.group()[1:-1]
@@ -483,7 +483,7 @@ def spoilt_placeholder(random_source, file, node):
         new, what = text[:found.start()] + '{' + other + colon + pattern + '}' + text[found.end():], 'a name that other texts\' code fills'
     else:
         new, what = text[:found.start()] + '{' + name + ':plural:' + name + '}' + text[found.end():], 'a plural of one form'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the placeholder {found.group()} made {what}: "{new}"'
 
 
@@ -493,6 +493,17 @@ def strings_matching(file, pattern, in_tables=True):
         return []
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
             and pattern.search(eval_string(file.text_of(n.start)))]
+
+
+def chosen_match(random_source, file, node, pattern):
+    """The string at one of strings_matching's sites, with one of its matches of the pattern, chosen at random."""
+    text = eval_string(file.text_of(node.start))
+    return text, random_source.choice(list(pattern.finditer(text)))
+
+
+def rewrite_string(file, node, new):
+    """Writes a string in place of the one at the node."""
+    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
 
 
 def shown_texts(files):
@@ -524,7 +535,7 @@ def numbered_placeholder(random_source, file, node):
     numbered = list(NUMBERED.finditer(text))
     if not numbered:
         new = text + ' {3}'
-        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        rewrite_string(file, node, new)
         return f'{describe(file, node)}: a placeholder {{3}} put in a text that a Text shows: "{new}"'
     found = random_source.choice(numbered)
     if random_source.randrange(3) == 0 and found.group(1) == '0' and len(numbered) == 1:
@@ -532,7 +543,7 @@ def numbered_placeholder(random_source, file, node):
     else:
         beyond = max(int(m.group(1)) for m in numbered) + 1
         new, what = text[:found.start()] + '{' + str(beyond) + found.group(2) + '}' + text[found.end():], 'moved past the others'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the placeholder {found.group()} {what}: "{new}"'
 
 
@@ -545,8 +556,7 @@ def rich_tag_sites(file):
 
 def rich_tag(random_source, file, node):
     """A colour or size tag of a text misspelt, left open or closed as the other."""
-    text = eval_string(file.text_of(node.start))
-    found = random_source.choice(list(RICH_TAG.finditer(text)))
+    text, found = chosen_match(random_source, file, node, RICH_TAG)
     name = found.group(1)
     opening = found.group()[:found.start(2) - found.start()]
     how = random_source.randrange(3)
@@ -558,7 +568,7 @@ def rich_tag(random_source, file, node):
     else:
         other = 'size' if name == 'color' else 'color'
         new, what = text[:found.start()] + opening + found.group(2) + f'</{other}>' + text[found.end():], 'closed as the other'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the tag {opening} {what}: "{new}"'
 
 
@@ -568,8 +578,7 @@ def config_tag_sites(file):
 
 def config_tag(random_source, file, node):
     """A markup tag in a text written outside the tables, as a currency's icon or a style's prefix, broken."""
-    text = eval_string(file.text_of(node.start))
-    found = random_source.choice(list(MARKUP_TAG.finditer(text)))
+    text, found = chosen_match(random_source, file, node, MARKUP_TAG)
     how = random_source.randrange(3)
     if how == 0:
         new, what = text[:found.end() - 1] + text[found.end():], "without its '>'"
@@ -578,7 +587,7 @@ def config_tag(random_source, file, node):
         new, what = text[:found.start()] + f'<{name}={misspell(random_source, value)}>' + text[found.end():], 'misspelt'
     else:
         new, what = text[:found.end()] + '{0}' + text[found.end():], 'followed by a placeholder that nothing fills'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the tag {found.group()} {what}: "{new}"'
 
 
@@ -596,7 +605,7 @@ def spoilt_variable(random_source, file, node):
     if node.kind == 'string' and random_source.randrange(2):
         old = eval_string(file.text_of(node.start))
         new = old + random_source.choice('SX')
-        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        rewrite_string(file, node, new)
         return f'{describe(file, node)}: the entry "{old}" made "{new}"', file.path
     old = file.key_name(node)
     new = old[0].swapcase() + old[1:] if random_source.randrange(2) else misspell(random_source, old)
@@ -640,7 +649,7 @@ def variable_shape(random_source, file, node):
     variables' file, not in the text that is right where the game shows it."""
     old = eval_string(file.text_of(node.start))
     new = random_source.choice(other_shapes(file, old))
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the variable\'s text "{old}" made "{new}", of another shape', file.path
 
 
@@ -672,7 +681,7 @@ def reference_kind(random_source, file, node):
     old = referred(file, node)
     folder = old.split('/')[:2]
     new = random_source.choice(sorted(d for d in ASSETS if not is_base(d) and d.split('/')[:2] != folder))
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the reference "{old}" made "{new}", of another kind'
 
 
@@ -774,7 +783,7 @@ def huge_wave(random_source, file, node):
         phrases[i] = re.sub(r'every [\d.]+', 'every ' + random_source.choice(['100000', '3600', '61']), phrases[i]) \
             if 'every' in phrases[i] else phrases[i] + ' every 3600'
     new = ','.join(phrases).strip()
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: "{old}" made "{new}"'
 
 
@@ -1044,7 +1053,7 @@ def meaning_sites(file):
 def wrong_meaning(random_source, file, node):
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
     new = random_source.choice(sorted(meaning_pool(key) - {old}))
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the {key} "{old}" made "{new}", another real one'
 
 
@@ -1075,7 +1084,7 @@ def other_unit(random_source, file, node):
     """A building's unit id made that of a real unit of another kind, a monster's or a hero's."""
     old = eval_string(file.text_of(node.start))
     new = random_source.choice(OTHER_UNITS)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the building "{old}" made "{new}", a unit of another kind'
 
 
@@ -1162,7 +1171,7 @@ def wrong_extends(random_source, file, node):
     others = [d for d in others if d.split('/')[:2] != old.split('/')[:2]]
     kin = other_kinds(file, node, old)
     new = random_source.choice(kin if kin and random_source.randrange(2) else others)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: "extends" made "{new}", of another kind, for "{old}"', file.path
 
 
@@ -1207,7 +1216,7 @@ def base_template(random_source, file, node):
     folder = old.rpartition('/')[0]
     near = [t for t in TEMPLATES if t != old and t.startswith(folder + '/')]
     new = random_source.choice(near if near and random_source.randrange(3) else [t for t in TEMPLATES if t != old])
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: "template" made "{new}", another real template, for "{old}"', file.path
 
 
@@ -1229,7 +1238,7 @@ def template_of_another_kind(random_source, file, node):
     if not others:
         others = [d for d in template_entries() if d != old and d != document_of(file)]
     new = random_source.choice(others)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
 
 
@@ -1277,7 +1286,7 @@ def template_reference(random_source, file, node):
     others = [t for t in template_entries() if t != old and t != document_of(file)]
     near = [t for t in others if t.rpartition('/')[0] == folder]
     new = random_source.choice(near if near and random_source.randrange(3) else others)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the template "{old}" made "{new}", another real one', file.path
 
 
@@ -1307,7 +1316,7 @@ def scene_sites(file):
 def other_scene(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     new = random_source.choice([d for d in SCENES if d != old])
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the scene "{old}" made "{new}", a scene for another part of the run', file.path
 
 
@@ -1430,7 +1439,7 @@ def pointed_pattern(random_source, file, node):
         new, what = random_source.choice(siblings) + '/*', "a sibling kind's folder"
     else:
         new, what = random_source.choice(others) + '/*', 'another kind'
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the pattern "{old}" made "{new}", {what}', file.path
 
 
@@ -1577,7 +1586,7 @@ def moved_level(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     others = sorted(level for path, levels in MODE_LEVELS.items() if path != file.path for level in levels)
     new = random_source.choice(others)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the level "{old}" made "{new}", which another mode plays'
 
 
@@ -1629,7 +1638,7 @@ def base_reference(random_source, file, node):
     """A reference, in a field, a list or a map, made to name a base, which is only there to be extended."""
     old = eval_string(file.text_of(node.start))
     new = random_source.choice(bases_near(referred(file, node)))
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the reference "{old}" made "{new}", a base'
 
 
@@ -1807,17 +1816,17 @@ def given_twice(random_source, file, node):
     if others := once_given_others(file, node):
         # Refused at the one whose name, or clip, said the old id.
         new = random_source.choice(others)
-        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        rewrite_string(file, node, new)
         return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', file.path
     if file.path.startswith(('templates/', 'config/objectives/')):
         new = random_source.choice(other_givers(file, node))
         blamed = f'{file.path}: {tree_path(file, node)}' if key == 'buttonId' else f'{file.path}: {key}'
-        file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+        rewrite_string(file, node, new)
         return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', blamed
     others = sorted({eval_string(file.text_of(n.start)) for n in members(file) if n.kind == 'string'
                      and file.key_name(n) == key and (e := entry_of(file, n)) and not e.startswith('_')} - {old})
     new = random_source.choice(others)
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     entry = entry_of(file, node)
     return f'{describe(file, node)}: "{old}" made "{new}", which another one gives', f'{file.path}: {entry}: {key}'
 
@@ -1874,7 +1883,7 @@ def named_side_sites(file):
 def named_side(random_source, file, node):
     old = eval_string(file.text_of(node.start))
     new = old.lower() if old != old.lower() else old.capitalize()
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the name "{old}" respelt "{new}"', f'{file.path}: {describe(file, node)}'
 
 
@@ -1903,7 +1912,7 @@ def respelt_giver(random_source, file, node):
         new = old.lower() if old != old.lower() else old.upper()
     else:
         new = ' ' + old if how == 1 else old + ' '
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     entry = entry_of(file, node)
     if file.path.startswith('templates/'):
         blamed = f'{file.path}: {tree_path(file, node)}'
@@ -1923,10 +1932,9 @@ def lost_bracket_sites(file):
 
 def lost_bracket(random_source, file, node):
     """A <br> or a closing tag of a text without its '>', which then shows as written with the words after it."""
-    text = eval_string(file.text_of(node.start))
-    found = random_source.choice(list(LONE_TAG.finditer(text)))
+    text, found = chosen_match(random_source, file, node, LONE_TAG)
     new = text[:found.end() - 1] + text[found.end():]
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the tag {found.group()} without its \'>\': "{new}"'
 
 
@@ -1951,7 +1959,7 @@ def bare_placeholder(random_source, file, node):
     """A placeholder put in a text that a field shows with no values, so that it shows as written."""
     text = eval_string(file.text_of(node.start))
     new = text + ' ' + random_source.choice(['{0}', '{1}', '{count}'])
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: a placeholder put in a text shown with no values: "{new}"'
 
 
@@ -1975,7 +1983,7 @@ def played_name(random_source, file, node):
     """A style's or an animation state's name, or the state that a machine plays, respelt by the case of a letter."""
     old = eval_string(file.text_of(node.start))
     new = old[0].swapcase() + old[1:]
-    file.replace(file.offset(node.start), file.end_offset(node.start), quote(new))
+    rewrite_string(file, node, new)
     return f'{describe(file, node)}: the name "{old}" respelt "{new}"'
 
 
