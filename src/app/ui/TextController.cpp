@@ -1,5 +1,6 @@
 #include "app/ui/TextController.h"
 
+#include "engine/assets/Documents.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"
@@ -16,7 +17,7 @@ std::vector<DescriptionVariable> NamedByPosition(const std::vector<Number>& valu
 
 struct ShownWith {
   std::size_t count;
-  const TextController* (*find)(const Component& component);
+  const Text* (*find)(const Component& component);
 };
 
 std::vector<ShownWith>& ShownWithDeclarations() {
@@ -24,43 +25,45 @@ std::vector<ShownWith>& ShownWithDeclarations() {
   return declarations;
 }
 
-/// Each Text's own string is shown with the values that the code declares for a TextController of it, or with none.
-/// An entry that several show is held to the most that any gives it, so that a part is not refused for a template that
-/// places it without its owner.
+/// Each Text's own string is shown with the values that the code declares for it, or with none. A string is held, where
+/// its `localized` is written, to the most that any object built from there gives it, so that a part is not refused for
+/// a template that places it without its owner, and an heir that loses its owner is told at its own text.
 void CheckTextsShownWithValues() {
   struct Shown {
-    const LocalizedString* text;
+    const LocalizedString* text = nullptr;
     std::size_t count = 0;
-    std::string where;
   };
-  std::map<std::pair<std::string, std::string>, Shown> entries;
+  std::map<std::string, Shown> places;
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& path : Assets::List(folder)) {
       const GameObject& root = Assets::Load<GameObject>(path);
       std::map<const Text*, std::size_t> counts;
       for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
         for (const auto& [count, find] : ShownWithDeclarations()) {
-          const TextController* controller = find(*component);
-          const Text* text = controller ? FieldList::Of(*controller).Find("text")->As<Ref<Text>>()->Get() : nullptr;
-          if (controller && !text) text = controller->GetComponent<Text>();
-          if (text) counts[text] = std::max(counts[text], count);
+          if (const Text* text = find(*component)) counts[text] = std::max(counts[text], count);
         }
       }
       for (const Text* text : root.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
         const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
         if (!localized || localized->IsEmpty()) continue;
-        Shown& shown = entries[{localized->Table(), localized->Key()}];
+        std::string where;
+        if (const JsonPlace* place = PlaceOfValue(localized)) {
+          where = engine::Documents::Describe(*place);
+        } else {
+          const std::string written = Assets::WhereWritten(text->GetGameObject());
+          where = (written.empty() ? path + ".json" : written) + ".Text.localized";
+        }
+        Shown& shown = places[where];
         const std::size_t count = counts.contains(text) ? counts[text] : 0;
-        if (shown.text && count <= shown.count) continue;
-        const std::string written = Assets::WhereWritten(text->GetGameObject());
-        shown = {localized, count, (written.empty() ? path + ".json" : written) + ".Text.localized"};
+        if (!shown.text || count > shown.count) shown = {localized, count};
       }
     }
   }
   std::vector<std::string> faults;
-  for (const auto& [entry, shown] : entries) {
+  for (const auto& [where, shown] : places) {
+    if (shown.count == TextController::Replaced) continue;
     try {
-      Localization::CheckShownWithValues(*shown.text, shown.count, shown.where);
+      Localization::CheckShownWithValues(*shown.text, shown.count, where);
     } catch (const ContentError& error) {
       faults.emplace_back(error.what());
     }
@@ -90,8 +93,14 @@ REGISTER_TYPE(TextController);
 REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
 REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
-void TextController::DeclareShownWith(std::size_t count, const TextController* (*find)(const Component& component)) {
+void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {
   ShownWithDeclarations().push_back({count, find});
+}
+
+const Text* TextController::ShownText(const TextController* controller) {
+  if (!controller) return nullptr;
+  if (const Text* text = FieldList::Of(*controller).Find("text")->As<Ref<Text>>()->Get()) return text;
+  return controller->GetComponent<Text>();
 }
 
 void TextController::OnAssembled() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/RefField.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
@@ -42,15 +44,23 @@ enum class QuenloTextStyles {
 /// past them there. The string of a Text that nothing declares so is shown with no values.
 #define TEXT_SHOWN_WITH(Owner, field, count)                                                             \
   RUN_AT_START(::app::TextController::DeclareShownWith(count, [](const ::engine::Component& component) { \
-    return ::engine::FollowRefField<Owner, ::app::TextController>(component, #field);                    \
+    return ::app::TextController::ShownText(                                                             \
+        ::engine::FollowRefField<Owner, ::app::TextController>(component, #field));                      \
   }))
 
 /// The same, for the TextController on `Owner`'s own object.
-#define OWN_TEXT_SHOWN_WITH(Owner, count)                                               \
-  RUN_AT_START(::app::TextController::DeclareShownWith(                                 \
-      count, [](const ::engine::Component& component) -> const ::app::TextController* { \
-        const auto* owner = dynamic_cast<const Owner*>(&component);                     \
-        return owner ? owner->GetComponent<::app::TextController>() : nullptr;          \
+#define OWN_TEXT_SHOWN_WITH(Owner, count)                                                                    \
+  RUN_AT_START(::app::TextController::DeclareShownWith(count, [](const ::engine::Component& component) {     \
+    const auto* owner = dynamic_cast<const Owner*>(&component);                                              \
+    return ::app::TextController::ShownText(owner ? owner->GetComponent<::app::TextController>() : nullptr); \
+  }))
+
+/// Declares that the code puts a string of its own into `Owner`'s `field`, a Text, as soon as it is built, so that the
+/// string that the Text was authored with is never shown and holds any placeholders.
+#define TEXT_REPLACED_BY(Owner, field)                                                                     \
+  RUN_AT_START(::app::TextController::DeclareShownWith(                                                    \
+      ::app::TextController::Replaced, [](const ::engine::Component& component) -> const ::engine::Text* { \
+        return ::engine::FollowRefField<Owner, ::engine::Text>(component, #field);                         \
       }))
 
 /// Shows a localized string, fills its placeholders and counts a number up or down. It starts with the string that its
@@ -89,8 +99,12 @@ class TextController : public Component {
 
   Text& GetText() const { return *text; }
 
-  /// For TEXT_SHOWN_WITH: `find` gives the TextController of a component that shows its text with `count` values.
-  static void DeclareShownWith(std::size_t count, const TextController* (*find)(const Component& component));
+  /// For TEXT_SHOWN_WITH: `find` gives the Text of a component that shows it with `count` values, or `Replaced`.
+  static void DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component));
+  static constexpr std::size_t Replaced = std::numeric_limits<std::size_t>::max();
+
+  /// The Text that a TextController shows, or null.
+  static const Text* ShownText(const TextController* controller);
 
  private:
   void OnAssembled() override;

@@ -1,12 +1,14 @@
 #include "app/wallet/SpendCurrencyButton.h"
 
 #include "app/ui/ButtonController.h"
+#include "app/ui/TextController.h"
 #include "app/wallet/WalletExtensions.h"
 #include "engine/text/Text.h"
 
 namespace app {
 
 REGISTER_TYPE(SpendCurrencyButton);
+TEXT_REPLACED_BY(SpendCurrencyButton, textMeshField);
 
 void SpendCurrencyButton::OnCreate() {
   textMeshField->SetText(fmt::format("x{} {}", amount, WalletExtensions::Wallet().GetCurrencySymbol(walletId)));

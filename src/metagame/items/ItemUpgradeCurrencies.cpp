@@ -21,5 +21,6 @@ class ItemUpgradeCurrencySlotController final : public WalletCurrencyEntityContr
 };
 
 REGISTER_TYPE(ItemUpgradeBaseCurrenciesPanel, ItemUpgradeCurrencySlotController);
+TEXT_SHOWN_WITH(ItemUpgradeCurrencySlotController, amountText, 1);
 
 }  // namespace metagame
