@@ -1,6 +1,7 @@
 #include "app/ui/TextController.h"
 
 #include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"
@@ -34,29 +35,26 @@ void CheckTextsShownWithValues() {
     std::size_t count = 0;
   };
   std::map<std::string, Shown> places;
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      const GameObject& root = Assets::Load<GameObject>(path);
-      std::map<const Text*, std::size_t> counts;
-      for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
-        for (const auto& [count, find] : ShownWithDeclarations()) {
-          if (const Text* text = find(*component)) counts[text] = std::max(counts[text], count);
-        }
+  std::map<const Text*, std::size_t> counts;
+  for (const Component* component : Scenes::FindWrittenComponents<Component>()) {
+    for (const auto& [count, find] : ShownWithDeclarations()) {
+      if (const Text* text = find(*component)) counts[text] = std::max(counts[text], count);
+    }
+  }
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    for (const Text* text : root->GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
+      const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
+      if (!localized || localized->IsEmpty()) continue;
+      std::string where;
+      if (const JsonPlace* place = PlaceOfValue(localized)) {
+        where = engine::Documents::Describe(*place);
+      } else {
+        const std::string written = Assets::WhereWritten(text->GetGameObject());
+        where = (written.empty() ? path + ".json" : written) + ".Text.localized";
       }
-      for (const Text* text : root.GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
-        const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
-        if (!localized || localized->IsEmpty()) continue;
-        std::string where;
-        if (const JsonPlace* place = PlaceOfValue(localized)) {
-          where = engine::Documents::Describe(*place);
-        } else {
-          const std::string written = Assets::WhereWritten(text->GetGameObject());
-          where = (written.empty() ? path + ".json" : written) + ".Text.localized";
-        }
-        Shown& shown = places[where];
-        const std::size_t count = counts.contains(text) ? counts[text] : 0;
-        if (!shown.text || count > shown.count) shown = {localized, count};
-      }
+      Shown& shown = places[where];
+      const std::size_t count = counts.contains(text) ? counts[text] : 0;
+      if (!shown.text || count > shown.count) shown = {localized, count};
     }
   }
   std::vector<std::string> faults;

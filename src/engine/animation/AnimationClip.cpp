@@ -7,6 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 
@@ -42,13 +43,11 @@ std::vector<std::string> MovableNames() {
   for (const std::string& path : Sprite::List("art")) {
     for (const Svg::Part& part : Assets::Load<Sprite>(path).Source().Parts()) names.insert(part.name);
   }
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      std::vector<const Transform*> objects{&Assets::Load<GameObject>(path).GetTransform()};
-      for (std::size_t i = 0; i < objects.size(); ++i) {
-        names.insert(objects[i]->Name());
-        for (const Transform* child : objects[i]->Children()) objects.push_back(child);
-      }
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    std::vector<const Transform*> objects{&root->GetTransform()};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      names.insert(objects[i]->Name());
+      for (const Transform* child : objects[i]->Children()) objects.push_back(child);
     }
   }
   return {names.begin(), names.end()};

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveList.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 
@@ -59,20 +60,15 @@ const AnimationState* RespellingIn(const AnimationSet& set, std::string_view nam
 /// that spells it otherwise is the slip, where its name is written; else the set lacks it, where it is named.
 void CheckStatesThatTheCodePlays() {
   std::set<std::string> faults;
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      const GameObject& root = Assets::Load<GameObject>(path);
-      for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
-        for (const PlaysDeclaration& declaration : PlaysDeclarations()) {
-          const Animator* animator = declaration.find(*component);
-          if (!animator) continue;
-          for (const std::string& name : declaration.names) {
-            try {
-              Animator::RefuseMissingState(*animator, name, declaration.owner);
-            } catch (const LocatedError& error) {
-              faults.insert(error.what());
-            }
-          }
+  for (const Component* component : Scenes::FindWrittenComponents<Component>()) {
+    for (const PlaysDeclaration& declaration : PlaysDeclarations()) {
+      const Animator* animator = declaration.find(*component);
+      if (!animator) continue;
+      for (const std::string& name : declaration.names) {
+        try {
+          Animator::RefuseMissingState(*animator, name, declaration.owner);
+        } catch (const LocatedError& error) {
+          faults.insert(error.what());
         }
       }
     }

@@ -231,9 +231,7 @@ void CheckOwnersListWhatTheyDrive() {
       }
     }
   };
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) check(path, Assets::Load<GameObject>(path));
-  }
+  for (const auto& [path, root] : Scenes::AllWritten()) check(path, *root);
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
@@ -347,6 +345,14 @@ std::vector<Scene*> Scenes::All() {
   std::vector<Scene*> scenes{&Persistent()};
   scenes.insert(scenes.end(), loadedScenes.begin(), loadedScenes.end());
   return scenes;
+}
+
+std::vector<std::pair<std::string, const GameObject*>> Scenes::AllWritten() {
+  std::vector<std::pair<std::string, const GameObject*>> trees;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const std::string& path : Assets::List(folder)) trees.emplace_back(path, &Assets::Load<GameObject>(path));
+  }
+  return trees;
 }
 
 Scene& Scenes::Active() { return activeScene ? *activeScene : Persistent(); }

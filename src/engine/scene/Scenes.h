@@ -121,6 +121,19 @@ void KeepAcrossScenes(GameObject& object);
 Signal<Scene&>& Loaded();
 Signal<Scene&>& Unloaded();
 
+/// Every template and scene that content writes, loaded, with its path: for a content check that looks at them all.
+std::vector<std::pair<std::string, const GameObject*>> AllWritten();
+
+/// Every component of that type in them, inactive ones too.
+template <class T>
+std::vector<const T*> FindWrittenComponents() {
+  std::vector<const T*> found;
+  for (const auto& [path, root] : AllWritten()) {
+    for (const T* component : root->GetComponentsInChildren<T>(/*includeInactive=*/true)) found.push_back(component);
+  }
+  return found;
+}
+
 /// The first component of that type in the loaded scenes. It walks them all, so keep what it gives.
 template <class T>
 T* FindComponent(bool includeInactive = false) {

@@ -4,6 +4,7 @@
 
 #include "app/units/UnitConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
 #include "ingame/interactables/InteractableService.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/view/CharacterModel.h"
@@ -19,13 +20,8 @@ namespace {
 /// otherwise, or at the animator's animations.
 void CheckStatesThatInteractablesPlay() {
   std::set<std::string> played;
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      for (const InteractableComponent* interactable :
-           Assets::Load<GameObject>(path).GetComponentsInChildren<InteractableComponent>(/*includeInactive=*/true)) {
-        played.insert(interactable->AnimParam());
-      }
-    }
+  for (const InteractableComponent* interactable : Scenes::FindWrittenComponents<InteractableComponent>()) {
+    played.insert(interactable->AnimParam());
   }
   std::set<std::string> faults;
   for (const app::UnitConfig* config : Assets::LoadAll<app::UnitConfig>("config/units")) {

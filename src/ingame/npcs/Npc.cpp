@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "ingame/npcs/Events.h"
 #include "ingame/units/UnitHitBox.h"
 #include "ingame/units/view/CharacterModel.h"
@@ -92,13 +93,8 @@ REGISTER_TYPE(NpcService, SingleInteractionNpcConfig, SingleInteractableNpc);
 namespace {
 
 void CollectNpcStates(std::vector<StateAsk>& asks) {
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      for (const SingleInteractableNpc* npc :
-           Assets::Load<GameObject>(path).GetComponentsInChildren<SingleInteractableNpc>(/*includeInactive=*/true)) {
-        npc->AskForStates(asks);
-      }
-    }
+  for (const SingleInteractableNpc* npc : Scenes::FindWrittenComponents<SingleInteractableNpc>()) {
+    npc->AskForStates(asks);
   }
 }
 

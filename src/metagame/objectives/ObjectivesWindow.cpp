@@ -4,6 +4,7 @@
 #include "app/ui/ButtonController.h"
 #include "app/ui/TextController.h"
 #include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "metagame/objectives/ObjectiveViews.h"
 #include "metagame/objectives/TimerTextController.h"
@@ -258,13 +259,7 @@ class ObjectivesWindowButton final : public Component {
 namespace {
 
 void CheckTabsPointsFillTheirChests() {
-  for (const char* folder : {"templates", "scenes"}) {
-    for (const std::string& path : Assets::List(folder)) {
-      for (const TabSelector* tab : Assets::Load<GameObject>(path).GetComponentsInChildren<TabSelector>(true)) {
-        tab->CheckPointsFillTheChests();
-      }
-    }
-  }
+  for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) tab->CheckPointsFillTheChests();
 }
 
 }  // namespace
