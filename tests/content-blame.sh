@@ -30,6 +30,8 @@ rows=(
   'config/game-modes/main.json: levels.0.extends: config/items/bases/_ring-common is a RarityItemConfig, where a Level'
   'templates/objectives/selector.json' '"size": [186, 44]' '"size+": [186, 44]'
   'templates/objectives/selector.json: Label.size+: expected 2 numbers'
+  'templates/ui/ribbon.json' '"margin": [120, 8, 120, 42]' '"margin": [8, 120, 42, 120]'
+  'templates/ui/ribbon.json: Title.margin: the margins leave it a height of -90 in its parent'"'"'s 150: its sides cross'
   'config/services/app/wallet.json' '"config/currencies/*"' '"config/flourishes/*"'
   'config/services/app/wallet.json: allCurrencies: config/flourishes/*: none of the'
   'config/services/ingame/rune.json' 'config/arsenal/runes/*' 'config/arsénal/runes/*'

@@ -110,7 +110,10 @@ bool IsGrown(const GameObject& object) {
 }
 
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
-void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
+/// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
+/// default: it gave a "size" there, or stretches in a parent whose size it wrote. It gives the same for this rect.
+std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& reader,
+                              std::array<bool, 2> parentWritten) {
   const auto read = [&](const char* key, auto parse, auto fallback) {
     const Json* given = Given(json, key);
     if (!given) return fallback;
@@ -149,6 +152,22 @@ void PlaceRect(RectTransform& rect, const Json& json, Reader& reader) {
   rect.SetPivot(pivot);
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
+
+  // Margins that meet past each other, in a parent whose size content wrote, leave a box turned inside out: a text in
+  // it shows nowhere.
+  const Json* given = Given(json, "margin");
+  std::array<bool, 2> written{};
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool stretches = anchors.min[axis] != anchors.max[axis];
+    written[axis] = stretches ? parentWritten[axis] : Given(json, "size") != nullptr;
+    if (!given || !stretches || !parentWritten[axis] || rect.Size()[axis] >= 0.f) continue;
+    reader.ReadPart("margin", *given, [&] {
+      throw ContentError(fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
+                                     axis == 0 ? "width" : "height", rect.Size()[axis],
+                                     rect.Parent()->AsRect()->Size()[axis]));
+    });
+  }
+  return written;
 }
 
 /// Looks below `from` first, then below ever more distant ancestors.
@@ -303,7 +322,12 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
     static auto* roots = new std::vector<GameObject*>;
     roots->push_back(&object);
   }
-  if (isRect) PlaceRect(object.GetRect(), json, _reader);
+  if (isRect) {
+    const auto parentWritten = parent ? _writtenSizes.find(parent) : _writtenSizes.end();
+    _writtenSizes[&object.GetTransform()] =
+        PlaceRect(object.GetRect(), json, _reader,
+                  parentWritten != _writtenSizes.end() ? parentWritten->second : std::array<bool, 2>{});
+  }
 
   for (const auto& [key, value] : json.AsObject()) {
     if (key == "children") continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ class TreeLoader {
 
   Reader& _reader;
   std::vector<Unread> _unread;
+  /// For each rect built, on which axes content wrote its size (PlaceRect).
+  std::map<const Transform*, std::array<bool, 2>> _writtenSizes;
 
   struct ZeroScaled {
     GameObject* object;
