@@ -32,6 +32,8 @@ rows=(
   'templates/objectives/selector.json: Label.size+: expected 2 numbers'
   'templates/ui/ribbon.json' '"margin": [120, 8, 120, 42]' '"margin": [8, 120, 42, 120]'
   'templates/ui/ribbon.json: Title.margin: the margins leave it a height of -90 in its parent'"'"'s 150: its sides cross'
+  'config/game-modes/_revivable.json' '"extends": "./_mode"' '"extends": "config/objectives/daily-chests"'
+  'config/game-modes/_revivable.json: extends: config/objectives/daily-chests is a TimedObjectiveGroup, of another class than this base'"'"'s heirs'
   'config/services/app/wallet.json' '"config/currencies/*"' '"config/flourishes/*"'
   'config/services/app/wallet.json: allCurrencies: config/flourishes/*: none of the'
   'config/services/ingame/rune.json' 'config/arsenal/runes/*' 'config/arsénal/runes/*'

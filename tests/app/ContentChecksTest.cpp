@@ -162,7 +162,9 @@ TEST(ContentChecks, ValuesNoAuthorMeansAreRefusedByField) {
        "allScenes.0.path: scenes/app holds no Initializer, which the first scene begins with"},
       {R"({"extends": "config/services/app/upgrade", "metaGameBuildingUpgradeables": [
            {"extends": "config/upgrades/buildings/town-house", "upgradeCostId": "Buildings"}]})",
-       "upgradeCostId: there is no table \"Buildings\"; the nearest are: Building"}};
+       "upgradeCostId: there is no table \"Buildings\" among config/services/app/upgrade.json: upgradeCosts; the "
+       "nearest "
+       "are: Building"}};
 
   for (const auto& [json, complaint] : faults) {
     const engine::Asset& asset = test::MakeAsset<engine::Asset>(json);

@@ -70,11 +70,14 @@ void CheckAskedTables(const std::vector<Table*>& tables, const std::vector<Table
                                       "only in case or blanks",
                                       table->ID(), askedAt ? Documents::Describe(*askedAt) : asker.field, id));
     }
+    // Among the tables of the list that gathers them, which names the files that were meant to give it.
     const std::vector<std::string> nearest = Nearest(id, ids);
+    const JsonPlace* listed = PlaceOfValue(&tables);
     Assets::RefuseValue(
         asker.id, asker.field,
-        fmt::format("there is no table \"{}\"; {} {}", id, nearest.empty() ? "there are:" : "the nearest are:",
-                    fmt::join(nearest.empty() ? ids : nearest, ", ")));
+        fmt::format(
+            "there is no table \"{}\" among {}; {} {}", id, listed ? Documents::Describe(*listed) : tableField,
+            nearest.empty() ? "there are:" : "the nearest are:", fmt::join(nearest.empty() ? ids : nearest, ", ")));
   }
 }
 

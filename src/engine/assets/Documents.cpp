@@ -707,13 +707,17 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
   const Json* type = typed->IsObject() ? typed->Find("type") : nullptr;
   const Json* extends = type ? typed->Find("extends") : nullptr;
   if (!extends || !extends->IsString()) return;
-  // The base's class is the first that its chain gives.
+  // The base's class is the first that its chain gives, and the "extends" that reaches it the last of the chain's.
   std::string baseClass;
+  const Json* reaching = extends;
   for (const std::string& base : ExtendedBy(*typed)) {
     const Json& json = *Find(base).json;
     if (const Json* baseType = json.IsObject() ? json.Find("type") : nullptr; baseType && baseType->IsString()) {
       baseClass = baseType->AsString();
       break;
+    }
+    if (const Json* further = json.IsObject() ? json.Find("extends") : nullptr; further && further->IsString()) {
+      reaching = further;
     }
   }
   if (baseClass.empty() || (type->IsString() && baseClass == type->AsString())) return;
@@ -721,6 +725,12 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
   for (const auto& [key, value] : base.AsObject()) {
     const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
     if (name == "type" || name == "assetName" || fields.Has(name)) continue;
+    // A base that gives no class of its own is shared by heirs of its kind: where its own "extends" takes in another
+    // class, that is the slip, once for all of them.
+    if (reaching != extends) {
+      ThrowAt(*reaching, fmt::format("{} is a {}, of another class than this base's heirs, such as a {}",
+                                     reaching->AsString(), baseClass, className));
+    }
     ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
   }
 }
