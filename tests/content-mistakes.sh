@@ -242,6 +242,7 @@ templates/tutorial/parts.json@s/"beforeInteractionAnimation": "talking"/"beforeI
 templates/tutorial/parts.json@s/{ "name": "talking", "clip": { "length": 0.5/{ "name": "chatting", "clip": { "length": 0.5/@templates/tutorial/parts.json: portrait: Bust.Animator.animations.states: the dialogues' lines play "talking" on these animations unless told otherwise
 config/animation/walker.json@s/"name": "talking"/"name": "Talking"/@config/animation/walker.json: states.6.name: the NPCs ask these animations for the state "talking", as other animations spell it, which differs from this one only in case or blanks
 config/animation/hero.json@s/"name": "runePlacement"/"name": "rune Placement"/@config/animation/hero.json: states.5.name: the game plays the state "runePlacement" on a unit as it uses an interactable; its animations have no state of that name
+config/tutorials/meta/upgrade-item.json@s/"startConditions+"/"startConditions"/@config/tutorials/meta/upgrade-item.json: steps.1.startConditions: written whole, it drops the 1 entry of config/tutorials/steps.json: _first-tap: startConditions, which every step made from it keeps as where it may begin
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

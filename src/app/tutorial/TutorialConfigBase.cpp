@@ -87,7 +87,7 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
   for (std::size_t index = 0; const TutorialStepBase* step : steps) {
     if (!step) throw ContentError("steps has an empty entry");
     std::ranges::for_each(step->Parts(), check);
-    step->RefuseDroppedSkips();
+    step->RefuseDroppedConditions();
     // A skip goes to a step of this tutorial, skipWholeTutorial being how one ends it, and an objective waits for one.
     for (const TutorialStepBase::Reference& reference : step->StepIndexes()) {
       if (reference.index < 0 || reference.index >= std::ssize(steps)) {

@@ -129,7 +129,10 @@ std::vector<const Object*> TutorialStepBase::Parts() const {
   return parts;
 }
 
-void TutorialStepBase::RefuseDroppedSkips() const {
+void TutorialStepBase::RefuseDroppedConditions() const {
+  Assets::RefuseDroppedEntries(&startConditions, "startConditions",
+                               "every step made from it keeps as where it may begin, lest it wait for a window that "
+                               "only it would open");
   Assets::RefuseDroppedEntries(&skipConditions, "skipConditions",
                                "every step made from it keeps as its ways out, lest the player be shut in");
 }

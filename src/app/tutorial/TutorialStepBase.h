@@ -35,9 +35,10 @@ class TutorialStepBase : public Object {
   /// Its conditions and logics.
   std::vector<const Object*> Parts() const;
 
-  /// Refuses a step that writes its skip conditions whole over those of the step it extends: a base's skips are the
-  /// ways out that every step made from it needs, as from under a window that has come up by itself.
-  void RefuseDroppedSkips() const;
+  /// Refuses a step that writes its start or skip conditions whole over those of the step it extends: a base's start
+  /// conditions are where every step made from it may begin, as on the map and not under a window that has come up
+  /// by itself, and its skips are the ways out that every such step needs.
+  void RefuseDroppedConditions() const;
 
   /// A field of the step that names a step of its tutorial, or something that a logic shows: its path in the step,
   /// and the part that holds it.
