@@ -259,7 +259,7 @@ rows=(
   'text/variables.json' '"chestkey_gold": "Shop/PRICE_KEY"' '"chestkey_gold": "Gear/LEVEL"'
   'text/variables.json: shop.buybtn.chestkey_gold: Gear/LEVEL is a text of another shape, which the game shows elsewhere; here nothing fills the placeholder {0}'
   'config/tutorials/dialogues.json' '"dialogueText": "Tutorial/WELCOME_1"' '"dialogueText": null'
-  'config/tutorials/dialogues.json: welcome: dialogues.0.dialogueText: required, but missing'
+  'config/tutorials/dialogues.json: welcome: dialogues.0.dialogueText: null, but there is nothing inherited to take back'
   'config/items/classes.json' '"itemClassId": "Helmet"' '"itemClassId": "helmet"'
   'CheckNames: config/items/classes.json: helmet: itemClassId: nothing asks for the item class "helmet"; config/currencies.json: scroll-helmet: itemClassId and 10 more ask for "Helmet"'
   'config/items/classes.json' '"UpgradeCurrency Cape"' '"UpgradeCurrency  Cape"'

@@ -243,6 +243,7 @@ templates/tutorial/parts.json@s/{ "name": "talking", "clip": { "length": 0.5/{ "
 config/animation/walker.json@s/"name": "talking"/"name": "Talking"/@config/animation/walker.json: states.6.name: the NPCs ask these animations for the state "talking", as other animations spell it, which differs from this one only in case or blanks
 config/animation/hero.json@s/"name": "runePlacement"/"name": "rune Placement"/@config/animation/hero.json: states.5.name: the game plays the state "runePlacement" on a unit as it uses an interactable; its animations have no state of that name
 config/tutorials/meta/upgrade-item.json@s/"startConditions+"/"startConditions"/@config/tutorials/meta/upgrade-item.json: steps.1.startConditions: written whole, it drops the 1 entry of config/tutorials/steps.json: _first-tap: startConditions, which every step made from it keeps as where it may begin
+config/animation/clips/idle.json@s/"except": \["shadow"\]/"except": null/@config/animation/clips/idle.json: tracks.0.except: null, but there is nothing inherited to take back
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

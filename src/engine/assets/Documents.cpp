@@ -170,6 +170,14 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
       throw ContentError(fmt::format("{}: {}", key, message));
     }
+    // An object written in place in a list inherits nothing, unless it extends a document: a null in it takes back
+    // nothing, as one in a file that extends nothing does, and is refused the same.
+    if (value.IsArray()) {
+      for (const Json& entry : value.AsArray()) {
+        if (entry.IsObject() && !entry.Find("extends")) RefuseIdleNulls(Json(Json::Members{}), entry);
+      }
+      continue;
+    }
     // What an object over a path or a fresh start inherits is only known once that is resolved.
     if (!value.IsObject() || value.Find("extends") || (inherited && IsDocumentPath(*inherited))) continue;
     const bool extends = inherited && inherited->IsObject() && !Replaces(value, *inherited);
