@@ -244,6 +244,12 @@ config/animation/walker.json@s/"name": "talking"/"name": "Talking"/@config/anima
 config/animation/hero.json@s/"name": "runePlacement"/"name": "rune Placement"/@config/animation/hero.json: states.5.name: the game plays the state "runePlacement" on a unit as it uses an interactable; its animations have no state of that name
 config/tutorials/meta/upgrade-item.json@s/"startConditions+"/"startConditions"/@config/tutorials/meta/upgrade-item.json: steps.1.startConditions: written whole, it drops the 1 entry of config/tutorials/steps.json: _first-tap: startConditions, which every step made from it keeps as where it may begin
 config/animation/clips/idle.json@s/"except": \["shadow"\]/"except": null/@config/animation/clips/idle.json: tracks.0.except: null, but there is nothing inherited to take back
+templates/combat/projectiles.json@s#{ "rune": "config/arsenal/runes/lightning", "viewObject": "Lightning" }#{ "rune": "config/arsenal/runes/ice", "viewObject": "Lightning" }#@templates/combat/projectiles.json: _runed: ProjectileViewController.projectileViewSettings.3.rune: "config/arsenal/runes/ice" is named twice in the list
+templates/combat/projectiles.json@/runes\/lightning", "viewObject"/d@templates/combat/projectiles.json: _runed: ProjectileViewController.projectileViewSettings: leaves out the rune "lightning"
+config/services/app/sound.json@s/{ "soundContext": "BackgroundMusic" }/{ "soundContext": "Sfx" }/@config/services/app/sound.json: masterSoundSettings.1.soundContext: "Sfx" is named twice in the list
+config/services/app/sound.json@s/, { "soundContext": "BackgroundMusic" }//@config/services/app/sound.json: masterSoundSettings: leaves out the sound channel "BackgroundMusic"
+config/sdk/id-config.json@s/"Ada", "Bjorn", "Chipp"/"Ada", "Chipp"/@config/sdk/id-config.json: contextList.16.idList: leaves out the hero "Bjorn"
+config/sdk/notification-service-config.json@s/"assetName": "Long Away"/"assetName": "Energy Full"/@config/sdk/notification-service-config.json: notificationConfigs.1.assetName: "Energy Full" is named twice in the list
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

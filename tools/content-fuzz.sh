@@ -5,13 +5,14 @@
 #   tools/content-fuzz.sh make SEED DIR    writes the content with that seed's mistake to DIR, to look at or play
 # A seed makes one mistake, of one of the kinds that MISTAKES lists in tools/content-mutate.py. In short:
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
-#     dropped (as a step's skips, which must keep its base's ways out), null in place of an object, a list or a text
-#     that the game shows, or "" in place of such a text (a title or a name too), a member null that takes back nothing,
-#     an entry copied, and one doubled or made to name another's in a list that names each thing once (levels, tabs,
-#     services, lost levels' categories, shop categories, targets, scaled parts, upgrade receivers and tables, stat
-#     panels, worn-item places, requirement texts, a map row's dot groups, the upgrade screen's towers, the building
-#     list, badge kinds, debuff type names, an id context's ids, an offer card's prices and contents, the banners that
-#     the level's camera keeps below, particle containers' systems);
+#     dropped (as a step's start conditions and skips, which must keep its base's), null in place of an object, a list
+#     or a text that the game shows, or "" in place of such a text (a title or a name too), a member null that takes
+#     back nothing (in an object written in a list too), an entry copied, and one doubled or made to name another's in
+#     a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories, targets,
+#     scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's dot
+#     groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids, an
+#     offer card's prices and contents, the banners that the level's camera keeps below, particle containers' systems,
+#     a projectile's rune looks, the sound channels' master levels, the notifications' names);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,

@@ -1335,7 +1335,9 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'levelDotGroupTemplates': None, 'metaGameTowerUpgradeUnitIds': None, 'buildingIdList': None,
                   'notificationEvents': 'type', 'allTypes': None, 'idList': None,
                   'priceControllers': None, 'gainableControllers': None, 'offerControllers': None,
-                  'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None}
+                  'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None,
+                  'projectileViewSettings': 'rune', 'masterSoundSettings': 'soundContext',
+                  'notificationConfigs': 'assetName'}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),

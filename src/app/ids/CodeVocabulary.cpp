@@ -5,15 +5,17 @@
 namespace app {
 namespace {
 
-/// A hand-kept context of the id configuration that lists one of the code's own tables of ids, and that table.
+/// A hand-kept context of the id configuration that lists one of the code's own tables of ids, and that table; or the
+/// ids of what content gives, as the heroes.
 struct Mirror {
   const char* contextName;
   const char* what;
   std::vector<std::string> (*ids)();
+  const char* owner = "the code has";
 };
 
-/// The contexts that the authoring tools offer where a field takes one of the code's own ids. A context's ids are its
-/// own and then those of the contexts below it, as the registry gives them.
+/// The contexts that the authoring tools offer where a field takes one of the code's own ids, or a hero's. A context's
+/// ids are its own and then those of the contexts below it, as the registry gives them.
 const std::vector<Mirror>& Mirrors() {
   static const std::vector<Mirror> mirrors{
       {"UnitCategory", UnitCategoryKind::What, &UnitCategoryKind::Known},
@@ -24,6 +26,7 @@ const std::vector<Mirror>& Mirrors() {
       {"GainedWindowFlourish", FlourishKind::What, &FlourishKind::Vocabulary},
       {"Highlight", HighlightTargetKind::What, &HighlightTargetKind::Vocabulary},
       {"Buttons", ButtonKind::What, &ButtonKind::Vocabulary},
+      {"HeroSelection", HeroKind::What, &HeroKind::Known, "there is"},
   };
   return mirrors;
 }
@@ -61,7 +64,7 @@ void CheckIdConfigMirrorsTheCode() {
       if (std::ranges::find(every, id) != every.end()) continue;
       const std::vector<std::string> nearest = Nearest(id, every);
       faults.push_back(
-          fmt::format("{}: the code has no {} \"{}\"{}", place, mirror.what, id,
+          fmt::format("{}: {} no {} \"{}\"{}", place, mirror.owner, mirror.what, id,
                       nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "))));
     }
     if (std::string leftOut = Names::LeftOut(mirror.what, listed, every); !leftOut.empty())

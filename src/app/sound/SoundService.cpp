@@ -40,6 +40,15 @@ void SoundService::Dispose() {
 }
 
 void SoundService::Check() const {
+  // Master levels that the player sets are for each channel, once; with none, every channel sounds at its full level.
+  std::vector<std::string> channels;
+  for (const SoundContext context : EnumValues<SoundContext>()) channels.push_back(EnumName(context));
+  std::vector<std::string> listed;
+  for (const auto& setting : masterSoundSettings) {
+    if (setting) listed.push_back(EnumName(setting->Context()));
+  }
+  const std::string leftOut = listed.empty() ? "" : Names::LeftOut("sound channel", listed, channels);
+  if (!leftOut.empty()) Assets::RefuseValue(&masterSoundSettings, "masterSoundSettings", leftOut);
   for (std::size_t index = 0; index < soundList.size(); ++index) {
     const PlaySoundSettings& sound = soundList[index];
     // A sound is found by its id, and its clip names it best.

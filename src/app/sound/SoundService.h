@@ -62,7 +62,7 @@ class SoundService final : public BaseService, public IAppService {
   Sources _activeNonUniqueSoundControllers;
   std::shared_ptr<ComponentPool<AudioSourceController>> _audioSourcePool;
 
-  FIELDS_WITH(BaseService, audioSourceTemplate, masterSoundSettings, soundList)
+  FIELDS_WITH(BaseService, audioSourceTemplate, Distinct(masterSoundSettings, "soundContext"), soundList)
 };
 
 }  // namespace app

@@ -1,11 +1,16 @@
 #include "ingame/projectiles/ProjectileController.h"
 
+#include <set>
+
+#include "app/ids/Names.h"
 #include "app/ids/UnitCategoryIdHelper.h"
 #include "app/ids/ValueContainers.h"
 #include "app/sound/SoundService.h"
 #include "app/units/UnitConfig.h"
+#include "engine/assets/Documents.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
 #include "ingame/projectiles/ProjectileAttackBehaviour.h"
 #include "ingame/projectiles/ProjectileService.h"
 #include "ingame/runes/RuneConfig.h"
@@ -18,6 +23,34 @@
 namespace ingame {
 
 REGISTER_TYPE(ProjectileViewController, ProjectileController);
+
+namespace {
+
+/// A projectile that takes its shooter's rune's look has one for every rune that a tower may carry: one left out is
+/// told once at the list that leaves it out, a base's that many projectiles extend, say. One with no rune looks at all
+/// is the shot of a shooter that carries no rune, such as the hero's arrow, and keeps its own look.
+void CheckProjectileViewsNameEveryRune() {
+  const std::vector<std::string> every = app::RuneKind::Known();
+  std::set<std::string> faults;
+  for (const ProjectileViewController* views : Scenes::FindWrittenComponents<ProjectileViewController>()) {
+    std::vector<std::string> listed;
+    for (const ProjectileViewSetting& setting : views->ViewSettings()) {
+      if (setting.rune) listed.push_back(setting.rune->Name());
+    }
+    if (listed.empty()) continue;
+    const std::string leftOut = app::Names::LeftOut(app::RuneKind::What, listed, every);
+    if (leftOut.empty()) continue;
+    const JsonPlace* place = PlaceOfValue(&views->ViewSettings());
+    faults.insert(fmt::format(
+        "{}: {}", place ? Documents::Describe(*place) : Assets::WhereWritten(*views) + ": projectileViewSettings",
+        leftOut));
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckProjectileViewsNameEveryRune);
 
 void ProjectileViewController::SelectProjectileView(const UnitController& attacker) {
   GameObject* look = defaultProjectile;

@@ -41,16 +41,17 @@ struct ProjectileViewSetting {
   FIELDS(rune, Required(viewObject))
 };
 
-/// Gives a projectile the look of its shooter's rune.
+/// Gives a projectile the look of its shooter's rune: its settings, when it has any, name each rune of the game once.
 class ProjectileViewController final : public Component {
  public:
   void SelectProjectileView(const UnitController& attacker);
+  const std::vector<ProjectileViewSetting>& ViewSettings() const { return projectileViewSettings; }
 
  private:
   Ref<GameObject> defaultProjectile;
   std::vector<ProjectileViewSetting> projectileViewSettings;
 
-  FIELDS(defaultProjectile, projectileViewSettings)
+  FIELDS(defaultProjectile, Distinct(projectileViewSettings, "rune"))
 };
 
 /// A pooled shot. It flies straight or homes, passes through buildings, and ends when its decorations are used up,

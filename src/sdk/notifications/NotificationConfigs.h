@@ -35,13 +35,14 @@ class INotificationPlatform : public Object {
   virtual void Dispose() = 0;
 };
 
-/// The local notifications that the game schedules, and the platform that shows them.
+/// The local notifications that the game schedules, and the platform that shows them. Each is told apart by its id,
+/// its name's hash, so no two have one name.
 class NotificationServiceConfig final : public BaseSdkConfig {
  public:
   std::vector<MobileNotificationConfig*> notificationConfigs;
   std::shared_ptr<INotificationPlatform> platform;
 
-  FIELDS(notificationConfigs, platform)
+  FIELDS(Distinct(notificationConfigs, "assetName"), platform)
 };
 
 }  // namespace sdk
