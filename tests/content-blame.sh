@@ -402,6 +402,10 @@ rows=(
   'CheckLevelTutorialsMeetTheirCharacters: config/tutorials/level/first-steps.json: startConditions.0.levelConfigToUse: levels/main/01 places no character config/tutorials/cast/guide-npc'
   'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero",' '"tag": "HitBox",'
   'templates/units/_unit.json: Body.HitBox: the hero'"'"'s hit box is on no layer'
+  'art/ui/tag.variants.json' '"dark": {"colors": {"#cf94ff": "#6b4f8a", "#9a4fe0": "#45305a", "#6631a8": "#33224a"}}'
+  '"dark": null' 'art/ui/tag.variants.json: dark: null, but a variants file has nothing to take back'
+  'art/ui/ribbon.variants.json' '' 'art/ui/ribbon.variant.json'
+  'there is no file art/ui/ribbon.variants.json; 21 fields name assets in it'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -53,6 +53,18 @@ using Variants = std::map<std::string, Variant>;
 
 std::string VariantsFile(const std::string& art) { return art + ".variants.json"; }
 
+/// Refuses a null in a variants file, which extends no other and so has nothing to take back: one in place of a
+/// variant would leave it out, and be told at every user rather than here.
+void RefuseNulls(const Json& json, Reader& reader) {
+  if (!json.IsObject()) return;
+  for (const auto& [key, value] : json.AsObject()) {
+    reader.path.push_back(key);
+    if (value.IsNull()) throw ContentError("null, but a variants file has nothing to take back; leave it out");
+    RefuseNulls(value, reader);
+    reader.path.pop_back();
+  }
+}
+
 /// A fault in the variants is the variants file's, whoever uses them.
 Variants ReadVariants(const std::string& art) {
   Variants variants;
@@ -60,7 +72,9 @@ Variants ReadVariants(const std::string& art) {
   if (!Assets::FindFile(file)) return variants;
   Reader reader;
   try {
-    Codec<Variants>::Read(variants, Json::Parse(Assets::ReadFile(file)), reader);
+    const Json json = Json::Parse(Assets::ReadFile(file));
+    RefuseNulls(json, reader);
+    Codec<Variants>::Read(variants, json, reader);
     for (const auto& [name, variant] : variants) {
       reader.path = {name, "colors"};
       for (const auto& [from, to] : variant.colors) {
@@ -89,7 +103,12 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   };
   for (std::string next = name; !next.empty(); next = chain.back().second->extends) {
     const auto found = variants.find(next);
-    if (found == variants.end() && chain.empty()) throw ContentError(fmt::format("there is no variant \"{}\"", next));
+    if (found == variants.end() && chain.empty()) {
+      // With no variants file at all, as one renamed, it is the file that is missing: told once, with its users.
+      ContentError missing(fmt::format("there is no variant \"{}\"", next));
+      if (variants.empty() && !Assets::FindFile(VariantsFile(art))) missing.missingFile = VariantsFile(art);
+      throw missing;
+    }
     if (found == variants.end()) blame(chain.back().first, "extends", fmt::format("there is no variant \"{}\"", next));
     if (chain.size() == LongestVariantChain) {
       blame(chain.back().first, "extends", fmt::format("variant \"{}\" extends itself", next));
@@ -131,6 +150,10 @@ std::unique_ptr<Asset> LoadSprite(const std::string& path) {
     return std::make_unique<Sprite>(ReadSvg(path));
   } catch (const LocatedError&) {
     throw;
+  } catch (const ContentError& error) {
+    ContentError named(fmt::format("{}: {}", path, error.what()));
+    named.missingFile = error.missingFile;
+    throw named;
   } catch (const std::runtime_error& error) {
     throw ContentError(fmt::format("{}: {}", path, error.what()));
   }
