@@ -250,6 +250,7 @@ config/services/app/sound.json@s/{ "soundContext": "BackgroundMusic" }/{ "soundC
 config/services/app/sound.json@s/, { "soundContext": "BackgroundMusic" }//@config/services/app/sound.json: masterSoundSettings: leaves out the sound channel "BackgroundMusic"
 config/sdk/id-config.json@s/"Ada", "Bjorn", "Chipp"/"Ada", "Chipp"/@config/sdk/id-config.json: contextList.16.idList: leaves out the hero "Bjorn"
 config/sdk/notification-service-config.json@s/"assetName": "Long Away"/"assetName": "Energy Full"/@config/sdk/notification-service-config.json: notificationConfigs.1.assetName: "Energy Full" is named twice in the list
+templates/windows/resume-game.json@s#"Frame/Close": null,##@templates/windows/resume-game.json: Frame.Close: a button that does nothing when tapped
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

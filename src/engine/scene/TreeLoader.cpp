@@ -545,6 +545,8 @@ bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const
   }
 }
 
+bool TreeLoader::IsNamedByAField(const GameObject& object) { return NamedByFields().contains(&object); }
+
 Object* detail::ReadObjectReference(const Json& json, Reader& reader, bool (*fits)(Object&),
                                     const std::type_info& type) {
   return TreeLoader::ReadReference(json, reader, fits, type);

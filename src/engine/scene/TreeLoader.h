@@ -22,6 +22,9 @@ class TreeLoader {
 
   static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
 
+  /// Whether a field of a loaded tree names the object, or a part of it: through such a field the code drives it.
+  static bool IsNamedByAField(const GameObject& object);
+
   /// A child that a null removed from a loaded tree, where it would be: below `parent`, by the name `child`.
   struct Removal {
     const JsonPlace* null = nullptr;
