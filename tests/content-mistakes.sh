@@ -133,6 +133,7 @@ text/en/Tutorial/tutorial.json@s|<color=#2f8f2a>Drag anywhere</color>|<color=#2f
 text/en/SDK/sdk.json@s/hands:<br>this/hands:<br this/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <br this purchase is free.
 text/en/SDK/sdk.json@s/hands:<br>this/hands:<brthis/@text/en/SDK/sdk.json: STORE_NOTICE: the tag <br has no '>': it reads <brthis purchase is free.
 text/en/Items/items.json@s/"RARE": "Rare"/"RARE": "Rare {0}"/@text/en/Items/items.json: RARE: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where config/items/rarities.json: rare: rarityTitle names it
+config/animation/clips/shoot.json@s/{ "parts": \["head"\], "rotation"/{ "parts": ["haed"], "rotation"/@config/animation/clips/shoot.json: tracks.2.parts.0: no picture has a part "haed", and no object is named so, so the track moves nothing; the nearest are: head,
 templates/ui/text.json@s/"Text": { "style": "title" }/"Text": { "style": "Title" }/@templates/ui/text.json: title: Text.style: there is no text style "Title"; the nearest are: title
 config/items/rarities.json@s/"rarityStyle": "rarity-common"/"rarityStyle": "Rarity-Common"/@config/items/rarities.json: common: rarityStyle: there is no text style "Rarity-Common"; the nearest are: rarity-common
 config/text-styles.json@s/"wave-reward-black": {/"wave-reward-dark": {/@config/text-styles.json: the game shows texts in the style WaveRewardBlack, which this file does not give

@@ -133,6 +133,13 @@ TEST(DateTime, ReadsIsoTextAndRefusesTheRest) {
   EXPECT_EQ(DateTime() - std::chrono::days{1}, DateTime());
 }
 
+TEST(Names, TheNearestToASlipIsWhatItWasMeantAsAndNeverItself) {
+  // A swap of neighbours, as a letter dropped or changed, is one slip and ranks before names two edits off.
+  EXPECT_THAT(Nearest("haed", {"Card", "HUD", "Hall", "head", "body"}), ElementsAre("head", "Card", "HUD"));
+  EXPECT_THAT(Nearest("SCROLL_HAMER", {"SCROLL_HAMER", "WOOD", "SCROLL_HAMMER"}), ElementsAre("SCROLL_HAMMER"));
+  EXPECT_THAT(Nearest("Body", {"body", "bdoy", "Bod"}), ElementsAre("body", "bdoy", "Bod"));
+}
+
 enum class Mood : std::uint8_t { Calm, Angry = 4, Wild = 128 };
 
 struct Record {

@@ -29,16 +29,23 @@ std::vector<std::string_view> SplitArguments(std::string_view list) {
   return arguments;
 }
 
-/// Edits that turn one text into the other, where a change of case costs nothing.
+/// Edits that turn one text into the other, where a change of case costs nothing and two neighbours swapped, the slip
+/// of a hand, cost one edit as a letter dropped or changed does.
 std::size_t Distance(std::string_view from, std::string_view to) {
-  std::vector<std::size_t> row(to.size() + 1);
+  const auto same = [](char one, char other) {
+    return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
+  };
+  // The rows for the prefixes of `from` one and two letters shorter, and the one being made.
+  std::vector<std::size_t> previous(to.size() + 1), last(to.size() + 1), row(to.size() + 1);
   for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
   for (std::size_t i = 1; i <= from.size(); ++i) {
-    std::size_t diagonal = std::exchange(row[0], i);
+    previous = std::exchange(last, row);
+    row[0] = i;
     for (std::size_t j = 1; j <= to.size(); ++j) {
-      const bool isSame =
-          std::tolower(static_cast<unsigned char>(from[i - 1])) == std::tolower(static_cast<unsigned char>(to[j - 1]));
-      diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (isSame ? 0 : 1)}));
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same(from[i - 1], to[j - 1]) ? 0 : 1)});
+      if (i > 1 && j > 1 && same(from[i - 1], to[j - 2]) && same(from[i - 2], to[j - 1])) {
+        row[j] = std::min(row[j], previous[j - 2] + 1);
+      }
     }
   }
   return row.back();
@@ -101,6 +108,9 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
   std::vector<std::pair<std::size_t, std::string>> ranked;
   const std::size_t farthest = std::max<std::size_t>(2, name.size() / 3);
   for (const std::string& id : known) {
+    // A name is not its own nearest: where it is among the known ones, as a misspelt key in its own table, the others
+    // are what it may have been meant as.
+    if (id == name) continue;
     if (const std::size_t distance = Distance(name, id); distance <= farthest) ranked.emplace_back(distance, id);
   }
   std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, std::string>::first);

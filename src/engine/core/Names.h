@@ -21,7 +21,8 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
-/// The names that are closest to a misspelt one, nearest first: at most three. A change of case costs nothing.
+/// The names that are closest to a misspelt one, nearest first: at most three, and never the name itself. A change of
+/// case costs nothing, and a letter dropped, added, changed or swapped with its neighbour costs one.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
 
 /// The words of a name or an id, in lower case, split at what is not a letter or a digit and where a capital follows a
