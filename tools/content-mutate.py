@@ -469,8 +469,11 @@ def spoilt_placeholder(random_source, file, node):
     found = random_source.choice(list(PLACEHOLDER.finditer(text)))
     inside = found.group()[1:-1]
     name, colon, pattern = inside.partition(':')
-    how = random_source.randrange(6)
-    if how == 0:
+    how = random_source.randrange(7)
+    if how == 6 and not name.isdigit():
+        # A name that the code fills written as the first value, as "x{0}" for "x{amount}".
+        new, what = text[:found.start()] + '{0' + colon + pattern + '}' + text[found.end():], 'the first value by number'
+    elif how == 0:
         new, what = text[:found.end() - 1] + text[found.end():], 'without its }'
     elif how == 1:
         new, what = text[:found.start()] + text[found.start() + 1:], 'without its {'

@@ -146,6 +146,14 @@ PositionalUses& UsesByPosition() {
   return uses;
 }
 
+/// Where the code fills an entry with these names alone, with the first place that named it.
+using NamedUses = std::map<std::tuple<std::string, std::string, std::vector<std::string>>, std::string>;
+
+NamedUses& UsesByName() {
+  static NamedUses uses;
+  return uses;
+}
+
 /// The position that a placeholder's name gives, "0" of {0}, if it is one.
 std::optional<std::size_t> PositionOf(std::string_view name) {
   if (name.empty() || !std::ranges::all_of(name, [](unsigned char letter) { return std::isdigit(letter); })) {
@@ -320,11 +328,14 @@ void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
   for (const auto& [table, key, respelling, place, nearest] : RespeltEntries()) {
+    const auto isNamedIn = [&](const auto& uses) {
+      return std::ranges::any_of(uses, [&](const auto& use) {
+        return std::get<0>(use.first) == table && std::get<1>(use.first) == respelling;
+      });
+    };
     const bool isNamed = EntriesOfFields().contains({table, respelling}) ||
-                         EntriesOfTheCode().contains({table, respelling}) ||
-                         std::ranges::any_of(UsesByPosition(), [&](const auto& use) {
-                           return std::get<0>(use.first) == table && std::get<1>(use.first) == respelling;
-                         });
+                         EntriesOfTheCode().contains({table, respelling}) || isNamedIn(UsesByPosition()) ||
+                         isNamedIn(UsesByName());
     if (isNamed) {
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
@@ -372,6 +383,10 @@ void CheckStringTables() {
   for (const auto& [use, user] : UsesByPosition()) {
     const auto& [table, key, count, shown] = use;
     CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
+  }
+  for (const auto& [use, user] : UsesByName()) {
+    const auto& [table, key, names] = use;
+    CheckEntry(table, key, {.names = names, .positions = 0, .user = user});
   }
 }
 
@@ -536,6 +551,14 @@ void detail::ReadPositionalText(LocalizedString& value, std::size_t count, std::
   if (!value.IsEmpty()) {
     NoteFilledByPosition(value.Table(), value.Key(), count, shown, Assets::PlaceOf(json, reader));
   }
+}
+
+void detail::ReadNamedText(LocalizedString& value, std::vector<std::string_view> names, const Json& json,
+                           Reader& reader) {
+  ReadEntry(value, json, reader);
+  if (value.IsEmpty()) return;
+  UsesByName().emplace(std::tuple(value.Table(), value.Key(), std::vector<std::string>(names.begin(), names.end())),
+                       Assets::PlaceOf(json, reader));
 }
 
 void Localization::RequireVariable(std::string_view path) {

@@ -65,6 +65,9 @@ bool NoteFilledByPosition(std::string_view table, std::string_view key, std::siz
 
 /// Reads a localized string and notes, where it was written, that the code shows it with so many values.
 void ReadPositionalText(LocalizedString& value, std::size_t count, std::size_t shown, const Json& json, Reader& reader);
+
+/// Reads a localized string and notes, where it was written, that the code fills it with these names alone.
+void ReadNamedText(LocalizedString& value, std::vector<std::string_view> names, const Json& json, Reader& reader);
 }  // namespace detail
 
 /// A localized string field that the code shows with `Count` values by position, {0} and on, and no named ones:
@@ -90,8 +93,9 @@ class PositionalText : public LocalizedString {
 };
 
 /// A localized string field whose values a check of its own declares: a Text's, which is shown with what the code gives
-/// the TextController that shows it, or a text that the code fills by names. A plain `LocalizedString` field is shown
-/// with no values, and content-check refuses any placeholder in its text but the global variables.
+/// the TextController that shows it, or a text that a check names with `Localization::CheckFilledBy`. A field that the
+/// code fills by names is a `NamedText`, which declares them itself. A plain `LocalizedString` field is shown with no
+/// values, and content-check refuses any placeholder in its text but the global variables.
 class FilledText : public LocalizedString {
  public:
   using LocalizedString::LocalizedString;
@@ -188,6 +192,27 @@ bool NoteVariableOfTheCode(std::string_view path);
 void RequireVariable(std::string_view path);
 
 }  // namespace Localization
+
+/// A localized string field that the code fills with these names and no values by position:
+/// `NamedText<"amount"> amount`, then `amount.SetValue("amount", 5)`. content-check refuses, by table and entry, a
+/// text of it that names another placeholder than these and the global variables, as "x{0}" for "x{amount}".
+template <Localization::Literal... Names>
+class NamedText : public LocalizedString {
+ public:
+  NamedText() = default;
+  NamedText(LocalizedString text) : LocalizedString(std::move(text)) {}
+
+  static inline bool areNamesNoted = Localization::NoteNamesFilledByCode({Names.View()...});
+};
+
+template <Localization::Literal... Names>
+struct Codec<NamedText<Names...>> {
+  static void Read(NamedText<Names...>& value, const Json& json, Reader& reader) {
+    (void)&NamedText<Names...>::areNamesNoted;
+    detail::ReadNamedText(value, {Names.View()...}, json, reader);
+  }
+  static Json Write(const NamedText<Names...>& value) { return Codec<LocalizedString>::Write(value); }
+};
 
 template <std::size_t Count, std::size_t Shown>
 struct Codec<PositionalText<Count, Shown>> {

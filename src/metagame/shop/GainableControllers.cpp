@@ -15,8 +15,6 @@ namespace metagame {
 
 REGISTER_TYPE(GainableController, GainableControllerFromGainVisualService);
 
-RUN_AT_START(Localization::NoteNamesFilledByCode({"amount"}));
-
 void GainableController::Init(const IGainable& gainable) {
   amount.SetValue("amount", gainable.Amount());
   if (amountText && !amount.IsEmpty()) amountText->SetText(amount);

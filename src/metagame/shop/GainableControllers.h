@@ -42,8 +42,7 @@ class GainableController final : public GainableControllerBase {
   Ref<ImageController> foregroundImageController;
   Ref<ImageController> backgroundImageController;
   Ref<ImageController> shadowImageController;
-  /// Has the placeholder `{amount}`.
-  FilledText amount;
+  NamedText<"amount"> amount;
   Ref<Text> amountText;
 
   AppServiceField<AssetBoardService> _assetBoardService;
