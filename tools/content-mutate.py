@@ -1931,6 +1931,23 @@ def respelt_giver(random_source, file, node):
 LONE_TAG = re.compile(r'<(?:br|/color|/size)>')
 
 
+TIME_UNIT = re.compile(r'\{(d|h|min)\}[^{}]*?(?=\{)')
+
+
+def time_unit_sites(file):
+    """The countdowns' texts, which name the units of a time."""
+    return [n for n in strings_matching(file, TIME_UNIT)
+            if len(re.findall(r'\{(?:d|h|min|s)\}', eval_string(file.text_of(n.start)))) > 1]
+
+
+def time_unit(random_source, file, node):
+    """A unit of a countdown's text left out, with its letters, above a smaller one that it still shows."""
+    text, found = chosen_match(random_source, file, node, TIME_UNIT)
+    new = text[:found.start()] + text[found.end():]
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the unit {{{found.group(1)}}} left out of a time: "{new}"'
+
+
 def lost_bracket_sites(file):
     return strings_matching(file, LONE_TAG)
 
@@ -2013,6 +2030,7 @@ MISTAKES = [
     ('looked-up-id', looked_up_id_sites, respelt_id),
     ('placeholder', placeholder_sites, spoilt_placeholder),
     ('numbered-placeholder', numbered_sites, numbered_placeholder),
+    ('time-unit', time_unit_sites, time_unit),
     ('config-tag', config_tag_sites, config_tag),
     ('rich-tag', rich_tag_sites, rich_tag),
     ('lost-bracket', lost_bracket_sites, lost_bracket),

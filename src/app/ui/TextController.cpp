@@ -45,14 +45,7 @@ void CheckTextsShownWithValues() {
     for (const Text* text : root->GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
       const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
       if (!localized || localized->IsEmpty()) continue;
-      std::string where;
-      if (const JsonPlace* place = PlaceOfValue(localized)) {
-        where = engine::Documents::Describe(*place);
-      } else {
-        const std::string written = Assets::WhereWritten(text->GetGameObject());
-        where = (written.empty() ? path + ".json" : written) + ".Text.localized";
-      }
-      Shown& shown = places[where];
+      Shown& shown = places[TextController::WhereLocalized(*text, path)];
       const std::size_t count = counts.contains(text) ? counts[text] : 0;
       if (!shown.text || count > shown.count) shown = {localized, count};
     }
@@ -93,6 +86,14 @@ REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {
   ShownWithDeclarations().push_back({count, find});
+}
+
+std::string TextController::WhereLocalized(const Text& text, std::string_view root) {
+  if (const JsonPlace* place = PlaceOfValue(FieldList::Of(text).Find("localized")->As<FilledText>())) {
+    return engine::Documents::Describe(*place);
+  }
+  const std::string written = Assets::WhereWritten(text.GetGameObject());
+  return (written.empty() ? std::string(root) + ".json" : written) + ".Text.localized";
 }
 
 const Text* TextController::ShownText(const TextController* controller) {

@@ -103,6 +103,9 @@ class TextController : public Component {
   static void DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component));
   static constexpr std::size_t Replaced = std::numeric_limits<std::size_t>::max();
 
+  /// Where content wrote the string of a Text, which is in the scene or template `root`: "file: path.Text.localized".
+  static std::string WhereLocalized(const Text& text, std::string_view root);
+
   /// The Text that a TextController shows, or null.
   static const Text* ShownText(const TextController* controller);
 

@@ -277,22 +277,29 @@ void CheckText(const std::string& text) {
   }
 }
 
+/// Hands `check` the entry as it is written in each language, with its file and key in front of a fault.
+void ForEachWritten(const std::string& table, const std::string& entryKey,
+                    const std::function<void(const std::string& written)>& check) {
+  for (const std::string& file : Assets::ListFiles("text")) {
+    if (file == VariablesFile || !TableOf(file).ends_with("/" + table)) continue;
+    ReadMembers(file, [&](const std::string& key, const Json& entry) {
+      if (key == entryKey) check(entry.AsString());
+    });
+  }
+}
+
 /// Refuses the entry in each language, by its file and key, where it names a placeholder that the code does not fill.
 void CheckEntry(const std::string& table, const std::string& entryKey, const Filled& filled) {
   try {
-    for (const std::string& file : Assets::ListFiles("text")) {
-      if (file == VariablesFile || !TableOf(file).ends_with("/" + table)) continue;
-      ReadMembers(file, [&](const std::string& key, const Json& entry) {
-        if (key != entryKey) return;
-        // What every text is refused for is said once, by the check of all texts.
-        try {
-          CheckText(entry.AsString());
-        } catch (const ContentError&) {
-          return;
-        }
-        CheckPlaceholders(entry.AsString(), filled);
-      });
-    }
+    ForEachWritten(table, entryKey, [&](const std::string& written) {
+      // What every text is refused for is said once, by the check of all texts.
+      try {
+        CheckText(written);
+      } catch (const ContentError&) {
+        return;
+      }
+      CheckPlaceholders(written, filled);
+    });
   } catch (const LocatedError&) {
     throw;
   } catch (const ContentError& error) {
@@ -533,6 +540,11 @@ void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_l
                        fmt::format("{}/{} is a text of another shape, which the game shows elsewhere; here {}",
                                    text.Table(), text.Key(), message));
   }
+}
+
+void Localization::CheckEachWritten(const LocalizedString& text,
+                                    const std::function<void(const std::string& written)>& check) {
+  ForEachWritten(text.Table(), text.Key(), check);
 }
 
 void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {

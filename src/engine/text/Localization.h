@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -175,6 +176,10 @@ bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
 /// which names a text of another shape, and is told there.
 void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names,
                    std::string_view variable = {});
+
+/// Hands `check` the entry as it is written in each language that gives it, and puts its file and key in front of a
+/// fault that `check` throws: for a rule of its own on the text that one kind of field shows.
+void CheckEachWritten(const LocalizedString& text, const std::function<void(const std::string& written)>& check);
 
 /// Refuses an entry, in each language, by its file and key, that names a placeholder by position past the `count`
 /// values that the code shows it with: for a Text's own string, which `user` says where content wrote. Names that the

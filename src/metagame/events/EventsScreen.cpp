@@ -115,5 +115,7 @@ class EventsScreen final : public BaseWindow {
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);
+// The events of a day end with it.
+TIME_TEXT_OF(EventsScreen, timerText, TimeUnit::Hours);
 
 }  // namespace metagame

@@ -275,5 +275,8 @@ REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Map Buttons/Left/Quests", 
 
 REGISTER_TYPE(TabSelector, LoginObjectiveTabController, TimedObjectiveGroupTabController, AchievmentTabController,
               ObjectivesWindow, ObjectivesWindowButton);
+// The login tab counts down to tomorrow; the timed tab to the end of a daily or a weekly group.
+TIME_TEXT_OF(LoginObjectiveTabController, timerText, TimeUnit::Hours);
+TIME_TEXT_OF(TimedObjectiveGroupTabController, timerText, TimeUnit::Days);
 
 }  // namespace metagame

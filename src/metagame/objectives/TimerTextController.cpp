@@ -1,10 +1,110 @@
 #include "metagame/objectives/TimerTextController.h"
 
+#include <array>
+#include <map>
+#include <set>
+
+#include "app/ui/TextController.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextFormat.h"
 #include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
 
 namespace metagame {
+namespace {
+
+/// A unit's placeholder, what it counts, and how far ahead a countdown whose largest unit it is may reach.
+struct TimeUnitName {
+  const char* placeholder;
+  const char* meaning;
+  const char* reach;
+};
+
+constexpr std::array<TimeUnitName, 4> UnitNames = {{{"d", "days", "days ahead"},
+                                                    {"h", "hours", "up to a day ahead"},
+                                                    {"min", "minutes", "up to an hour ahead"},
+                                                    {"s", "seconds", "up to a minute ahead"}}};
+
+struct TimeText {
+  TimeUnit largest;
+  const Text* (*find)(const Component& component);
+};
+
+std::vector<TimeText>& TimeTexts() {
+  static std::vector<TimeText> declarations;
+  return declarations;
+}
+
+/// A time text leaves out no unit between the largest that its countdown reaches and the smallest that it shows, or
+/// the time would be short by it. The most that any use reaches holds, told once at the entry.
+void CheckTimeTexts() {
+  struct Use {
+    LocalizedString text;
+    TimeUnit largest;
+    std::string where;
+  };
+  std::map<std::pair<std::string, std::string>, Use> uses;
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    for (const Component* component : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+      for (const auto& [largest, find] : TimeTexts()) {
+        const Text* text = find(*component);
+        if (!text) continue;
+        const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
+        if (!localized || localized->IsEmpty()) continue;
+        const auto [use, isNew] =
+            uses.try_emplace({localized->Table(), localized->Key()},
+                             Use{*localized, largest, TextController::WhereLocalized(*text, path)});
+        if (!isNew && largest < use->second.largest)
+          use->second = {*localized, largest, TextController::WhereLocalized(*text, path)};
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  for (const auto& [entry, use] : uses) {
+    try {
+      Localization::CheckEachWritten(use.text, [&](const std::string& written) {
+        std::set<std::string, std::less<>> named;
+        // A broken placeholder is told by the check of all texts.
+        if (ParsePlaceholders(written, [&](const Placeholder& placeholder) { named.emplace(placeholder.name); })) {
+          return;
+        }
+        std::size_t smallest = static_cast<std::size_t>(use.largest);
+        for (std::size_t unit = 0; unit < UnitNames.size(); ++unit) {
+          if (named.contains(UnitNames[unit].placeholder)) smallest = std::max(smallest, unit);
+        }
+        for (std::size_t unit = static_cast<std::size_t>(use.largest); unit <= smallest; ++unit) {
+          if (named.contains(UnitNames[unit].placeholder)) continue;
+          const auto largest = static_cast<std::size_t>(use.largest);
+          std::string units = fmt::format("{{{}}}", UnitNames[largest].placeholder);
+          for (std::size_t filled = largest + 1; filled < UnitNames.size(); ++filled) {
+            units +=
+                fmt::format("{}{{{}}}", filled + 1 < UnitNames.size() ? ", " : " and ", UnitNames[filled].placeholder);
+          }
+          std::size_t below = unit + 1;
+          while (below < smallest && !named.contains(UnitNames[below].placeholder)) ++below;
+          const std::string shows =
+              smallest > unit ? fmt::format(" but shows {{{}}}", UnitNames[below].placeholder) : std::string();
+          throw ContentError(fmt::format(
+              "the time text leaves out {{{}}}{}, so the {} would be missing from the time: the game counts it down to "
+              "a moment {}, with {}, where {} names it",
+              UnitNames[unit].placeholder, shows, UnitNames[unit].meaning, UnitNames[largest].reach, units, use.where));
+        }
+      });
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckTimeTexts);
+
+void TimerTextController::DeclareTimeText(TimeUnit largest, const Text* (*find)(const Component& component)) {
+  TimeTexts().push_back({largest, find});
+}
 
 void TimerTextController::Start(Ref<Text> timerText, DateTime expiration, std::string timerId, float interval) {
   Deconstruct();
