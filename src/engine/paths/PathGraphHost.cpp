@@ -42,6 +42,12 @@ void PathGraphHost::OnEnable() { hosts.push_back(this); }
 
 void PathGraphHost::OnDisable() { std::erase(hosts, this); }
 
+void PathObstacle::OnAssembled() {
+  if (!collider && !GetComponent<Collider>()) {
+    throw ContentError("it blocks the ground under its collider, and it has none: name one, or give its object one");
+  }
+}
+
 void PathObstacle::OnEnable() {
   if (!collider) {
     collider = GetComponent<Collider>();

@@ -40,6 +40,7 @@ class PathObstacle final : public Component {
   Ref<Collider> collider;
 
  private:
+  void OnAssembled() override;
   void OnEnable() override;
   void OnDisable() override;
 
