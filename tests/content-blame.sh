@@ -406,6 +406,8 @@ rows=(
   '"dark": null' 'art/ui/tag.variants.json: dark: null, but a variants file has nothing to take back'
   'art/ui/ribbon.variants.json' '' 'art/ui/ribbon.variant.json'
   'there is no file art/ui/ribbon.variants.json; 21 fields name assets in it'
+  'config/animation/flier.json' '{ "name": "attack", "clip": "config/animation/clips/swoop" },' ''
+  'config/animation/flier.json: states: the state machines play "attack" on these animations, as config/state-machines.json: _fighter: attackAnimationParam asks, and the other animations that it asks hold it'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

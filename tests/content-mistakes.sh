@@ -256,6 +256,7 @@ config/services/app/sound.json@s/, { "soundContext": "BackgroundMusic" }//@confi
 config/sdk/id-config.json@s/"Ada", "Bjorn", "Chipp"/"Ada", "Chipp"/@config/sdk/id-config.json: contextList.16.idList: leaves out the hero "Bjorn"
 config/sdk/notification-service-config.json@s/"assetName": "Long Away"/"assetName": "Energy Full"/@config/sdk/notification-service-config.json: notificationConfigs.1.assetName: "Energy Full" is named twice in the list
 templates/windows/resume-game.json@s#"Frame/Close": null,##@templates/windows/resume-game.json: Frame.Close: a button that does nothing when tapped
+config/animation/flier.json@s/"offset": "randomOffset"/"offset": "RandomOffset"/@config/animation/flier.json: states.3.offset: the game sets no float "RandomOffset" on an animator, so the state "move" is never shifted; the nearest are: randomOffset
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -1990,19 +1990,20 @@ PLAYED_NAME_KEYS = ('style', 'rarityStyle', 'rarityStyleLocked', 'jumpStateAnima
 
 
 def played_name_sites(file):
-    """A text style's name, an animation state's name, or a field that names the state that a state machine, a
-    dialogue's line or an NPC plays."""
+    """A text style's name, an animation state's name or the float that shifts it (its offset), or a field that names
+    the state that a state machine, a dialogue's line or an NPC plays."""
     if not file.path.startswith(('templates/', 'scenes/', 'config/')):
         return []
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
             and re.match(r'^[A-Za-z]', eval_string(file.text_of(n.start)))
             and (file.key_name(n) in PLAYED_NAME_KEYS or file.key_name(n).endswith('AnimationParam')
-                 or (file.key_name(n) == 'name' and n.parent.parent is not None
+                 or (file.key_name(n) in ('name', 'offset') and n.parent.parent is not None
                      and n.parent.parent.key is not None and file.key_name(n.parent.parent) == 'states'))]
 
 
 def played_name(random_source, file, node):
-    """A style's or an animation state's name, or the state that a machine plays, respelt by the case of a letter."""
+    """A style's or an animation state's name or offset, or the state that a machine plays, respelt by the case of a
+    letter."""
     old = eval_string(file.text_of(node.start))
     new = old[0].swapcase() + old[1:]
     rewrite_string(file, node, new)

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/Documents.h"
 #include "engine/core/Respelling.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -92,6 +94,16 @@ void CheckStatesThatContentNames() {
   for (const StateAsk& ask : asks) {
     for (const AnimationState& state : ask.set->states) given.insert(state.name);
   }
+  // The animations that each field asks, by where it is written, or by the value the code left in it.
+  std::map<const void*, std::vector<const AnimationSet*>> askedBy;
+  const auto fieldOf = [](const StateAsk& ask) -> const void* {
+    if (const JsonPlace* place = PlaceOfValue(ask.name)) return place;
+    return ask.name;
+  };
+  for (const StateAsk& ask : asks) {
+    std::vector<const AnimationSet*>& sets = askedBy[fieldOf(ask)];
+    if (std::ranges::count(sets, ask.set) == 0) sets.push_back(ask.set);
+  }
   std::set<std::string> faults;
   std::set<const JsonPlace*> toldFields;
   for (const StateAsk& ask : asks) {
@@ -111,6 +123,24 @@ void CheckStatesThatContentNames() {
                             fmt::format("{} play \"{}\" on these animations unless told otherwise; {}", ask.askers,
                                         *ask.name, *missing));
       }
+      // Where most of the other animations that the field asks hold the state, these are the ones that dropped it.
+      std::vector<std::string> holders;
+      std::size_t lacking = 0;
+      for (const AnimationSet* other : askedBy[fieldOf(ask)]) {
+        if (!Animator::MissingState(*other, *ask.name))
+          holders.push_back(Assets::OriginOf(*other));
+        else
+          ++lacking;
+      }
+      if (holders.size() > lacking) {
+        const JsonPlace* place = PlaceOfValue(ask.name);
+        Assets::RefuseValue(
+            &ask.set->states, "states",
+            fmt::format("{} play \"{}\" on these animations, as {} asks, and the other animations "
+                        "that it asks hold it ({}); {}",
+                        ask.askers, *ask.name, place ? Documents::Describe(*place) : std::string(ask.field),
+                        fmt::join(holders, ", "), *missing));
+      }
       // A field that a base wrote is told once, whatever takes it.
       if (!toldFields.insert(PlaceOfValue(ask.name)).second) continue;
       Assets::RefuseValue(ask.name, ask.field,
@@ -123,10 +153,40 @@ void CheckStatesThatContentNames() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+std::vector<std::string>& FloatsThatTheCodeSets() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+/// A state's offset is a float that the code sets by name; one that it never sets leaves the clip unshifted.
+void CheckOffsetsThatTheCodeSets() {
+  const std::vector<std::string>& known = FloatsThatTheCodeSets();
+  std::set<std::string> faults;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* set = dynamic_cast<const AnimationSet*>(asset);
+    if (!set) continue;
+    for (const AnimationState& state : set->states) {
+      if (state.offset.empty() || std::ranges::count(known, state.offset) > 0) continue;
+      const std::vector<std::string> nearest = Nearest(state.offset, known);
+      try {
+        Assets::RefuseValue(&state.offset, "offset",
+                            fmt::format("the game sets no float \"{}\" on an animator, so the state \"{}\" is never "
+                                        "shifted; {} {}",
+                                        state.offset, state.name, nearest.empty() ? "it sets" : "the nearest are:",
+                                        fmt::join(nearest.empty() ? known : nearest, ", ")));
+      } catch (const LocatedError& error) {
+        faults.insert(error.what());
+      }
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckStatesThatTheCodePlays);
 REGISTER_CONTENT_CHECK(CheckStatesThatContentNames);
+REGISTER_CONTENT_CHECK(CheckOffsetsThatTheCodeSets);
 RUN_IN_PHASE(Phase::Animators, UpdateAnimators);
 
 void Animator::DeclarePlays(std::string owner, std::vector<std::string> names,
@@ -135,6 +195,10 @@ void Animator::DeclarePlays(std::string owner, std::vector<std::string> names,
 }
 
 void Animator::DeclareAsks(void (*collect)(std::vector<StateAsk>& asks)) { AskSources().push_back(collect); }
+
+void Animator::DeclareFloats(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) FloatsThatTheCodeSets().emplace_back(name);
+}
 
 void Animator::RefuseMissingState(const Animator& animator, std::string_view name, std::string_view player) {
   const AnimationSet* set = animator.Animations();

@@ -31,6 +31,11 @@ class Animator;
 /// written, or at the set's state that spells it otherwise when the other sets that are asked spell it as asked.
 #define ANIMATOR_ASKS(collect) RUN_AT_START(::engine::Animator::DeclareAsks(collect))
 
+/// Declares the float parameters that the code sets on animators, by their names: content-check refuses a state's
+/// `offset` that names none of them, where it is written, with the nearest names. Without the check a misspelt offset
+/// is silently never set, and a crowd moves in step.
+#define ANIMATOR_SETS_FLOATS(...) RUN_AT_START(::engine::Animator::DeclareFloats({__VA_ARGS__}))
+
 /// A state that content names for the game to play on a set, and where.
 struct StateAsk {
   const AnimationSet* set = nullptr;
@@ -88,6 +93,9 @@ class Animator final : public Component {
 
   /// For ANIMATOR_ASKS.
   static void DeclareAsks(void (*collect)(std::vector<StateAsk>& asks));
+
+  /// For ANIMATOR_SETS_FLOATS.
+  static void DeclareFloats(std::initializer_list<std::string_view> names);
 
   /// Refuses a state that the code plays by `name` on this animator, by `player`, where its set lacks it: at a state
   /// of the set that spells it otherwise, or else at the animator's `animations`. It throws a LocatedError.

@@ -8,6 +8,12 @@
 namespace metagame {
 
 REGISTER_TYPE(IslandRowController, WorldMapController);
+
+namespace {
+/// Shifts each cloud shadow's drift, so that they don't move as one.
+constexpr std::string_view CloudOffsetParam = "cloudOffset";
+}  // namespace
+ANIMATOR_SETS_FLOATS(CloudOffsetParam);
 REQUIRE_IN_SCENE("scenes/metagame", "World Map", WorldMapController);
 
 namespace {
@@ -211,7 +217,8 @@ void WorldMapController::PlaceClouds(float firstLockedY) {
   const int shadowCount = RoundToInt(firstLockedY / CloudSpacing);
   for (int i = 0; i < shadowCount; ++i) {
     const GameObject& shadow = PlaceCloud(*cloudShadow, CloudSpacing * static_cast<float>(i));
-    if (auto* animator = shadow.GetComponentInChildren<Animator>()) animator->SetFloat("cloudOffset", Random::Value());
+    if (auto* animator = shadow.GetComponentInChildren<Animator>())
+      animator->SetFloat(CloudOffsetParam, Random::Value());
   }
 
   const int patchCount = std::max(RoundToInt((islandOffsetY - firstLockedY) / CloudSpacing), 1);

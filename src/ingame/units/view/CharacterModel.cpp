@@ -7,6 +7,7 @@
 namespace ingame {
 
 REGISTER_TYPE(CharacterAnimationController, CharacterTint, CharacterSpriteRotation, CharacterModel);
+ANIMATOR_SETS_FLOATS(CharacterAnimationController::RandomOffsetParam);
 
 void CharacterAnimationController::OnCreate() {
   animator->Event.Add({this, &CharacterAnimationController::TriggerAnimationEvent});
