@@ -408,6 +408,10 @@ rows=(
   'there is no file art/ui/ribbon.variants.json; 21 fields name assets in it'
   'config/animation/flier.json' '{ "name": "attack", "clip": "config/animation/clips/swoop" },' ''
   'config/animation/flier.json: states: the state machines play "attack" on these animations, as config/state-machines.json: _fighter: attackAnimationParam asks, and the other animations that it asks hold it'
+  'scenes/ingame.json' '"name": "In Game Scene"' '"name": "In game Scene"'
+  'scenes/ingame.json: name: "In game Scene", which differs only in case or blanks from "In Game Scene"'
+  'config/sdk/scene-config.json' '"sceneName": "App Scene"' '"sceneName": "App scene"'
+  'config/sdk/scene-config.json: allScenes.1.sceneName: the game loads the scene "App Scene", which differs from this'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -266,5 +266,6 @@ templates/level/ui.json@/"InGameUIManager"/,/] },/d@templates/level/ui.json: the
 scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@scenes/ingame.json: Camera: a second WaveManager in scenes/ingame, where the game finds one, at Level Flow
 scenes/boot.json@/"SDK Canvas": "templates\/sdk\/canvas",/d@scenes/boot.json: SDK Canvas.Scene Transition: there is no SceneTransitionView, which the game finds in scenes/boot
 templates/sdk/canvas.json@s/"NoInternetWindow"/"RetiredWindow"/;s#"templates/sdk/no-internet-window"#{ "CanvasGroup": {} }#@templates/sdk/canvas.json: No Internet Window: there is no NoInternetWindow, which the game finds in scenes/boot
+config/sdk/core-config.json@s/"sceneName": "App Scene"/"sceneName": "Metagame Scene"/@config/sdk/core-config.json: entrySceneRef.sceneName: the scene in scenes/app is not named "Metagame Scene" but "App Scene"
 TABLE
 ((failures == 0))

@@ -24,6 +24,8 @@ void LevelService::Initialize() {
   }
 }
 
+RUN_AT_START(SceneService::LoadsByName({SceneNames::MetagameScene, SceneNames::InGameScene}));
+
 void LevelService::Check() const {
   const auto idOf = [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); };
   if (const auto shared = FindSharedId(gameModes, idOf, &GameModeBase::GameModeIdField)) {

@@ -85,7 +85,8 @@ void CoreConfig::Check() const {
   try {
     Scenes::CheckRole("entry", entrySceneRef.path);
   } catch (const ContentError& error) {
-    throw ContentError(fmt::format("entrySceneRef.path: {}", error.what()));
+    // Told at its place, where the check of the scenes' names may find the same path.
+    Assets::RefuseValue(&entrySceneRef.path, "entrySceneRef.path", error.what());
   }
 }
 RUN_AT_START(Application::Quitting().Add([] { appLifetime.Cancel(); }));

@@ -1,7 +1,12 @@
 #include "sdk/scene/SceneService.h"
 
+#include <set>
+
+#include "engine/assets/Documents.h"
+#include "engine/core/Respelling.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/core/Core.h"
+#include "sdk/core/CoreConfig.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/time/TimeService.h"
 #include "sdk/timer/TimerService.h"
@@ -24,12 +29,81 @@ void SceneConfig::Check() const {
   } catch (const ContentError& error) {
     throw ContentError(fmt::format("allScenes.0.path: {}", error.what()));
   }
-  for (const SceneRef& scene : allScenes) {
-    if (Assets::Load<GameObject>(scene.path).Name() != scene.sceneName) {
-      throw ContentError(fmt::format("the scene in {} is not named \"{}\"", scene.path, scene.sceneName));
+}
+
+namespace {
+
+std::set<std::string, std::less<>>& NamesLoadedByCode() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+std::string LoadedAs(std::string_view name) {
+  return fmt::format("the game loads the scene \"{}\", which differs from this only in case or blanks", name);
+}
+
+/// Requests find a scene by the name that its reference gives, so the scene at the reference's path must bear it. Of a
+/// scene whose own name differs from a reference's only in case or blanks, the scene's name is the slip, unless the
+/// code or another reference asks for the scene by it as it is.
+void CheckScenesBearTheirNames() {
+  std::vector<const SceneRef*> refs;
+  for (const SceneRef& scene : ConfigLoader::Load<SceneConfig>().allScenes) refs.push_back(&scene);
+  refs.push_back(&ConfigLoader::Load<CoreConfig>().EntrySceneRef());
+  std::vector<LocatedError> faults;
+  for (const SceneRef* ref : refs) {
+    const std::string& own = Assets::Load<GameObject>(ref->path).Name();
+    if (own == ref->sceneName) continue;
+    const bool askedAsItIs = NamesLoadedByCode().contains(own) ||
+                             std::ranges::any_of(refs, [&](const SceneRef* other) { return other->sceneName == own; });
+    const Json* written = Documents::Find(ref->path).json;
+    const Json* name = written && written->IsObject() ? written->Find("name") : nullptr;
+    // Of two entries of the list at one path, the one whose scene another reference finds by its name at another path
+    // has the slip in its path. The entry scene's path is held to its part in the start-up instead.
+    const auto elsewhere = std::ranges::find_if(refs, [&](const SceneRef* other) {
+      return other->sceneName == ref->sceneName && other->path != ref->path &&
+             Assets::Load<GameObject>(other->path).Name() == ref->sceneName;
+    });
+    const auto listed = std::span(refs).first(refs.size() - 1);
+    const bool listedTwice = std::ranges::count(listed, ref->path, &SceneRef::path) > 1;
+    try {
+      if (ref == refs.back()) {
+        try {
+          Scenes::CheckRole("entry", ref->path);
+        } catch (const ContentError& error) {
+          Assets::RefuseValue(&ref->path, "path", error.what());
+        }
+      }
+      if (elsewhere != refs.end() && listedTwice) {
+        Assets::RefuseValue(&ref->path, "path",
+                            fmt::format("{} holds the scene \"{}\", where \"{}\" is in {}", ref->path, own,
+                                        ref->sceneName, (*elsewhere)->path));
+      }
+      if (!askedAsItIs && AreRespellings(own, ref->sceneName) && name && name->Place()) {
+        throw LocatedError(Documents::Describe(*name->Place()),
+                           fmt::format("\"{}\", which differs only in case or blanks from \"{}\", the name that the "
+                                       "configs give the scene in {} and that requests find it by",
+                                       own, ref->sceneName, ref->path));
+      }
+      Assets::RefuseValue(
+          &ref->sceneName, "sceneName",
+          fmt::format("the scene in {} is not named \"{}\" but \"{}\"", ref->path, ref->sceneName, own));
+    } catch (const LocatedError& error) {
+      // Two references to one scene find its name once.
+      if (std::ranges::none_of(faults, [&](const LocatedError& told) { return told.place == error.place; }))
+        faults.push_back(error);
     }
   }
+  // One is told at its place, once, as another check may find it there too.
+  if (faults.size() == 1) throw faults.front();
+  if (!faults.empty()) {
+    throw LocatedError(fmt::format(
+        "{}", fmt::join(faults | std::views::transform([](const LocatedError& error) { return error.what(); }), "; ")));
+  }
 }
+
+}  // namespace
+
+REGISTER_BOOT_CHECK(CheckScenesBearTheirNames);
 
 }  // namespace sdk
 
@@ -160,6 +234,9 @@ void RefuseUnlisted(std::initializer_list<std::string_view> sceneNames) {
   for (const std::string_view name : sceneNames) {
     if (TryGetSceneRefByName(name, false)) continue;
     const SceneConfig& config = ConfigLoader::Load<SceneConfig>();
+    for (const SceneRef& scene : config.allScenes) {
+      if (AreRespellings(scene.sceneName, name)) Assets::RefuseValue(&scene.sceneName, LoadedAs(name));
+    }
     std::string listed;
     for (const SceneRef& scene : config.allScenes)
       listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", scene.sceneName);
@@ -167,6 +244,10 @@ void RefuseUnlisted(std::initializer_list<std::string_view> sceneNames) {
         fmt::format("{}.json: allScenes: the game loads the scene \"{}\", which is not listed; there are: {}",
                     config.Path(), name, listed));
   }
+}
+
+void LoadsByName(std::initializer_list<std::string_view> sceneNames) {
+  for (const std::string_view name : sceneNames) NamesLoadedByCode().emplace(name);
 }
 
 SceneRefs GetSceneRefsByNames(const std::vector<std::string>& sceneNames, bool includeInactive) {

@@ -17,8 +17,12 @@ Task<> AddScene(std::string sceneNameToLoad, Callback<> onSceneLoadComplete = {}
 
 const SceneRef* TryGetSceneRefByName(std::string_view sceneName, bool logWarning = true);
 
-/// Refuses, naming the scene configuration's file, scenes that the code loads by name and the configuration leaves out.
+/// Refuses, naming the scene configuration's file, scenes that the code loads by name and the configuration leaves out:
+/// at the entry that spells one otherwise only in case or blanks, or else at its allScenes.
 void RefuseUnlisted(std::initializer_list<std::string_view> sceneNames);
+/// Declares, before content loads, names that the code loads scenes by: a scene's own name that spells one otherwise
+/// only in case or blanks is then the slip of the configs that give it so, not of the scene.
+void LoadsByName(std::initializer_list<std::string_view> sceneNames);
 std::vector<const SceneRef*> GetSceneRefsByNames(const std::vector<std::string>& sceneNames, bool includeInactive);
 const std::vector<SceneRef>& AllScenes();
 const SceneRef& QuenloSceneRef();
