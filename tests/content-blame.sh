@@ -412,6 +412,8 @@ rows=(
   'scenes/ingame.json: name: "In game Scene", which differs only in case or blanks from "In Game Scene"'
   'config/sdk/scene-config.json' '"sceneName": "App Scene"' '"sceneName": "App scene"'
   'config/sdk/scene-config.json: allScenes.1.sceneName: the game loads the scene "App Scene", which differs from this'
+  'config/services/ingame/tile-map.json' 'TileMapService' 'WaveService'
+  'config/services/ingame/tile-map.json: type: WaveService is given already by config/services/ingame/wave'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -2010,6 +2010,26 @@ def played_name(random_source, file, node):
     return f'{describe(file, node)}: the name "{old}" respelt "{new}"'
 
 
+def service_type_sites(file):
+    """A service file's own type, which names the class that the game finds it by."""
+    if not re.fullmatch(r'config/services/[a-z]+/[a-z-]+\.json', file.path) or file.root is None:
+        return []
+    return [n for n in file.root.children if n.key is not None and file.key_name(n) == 'type' and n.kind == 'string']
+
+
+def service_type(random_source, file, node):
+    """A service file's type made that of another service file of its context, as when one is copied to start another."""
+    old = eval_string(file.text_of(node.start))
+    folder = os.path.dirname(file.path) + '/'
+    others = sorted({eval_string(other.text_of(n.start)) for other in FILES
+                     if os.path.dirname(other.path) + '/' == folder for n in service_type_sites(other)} - {old})
+    if not others:
+        return f'{describe(file, node)}: kept "{old}", no other service in its folder'
+    new = random_source.choice(others)
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the type "{old}" made "{new}", which another service file gives', file.path
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -2054,6 +2074,7 @@ MISTAKES = [
     ('template-reference', template_reference_sites, template_reference),
     ('copied-child', copied_child_sites, copied_child),
     ('scene', scene_sites, other_scene),
+    ('service-type', service_type_sites, service_type),
     # Nulls, labels, bounds and key case.
     ('null-value', null_value_sites, null_value),
     ('null-text', null_text_sites, null_text),

@@ -52,11 +52,37 @@ const std::vector<ServiceContextContainer>& ContainersOf(const ServiceProvider& 
   return *found->As<std::vector<ServiceContextContainer>>();
 }
 
+/// The game finds a service by its class, so of two files of one class one is never found, and the class that the
+/// other was for is missing: the file whose name says its class less is the slip (of equals, the later), at its "type".
+void RefuseServicesOfOneClass(const std::vector<ServiceContextContainer>& containers) {
+  std::vector<const BaseService*> services;
+  for (const ServiceContextContainer& container : containers) {
+    for (const BaseService* service : container.allServices) {
+      if (service && !Contains(services, service)) services.push_back(service);
+    }
+  }
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const BaseService& first = *services[j];
+      const BaseService& second = *services[i];
+      if (typeid(first) != typeid(second)) continue;
+      const std::string type = TypeName(typeid(first));
+      const bool blamesFirst = HowWellNameSays(first.Name(), type) < HowWellNameSays(second.Name(), type);
+      const BaseService& changed = blamesFirst ? first : second;
+      const BaseService& other = blamesFirst ? second : first;
+      Assets::RefuseClass(changed, fmt::format("{} is given already by {}; the game finds a service by its class, and "
+                                               "only one of the two",
+                                               type, other.Path()));
+    }
+  }
+}
+
 /// The game asks for each of its services by its class, so each must be in its context's list. A context whose name
 /// is respelt is told at that name, and not again by each of its services.
 void CheckEveryServiceIsProvided() {
   const ServiceProvider& provider = ServiceProvider::Instance();
   const std::vector<ServiceContextContainer>& containers = ContainersOf(provider);
+  RefuseServicesOfOneClass(containers);
   const bool isRespelt = std::ranges::any_of(containers, [](const ServiceContextContainer& container) {
     return !Contains(ContextNames, std::string_view(container.contextName));
   });
