@@ -414,6 +414,8 @@ rows=(
   'config/sdk/scene-config.json: allScenes.1.sceneName: the game loads the scene "App Scene", which differs from this'
   'config/services/ingame/tile-map.json' 'TileMapService' 'WaveService'
   'config/services/ingame/tile-map.json: type: WaveService is given already by config/services/ingame/wave'
+  'templates/upgrades/managers.json' '"MetagameUnitUpgradeManager": {}' '"MetagameUnitUpgradeManager": {}, "MetaGameItemUpgradeManager#2": {}'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/upgrades/managers.json: MetaGameItemUpgradeManager#2: a second MetaGameItemUpgradeManager'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -121,9 +121,15 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
   return fmt::format("{}.json: {}: {}", scene, path, missing);
 }
 
-/// Where a second of something was put beside the first: the lowest object on its way up that was written in a place
-/// that the first one's way does not pass, as a copied child, or a template placed where it does not belong.
-std::string WhereSecondIsPut(const GameObject& second, const GameObject& first) {
+/// Where a second of something was put beside the first: where it was written, when it is on the first one's object;
+/// else the lowest object on its way up that was written in a place that the first one's way does not pass, as a
+/// copied child, or a template placed where it does not belong.
+std::string WhereSecondIsPut(const Component& secondComponent, const Component& firstComponent) {
+  const GameObject& second = secondComponent.GetGameObject();
+  const GameObject& first = firstComponent.GetGameObject();
+  if (&second == &first) {
+    if (const JsonPlace* place = TreeLoader::WhereComponentWritten(secondComponent)) return Documents::Describe(*place);
+  }
   std::set<std::string, std::less<>> firstWay;
   for (const Transform* above = &first.GetTransform(); above; above = above->Parent()) {
     firstWay.insert(Assets::WhereWritten(above->GetGameObject()));
@@ -153,7 +159,7 @@ void CheckScenesHoldWhatTheCodeNeeds() {
     if (!first && !found.empty()) first = found.front();
     for (const Component* second : found) {
       if (second == first) continue;
-      std::string where = WhereSecondIsPut(second->GetGameObject(), first->GetGameObject());
+      std::string where = WhereSecondIsPut(*second, *first);
       std::string fault = fmt::format("{}: a second {} in {}, where the game finds one, at {}", where,
                                       requirement.component, requirement.scene, requirement.object);
       seconds.emplace_back(std::move(where), std::move(fault));

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/assets/Assets.h"
@@ -212,6 +213,12 @@ struct RemovedChild {
   const JsonPlace* null;
 };
 
+/// Where each component of a loaded tree was written. Trees are loaded once and live as long as the program.
+std::unordered_map<const Component*, const JsonPlace*>& ComponentPlaces() {
+  static auto* places = new std::unordered_map<const Component*, const JsonPlace*>;
+  return *places;
+}
+
 std::vector<RemovedChild>& RemovedFromTrees() {
   static auto* removed = new std::vector<RemovedChild>;
   return *removed;
@@ -381,7 +388,13 @@ void TreeLoader::AddComponent(GameObject& object, const std::string& key, const 
   component._typeInfo = &type;
   if (std::string label = LabelOf(key); !label.empty()) object._componentLabels.emplace_back(&component, label);
   if (const Json* enabled = Given(json, "enabled")) component._isEnabled = enabled->AsBool();
+  if (json.Place()) ComponentPlaces()[&component] = json.Place();
   _unread.push_back({&component, &json, &objectJson, _reader.path});
+}
+
+const JsonPlace* TreeLoader::WhereComponentWritten(const Component& component) {
+  const auto found = ComponentPlaces().find(&component);
+  return found != ComponentPlaces().end() ? found->second : nullptr;
 }
 
 void TreeLoader::AddChildren(GameObject& object, const Json& children) {

@@ -34,6 +34,9 @@ class TreeLoader {
   /// The removal that took away the object which `path` ("A/B") names, in the tree of `near`, if one did.
   static std::optional<Removal> WhereRemoved(const Transform& near, std::string_view path);
 
+  /// Where a component of a loaded tree was written, as "file.json: Object.Component#label"; or null.
+  static const JsonPlace* WhereComponentWritten(const Component& component);
+
  private:
   struct Unread {
     Component* component;
