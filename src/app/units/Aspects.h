@@ -11,6 +11,10 @@ class IPatchableUnit;
 /// (100 for 100 %) is refused. A share that is added may also take away, down to all of it; a multiplier is at least 0.
 inline constexpr double MinShare = -1.;
 inline constexpr double MaxShare = 10.;
+/// The most of a number that must stay above 0, such as a cooldown, that shares taking it away may take, alone or
+/// together: nine tenths, so that a whole number written for a percent (5 for 5 %) is refused, and what stacks still
+/// leaves a tenth.
+inline constexpr double MaxShareTakenAway = 0.9;
 
 /// One effect of an item, an upgrade, a rune or a reward. Its identity counts: equal but distinct effects stack.
 class IAspect : public Object {};

@@ -55,14 +55,14 @@ class AttackConfigPatch final : public BaseConfigPatch {
   float baseDamagePercentToAdd = 0.f;      ///< Of the authored damage.
   float damagePercentageToAdd = 0.f;       ///< Joins the bonus on the whole damage.
   float rangePercentageToAdd = 0.f;        ///< Of the authored range.
-  float cooldownPercentageToReduce = 0.f;  ///< Of the authored cooldown.
+  float cooldownPercentageToReduce = 0.f;  ///< Of the authored cooldown; together at most `MaxShareTakenAway`.
   float critChancePercentToAdd = 0.f;
   float critDamagePercentToAdd = 0.f;
   std::vector<ingame::RotatingOrbConfig*> rotatingOrbs;
 
   FIELDS(Within(damageToAdd, -MaxUnitDamage, MaxUnitDamage), Within(baseDamagePercentToAdd, MinShare, MaxShare),
          Within(damagePercentageToAdd, MinShare, MaxShare), Within(rangePercentageToAdd, MinShare, MaxShare),
-         Within(cooldownPercentageToReduce, MinShare, MaxShare), Within(critChancePercentToAdd, -1, 1),
+         Within(cooldownPercentageToReduce, MinShare, MaxShareTakenAway), Within(critChancePercentToAdd, -1, 1),
          Within(critDamagePercentToAdd, MinShare, MaxShare), rotatingOrbs)
 };
 
