@@ -14,6 +14,7 @@ add_test(NAME content-mistakes COMMAND bash tests/content-mistakes.sh $<TARGET_F
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME content-blame COMMAND bash tests/content-blame.sh $<TARGET_FILE:content-check>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME audio-maker COMMAND bash tests/audio-maker.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME same-trace COMMAND sh tests/same-trace.sh $<TARGET_FILE:playtest> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.play)

@@ -22,6 +22,16 @@ fail() {
   exit 1
 }
 
+# The silence that every mix is laid over, in seconds: a layer starts within it.
+room=4
+
+# number WHAT VALUE LOW HIGH: fails the line unless VALUE is a number from LOW to HIGH.
+number() {
+  awk -v value="$2" -v low="$3" -v high="$4" \
+    'BEGIN { exit !(value ~ /^-?([0-9]+\.?[0-9]*|\.[0-9]+)$/ && value + 0 >= low && value + 0 <= high) }' ||
+    fail "$1 '$2' must be a number from $3 to $4"
+}
+
 # SoX with repeatable noise and no dither.
 sox() { command sox -R -D -V1 "$@"; }
 
@@ -67,17 +77,27 @@ layer_notes() {
 }
 
 make_effect() {
-  local level=-18 loop='' finish=() layers=() number=0 word rest
+  local level=-18 loop='' loopLine='' latest=0 latestLine='' finish=() layers=() number=0 word rest
   while read -r word rest; do
     place=$source:$((++number))
     # shellcheck disable=SC2086
     set -- $rest
     case $word in
       '' | '#'*) ;;
-      level) level=$1 ;;
-      loop) loop=$1 ;;
+      level)
+        number level "${1-}" -60 0
+        level=$1
+        ;;
+      loop)
+        number "the loop's length" "${1-}" 0.05 $room
+        loop=$1 loopLine=$number
+        ;;
       finish) finish=("$@") ;;
       hit | swell | notes)
+        number "the start" "${1-}" 0 $room
+        number "the gain" "${2-}" -60 20
+        [[ $word == notes ]] || number "the length" "${3-}" 0.005 $room
+        if [[ $(calculate "($1 >= $latest)") == 1 ]]; then latest=$1 latestLine=$place; fi
         "layer_$word" "${@:3}"
         sox "$work/layer.wav" "$work/$number.wav" gain -n "$(calculate "$2 - 18")" pad "$1" 0
         layers+=(-v 1 "$work/$number.wav")
@@ -87,9 +107,14 @@ make_effect() {
   done <"$source"
   place=$source
   ((${#layers[@]} > 0)) || fail "the recipe has no layers"
+  # A layer that starts after the loop's end would only ring on faintly over its beginning.
+  if [[ -n $loop && $(calculate "($latest >= $loop)") == 1 ]]; then
+    place=$latestLine
+    fail "the layer starts at $latest s, not before the end of the loop, $loop s (line $loopLine)"
+  fi
 
   # The mixer wants two inputs, and the silent one leaves room for a reverb's tail.
-  sox -r $rate -c 1 -n -b 32 "$work/room.wav" trim 0 4
+  sox -r $rate -c 1 -n -b 32 "$work/room.wav" trim 0 $room
   sox -m "${layers[@]}" -v 1 "$work/room.wav" "$work/mix.wav" "${finish[@]}" highpass 35 gain -n -6
   if [[ -n $loop ]]; then
     close_loop "$work/mix.wav" "$loop"
