@@ -257,6 +257,17 @@ config/sdk/id-config.json@s/"Ada", "Bjorn", "Chipp"/"Ada", "Chipp"/@config/sdk/i
 config/sdk/notification-service-config.json@s/"assetName": "Long Away"/"assetName": "Energy Full"/@config/sdk/notification-service-config.json: notificationConfigs.1.assetName: "Energy Full" is named twice in the list
 templates/windows/resume-game.json@s#"Frame/Close": null,##@templates/windows/resume-game.json: Frame.Close: a button that does nothing when tapped
 config/animation/flier.json@s/"offset": "randomOffset"/"offset": "RandomOffset"/@config/animation/flier.json: states.3.offset: the game sets no float "RandomOffset" on an animator, so the state "move" is never shifted; the nearest are: randomOffset
+config/arsenal/spells.json@s/"totalDuration": 2.5, "damageInterval": 0.5/"totalDuration": 2.5, "damageInterval": 25/@config/arsenal/spells.json: flames: spellBehaviourSettings.damageInterval: 25 is above the totalDuration of 2.5, which it must fit in
+config/arsenal/debuffs.json@s/"totalDuration": 3.2,/"totalDuration": 0.5,/@config/arsenal/debuffs.json: poison: damageInterval: 0.75 is above the totalDuration of 0.5, which it must fit in
+config/items/wolf-pet.json@s/"cooldownPercentageToReduce": 0.005/"cooldownPercentageToReduce": 5/@config/items/wolf-pet.json: defaults: elementalEffectPatch.patches.0.cooldownPercentageToReduce: 5 is out of bounds; it must be from -1 to 0.9
+scenes/ingame.json@s/"clearance": 16/"clearance": 16000/@scenes/ingame.json: Camera.MainCameraController.clearance: 16000 is out of bounds; it must be from 0 to 400
+scenes/ingame.json@s/"keptMargins": \[-0.2, -0.75, 0.2, 0.15\]/"keptMargins": [-0.2, -75, 0.2, 0.15]/@scenes/ingame.json: Camera.MainCameraController.keptMargins: [-0.2, -75, 0.2, 0.15] is out of bounds; each corner must be at most 5 from 0
+templates/effects/hit.json@0,/"lifetime": \[0.18, 0.3\]/s//"lifetime": [0.3, 0.18]/@templates/effects/hit.json: spark: Sparks.ParticleSystem.lifetime: [0.3, 0.18] is backwards; a range is written [min, max], its min first
+config/services/app/sound.json@0,/"randomPitchToAddMinMax": \[-0.08, 0.08\]/s//"randomPitchToAddMinMax": [0.08, -0.08]/@config/services/app/sound.json: soundList.2.randomPitchToAddMinMax: [0.08, -0.08] is backwards; a range is written [min, max], its min first
+config/services/app/sound.json@0,/"delayBetweenSameClips": 0.06/s//"delayBetweenSameClips": -0.06/@config/services/app/sound.json: soundList.2.delayBetweenSameClips: -0.06 is out of bounds; it must be from 0 to 60
+config/sdk/notification-service-config.json@s/"offlineHours": 24/"offlineHours": -24/@config/sdk/notification-service-config.json: notificationConfigs.1.notificationTrigger.offlineHours: -24 is out of bounds; it must be from 1 to 720
+templates/units/parts/model.json@s/"strength": 0.7/"strength": 70/@templates/units/parts/model.json: CharacterTint.strength: 70 is out of bounds; it must be from 0 to 1
+templates/tutorial/_story-picture.json@s/"property": "Alpha", "from": 0,/"property": "Alpha", "from": 10,/@templates/tutorial/_story-picture.json: TweenAnimation.from: 10 is out of bounds; it must be from 0 to 1, as the alpha it tweens is a share
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -897,7 +897,7 @@ BOUNDED = {
     'energyCount': 'config/sdk/', 'useCount': 'config/wave-rewards/', 'minDistanceToCollect': 'templates/wood/',
     'spacing': 'templates/ui/', 'areaDamageRadius': 'config/combat/', 'countLimit': 'config/combat/',
     'damageReduceValue': 'config/combat/', 'videoSeconds': 'config/sdk/', 'loadSeconds': 'config/sdk/',
-    'major': 'config/build-tool', 'minor': 'config/build-tool',
+    'major': 'config/build-tool', 'minor': 'config/build-tool', 'delayBetweenSameClips': 'config/services/app/',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # A template's component by its key alone, where no other holder has one of that name.
@@ -921,7 +921,8 @@ BOUNDED_HOLDERS = {
     'cameraShakeSettings'), 'delay': ('TweenAnimation',), 'rate': ('ParticleSystem',), 'drag': ('ParticleSystem',),
     'maxParticles': ('ParticleSystem',), 'intensity': ('cameraShakeSettings', 'showVignetteSettings'),
     'showDuration': ('showVignetteSettings',), 'maxScale': ('trajectoryPreferences',), 'aimDuration':
-    ('laserTargetingSettings',),
+    ('laserTargetingSettings',), 'clearance': ('MainCameraController',), 'bannerEaseSeconds': ('MainCameraController',),
+    'strength': ('CharacterTint',), 'offlineHours': ('notificationTrigger',),
 }
 # Numbers whose bounds begin above 0, where a slip of 0 is refused too.
 ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare',
@@ -972,6 +973,24 @@ def out_of_bounds(random_source, file, node):
         new = random_source.choice([f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
     file.replace(file.offset(node.start), file.end_offset(node.start), new)
     return f'{describe(file, node)}: {old} made {new}, out of its bounds'
+
+
+# Numbers written [min, max]: a particle's spreads, a sound's added pitch, a volley's stray.
+RANGES = ('lifetime', 'speed', 'size', 'direction', 'rotation', 'spin', 'randomPitchToAddMinMax', 'rotationRandomMinMax')
+
+
+def backwards_range_sites(file):
+    return [n for n in members(file) if n.kind == 'list' and file.key_name(n) in RANGES and len(n.children) == 2
+            and all(entry.kind == 'number' for entry in n.children)
+            and float(file.text_of(n.children[0].start)) < float(file.text_of(n.children[1].start))
+            and (file.key_name(n).endswith('MinMax') or file.key_name(n.parent) == 'ParticleSystem')]
+
+
+def backwards_range(random_source, file, node):
+    """A range's two ends swapped, its max written first."""
+    low, high = (file.text_of(entry.start) for entry in node.children)
+    file.replace(file.offset(node.start), file.end_offset(node.end), f'[{high}, {low}]')
+    return f'{describe(file, node)}: [{low}, {high}] written backwards'
 
 
 def key_case_sites(file):
@@ -2099,6 +2118,7 @@ MISTAKES = [
     ('base-reference', base_reference_sites, base_reference),
     ('reference-kind', reference_kind_sites, reference_kind),
     ('bounded', bounded_sites, out_of_bounds),
+    ('backwards-range', backwards_range_sites, backwards_range),
     # What the code finds in a scene or opens by its path.
     ('scene-part', scene_part_sites, removed_scene_part),
     ('delete-opened', opened_file_sites, deleted_opened_file),

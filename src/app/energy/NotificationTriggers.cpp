@@ -28,9 +28,10 @@ class OfflineDuration final : public INotificationTrigger {
     return TimeService::GetLocalTime() + std::chrono::hours{offlineHours};
   }
 
+  /// From an hour to a month.
   int offlineHours = 0;
 
-  FIELDS(offlineHours)
+  FIELDS(Within(offlineHours, 1, 720))
 };
 
 /// Regeneration stops at the cap, so a notification for more energy than that would never be sent.

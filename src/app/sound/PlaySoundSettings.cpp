@@ -15,7 +15,7 @@ AudioClip* PlaySoundSettings::SelectSound() {
 }
 
 float PlaySoundSettings::DrawPitch() const {
-  return addRandomPitchValue ? pitch + Random::Range(randomPitchToAddMinMax.x, randomPitchToAddMinMax.y) : pitch;
+  return addRandomPitchValue ? pitch + Random::Range(randomPitchToAddMinMax.min, randomPitchToAddMinMax.max) : pitch;
 }
 
 }  // namespace app

@@ -30,7 +30,7 @@ struct PlaySoundSettings {
   float volume = 1.f;
   float pitch = 1.f;
   bool addRandomPitchValue = false;
-  Vec2 randomPitchToAddMinMax{0.f};
+  Spread randomPitchToAddMinMax;
 
   /// A play is dropped while another of this sound, started fewer seconds ago, still sounds.
   float delayBetweenSameClips = 0.f;
@@ -39,7 +39,7 @@ struct PlaySoundSettings {
   std::size_t _soundSelectionCount = 0;
 
   FIELDS(id, audioClips, soundSelectType, soundContext, loop, Within(priority, 0, 256), volume, pitch,
-         addRandomPitchValue, randomPitchToAddMinMax, delayBetweenSameClips)
+         addRandomPitchValue, randomPitchToAddMinMax, Within(delayBetweenSameClips, 0, 60))
 };
 
 }  // namespace app

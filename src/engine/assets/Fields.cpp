@@ -144,14 +144,17 @@ void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader
   reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
 }
 
+namespace {
+/// A float field's number as it was written: 0.85, not the double nearest to the float.
+std::string Shown(double value) {
+  const auto single = static_cast<float>(value);
+  return static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value);
+}
+}  // namespace
+
 std::string OutOfBounds(double number, double low, double high, std::string_view lowName) {
-  // A float field's number as it was written: 0.85, not the double nearest to the float.
-  const auto shown = [](double value) {
-    const auto single = static_cast<float>(value);
-    return static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value);
-  };
-  return fmt::format("{} is out of bounds; it must be from {}{} to {}", shown(number), shown(low),
-                     lowName.empty() ? "" : fmt::format(", its {},", lowName), shown(high));
+  return fmt::format("{} is out of bounds; it must be from {}{} to {}", Shown(number), Shown(low),
+                     lowName.empty() ? "" : fmt::format(", its {},", lowName), Shown(high));
 }
 
 void FieldList::AddField(std::string_view& names, Field field) {
@@ -165,10 +168,19 @@ void FieldList::AddField(std::string_view& names, Field field) {
   }
   field.name = names.substr(0, names.find_first_of(",) "));
   names.remove_prefix(field.name.size());
-  if (field.floor) {
-    const std::string_view rest = names.substr(1);
-    field.floorName = rest.substr(rest.find_first_not_of(' '));
-    field.floorName = field.floorName.substr(0, field.floorName.find_first_of(", )"));
+  // The field that bounds it is the next argument, or the one after.
+  const auto argument = [&](std::size_t skipped) {
+    std::string_view rest = names;
+    for (std::size_t i = 0; i <= skipped; ++i) rest = rest.substr(rest.find(',') + 1);
+    rest = rest.substr(rest.find_first_not_of(' '));
+    return rest.substr(0, rest.find_first_of(", )"));
+  };
+  if (field.floor) field.floorName = argument(0);
+  if (field.ceiling) {
+    field.ceilingName = argument(1);
+    // Bounded by the span, it is bounded by the span's own top too, which says the plain bounds.
+    const auto span = std::ranges::find(_fields, field.ceiling, &Field::value);
+    if (span != _fields.end() && span->number) field.high = span->high;
   }
   for (; marks > 0; --marks) names.remove_prefix(names.find(')') + 1);
   if (_fields.empty()) _fields.reserve(16);
@@ -357,6 +369,20 @@ void FieldList::CheckApart(const Json& json, Reader& reader) const {
 
 void FieldList::CheckRanges(const Json& json, Reader& reader) const {
   for (const Field& field : _fields) {
+    if (field.ceiling) {
+      const double part = field.number(field.value);
+      const double span = field.number(field.ceiling);
+      if (part <= span) continue;
+      const Json* given = json.Find(field.name);
+      const bool blamesPart = given && !given->IsNull();
+      const std::string_view blamed = blamesPart ? field.name : field.ceilingName;
+      if (const Json* value = json.Find(blamed)) reader.NoteFault(*value, reader.path.size());
+      reader.path.emplace_back(blamed);
+      throw ContentError(blamesPart ? fmt::format("{} is above the {} of {}, which it must fit in", Shown(part),
+                                                  field.ceilingName, Shown(span))
+                                    : fmt::format("{} is below the {} of {}, which must fit in it", Shown(span),
+                                                  field.name, Shown(part)));
+    }
     if (!field.floor) continue;
     const double top = field.number(field.value);
     const double bottom = field.number(field.floor);
@@ -420,6 +446,19 @@ void Codec<Rect>::Read(Rect& value, const Json& json, Reader&) {
 }
 
 Json Codec<Rect>::Write(const Rect& value) { return Json::Array{value.min.x, value.min.y, value.max.x, value.max.y}; }
+
+void Codec<Spread>::Read(Spread& value, const Json& json, Reader& reader) {
+  Vec2 bounds{};
+  ReadVector(bounds, json, reader);
+  // Backwards, a range still gives numbers between the two, but what reads its top or bottom gets the other.
+  if (bounds.x > bounds.y) {
+    throw ContentError(fmt::format("[{}, {}] is backwards; a range is written [min, max], its min first",
+                                   Shown(bounds.x), Shown(bounds.y)));
+  }
+  value = {bounds.x, bounds.y};
+}
+
+Json Codec<Spread>::Write(const Spread& value) { return Json::Array{value.min, value.max}; }
 
 std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader) {
   if (json.IsNumber() && reader.isRecord) return json.AsInt();

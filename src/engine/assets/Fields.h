@@ -22,7 +22,8 @@
 /// loops over or waits on: content that gives it must keep it from low to high, and each number of a list so marked;
 /// `Within(Required(field), low, high)` one that content must also give.
 /// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
-/// must not fall below its bottom.
+/// must not fall below its bottom; where high is, `Within(damageInterval, low, totalDuration)`, the field is a part of
+/// the span that another field gives, such as the wait between the ticks of a spell that lasts that long.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
 /// a slip. `Rising(list, "member")` marks a list of objects in which each entry's member, a number, is above that of
 /// the entry before it. `Apart(field, other)` marks two references of one object that must point at different objects,
@@ -254,6 +255,23 @@ RangeTopField<T> Within(T& value, T& floor, double high) {
   return {value, floor, high};
 }
 
+/// What `Within(field, low, other)` gives to FIELDS: `other` is the field that the number must not exceed, listed
+/// before it, whose own top is the number's too.
+template <class T>
+struct RangePartField {
+  using Field = T;
+  T& value;
+  double low;
+  const T& ceiling;
+};
+
+/// The ceiling is taken by a reference for the same reason as the floor above.
+template <class T>
+RangePartField<T> Within(T& value, double low, T& ceiling) {
+  static_assert(std::is_arithmetic_v<T>, "Only a number can be bounded");
+  return {value, low, ceiling};
+}
+
 /// The fault of a number out of its bounds, for a rule that checks one where FIELDS cannot. A low that is another
 /// field's value names it.
 std::string OutOfBounds(double number, double low, double high, std::string_view lowName = {});
@@ -482,6 +500,9 @@ class FieldList {
     double high = 0.;
     const void* floor = nullptr;
     std::string_view floorName;
+    /// Set for a number that another field's number bounds from above, with that field.
+    const void* ceiling = nullptr;
+    std::string_view ceilingName;
     std::vector<double> (*numbers)(const void* value) = nullptr;
 
     /// Set for a distinct list, with the member of its entries that must differ, if not the entries themselves.
@@ -542,7 +563,17 @@ class FieldList {
                            typename T::Field;
                            value.value;
                          }) {
-      if constexpr (requires { value.floor; }) {
+      if constexpr (requires { value.ceiling; }) {
+        Field field{{},
+                    &value.value,
+                    &CodecOf<typename T::Field>,
+                    nullptr,
+                    &AsNumber<typename T::Field>,
+                    value.low,
+                    std::numeric_limits<double>::infinity()};
+        field.ceiling = &value.ceiling;
+        AddField(names, std::move(field));
+      } else if constexpr (requires { value.floor; }) {
         AddField(names, {{},
                          &value.value,
                          &CodecOf<typename T::Field>,
@@ -594,7 +625,8 @@ class FieldList {
   void RefuseRepeatedMembers(const Field& field, const std::string& key) const;
 
   /// Refuses the top of a range out of its bounds, once the object's fields are read, by whichever of the two the
-  /// object gives: the top, or else the bottom.
+  /// object gives: the top, or else the bottom. So for a part above the span that bounds it: the part, or else the
+  /// span.
   void CheckRanges(const Json& json, Reader& reader) const;
 
   std::vector<Field> _fields;
@@ -675,6 +707,7 @@ ENGINE_DECLARE_CODEC(Vec3);
 ENGINE_DECLARE_CODEC(Vec2i);
 ENGINE_DECLARE_CODEC(Color);
 ENGINE_DECLARE_CODEC(Rect);
+ENGINE_DECLARE_CODEC(Spread);  // [min, max], in that order, or one number for both
 
 namespace detail {
 /// Content names a member; a record, which holds the number, may give that.

@@ -104,6 +104,19 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// A number drawn anew each time between two, as a particle's lifetime or a sound's added pitch. Authored as
+/// `[min, max]`, which content must not write backwards, or as one number for both.
+struct Spread {
+  Spread(float value = 0.f) : min(value), max(value) {}
+  Spread(float low, float high) : min(low), max(high) {}
+
+  bool IsNone() const { return min == 0.f && max == 0.f; }
+  bool operator==(const Spread&) const = default;
+
+  float min;
+  float max;
+};
+
 /// A 2D placement: where the axes and the origin of one space lie in another.
 struct Affine {
   Vec2 x{1.f, 0.f};

@@ -48,12 +48,6 @@ void UpdateParticles() {
 
 RUN_IN_PHASE(Phase::Particles, UpdateParticles);
 
-void Codec<Spread>::Read(Spread& spread, const Json& json, Reader& reader) {
-  Vec2 bounds{};
-  Codec<Vec2>::Read(bounds, json, reader);
-  spread = {bounds.x, bounds.y};
-}
-
 void ParticleSystem::OnEnable() {
   liveSystems.Add(*this);
   if (autoPlay) StartEmitting();

@@ -10,20 +10,6 @@
 
 namespace engine {
 
-/// A number that is drawn anew for each particle. Authored as `[min, max]`, or as one number.
-struct Spread {
-  Spread(float value = 0.f) : min(value), max(value) {}
-  Spread(float low, float high) : min(low), max(high) {}
-
-  float min;
-  float max;
-};
-
-template <>
-struct Codec<Spread> {
-  static void Read(Spread& spread, const Json& json, Reader& reader);
-};
-
 /// `count` particles at once, `cycles` times over.
 struct Burst {
   float TimeOf(int cycle) const { return time + static_cast<float>(cycle) * interval; }

@@ -1,5 +1,8 @@
 #include "engine/tween/TweenAnimation.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Appearance.h"
 #include "engine/tween/Tweens.h"
@@ -67,6 +70,19 @@ void TweenAnimation::OnCreate() {
     Play();
   } else {
     GetTween();
+  }
+}
+
+void TweenAnimation::OnAssembled() {
+  if (property != Property::Alpha && property != Property::Fill) return;
+  // A punch swings by `to`, and a relative tween adds to the rest value: both are changes.
+  const float low = relative || punch ? -1.f : 0.f;
+  for (const auto& [value, name] : {std::pair{&from, "from"}, std::pair{&to, "to"}}) {
+    if (!*value || ((*value)->parts.x >= low && (*value)->parts.x <= 1.f)) continue;
+    Assets::RefuseValue(
+        value, name,
+        OutOfBounds((*value)->parts.x, low, 1., {}) +
+            fmt::format(", as the {} it tweens is a share", property == Property::Alpha ? "alpha" : "fill"));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ingame/camera/MainCameraController.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Puppet.h"
@@ -61,11 +63,19 @@ void KeptInView::OnDisable() { CameraService::Deregister(*this); }
 
 void MainCameraController::OnAssembled() {
   const Rect& margins = keptMargins;
-  if (margins.min.x <= 0.f && margins.min.y <= 0.f && margins.max.x >= 0.f && margins.max.y >= 0.f) return;
+  const std::string written =
+      fmt::format("[{}, {}, {}, {}]", margins.min.x, margins.min.y, margins.max.x, margins.max.y);
+  if (margins.min.x > 0.f || margins.min.y > 0.f || margins.max.x < 0.f || margins.max.y < 0.f) {
+    Assets::RefuseValue(&keptMargins, "keptMargins",
+                        written +
+                            " would take room from what is kept in view; its left and bottom must be at most 0, "
+                            "and its right and top at least 0");
+  }
+  // Past a few units, the room would shrink the level on the screen to a strip.
+  constexpr float MaxMargin = 5.f;
+  if (std::max({-margins.min.x, -margins.min.y, margins.max.x, margins.max.y}) <= MaxMargin) return;
   Assets::RefuseValue(&keptMargins, "keptMargins",
-                      fmt::format("[{}, {}, {}, {}] would take room from what is kept in view; its left and bottom "
-                                  "must be at most 0, and its right and top at least 0",
-                                  margins.min.x, margins.min.y, margins.max.x, margins.max.y));
+                      fmt::format("{} is out of bounds; each corner must be at most {} from 0", written, MaxMargin));
 }
 
 void MainCameraController::OnEnable() { CameraService::Register(*this); }

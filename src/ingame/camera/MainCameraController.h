@@ -68,10 +68,11 @@ class MainCameraController final : public Component {
   Ref<VignetteHandler> vignetteHandler;
   /// Reference pixels at the top of the safe area that the HUD lies over.
   float hudHeight = 0.f;
-  /// World units added to the corners of what is kept in view: left and bottom at most 0, right and top at least 0.
+  /// World units added to the corners of what is kept in view: left and bottom from -5 to 0, right and top from 0 to 5.
   Rect keptMargins;
   Ref<TouchStickController> stick;
-  /// Reference pixels kept clear between what is kept in view and the resting stick, or a banner.
+  /// Reference pixels kept clear between what is kept in view and the resting stick, or a banner: at most 400, a fifth
+  /// of the screen's height, beyond which the level would shrink to a strip.
   float clearance = 0.f;
   /// Banners that, while shown, what is kept in view also stays below. The view makes room for them in about
   /// `bannerEaseSeconds`, and gives it back as gently once they are gone.
@@ -83,7 +84,7 @@ class MainCameraController final : public Component {
   CountdownTimer::Ptr _shakeTimer;
 
   FIELDS(Required(cameraComponent), Required(vignetteHandler), Within(hudHeight, 0, 1000), keptMargins, stick,
-         clearance, Distinct(bannersAbove), bannerEaseSeconds)
+         Within(clearance, 0, 400), Distinct(bannersAbove), Within(bannerEaseSeconds, 0, 10))
 };
 
 }  // namespace ingame

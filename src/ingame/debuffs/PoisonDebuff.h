@@ -23,9 +23,9 @@ class PoisonDebuffConfig final : public BaseDebuffConfig {
   float constantSpreadInterval = 0.f;
   float spreadDamageMultiplier = 1.f;
 
-  FIELDS(Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60), Within(damageMultiplier, 0, app::MaxShare),
-         Within(stackDamageMultiplier, 0, app::MaxShare), damageColor, spreadOnUnitDied,
-         Within(onUnitDiedSpreadRange, 0, 30), spreadConstantly, Within(constantSpreadRange, 0, 30),
+  FIELDS(Within(totalDuration, 0, 60), Within(damageInterval, 0.05, totalDuration),
+         Within(damageMultiplier, 0, app::MaxShare), Within(stackDamageMultiplier, 0, app::MaxShare), damageColor,
+         spreadOnUnitDied, Within(onUnitDiedSpreadRange, 0, 30), spreadConstantly, Within(constantSpreadRange, 0, 30),
          Within(constantSpreadInterval, 0.05, 60), Within(spreadDamageMultiplier, 0, app::MaxShare))
 };
 

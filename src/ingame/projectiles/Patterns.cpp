@@ -14,7 +14,9 @@ std::vector<PatternData> ProjectilePattern::GetSpawnPattern(Vec2 origin, Vec2 di
                        "You are tyring to create a projectile with a pattern that has more than one projectile and "
                        "homing. This is not supported. Homing property is disabled.");
   }
-  if (SqrLength(rotationRandomMinMax) >= 1e-10f) direction = RotateWithRandomAngle(direction, rotationRandomMinMax);
+  if (!rotationRandomMinMax.IsNone()) {
+    direction = RotateWithRandomAngle(direction, {rotationRandomMinMax.min, rotationRandomMinMax.max});
+  }
 
   const Vec2 spacing = Vec2(-direction.y, direction.x) * horizontalDistanceBetweenProjectiles;
   if (projectileCount % 2 == 0) origin += spacing * 0.5f;

@@ -28,7 +28,7 @@ class ProjectilePattern final : public BaseProjectilePattern {
   bool areShotsStraight = false;
   float horizontalDistanceBetweenProjectiles = 2.f;
   float angleBetweenShots = 0.f;
-  Vec2 rotationRandomMinMax{0.f};  ///< Degrees by which the whole volley may stray.
+  Spread rotationRandomMinMax;  ///< Degrees by which the whole volley may stray.
 
   FIELDS(Within(projectileCount, 1, 64), isHoming, areShotsStraight, horizontalDistanceBetweenProjectiles,
          angleBetweenShots, rotationRandomMinMax)

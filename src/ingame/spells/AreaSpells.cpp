@@ -90,7 +90,7 @@ class DebuffAreaSpellSettings final : public SpellBehaviourSettings {
   const BaseDebuffConfig* debuffToApply = nullptr;
   Color damageColor{0.f, 0.f, 1.f, 1.f};
 
-  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(hitInterval, 0.05, 60),
+  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(hitInterval, 0.05, totalDuration),
               Within(damageMultiplier, 0, app::MaxShare), debuffToApply, damageColor)
 };
 
@@ -121,7 +121,7 @@ class DotSpellSettings final : public SpellBehaviourSettings {
   float damageMultiplier = 0.f;
   Color damageColor{1.f, 0.f, 0.f, 1.f};
 
-  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(damageInterval, 0.05, 60),
+  FIELDS_WITH(SpellBehaviourSettings, Within(totalDuration, 0, 60), Within(damageInterval, 0.05, totalDuration),
               Within(damageMultiplier, 0, app::MaxShare), damageColor)
 };
 

@@ -69,14 +69,14 @@ class CharacterTint final : public Component {
   Ref<Transform> spriteRoot;
   std::vector<Ref<SpriteRenderer>> spriteRenderers;
 
-  /// How much of the art an opaque colour covers.
+  /// How much of the art an opaque colour covers: a share, from 0 to 1.
   float strength = 1.f;
 
   Color _currentColor = DefaultColor;
   Color _shownColor = DefaultColor;
   Tween _tween;
 
-  FIELDS(spriteRoot, Distinct(spriteRenderers), strength)
+  FIELDS(spriteRoot, Distinct(spriteRenderers), Within(strength, 0, 1))
 };
 
 /// Turns a character towards a point: it picks among sprite sets that run from up to down, and mirrors for the left.
