@@ -11,9 +11,9 @@ class IPatchableUnit;
 /// (100 for 100 %) is refused. A share that is added may also take away, down to all of it; a multiplier is at least 0.
 inline constexpr double MinShare = -1.;
 inline constexpr double MaxShare = 10.;
-/// The most of a number that must stay above 0, such as a cooldown, that shares taking it away may take, alone or
-/// together: nine tenths, so that a whole number written for a percent (5 for 5 %) is refused, and what stacks still
-/// leaves a tenth.
+/// The most of a number, such as a cooldown, that one share taking it away may take: nine tenths, so that a whole
+/// number written for a percent (5 for 5 %) is refused. Shares that stack may take it to 0 or below, which the hero's
+/// attack takes as a faster swing.
 inline constexpr double MaxShareTakenAway = 0.9;
 
 /// One effect of an item, an upgrade, a rune or a reward. Its identity counts: equal but distinct effects stack.

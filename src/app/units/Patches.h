@@ -55,7 +55,7 @@ class AttackConfigPatch final : public BaseConfigPatch {
   float baseDamagePercentToAdd = 0.f;      ///< Of the authored damage.
   float damagePercentageToAdd = 0.f;       ///< Joins the bonus on the whole damage.
   float rangePercentageToAdd = 0.f;        ///< Of the authored range.
-  float cooldownPercentageToReduce = 0.f;  ///< Of the authored cooldown; together at most `MaxShareTakenAway`.
+  float cooldownPercentageToReduce = 0.f;  ///< Of the authored cooldown; at most `MaxShareTakenAway`.
   float critChancePercentToAdd = 0.f;
   float critDamagePercentToAdd = 0.f;
   std::vector<ingame::RotatingOrbConfig*> rotatingOrbs;

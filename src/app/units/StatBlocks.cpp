@@ -1,7 +1,5 @@
 #include "app/units/StatBlocks.h"
 
-#include <algorithm>
-
 #include "sdk/extensions/Collections.h"
 #include "sdk/extensions/Helpers.h"
 
@@ -30,9 +28,7 @@ void AttackConfig::Patch(const AttackConfigPatch& patch) {
   added->damage = static_cast<float>(patch.damageToAdd) + patch.baseDamagePercentToAdd * static_cast<float>(damage);
   added->bonusDamagePercentage = AddToClampedValue(_bonusPercentage, patch.damagePercentageToAdd, DamageBonusLimits);
   added->range = range * patch.rangePercentageToAdd;
-  // However many patches take from it, a tenth of the authored cooldown stays.
-  const float shortest = cooldown * static_cast<float>(1. - MaxShareTakenAway);
-  added->cooldown = std::min(cooldown * patch.cooldownPercentageToReduce, _cooldown - shortest);
+  added->cooldown = cooldown * patch.cooldownPercentageToReduce;
   added->criticalChance = patch.critChancePercentToAdd;
   added->criticalDamagePercent = patch.critDamagePercentToAdd;
 

@@ -40,7 +40,7 @@ TEST(UnitConfig, PatchesRoundUpClampAndCompound) {
       Modification("Movement", R"("movementSpeedPercentToAdd": 0.5)"),
   });
   EXPECT_EQ(config->CurrentDamage(), 13);
-  EXPECT_NEAR(config->CurrentCooldown(), 0.1f, 1e-6f);  // a tenth stays, however much the patches take
+  EXPECT_NEAR(config->CurrentCooldown(), -0.2f, 1e-6f);
   EXPECT_FLOAT_EQ(config->CurrentRange(), 4.4f);
   EXPECT_EQ(config->MaxHealth(), 102);
   EXPECT_EQ(config->DodgeChance(), 1.f);
