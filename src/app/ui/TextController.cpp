@@ -16,13 +16,8 @@ std::vector<DescriptionVariable> NamedByPosition(const std::vector<Number>& valu
   return variables;
 }
 
-struct ShownWith {
-  std::size_t count;
-  const Text* (*find)(const Component& component);
-};
-
-std::vector<ShownWith>& ShownWithDeclarations() {
-  static std::vector<ShownWith> declarations;
+TextDeclarations<std::size_t>& ShownWithDeclarations() {
+  static TextDeclarations<std::size_t> declarations;
   return declarations;
 }
 
@@ -36,11 +31,8 @@ void CheckTextsShownWithValues() {
   };
   std::map<std::string, Shown> places;
   std::map<const Text*, std::size_t> counts;
-  for (const Component* component : Scenes::FindWrittenComponents<Component>()) {
-    for (const auto& [count, find] : ShownWithDeclarations()) {
-      if (const Text* text = find(*component)) counts[text] = std::max(counts[text], count);
-    }
-  }
+  ShownWithDeclarations().ForEachWritten(
+      [&](const std::string&, const Text& text, std::size_t count) { counts[&text] = std::max(counts[&text], count); });
   for (const auto& [path, root] : Scenes::AllWritten()) {
     for (const Text* text : root->GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
       const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
@@ -85,7 +77,7 @@ REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
 REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {
-  ShownWithDeclarations().push_back({count, find});
+  ShownWithDeclarations().Add(count, find);
 }
 
 std::string TextController::WhereLocalized(const Text& text, std::string_view root) {

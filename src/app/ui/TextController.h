@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/RefField.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tween.h"
 #include "sdk/Prelude.h"
@@ -62,6 +63,31 @@ enum class QuenloTextStyles {
       ::app::TextController::Replaced, [](const ::engine::Component& component) -> const ::engine::Text* { \
         return ::engine::FollowRefField<Owner, ::engine::Text>(component, #field);                         \
       }))
+
+/// What the code declares of the Texts that components hold in a field, such as how many values it shows them with:
+/// each declaration pairs a value with `find`, which gives the Text that a component holds so, or null.
+template <class Value>
+class TextDeclarations {
+ public:
+  using Find = const Text* (*)(const Component& component);
+
+  void Add(Value value, Find find) { _declared.push_back({std::move(value), find}); }
+
+  /// Calls `visit(path, text, value)` for each declared Text of every template and scene that content writes.
+  template <class Visit>
+  void ForEachWritten(Visit visit) const {
+    for (const auto& [path, root] : Scenes::AllWritten()) {
+      for (const Component* component : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+        for (const auto& [value, find] : _declared) {
+          if (const Text* text = find(*component)) visit(path, *text, value);
+        }
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<Value, Find>> _declared;
+};
 
 /// Shows a localized string, fills its placeholders and counts a number up or down. It starts with the string that its
 /// Text was authored with.

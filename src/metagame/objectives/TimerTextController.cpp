@@ -26,13 +26,8 @@ constexpr std::array<TimeUnitName, 4> UnitNames = {{{"d", "days", "days ahead"},
                                                     {"min", "minutes", "up to an hour ahead"},
                                                     {"s", "seconds", "up to a minute ahead"}}};
 
-struct TimeText {
-  TimeUnit largest;
-  const Text* (*find)(const Component& component);
-};
-
-std::vector<TimeText>& TimeTexts() {
-  static std::vector<TimeText> declarations;
+TextDeclarations<TimeUnit>& TimeTexts() {
+  static TextDeclarations<TimeUnit> declarations;
   return declarations;
 }
 
@@ -45,21 +40,13 @@ void CheckTimeTexts() {
     std::string where;
   };
   std::map<std::pair<std::string, std::string>, Use> uses;
-  for (const auto& [path, root] : Scenes::AllWritten()) {
-    for (const Component* component : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
-      for (const auto& [largest, find] : TimeTexts()) {
-        const Text* text = find(*component);
-        if (!text) continue;
-        const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
-        if (!localized || localized->IsEmpty()) continue;
-        const auto [use, isNew] =
-            uses.try_emplace({localized->Table(), localized->Key()},
-                             Use{*localized, largest, TextController::WhereLocalized(*text, path)});
-        if (!isNew && largest < use->second.largest)
-          use->second = {*localized, largest, TextController::WhereLocalized(*text, path)};
-      }
-    }
-  }
+  TimeTexts().ForEachWritten([&](const std::string& path, const Text& text, TimeUnit largest) {
+    const auto* localized = FieldList::Of(text).Find("localized")->As<FilledText>();
+    if (!localized || localized->IsEmpty()) return;
+    const Use use{*localized, largest, TextController::WhereLocalized(text, path)};
+    const auto [found, isNew] = uses.try_emplace({localized->Table(), localized->Key()}, use);
+    if (!isNew && largest < found->second.largest) found->second = use;
+  });
   std::vector<std::string> faults;
   for (const auto& [entry, use] : uses) {
     try {
@@ -103,7 +90,7 @@ void CheckTimeTexts() {
 REGISTER_CONTENT_CHECK(CheckTimeTexts);
 
 void TimerTextController::DeclareTimeText(TimeUnit largest, const Text* (*find)(const Component& component)) {
-  TimeTexts().push_back({largest, find});
+  TimeTexts().Add(largest, find);
 }
 
 void TimerTextController::Start(Ref<Text> timerText, DateTime expiration, std::string timerId, float interval) {
