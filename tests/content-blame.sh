@@ -416,6 +416,9 @@ rows=(
   'config/services/ingame/tile-map.json: type: WaveService is given already by config/services/ingame/wave'
   'templates/upgrades/managers.json' '"MetagameUnitUpgradeManager": {}' '"MetagameUnitUpgradeManager": {}, "MetaGameItemUpgradeManager#2": {}'
   'CheckScenesHoldWhatTheCodeNeeds: templates/upgrades/managers.json: MetaGameItemUpgradeManager#2: a second MetaGameItemUpgradeManager'
+  'templates/meta-game/resource-panel.json' '"Amount": { "Text": { "localized": "UI/GROUPED_NUMBER" } },'
+  '"Amount": { "Text": { "localized": "UI/GROUPED_NUMBER" } }, "Amount2": { "Text": { "localized": "UI/GROUPED_NUMBER" } },'
+  'templates/meta-game/resource-panel.json: Coins.Amount2.Text.localized: UI/GROUPED_NUMBER is a text of another shape'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

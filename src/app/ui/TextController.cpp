@@ -1,5 +1,7 @@
 #include "app/ui/TextController.h"
 
+#include <set>
+
 #include "engine/assets/Documents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
@@ -42,16 +44,35 @@ void CheckTextsShownWithValues() {
       if (!shown.text || count > shown.count) shown = {localized, count};
     }
   }
-  std::vector<std::string> faults;
+  // A string that fits where another Text shows it is right as written: the place that gives it other values is told.
+  std::set<std::pair<std::string, std::string>> fitSomewhere;
+  std::vector<std::pair<std::string, LocatedError>> misfits;
   for (const auto& [where, shown] : places) {
     if (shown.count == TextController::Replaced) continue;
     try {
       Localization::CheckShownWithValues(*shown.text, shown.count, where);
-    } catch (const ContentError& error) {
-      faults.emplace_back(error.what());
+      fitSomewhere.emplace(shown.text->Table(), shown.text->Key());
+    } catch (const LocatedError& error) {
+      misfits.emplace_back(where, error);
     }
   }
-  // Each begins with the table and entry that it is in.
+  std::vector<std::string> faults;
+  for (const auto& [where, error] : misfits) {
+    const LocalizedString& text = *places[where].text;
+    if (error.place.empty() || !fitSomewhere.contains({text.Table(), text.Key()})) {
+      // Begins with the table and entry that it is in.
+      faults.emplace_back(error.what());
+      continue;
+    }
+    std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
+    if (const std::string named = fmt::format(", where {} names it", where); message.ends_with(named)) {
+      message.remove_suffix(named.size());
+    }
+    faults.push_back(
+        fmt::format("{}: {}/{} is a text of another shape, which the game shows elsewhere as it is "
+                    "written; here {}",
+                    where, text.Table(), text.Key(), message));
+  }
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
