@@ -12,7 +12,9 @@
 #     scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's dot
 #     groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids, an
 #     offer card's prices and contents, the banners that the level's camera keeps below, particle containers' systems,
-#     a projectile's rune looks, the sound channels' master levels, the notifications' names);
+#     a projectile's rune looks, the sound channels' master levels, the notifications' names), or one left out of a
+#     list of children that the code lays out or drives each of (the map's floor pieces, the event cards, the special
+#     offer panels);
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,

@@ -115,6 +115,8 @@ class EventsScreen final : public BaseWindow {
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);
+// Each card is given its level by its place in the list; one left out would show no level.
+LISTED_BY(EventLevelCardController, EventsScreen, cardControllers);
 // The events of a day end with it.
 TIME_TEXT_OF(EventsScreen, timerText, TimeUnit::Hours);
 

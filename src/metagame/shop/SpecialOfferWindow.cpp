@@ -112,5 +112,7 @@ class SpecialOfferWindow final : public BaseWindow {
 };
 
 REGISTER_TYPE(SpecialOfferWindowType, SpecialOfferWindow);
+// The window hides every panel of its list and shows the one of the offer's rarity; one left out would stay shown.
+LISTED_BY(SpecialOfferWindowType, SpecialOfferWindow, windowInstances);
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/world_map/WorldMapController.h"
 
+#include "app/ids/Names.h"
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
 #include "engine/animation/Animator.h"
@@ -27,6 +28,24 @@ constexpr float CloudSpacing = 15.f;
 
 /// Where the map is drawn, for content-check.
 constexpr char MapTemplate[] = "templates/world-map/map";
+
+/// What a list of an object's children that the code lays out each of leaves out: every child of the entries' parent
+/// that holds what the list holds, a sprite for the floor, is one of them.
+template <class T>
+std::string ChildrenLeftOut(std::string_view what, const std::vector<Ref<T>>& list) {
+  const auto first = std::ranges::find_if(list, [](const Ref<T>& entry) { return entry.Get() != nullptr; });
+  const Transform* parent = first != list.end() ? (*first)->GetTransform().Parent() : nullptr;
+  if (!parent) return {};
+  std::vector<std::string> listed;
+  for (const Ref<T>& entry : list) {
+    if (entry && entry->GetTransform().Parent() == parent) listed.push_back(entry->GetGameObject().Name());
+  }
+  std::vector<std::string> every;
+  for (const Transform* child : parent->Children()) {
+    if (child->GetGameObject().template GetComponent<T>()) every.push_back(child->GetGameObject().Name());
+  }
+  return Names::LeftOut(what, listed, every);
+}
 
 void PlaceFloor(SpriteRenderer& piece, float centreY, float height) {
   piece.GetTransform().SetPosition({0.f, centreY});
@@ -120,6 +139,11 @@ void IslandRowController::Decorate(const Island& island, bool isRight) {
       Instantiate(*island.enemyCharacterModel, _levelDotsGroup->EnemyPosition(), decoFolder).GetTransform();
   enemy.SetDepth(-1.f);
   enemy.SetLocalScale(enemy.LocalScale() * island.enemyScaleFactor);
+}
+
+void WorldMapController::OnAssembled() {
+  if (std::string leftOut = ChildrenLeftOut("floor piece", floor); !leftOut.empty())
+    Assets::RefuseValue(&floor, "floor", leftOut);
 }
 
 void WorldMapController::OnStart() {

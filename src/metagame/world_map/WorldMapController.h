@@ -53,6 +53,8 @@ class WorldMapController final : public Component {
   std::vector<std::string> FindFaults(const std::vector<Island>& islands, std::size_t mainLevelCount) const;
 
  private:
+  /// Every sea floor piece of the map is laid under a run of islands or above the map, so the list names each once.
+  void OnAssembled() override;
   void OnStart() override;
   void StackRows();
   void CloseFloorSection(std::size_t section, float startY, float height);
@@ -65,7 +67,7 @@ class WorldMapController final : public Component {
   Ref<Transform> islandRowsFolder;
   Ref<IslandRowController> islandRowTemplate;
 
-  /// A piece for each section, and optionally one more for above the map.
+  /// A piece for each section, and optionally one more for above the map: every sibling of theirs with a sprite.
   std::vector<Ref<SpriteRenderer>> floor;
   Ref<Transform> binomeBorderFolder;
   Ref<GameObject> binomeBorderObject;
