@@ -951,6 +951,13 @@ def bounded_sites(file):
     return sites
 
 
+def is_world_canvas(file, node):
+    """An object that holds a canvas in the world, whose scale turns its pixels into world units."""
+    canvas = member_of(file, node, 'Canvas')
+    mode = member_of(file, canvas, 'mode') if canvas is not None and canvas.kind == 'object' else None
+    return mode is not None and mode.kind == 'string' and eval_string(file.text_of(mode.start)) == 'World'
+
+
 def out_of_bounds(random_source, file, node):
     """A sign slipped in, or a few digits too many: a negative number, or one ten thousand times as large."""
     old = file.text_of(node.start)
@@ -965,6 +972,8 @@ def out_of_bounds(random_source, file, node):
         new = random_source.choice([f'{-abs(value) or -1:g}', '1000000000'])
     elif key in SHARES:
         new = f'{value * 10000 or 10000:g}'
+    elif key == 'scale' and is_world_canvas(file, node.parent):
+        new = f'{value * 100:g}'  # the point slipped: a canvas in the world whose pixels cover the level
     elif key == 'scale':
         new = f'{(value if abs(value) >= 1 else 1) * 10000:g}'
     elif key in ABOVE_ZERO or file.key_name(node.parent) in ABOVE_ZERO:

@@ -11,6 +11,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -97,6 +99,10 @@ std::unordered_set<const GameObject*>& NamedByFields() {
   static auto* named = new std::unordered_set<const GameObject*>;
   return *named;
 }
+
+/// The scales that a canvas in the world may be written at: a sprite's pixels are at Sprite::UnitsPerPixel, and the
+/// shipped ones are from half of that to that.
+constexpr std::array<float, 2> WorldCanvasScale{0.001f, 0.03f};
 
 /// Whether something will grow an object written at scale 0: a component of it or above it that animates it, or one
 /// that names it, through which the code does.
@@ -362,7 +368,7 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   } else if (key == "scale") {
     const Vec2 scale = ReadScale(value);
     transform.SetLocalScale(scale);
-    if (scale.x == 0.f || scale.y == 0.f) _zeroScaled.push_back({&object, &value, _reader.path});
+    _scales.push_back({&object, &value, _reader.path});
   } else if (key == "rotation") {
     transform.SetLocalRotation(value.AsFloat());
   } else if (key == "depth") {
@@ -456,12 +462,28 @@ void TreeLoader::ReadFields() {
 }
 
 void TreeLoader::RefuseUnseenObjects() {
-  for (const auto& [object, scale, path] : _zeroScaled) {
-    if (IsGrown(*object)) continue;
+  for (const auto& [object, scale, path] : _scales) {
+    const Vec2 value = object->GetTransform().LocalScale();
+    const Canvas* canvas = object->GetComponent<Canvas>();
+    const bool isWorldCanvas =
+        canvas && canvas->Mode() == CanvasMode::World && Canvas::RootOf(object->GetTransform()) == canvas;
+    const auto isOutOfBounds = [](float axis) {
+      return std::abs(axis) < WorldCanvasScale[0] || std::abs(axis) > WorldCanvasScale[1];
+    };
+    std::string fault;
+    if ((value.x == 0.f || value.y == 0.f) && !IsGrown(*object)) {
+      fault =
+          "0 leaves the object unseen, and nothing grows it: no tween or animator plays on it, and no field names it";
+    } else if (isWorldCanvas && (isOutOfBounds(value.x) || isOutOfBounds(value.y))) {
+      fault = fmt::format(
+          "{} is out of bounds for a canvas in the world: its pixels are a sprite's at {:g}, and it must be from {:g} "
+          "to {:g}",
+          isOutOfBounds(value.x) ? value.x : value.y, Sprite::UnitsPerPixel, WorldCanvasScale[0], WorldCanvasScale[1]);
+    }
+    if (fault.empty()) continue;
     _reader.path = path;
     _reader.NoteFault(*scale, path.size() - 1);
-    throw ContentError(
-        "0 leaves the object unseen, and nothing grows it: no tween or animator plays on it, and no field names it");
+    throw ContentError(fault);
   }
 }
 

@@ -59,7 +59,8 @@ class TreeLoader {
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
   void AddChildren(GameObject& object, const Json& children);
 
-  /// Refuses an object written at scale 0 on an axis that nothing in its tree will grow.
+  /// Refuses an object written at scale 0 on an axis that nothing in its tree will grow, and a canvas in the world
+  /// written at a scale that makes its pixels far smaller or larger than a sprite's.
   void RefuseUnseenObjects();
 
   Reader& _reader;
@@ -67,12 +68,13 @@ class TreeLoader {
   /// For each rect built, on which axes content wrote its size (PlaceRect).
   std::map<const Transform*, std::array<bool, 2>> _writtenSizes;
 
-  struct ZeroScaled {
+  /// Every scale that content wrote, with its object.
+  struct WrittenScale {
     GameObject* object;
     const Json* scale;
     std::vector<std::string> path;
   };
-  std::vector<ZeroScaled> _zeroScaled;
+  std::vector<WrittenScale> _scales;
 };
 
 }  // namespace engine
