@@ -271,6 +271,7 @@ templates/tutorial/_story-picture.json@s/"property": "Alpha", "from": 0,/"proper
 templates/world-map/map.json@s/"Floor 3", "Floor 4", "Floor 5"/"Floor 3", "Floor 5"/@templates/world-map/map.json: WorldMapController.floor: leaves out the floor piece "Floor 4"
 templates/windows/events.json@s/"Card 1", "Card 2", "Card 3"/"Card 1", "Card 3"/@templates/windows/events.json: Content.Page.Card 2: its EventLevelCardController is not among the cardControllers
 templates/level/stands.json@s/"position": \[0, 2.4\], "scale": 0.0104/"position": [0, 2.4], "scale": 1.04/@templates/level/stands.json: offer: Panel.scale: 1.04 is out of bounds for a canvas in the world
+art/ui/tag.variants.json@s/"pink": {"colors": {"#cf94ff"/"pink": {"colors": {"#cf94fe"/@art/ui/tag.variants.json: pink.colors.#cf94fe: the picture art/ui/tag.svg has no colour #cf94fe
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

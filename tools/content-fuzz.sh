@@ -18,7 +18,7 @@
 #   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
-#     a canvas in the world scaled a hundred times,
+#     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a camera's width or clearance, a collider's radius, an object's scale, a hit box's

@@ -235,6 +235,23 @@ def bad_colour(random_source, file, site):
     return f'{describe(file, site)}: the colour "{old}" made "{new}"'
 
 
+def variant_colour_sites(file):
+    """The colours that a picture's variants map, each of which the picture draws."""
+    if not file.path.endswith('.variants.json') or file.root is None or len(file.root.children) < 2:
+        return []  # the one variant of a file maps every shade that the file maps
+    return [n for n in members(file) if COLOUR.match(file.key_name(n)) and file.key_name(n.parent) == 'colors']
+
+
+def variant_colour(random_source, file, node):
+    """A shade's last digit slipped, so that the variant maps a colour that its picture does not draw."""
+    old = file.key_name(node)
+    digits = '0123456789abcdef'
+    last = digits.index(old[-1].lower())
+    new = old[:-1] + digits[(last + random_source.choice([1, -1])) % 16]
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'{describe(file, node)}: the colour key "{old}" made "{new}", which the picture does not draw'
+
+
 def ids_of(files):
     """Every value that a key ending in "Id" has somewhere, by key."""
     values = {}
@@ -2068,6 +2085,7 @@ MISTAKES = [
     ('number', number_sites, change_number),
     ('wrong-type', wrong_type_sites, wrong_type),
     ('colour', colour_sites, bad_colour),
+    ('variant-colour', variant_colour_sites, variant_colour),
     ('copied-id', copied_id_sites, copied_id),
     ('copied-entry', copied_entry_sites, copied_entry),
     ('self-extends', self_extends_sites, self_extends),

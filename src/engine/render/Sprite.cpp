@@ -116,6 +116,29 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
     chain.emplace_back(next, &found->second);
   }
 
+  // A colour that the picture lacks maps nothing: a slip for one that it has, unless every variant of the file maps
+  // it, as a ramp of shades written once for pictures that draw only some of them.
+  const auto everyVariantMaps = [&](const std::string& color) {
+    return std::ranges::all_of(variants, [&](const auto& entry) {
+      const Variant* variant = &entry.second;
+      for (int step = 0; variant && step < LongestVariantChain; ++step) {
+        if (std::ranges::any_of(variant->colors, [&](const auto& mapped) { return IsSameColor(mapped.first, color); }))
+          return true;
+        const auto extended = variants.find(variant->extends);
+        variant = extended != variants.end() ? &extended->second : nullptr;
+      }
+      return false;
+    });
+  };
+  for (const auto& [variantName, variant] : chain) {
+    for (const auto& [from, to] : variant->colors) {
+      if (svg.HasColor(from) || everyVariantMaps(from)) continue;
+      throw LocatedError(fmt::format("{}: {}.colors.{}", VariantsFile(art), variantName, from),
+                         fmt::format("the picture {}.svg has no colour {}, so this maps nothing; it has {}", art, from,
+                                     fmt::join(svg.Colors(), ", ")));
+    }
+  }
+
   // All colours are named as the file has them, so those of a variant replace those of the one it extends.
   std::map<std::string, std::string> colors;
   for (const auto& [variantName, variant] : chain) colors.insert(variant->colors.begin(), variant->colors.end());

@@ -76,8 +76,17 @@ Rect ParseInsets(std::string_view text) {
   return {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
 }
 
-bool IsSameColor(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+/// A colour as `#rrggbb` or `#rrggbbaa` in lower case, from any case and from `#rgb`; other values as they are.
+std::string NormalColor(std::string_view value) {
+  std::string color(value);
+  if (!color.starts_with('#')) return color;
+  for (char& digit : color) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+  if (color.size() == 4 || color.size() == 5) {
+    std::string wide = "#";
+    for (const char digit : color.substr(1)) wide += {digit, digit};
+    color = wide;
+  }
+  return color;
 }
 
 Bitmap Premultiplied(const SDL_Surface& surface, int width, int height) {
@@ -98,6 +107,10 @@ Bitmap Premultiplied(const SDL_Surface& surface, int width, int height) {
 }
 
 }  // namespace
+
+bool IsSameColor(std::string_view a, std::string_view b) {
+  return a.starts_with('#') && b.starts_with('#') && NormalColor(a) == NormalColor(b);
+}
 
 const std::string* Svg::Element::Find(std::string_view attribute) const {
   const auto found = std::ranges::find_if(attributes, [&](const auto& entry) { return entry.first == attribute; });
@@ -186,6 +199,25 @@ void Svg::Recolor(const std::map<std::string, std::string>& colors) {
       }
     }
   }
+}
+
+bool Svg::HasColor(std::string_view color) const {
+  return std::ranges::any_of(_elements, [&](const Element& element) {
+    return std::ranges::any_of(element.attributes,
+                               [&](const auto& attribute) { return IsSameColor(color, attribute.second); });
+  });
+}
+
+std::vector<std::string> Svg::Colors() const {
+  std::vector<std::string> colors;
+  for (const Element& element : _elements) {
+    for (const auto& [name, value] : element.attributes) {
+      if (!value.starts_with('#') || !Color::Parse(NormalColor(value))) continue;
+      if (std::string color = NormalColor(value); std::ranges::find(colors, color) == colors.end())
+        colors.push_back(std::move(color));
+    }
+  }
+  return colors;
 }
 
 void Svg::SetGroupVisible(std::string_view id, bool visible) {

@@ -29,8 +29,13 @@ class Svg {
   /// `min` is left and top, `max` is right and bottom.
   const Rect& Slice() const { return _slice; }
 
-  /// Replaces `#rrggbb` colours, all at once, so that two can be swapped.
+  /// Replaces `#rrggbb` colours, all at once, so that two can be swapped. A colour matches one that the picture
+  /// writes in another case, or as `#rgb`.
   void Recolor(const std::map<std::string, std::string>& colors);
+  /// Whether an attribute is of that colour, as Recolor matches them.
+  bool HasColor(std::string_view color) const;
+  /// The colours of its attributes, each once, as `#rrggbb`.
+  std::vector<std::string> Colors() const;
   void SetGroupVisible(std::string_view id, bool visible);
 
   /// The visible jointed groups in file order, after the base part if there is one.
@@ -64,5 +69,8 @@ class Svg {
   Vec2 _pivot{0};
   Rect _slice;
 };
+
+/// Whether two colours are one, written in any case and as `#rgb` or `#rrggbb`.
+bool IsSameColor(std::string_view a, std::string_view b);
 
 }  // namespace engine

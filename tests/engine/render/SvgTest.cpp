@@ -34,6 +34,17 @@ TEST(Svg, SwapsColoursAndSwitchesGroups) {
   EXPECT_EQ(Squares(svg), "brb.");
 }
 
+TEST(Svg, FindsAndRecoloursAColourInAnyCaseOrShortForm) {
+  Svg svg(R"(<svg viewBox="0 0 4 1" data-pivot="1,1">
+    <rect width="1" height="1" fill="#F00"/><rect x="1" width="1" height="1" fill="#0000FF"/></svg>)");
+  EXPECT_TRUE(svg.HasColor("#ff0000"));
+  EXPECT_TRUE(svg.HasColor("#0000ff"));
+  EXPECT_FALSE(svg.HasColor("#ff0001"));
+  EXPECT_EQ(svg.Colors(), (std::vector<std::string>{"#ff0000", "#0000ff"}));
+  svg.Recolor({{"#ff0000", "#0000ff"}});
+  EXPECT_EQ(Squares(svg), "bb..");
+}
+
 TEST(Svg, PartsKeepInheritedStyleAndPivotOnTheirJoints) {
   Svg svg(Figure);
   svg.SetGroupVisible("helmet", true);
