@@ -419,6 +419,8 @@ rows=(
   'templates/meta-game/resource-panel.json' '"Amount": { "Text": { "localized": "UI/GROUPED_NUMBER" } },'
   '"Amount": { "Text": { "localized": "UI/GROUPED_NUMBER" } }, "Amount2": { "Text": { "localized": "UI/GROUPED_NUMBER" } },'
   'templates/meta-game/resource-panel.json: Coins.Amount2.Text.localized: UI/GROUPED_NUMBER is a text of another shape'
+  'templates/world-map/parts.json' '"length": 70' '"length": -70'
+  'templates/world-map/parts.json: cloud-shadow: Drift.Animator.animations.states.0.clip.length: -70 is out of bounds'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

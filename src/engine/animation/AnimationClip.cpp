@@ -14,7 +14,6 @@ namespace engine {
 REGISTER_TYPE(AnimationClip, AnimationSet);
 
 void AnimationClip::OnLoaded() {
-  if (length <= 0.f) throw ContentError("\"length\" must be above 0");
   if (std::ranges::any_of(events, [](float moment) { return moment < 0.f || moment > 1.f; })) {
     throw ContentError("\"events\" are fractions of the clip, from 0 to 1");
   }

@@ -42,7 +42,7 @@ class AnimationClip final : public Asset {
  public:
   void OnLoaded() override;
 
-  /// In seconds.
+  /// In seconds: from a hundredth of one to an hour.
   float length = 1.f;
   /// A clip that doesn't loop holds its last pose.
   bool loop = false;
@@ -50,7 +50,7 @@ class AnimationClip final : public Asset {
   std::vector<float> events;
   std::vector<AnimationTrack> tracks;
 
-  FIELDS(length, loop, events, tracks)
+  FIELDS(Within(length, 0.01, 3600), loop, events, tracks)
 };
 
 /// A clip, and when an animator plays it.
