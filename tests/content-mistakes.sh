@@ -120,6 +120,7 @@ config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": {
 config/game-modes/main.json@s|"levels/main/02"|"levels/events/02"|@config/game-modes/main.json: levels.1.levelConfig: levels/events/02 is a level of config/game-modes/events too (levels.1), and a level belongs to one mode
 config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
 text/en/UI/meta-game.json@s/in {0} {1}/in {0} {2}/@text/en/UI/meta-game.json: NEXT_ENERGY: nothing fills the placeholder {2}: the game fills this text with 2 values, {0} and {1}
+text/variables.json@s/"max_wave": 0/"max_wave": null/@text/variables.json: level.max_wave: expected a number
 text/en/Kit/kit.json@s/"NUMBER": "{0}"/"NUMBER": "+"/@text/en/Kit/kit.json: NUMBER: the text leaves out {0}, the value that it is there to show
 text/en/UI/time.json@s/"min"/"{0} min"/@text/en/UI/time.json: TIME_SUFFIX_MIN: nothing fills the placeholder {0}: the game shows this text with no values
 text/en/UI/meta-game.json@s/Next <icon=energy>/Next <icon=energy/@text/en/UI/meta-game.json: NEXT_ENERGY: the tag <icon=energy in {0} {1} has no '>'

@@ -83,15 +83,21 @@ const std::string* FindIn(std::string_view language, std::string_view tableName,
   return entry != table.end() ? &entry->second : nullptr;
 }
 
-/// An object is a group, a number a variable of its kind, and a text names a table entry.
-std::shared_ptr<Variable> ReadVariable(const Json& json) {
+/// An object is a group, a number a variable of its kind, and a text names a table entry. A fault is told at the
+/// variable's dotted `path`.
+std::shared_ptr<Variable> ReadVariable(const Json& json, const std::string& path) {
   if (json.IsString()) return std::make_shared<LocalizedVariable>(LocalizedString::Parse(json.AsString()));
   if (json.IsNumber()) {
     if (json.AsFloat() != std::trunc(json.AsFloat())) return std::make_shared<FloatVariable>(json.AsFloat());
     return std::make_shared<IntVariable>(TruncateToInt(json.AsFloat()));
   }
+  if (!json.IsObject()) {
+    throw LocatedError(
+        fmt::format("{}: {}", VariablesFile, path),
+        fmt::format("expected a number, a text's table and entry, or a group of them, found {:.40}", json.Dump()));
+  }
   auto group = std::make_shared<VariableGroup>();
-  for (const auto& [name, member] : json.AsObject()) group->Set(name, ReadVariable(member));
+  for (const auto& [name, member] : json.AsObject()) group->Set(name, ReadVariable(member, path + "." + name));
   return group;
 }
 
@@ -99,7 +105,7 @@ VariableGroup LoadGlobals() {
   VariableGroup globals;
   if (Assets::FindFile(VariablesFile)) {
     ReadMembers(VariablesFile,
-                [&](const std::string& name, const Json& json) { globals.Set(name, ReadVariable(json)); });
+                [&](const std::string& name, const Json& json) { globals.Set(name, ReadVariable(json, name)); });
   }
   return globals;
 }
