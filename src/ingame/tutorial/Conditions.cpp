@@ -6,6 +6,7 @@
 
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
+#include "app/level/Waves.h"
 #include "app/units/ComparisonType.h"
 #include "app/units/UnitConfig.h"
 #include "engine/assets/Documents.h"
@@ -132,7 +133,7 @@ class WoodAmountStartCondition final : public TutorialStartCondition {
   int _currentWoodAmount = 0;
   EventListener<ResourceAmountChangedEvent> _changes;
 
-  FIELDS(comparisonType, targetWoodAmount)
+  FIELDS(comparisonType, Within(targetWoodAmount, 0, app::MaxWood))
 };
 
 // These start a step.
@@ -148,7 +149,7 @@ class OwnedWoodAmount final : public LevelCondition<BaseStartCondition, Resource
   ComparisonType comparisonType = ComparisonType::Less;
   int targetWoodAmount = 0;
 
-  FIELDS(comparisonType, targetWoodAmount)
+  FIELDS(comparisonType, Within(targetWoodAmount, 0, app::MaxWood))
 };
 
 /// Without a filter, placing a rune meets it too.
@@ -214,7 +215,7 @@ class MonstersLeft final : public LevelCondition<BaseCompleteCondition, UnitDied
   int countToWait = 0;
   InGameServiceField<WaveService> _waveService;
 
-  FIELDS(countToWait)
+  FIELDS(Within(countToWait, 0, 100000))
 };
 
 /// The hero has talked to a character.
@@ -236,7 +237,7 @@ class UnitSpawned final : public LevelCondition<BaseCompleteCondition, UnitSpawn
   int count = 1;
   int _currentCount = 0;
 
-  FIELDS(useFilter, unitsToFilter, count)
+  FIELDS(useFilter, unitsToFilter, Within(count, 0, 1000))
 };
 
 // These skip a step.
@@ -261,7 +262,7 @@ class UnitExists final : public BaseSkipCondition, public IInGameContext {
   std::vector<std::string> unitCategoriesToFilter;
   int count = 1;
 
-  FIELDS_WITH(BaseSkipCondition, unitFilterType, unitsConfigsToFilter, unitCategoriesToFilter, count)
+  FIELDS_WITH(BaseSkipCondition, unitFilterType, unitsConfigsToFilter, unitCategoriesToFilter, Within(count, 0, 1000))
 };
 
 namespace SkipCondition {

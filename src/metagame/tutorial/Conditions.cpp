@@ -92,7 +92,7 @@ class CanUpgradeItem final : public TutorialStartCondition {
 
   int minNumberOfUpgradeableItems = 1;
 
-  FIELDS(minNumberOfUpgradeableItems)
+  FIELDS(Within(minNumberOfUpgradeableItems, 0, 1000))
 };
 
 /// Enough new items can be upgraded.
@@ -101,7 +101,7 @@ class CanUpgradeNewItem final : public TutorialStartCondition {
 
   int minUpgradeAbleNewItems = 1;
 
-  FIELDS(minUpgradeAbleNewItems)
+  FIELDS(Within(minUpgradeAbleNewItems, 0, 1000))
 };
 
 /// Enough unlocked buildings can be upgraded.
@@ -112,7 +112,7 @@ class CanUpgradeTower final : public TutorialStartCondition {
 
   int minNumberOfUpgradeable = 1;
 
-  FIELDS(minNumberOfUpgradeable)
+  FIELDS(Within(minNumberOfUpgradeable, 0, 1000))
 };
 
 /// Enough items are new.
@@ -123,7 +123,7 @@ class GotNewItem final : public TutorialStartCondition {
 
   int minNumberOfNewItems = 1;
 
-  FIELDS(minNumberOfNewItems)
+  FIELDS(Within(minNumberOfNewItems, 0, 1000))
 };
 
 /// Holds for a saved number, such as the level reached, that compares with `amount` as it says; Any always holds.
@@ -166,6 +166,8 @@ static_assert(IsShared(SaveDataComparer::ComparisonType::Less, app::ComparisonTy
               IsShared(SaveDataComparer::ComparisonType::GreaterAndEqual, app::ComparisonType::GreaterAndEqual) &&
               IsShared(SaveDataComparer::ComparisonType::Greater, app::ComparisonType::Greater));
 
+constexpr int MostAttempts = 1000;
+
 /// Levels count from 0. It fails when the last level played in this run was another mode's.
 class CheckLevelProgressStartCondition final : public TutorialStartCondition, public IReachedInMode {
   GameModeId ReachedModeId() const override { return gameModeId; }
@@ -182,6 +184,8 @@ class CheckLevelProgressStartCondition final : public TutorialStartCondition, pu
     maxReachedLevel.RefuseUnmet("maxReachedLevel", 0, lastLevel, levels);
     lastPlayedLevel.RefuseUnmet("lastPlayedLevel", 0, lastLevel, levels);
     waves.RefuseUnmet("waves", 0, MostWaves(mode), fmt::format("the count of waves won in a level of {}", mode.Path()));
+    // Attempts have no top; a count past any that is played stands for them all.
+    attemptCount.RefuseUnmet("attemptCount", 0, MostAttempts, "the count of attempts at a level");
   }
 
   bool CanStart() const override {
