@@ -228,6 +228,15 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         }
       }
       if (field->numbers && !reader.isRecord && !value.IsNull()) RefuseOutOfBounds(*field, key, value, reader);
+      if (field->sizeOf && !reader.isRecord && !value.IsNull()) {
+        const std::size_t size = field->sizeOf(field->value);
+        if (size != field->count && size > 0) {
+          reader.NoteFault(value, reader.path.size());
+          reader.path.push_back(key);
+          throw ContentError(fmt::format("{} {}; it must have {}, one for each of {}", size,
+                                         size == 1 ? "entry" : "entries", field->count, field->countedWhat));
+        }
+      }
     } else if (!reader.isRecord) {
       reader.ReadPart(key, value, [&] {
         std::vector<std::string> known{"extends"};

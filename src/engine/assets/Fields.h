@@ -24,6 +24,8 @@
 /// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
 /// must not fall below its bottom; where high is, `Within(damageInterval, low, totalDuration)`, the field is a part of
 /// the span that another field gives, such as the wait between the ticks of a spell that lasts that long.
+/// `Counted(Required(list), 3, "what")` marks a list that the code walks by a fixed count, such as a level's three
+/// stars: content must give that many entries, each one of "what" the code fills.
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
 /// a slip. `Rising(list, "member")` marks a list of objects in which each entry's member, a number, is above that of
 /// the entry before it. `Apart(field, other)` marks two references of one object that must point at different objects,
@@ -291,6 +293,21 @@ DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}) {
   return {std::forward<Marked>(marked), member};
 }
 
+/// What `Counted(Required(list), count, "what")` gives to FIELDS: a list that must have `count` entries.
+template <class T>
+struct CountedField {
+  using Field = T;
+  T& value;
+  std::size_t count;
+  std::string_view what;
+};
+
+template <class T>
+CountedField<T> Counted(RequiredField<T> required, std::size_t count, std::string_view what) {
+  static_assert(requires(const T& list) { list.size(); }, "Only a list can be counted");
+  return {required.value, count, what};
+}
+
 /// What `Rising(list, "member")` gives to FIELDS, round a list of objects written in place: the member of each entry,
 /// a number, is above that of the entry before it, as the thresholds of a chain of goals on one running count.
 template <class Marked>
@@ -512,6 +529,11 @@ class FieldList {
     /// Set for a rising list, with the member of its entries that must rise.
     std::string_view risingMember;
 
+    /// Set for a counted list, with the count of its entries and what each stands for.
+    std::size_t (*sizeOf)(const void* list) = nullptr;
+    std::size_t count = 0;
+    std::string_view countedWhat;
+
     /// Set for a distinct list of references to assets, for a member of what they refer to.
     std::vector<EntryMember> (*membersOf)(const void* list, std::string_view member) = nullptr;
 
@@ -549,6 +571,15 @@ class FieldList {
       } else if constexpr (IsMap<List>) {
         _fields.back().membersOf = &ValueMembersOf<List>;
       }
+    } else if constexpr (requires {
+                           typename T::Field;
+                           value.count;
+                         }) {
+      using List = typename T::Field;
+      AddField(names, {{}, &value.value, &CodecOf<List>, MissingTest<List>()});
+      _fields.back().sizeOf = [](const void* list) { return static_cast<const List*>(list)->size(); };
+      _fields.back().count = value.count;
+      _fields.back().countedWhat = value.what;
     } else if constexpr (requires {
                            typename T::Field;
                            value.other;

@@ -126,7 +126,8 @@ class PickedWaveRewardSlot final : public Component {
   Ref<GameObject> starsParent;
   std::vector<Ref<GameObject>> goldStars;
 
-  FIELDS(Required(frameImage), Required(rewardImage), Required(starsParent), goldStars)
+  FIELDS(Required(frameImage), Required(rewardImage), Required(starsParent),
+         Counted(Required(goldStars), 3, "the stars of a reward's levels"))
 };
 
 /// The wave rewards picked so far.

@@ -72,8 +72,8 @@ class WaveRewardView final : public Component {
 
   FIELDS(Required(typeIcon), title, Required(icon), Required(description), Required(button),
          Required(titleBackgroundImage), Required(descriptionBackgroundImage), Required(animationTransform),
-         Required(levelStarsParent), levelStarImages, Required(goldenFrame), Required(outlineImage),
-         startGoldColorSprite, startGreyColorSprite)
+         Required(levelStarsParent), Counted(Required(levelStarImages), 3, "the stars of a reward's levels"),
+         Required(goldenFrame), Required(outlineImage), startGoldColorSprite, startGreyColorSprite)
 };
 
 /// Deals the offers one by one, and takes a pick once they are all there.
