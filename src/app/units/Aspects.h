@@ -78,10 +78,11 @@ struct AspectContainer {
   /// Takes deep copies of the other's effects.
   void CopyFrom(const AspectContainer& other);
 
+  /// Each once: a second copy of one takes its effect twice, which one patch with twice the amount would say.
   ConfigPatches patches;
   LevelAspects levelAspects;
 
-  FIELDS(patches, levelAspects)
+  FIELDS(Distinct(patches), levelAspects)
 };
 
 }  // namespace app

@@ -99,6 +99,20 @@ void TownHouseConfig::Check() const {
     Assets::RefuseValue(&hpBonusList[i].maxPercent, fmt::format("hpBonusList.{}.maxPercent", i),
                         fmt::format("{}: {}, the highest, ends below 100; {}", next - 1, span(i), rule));
   }
+  // The better medal is for more health: a span below another with a lesser medal rewards losing health. Of the
+  // spans out of turn, the lowest is blamed, with the least medal above it.
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const auto state = [&](std::size_t at) { return hpBonusList[order[at]].townHouseHpBonusState; };
+    std::size_t least = k;
+    for (std::size_t above = k + 1; above < order.size(); ++above) {
+      if (state(above) < state(least)) least = above;
+    }
+    if (least == k) continue;
+    const std::size_t i = order[k];
+    Assets::RefuseValue(&hpBonusList[i].townHouseHpBonusState, fmt::format("hpBonusList.{}.townHouseHpBonusState", i),
+                        fmt::format("{}: {}, lies below {}; the medals must rise with the health, Bronze, Silver, Gold",
+                                    EnumName(state(k)), span(i), span(order[least])));
+  }
 }
 
 // The levels of one building are of one class and link both ways: a link that leads into another building's chain, or
