@@ -18,9 +18,11 @@ std::vector<std::string> SoundKind::Known() {
 namespace {
 
 /// The sounds that the code plays, as the id configuration lists them, each with the place of its entry there.
-std::vector<std::pair<std::string, std::string>> SoundsThatTheCodePlays() {
+/// Checking, a list that is not named as the code asks for it is refused; else it lists nothing.
+std::vector<std::pair<std::string, std::string>> SoundsThatTheCodePlays(bool isChecking = false) {
   IdConfig& idConfig = Assets::Load<IdConfig>("config/sdk/id-config");
-  const IdContext* code = idConfig.TryGetContext("Sound");
+  const IdContext* code =
+      isChecking ? &idConfig.RequireContext("Sound", "the sounds that it plays") : idConfig.TryGetContext("Sound");
   if (!code) return {};
   const JsonPlace* list = PlaceOfValue(&code->IdList());
   const std::string listAt = list ? Documents::Describe(*list) : idConfig.Path() + ".json: idList";
@@ -39,9 +41,10 @@ bool HasRespelling(const SoundService& service, const std::string& id) {
 /// is a name like any other, told at whichever spelling is the slip; one that it lacks, at its list.
 void CheckSoundsThatTheCodePlays() {
   std::string faults;
+  const std::vector<std::pair<std::string, std::string>> played = SoundsThatTheCodePlays(/*isChecking=*/true);
   for (SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
     if (service->HasRepeatedId()) continue;  // told with the repeat
-    for (const auto& [id, place] : SoundsThatTheCodePlays()) {
+    for (const auto& [id, place] : played) {
       if (service->TryGetSoundSettings(id) || HasRespelling(*service, id)) continue;
       faults += fmt::format("{}{}.json: soundList: no sound has the id \"{}\", which the game plays ({} lists it)",
                             faults.empty() ? "" : "; ", service->Path(), id, place.substr(0, place.find(": ")));

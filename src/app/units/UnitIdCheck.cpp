@@ -90,6 +90,7 @@ bool IsRespelt(const std::map<std::string_view, std::vector<const UnitConfig*>>&
 }
 
 void CheckEveryUnitIdHasOneConfig() {
+  Assets::Load<IdConfig>("config/sdk/id-config").RequireContext("Unit", "the units whose ids it spells");
   std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
   if (IsAUnitIdGivenTwice(configs)) return;
 

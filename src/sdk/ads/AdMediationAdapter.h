@@ -10,12 +10,12 @@ class AdMediationAdapterConfig final : public Asset {
  public:
   void OnLoaded() override;
 
-  /// Without one the network is never started.
+  /// The ad unit that every load and show asks for; without one the network is never started, so content must give it.
   std::string androidAdUnitId;
   bool enableConsoleLogs = false;
   std::shared_ptr<IAdNetwork> network;
 
-  FIELDS(androidAdUnitId, enableConsoleLogs, network)
+  FIELDS(Required(androidAdUnitId), enableConsoleLogs, network)
 };
 
 /// Keeps a video of the ad network loading or loaded, retrying with a growing delay, and turns the network's

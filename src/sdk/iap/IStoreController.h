@@ -8,10 +8,11 @@ enum class ProductType { Consumable, NonConsumable, Subscription };
 
 /// A product of the store's catalogue.
 struct ProductDefinition {
+  /// What the store sells it by, and what buying it asks for.
   std::string id;
   ProductType type = ProductType::Consumable;
 
-  FIELDS(id, type)
+  FIELDS(Required(id), type)
 };
 
 /// A currency's code, three capital letters: "USD". It reads like any text, and content must write it so.

@@ -1,5 +1,6 @@
 #include "sdk/id/IdService.h"
 
+#include "engine/core/Respelling.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 
@@ -98,6 +99,29 @@ IdContext* IdContext::TryGetSubContext(std::string_view subContextName) {
 }
 
 IdContext* IdConfig::TryGetContext(std::string_view contextName) { return FindIn(contextList, contextName); }
+
+namespace {
+
+const IdContext* FindRespelt(const std::vector<IdContext>& contexts, std::string_view name) {
+  for (const IdContext& context : contexts) {
+    if (AreRespellings(context.ContextName(), name)) return &context;
+    if (const IdContext* found = FindRespelt(context.GetSubContextList(), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const IdContext& IdConfig::RequireContext(std::string_view contextName, std::string_view use) {
+  if (const IdContext* found = TryGetContext(contextName)) return *found;
+  if (const IdContext* respelt = FindRespelt(contextList, contextName)) {
+    Assets::RefuseValue(&respelt->ContextName(), "contextName",
+                        fmt::format("\"{}\" is no context that the game looks up; it asks for \"{}\", {}",
+                                    respelt->ContextName(), contextName, use));
+  }
+  Assets::RefuseValue(&contextList, "contextList",
+                      fmt::format("no context is named \"{}\", which the game asks for, {}", contextName, use));
+}
 
 void IdConfig::UpdateAutomatedIdContext(const std::string& contextName, const std::vector<std::string>& idList) {
   if (IdContext* context = TryGetContext(contextName)) {
