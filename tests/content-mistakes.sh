@@ -273,6 +273,12 @@ templates/world-map/map.json@s/"Floor 3", "Floor 4", "Floor 5"/"Floor 3", "Floor
 templates/windows/events.json@s/"Card 1", "Card 2", "Card 3"/"Card 1", "Card 3"/@templates/windows/events.json: Content.Page.Card 2: its EventLevelCardController is not among the cardControllers
 templates/level/stands.json@s/"position": \[0, 2.4\], "scale": 0.0104/"position": [0, 2.4], "scale": 1.04/@templates/level/stands.json: offer: Panel.scale: 1.04 is out of bounds for a canvas in the world
 art/ui/tag.variants.json@s/"pink": {"colors": {"#cf94ff"/"pink": {"colors": {"#cf94fe"/@art/ui/tag.variants.json: pink.colors.#cf94fe: the picture art/ui/tag.svg has no colour #cf94fe
+config/tutorials/level/spend-wood.json@0,/"targetWoodAmount": 150/s//"targetWoodAmount": -5/@config/tutorials/level/spend-wood.json: startConditions.1.targetWoodAmount: -5 is out of bounds; it must be from 0 to 100000
+templates/level/cards.json@s/"levelStarImages": \["Star 1", "Star 2", "Star 3"\]/"levelStarImages": ["Star 1", "Star 2"]/@templates/level/cards.json: reward-card: WaveRewardView.levelStarImages: 2 entries; it must have 3, one for each of the stars of a reward's levels
+config/units/buildings.json@s/"Gold", "minPercent": 67/"Bronze", "minPercent": 67/;s/"Bronze", "minPercent": 0,/"Gold", "minPercent": 0,/@config/units/buildings.json: town-house: hpBonusList.2.townHouseHpBonusState: Gold: the Gold span, 0 to 33, lies below the Bronze span, 67 to 100; the medals must rise with the health
+config/items/ranger-cape.json@s/"patches": \[{ "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }\]/"patches": [{ "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }, { "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }]/@config/items/ranger-cape.json: defaults: elementalEffectPatch.patches.1: this entry is given twice in the list; first at config/items/ranger-cape.json: defaults: elementalEffectPatch.patches.0
+config/sdk/ads-config.json@s/"androidAdUnitId": "rewarded-test"/"androidAdUnitId": ""/@config/sdk/ads-config.json: adMediation.config.androidAdUnitId: required, but empty
+config/sdk/id-config.json@s/"contextName": "Sound"/"contextName": "sound"/@config/sdk/id-config.json: contextList.0.contextName: "sound" is no context that the game looks up; it asks for "Sound", the sounds that it plays
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -12,17 +12,20 @@
 #     scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's dot
 #     groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids, an
 #     offer card's prices and contents, the banners that the level's camera keeps below, particle containers' systems,
-#     a projectile's rune looks, the sound channels' master levels, the notifications' names), or one left out of a
-#     list of children that the code lays out or drives each of (the map's floor pieces, the event cards, the special
-#     offer panels);
-#   names and numbers: a key or a name misspelt or of another case, a key of a map that the code looks up by an enum's
+#     a projectile's rune looks, the sound channels' master levels, the notifications' names, an item's or a
+#     reward's patches), or one left out of a list of children that the code lays out or drives each of (the map's
+#     floor pieces, the event cards, the special offer panels), and a list that the code walks by a fixed count (a
+#     reward's three stars) cut or lengthened;
+#   names and numbers: a key or a name misspelt or of another case (a button's, a highlight's or an id context's that
+#     the code looks up), a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a camera's width or clearance, a collider's radius, an object's scale, a hit box's
-#     share, a tint's strength; a sound's delay, a notification's hours), a [min, max] range written backwards, or 0
+#     share, a tint's strength; a sound's delay, a notification's hours; a tutorial's wood or the counts that it waits
+#     for), a [min, max] range written backwards, or 0
 #     where that is too small to see or touch, a wave of thousands or of days, a tutorial's jump or an objective's step
 #     out of its steps, a chained objective's step whose count is not above the last, an upgrade cost's row or a
 #     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet, a level, wave
@@ -35,7 +38,8 @@
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
 #     a fill bar's, a tab's or a spawn point's two views) made the other; a catcher of presses over the whole screen
-#     (the stick) raised over the buttons; a hero that the shop sells made free; an objective group's type made a
+#     (the stick) raised over the buttons; a hero that the shop sells made free; the town house's medals swapped
+#     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
 #     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one; an "extends" at a document of another kind, at itself or in a circle; a scene named for another

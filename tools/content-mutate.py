@@ -438,7 +438,8 @@ def looked_up_id_sites(file):
     sites = []
     for node, key, owner in keyed_members(file, 'string'):
         if key in LOOKED_UP_KEYS or (key == 'id' and (owner == 'HighlightTargetObject'
-                                                      or file.path == 'config/shop/categories.json')):
+                                                      or file.path == 'config/shop/categories.json')) \
+            or (key == 'contextName' and file.path == 'config/sdk/id-config.json'):
             sites.append(node)
     return sites
 
@@ -915,6 +916,9 @@ BOUNDED = {
     'spacing': 'templates/ui/', 'areaDamageRadius': 'config/combat/', 'countLimit': 'config/combat/',
     'damageReduceValue': 'config/combat/', 'videoSeconds': 'config/sdk/', 'loadSeconds': 'config/sdk/',
     'major': 'config/build-tool', 'minor': 'config/build-tool', 'delayBetweenSameClips': 'config/services/app/',
+    'targetWoodAmount': 'config/tutorials/', 'countToWait': 'config/tutorials/',
+    'minNumberOfUpgradeableItems': 'config/tutorials/', 'minUpgradeAbleNewItems': 'config/tutorials/',
+    'minNumberOfUpgradeable': 'config/tutorials/', 'minNumberOfNewItems': 'config/tutorials/',
 }
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # A template's component by its key alone, where no other holder has one of that name.
@@ -1385,7 +1389,7 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'priceControllers': None, 'gainableControllers': None, 'offerControllers': None,
                   'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None,
                   'projectileViewSettings': 'rune', 'masterSoundSettings': 'soundContext',
-                  'notificationConfigs': 'assetName'}
+                  'notificationConfigs': 'assetName', 'patches': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
@@ -1430,6 +1434,58 @@ def repeated_entry(random_source, file, node):
     end = file.end_offset(entry.end)
     file.replace(end, end, ', ' + text)
     return f'{describe(file, node)}: entry {index} given twice, {text[:60]}', file.path
+
+
+# Lists that the code walks by a fixed count: the three stars of a reward's levels.
+COUNTED_LISTS = ('levelStarImages', 'goldStars')
+
+
+def counted_list_sites(file):
+    return [n for n in members(file) if n.kind == 'list' and file.key_name(n) in COUNTED_LISTS and len(n.children) > 1]
+
+
+def counted_list(random_source, file, node):
+    """Its last entry left out, or given again, as one star too few or too many."""
+    last = node.children[-1]
+    if random_source.randrange(2):
+        file.replace(file.end_offset(node.children[-2].end), file.end_offset(last.end), '')
+        return f'{describe(file, node)}: its last entry left out', file.path
+    text = file.text[file.offset(last.start):file.end_offset(last.end)]
+    file.replace(file.end_offset(last.end), file.end_offset(last.end), ', ' + text)
+    return f'{describe(file, node)}: its last entry given again', file.path
+
+
+def medal_band_sites(file):
+    return [n for n in members(file) if n.kind == 'list' and file.key_name(n) == 'hpBonusList'
+            and len({file.text_of(m.start) for e in n.children
+                     if (m := member_of(file, e, 'townHouseHpBonusState')) is not None}) > 1]
+
+
+def medal_band(random_source, file, node):
+    """Two spans' medals swapped, so that the town house earns the better one with less health."""
+    states = [n for e in node.children if (n := member_of(file, e, 'townHouseHpBonusState')) is not None]
+    one, other = random_source.choice([(a, b) for a in states for b in states
+                                       if file.offset(a.start) < file.offset(b.start)
+                                       and file.text_of(a.start) != file.text_of(b.start)])
+    texts = [file.text_of(one.start), file.text_of(other.start)]
+    # The later one first, so that the earlier one's offsets hold.
+    for n, text in sorted(((one, texts[1]), (other, texts[0])), key=lambda pair: -file.offset(pair[0].start)):
+        file.replace(file.offset(n.start), file.end_offset(n.start), text)
+    return f'{describe(file, node)}: the medals {texts[0]} and {texts[1]} swapped', file.path
+
+
+# Ids that a service is asked for or sends on, which an empty one leaves it without.
+EMPTY_ID_KEYS = {'androidAdUnitId': 'config/sdk/ads-config.json', 'id': 'config/sdk/iap-config.json'}
+
+
+def empty_id_sites(file):
+    return [n for n, key, _ in keyed_members(file, 'string') if EMPTY_ID_KEYS.get(key) == file.path]
+
+
+def empty_id(random_source, file, node):
+    old = file.text_of(node.start)
+    file.replace(file.offset(node.start), file.end_offset(node.start), '""')
+    return f'{describe(file, node)}: the id {old} emptied', file.path
 
 
 def same_reference_sites(file):
@@ -2111,6 +2167,9 @@ MISTAKES = [
     ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('repeated-entry', repeated_entry_sites, repeated_entry),
     ('same-reference', same_reference_sites, same_reference),
+    ('counted-list', counted_list_sites, counted_list),
+    ('medal-band', medal_band_sites, medal_band),
+    ('empty-id', empty_id_sites, empty_id),
     ('raised-catcher', raised_catcher_sites, raised_catcher),
     ('pattern', pattern_sites, pointed_pattern),
     ('delete-covered', covered_file_sites, deleted_covered_file),
