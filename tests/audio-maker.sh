@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Each row spoils one line of a recipe, as an author would, and tools/make-audio.sh must refuse it by file and line
-# rather than make a clip that plays otherwise than written.
+# Each row spoils one line of a recipe or a score, as an author would, and tools/make-audio.sh must refuse it by file
+# and line rather than make a clip that plays otherwise than written.
 #   tests/audio-maker.sh
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
@@ -8,32 +8,40 @@ work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache
 
-# The recipe, the line to replace in it, its replacement, and how the fault's line begins.
+# The recipe or score below content/audio, the line to replace in it, its replacement, and how the fault's line begins.
 rows=(
-  building-build '^loop 0.9' 'loop -0.9'
+  effects/building-build.recipe '^loop 0.9' 'loop -0.9'
   "building-build.recipe:3: the loop's length '-0.9' must be a number from 0.05 to 4"
-  buy-coins '^hit 0.05 -4 0.14 sine 3136' 'hit 50000 -4 0.14 sine 3136'
+  effects/buy-coins.recipe '^hit 0.05 -4 0.14 sine 3136' 'hit 50000 -4 0.14 sine 3136'
   "buy-coins.recipe:5: the start '50000' must be a number from 0 to 4"
-  building-build '^hit 0.61 -1 0.11 sine 500/380' 'hit 1.2 -1 0.11 sine 500/380'
+  effects/building-build.recipe '^hit 0.61 -1 0.11 sine 500/380' 'hit 1.2 -1 0.11 sine 500/380'
   'building-build.recipe:10: the layer starts at 1.2 s, not before the end of the loop, 0.9 s (line 3)'
-  buy-coins '^level -19' 'level 19'
+  effects/buy-coins.recipe '^level -19' 'level 19'
   "buy-coins.recipe:2: level '19' must be a number from -60 to 0"
-  buy-coins '^hit 0.05 -4 0.14 sine 3136' 'hit 0.05 -4 sine 3136'
+  effects/buy-coins.recipe '^hit 0.05 -4 0.14 sine 3136' 'hit 0.05 -4 sine 3136'
   "buy-coins.recipe:5: the length 'sine' must be a number from 0.005 to 4"
+  music/default-level-background-music.abc '^Q:1/4=144$' 'Q:1/4=144000'
+  "default-level-background-music.abc:8: the tempo '1/4=144000' plays 144000 quarter notes a minute"
+  music/default-level-background-music.abc '^% loop 66.666667' '% loop 76.666667'
+  "default-level-background-music.abc:4: the loop's length, 76.666667 s, runs past the end of the tune, 66.689 s"
+  music/meta-game-music.abc '^L:1/8' 'L:1/800'
+  "meta-game-music.abc:7: the note length '1/800' must be 1/1, 1/2, 1/4 and so on to 1/64"
+  music/meta-game-music.abc '^M:6/8' 'M:6000/8'
+  "meta-game-music.abc:6: the meter '6000/8' must be C, C|, none or beats over a note of 1 to 64"
 )
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
-  name=${rows[i]} recipe=$work/${rows[i]}.recipe
-  sed "s|${rows[i + 1]}|${rows[i + 2]}|" "content/audio/effects/$name.recipe" >"$recipe"
-  if cmp -s "$recipe" "content/audio/effects/$name.recipe"; then
-    echo "FAIL: ${rows[i + 1]} is not in $name.recipe"
+  name=content/audio/${rows[i]} recipe=$work/${rows[i]##*/}
+  sed "s|${rows[i + 1]}|${rows[i + 2]}|" "$name" >"$recipe"
+  if cmp -s "$recipe" "$name"; then
+    echo "FAIL: ${rows[i + 1]} is not in $name"
     failures=$((failures + 1))
     continue
   fi
   if out=$(tools/make-audio.sh "$recipe" "$work/clip.wav" 2>&1); then
-    echo "FAIL: ${rows[i + 2]} in $name.recipe was made into a clip"
+    echo "FAIL: ${rows[i + 2]} in $name was made into a clip"
     failures=$((failures + 1))
   elif ! grep -qF -- "$work/${rows[i + 3]}" <<<"$out"; then
-    printf 'FAIL: %s in %s.recipe\n  wanted: %s\n  got: %s\n' "${rows[i + 2]}" "$name" "${rows[i + 3]}" "$out"
+    printf 'FAIL: %s in %s\n  wanted: %s\n  got: %s\n' "${rows[i + 2]}" "$name" "${rows[i + 3]}" "$out"
     failures=$((failures + 1))
   fi
 done

@@ -37,12 +37,18 @@ sox() { command sox -R -D -V1 "$@"; }
 
 calculate() { awk "BEGIN { print $1 }"; }
 
-# perform SCORE WAV
-perform() {
-  abc2midi "$1" -o "$work/score.mid" >"$work/score.log"
+# notate SCORE MIDI: abc2midi's faults in a score are the author's, at the score's line.
+notate() {
+  abc2midi "$1" -o "$2" >"$work/score.log"
   if grep -E '^(Error|Warning)' "$work/score.log" >&2; then
+    [[ $1 == "$source" ]] && place=$source:$(awk '/^(Error|Warning) in line-char / { split($4, at, "-"); print at[1]; exit }' "$work/score.log")
     fail "the notes have faults"
   fi
+}
+
+# perform SCORE WAV
+perform() {
+  notate "$1" "$work/score.mid"
   fluidsynth -niq -r $rate -g 0.3 -O float -o synth.dynamic-sample-loading=1 \
     -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$work/score.mid"
 }
@@ -131,11 +137,96 @@ close_loop() {
   sox -m -v 1 "$work/body.wav" -v 1 "$work/tail.wav" "$work/whole.wav" trim 0 "$2"
 }
 
+# The header values of a score, by line, and the tempo of each "Q:" field, in quarter notes a minute. A score's
+# note length is "1/D", its meter "N/D" (or C, C| or none, and N may add up parts, "2+3"), where D is a power of 2;
+# a tempo is "NOTE=PER-MINUTE", its note as those are (or several, added up), or a number of unit notes a minute.
+read_score() {
+  awk '
+    function power(d) { while (d > 1 && d % 2 == 0) d /= 2; return d == 1 }
+    function note(text, parts) {
+      return split(text, parts, "/") == 2 && parts[1] ~ /^[1-9][0-9]*$/ && parts[2] ~ /^[1-9][0-9]*$/ &&
+             power(parts[2]) && parts[2] <= 64
+    }
+    function trimmed(text) { sub(/[ \t]*%.*/, "", text); gsub(/^[ \t]+|[ \t]+$/, "", text); return text }
+    function meter(text,    parts, adds, n, i, total) {
+      if (text ~ /^(C|C\||none)$/) return 1
+      gsub(/[()]/, "", text)
+      if (split(text, parts, "/") != 2 || !note("1/" parts[2])) return 0
+      n = split(parts[1], adds, "+")
+      for (i = 1; i <= n; i++) { if (adds[i] !~ /^[1-9][0-9]*$/) return 0; total += adds[i] }
+      return total <= 32
+    }
+    # abc2midi takes a bare number for quarter notes.
+    function tempo(text, line,    at, beats, notes, n, i, parts, rate) {
+      text = trimmed(text)
+      shown = text
+      gsub(/"[^"]*"/, "", text)
+      text = trimmed(text)
+      if (text !~ /[0-9]/) return
+      at = index(text, "=")
+      beats = at ? 0 : 1 / 4
+      rate = trimmed(substr(text, at + 1))
+      n = at ? split(trimmed(substr(text, 1, at - 1)), notes, /[ \t]+/) : 0
+      for (i = 1; i <= n; i++) { if (!note(notes[i], parts)) { beats = 0; break }; beats += parts[1] / parts[2] }
+      print line, "tempo", shown, (beats > 0 && rate ~ /^([0-9]+\.?[0-9]*|\.[0-9]+)$/) ? rate * beats * 4 : "-"
+    }
+    BEGIN { OFS = "\t" }
+    $1 == "%" && ($2 == "loop" || $2 == "level") { print NR, $2, $3; next }
+    /^L:/ && !(note(trimmed(substr($0, 3)), parts) && parts[1] == 1) { print NR, "length", trimmed(substr($0, 3)) }
+    /^M:/ && !meter(trimmed(substr($0, 3))) { print NR, "meter", trimmed(substr($0, 3)) }
+    /^Q:/ { tempo(substr($0, 3), NR) }
+    {
+      rest = $0
+      while (match(rest, /\[Q:[^]]*\]/)) { tempo(substr(rest, RSTART + 3, RLENGTH - 4), NR); rest = substr(rest, RSTART + RLENGTH) }
+    }
+  ' "$source"
+}
+
+# tune_length MIDI: the seconds from the first beat to the end of the last note, through each change of tempo.
+tune_length() {
+  midistats "$1" | awk '
+    $1 == "ppqn" { ppqn = $2 }
+    $1 == "tempo" { rate = $2 }
+    $1 == "ctempo" { changes[++n] = $3; rates[n] = $2 }
+    $1 == "npulses" { pulses = $2 }
+    END {
+      beats = pulses / ppqn; at = 0; seconds = 0
+      for (i = 1; i <= n; i++) { if (changes[i] > beats) break; seconds += (changes[i] - at) * 60 / rate; at = changes[i]; rate = rates[i] }
+      printf "%.3f\n", seconds + (beats - at) * 60 / rate
+    }'
+}
+
 make_music() {
-  local loop level
-  loop=$(awk '$1 == "%" && $2 == "loop" { print $3 }' "$source")
-  level=$(awk '$1 == "%" && $2 == "level" { print $3 }' "$source")
+  local loop='' loopLine='' level='' line what value quarters length
+  while IFS=$'\t' read -r line what value quarters; do
+    place=$source:$line
+    case $what in
+      loop)
+        number "the loop's length" "$value" 0.05 600
+        loop=$value loopLine=$line
+        ;;
+      level)
+        number level "$value" -60 0
+        level=$value
+        ;;
+      length) fail "the note length '$value' must be 1/1, 1/2, 1/4 and so on to 1/64" ;;
+      meter) fail "the meter '$value' must be C, C|, none or beats over a note of 1 to 64, a power of 2, at most 32 a bar" ;;
+      tempo)
+        [[ $quarters != - ]] || fail "the tempo '$value' must be written NOTE=PER-MINUTE, as 1/4=120"
+        [[ $(calculate "($quarters >= 20 && $quarters <= 500)") == 1 ]] ||
+          fail "the tempo '$value' plays $quarters quarter notes a minute; it must be from 20 to 500"
+        ;;
+    esac
+  done < <(read_score)
+  place=$source
   [[ -n $loop && -n $level ]] || fail "a score needs the lines '% loop SECONDS' and '% level DECIBELS'"
+  # Past its last note, the loop would play a silence, or the reverb of a tune much quicker than written.
+  notate "$source" "$work/score.mid"
+  length=$(tune_length "$work/score.mid")
+  if [[ $(calculate "($loop > $length + 0.05)") == 1 ]]; then
+    place=$source:$loopLine
+    fail "the loop's length, $loop s, runs past the end of the tune, $length s"
+  fi
   perform "$source" "$work/music.wav"
   close_loop "$work/music.wav" "$loop"
   master "$work/whole.wav" "$level"
