@@ -1005,22 +1005,28 @@ def out_of_bounds(random_source, file, node):
     return f'{describe(file, node)}: {old} made {new}, out of its bounds'
 
 
-# Numbers written [min, max]: a particle's spreads, a sound's added pitch, a volley's stray.
+# Numbers written [min, max]: a particle's spreads, a sound's added pitch, a volley's stray; and a rect written by its
+# corners, [min x, min y, max x, max y], as an object's four anchors.
 RANGES = ('lifetime', 'speed', 'size', 'direction', 'rotation', 'spin', 'randomPitchToAddMinMax', 'rotationRandomMinMax')
+CORNERS = ('anchor',)
 
 
 def backwards_range_sites(file):
-    return [n for n in members(file) if n.kind == 'list' and file.key_name(n) in RANGES and len(n.children) == 2
-            and all(entry.kind == 'number' for entry in n.children)
-            and float(file.text_of(n.children[0].start)) < float(file.text_of(n.children[1].start))
-            and (file.key_name(n).endswith('MinMax') or file.key_name(n.parent) == 'ParticleSystem')]
+    def numbers(n):
+        return [float(file.text_of(entry.start)) for entry in n.children]
+    return [n for n in members(file) if n.kind == 'list' and all(entry.kind == 'number' for entry in n.children)
+            and ((file.key_name(n) in RANGES and len(n.children) == 2 and numbers(n)[0] < numbers(n)[1]
+                  and (file.key_name(n).endswith('MinMax') or file.key_name(n.parent) == 'ParticleSystem'))
+                 or (file.key_name(n) in CORNERS and len(n.children) == 4
+                     and (numbers(n)[0] < numbers(n)[2] or numbers(n)[1] < numbers(n)[3])))]
 
 
 def backwards_range(random_source, file, node):
-    """A range's two ends swapped, its max written first."""
-    low, high = (file.text_of(entry.start) for entry in node.children)
-    file.replace(file.offset(node.start), file.end_offset(node.end), f'[{high}, {low}]')
-    return f'{describe(file, node)}: [{low}, {high}] written backwards'
+    """A range's two ends swapped, its max written first; or a rect's two corners, its max corner first."""
+    ends = [file.text_of(entry.start) for entry in node.children]
+    swapped = ends[len(ends) // 2:] + ends[:len(ends) // 2]
+    file.replace(file.offset(node.start), file.end_offset(node.end), f'[{", ".join(swapped)}]')
+    return f'{describe(file, node)}: [{", ".join(ends)}] written backwards'
 
 
 def key_case_sites(file):

@@ -451,10 +451,24 @@ Json Codec<Color>::Write(const Color& value) { return Json::Array{value.r, value
 
 void Codec<Rect>::Read(Rect& value, const Json& json, Reader&) {
   const auto [left, bottom, right, top] = FourNumbers(json);
+  // Backwards, a rect turns inside out: anchors so written leave what hangs from them nowhere to be seen.
+  if (left > right || bottom > top) {
+    throw ContentError(
+        fmt::format("[{}, {}, {}, {}] is backwards; a rect is written [min x, min y, max x, max y], each "
+                    "min at most its max",
+                    Shown(left), Shown(bottom), Shown(right), Shown(top)));
+  }
   value = {{left, bottom}, {right, top}};
 }
 
 Json Codec<Rect>::Write(const Rect& value) { return Json::Array{value.min.x, value.min.y, value.max.x, value.max.y}; }
+
+void Codec<Margins>::Read(Margins& value, const Json& json, Reader&) {
+  const auto [left, bottom, right, top] = FourNumbers(json);
+  value = {{{left, bottom}, {right, top}}};
+}
+
+Json Codec<Margins>::Write(const Margins& value) { return Codec<Rect>::Write(value); }
 
 void Codec<Spread>::Read(Spread& value, const Json& json, Reader& reader) {
   Vec2 bounds{};

@@ -737,8 +737,9 @@ ENGINE_DECLARE_CODEC(Vec2);  // [x, y], {"x":, "y":}, or one number for both
 ENGINE_DECLARE_CODEC(Vec3);
 ENGINE_DECLARE_CODEC(Vec2i);
 ENGINE_DECLARE_CODEC(Color);
-ENGINE_DECLARE_CODEC(Rect);
-ENGINE_DECLARE_CODEC(Spread);  // [min, max], in that order, or one number for both
+ENGINE_DECLARE_CODEC(Rect);     // [min x, min y, max x, max y], each min at most its max
+ENGINE_DECLARE_CODEC(Margins);  // four numbers in any order
+ENGINE_DECLARE_CODEC(Spread);   // [min, max], in that order, or one number for both
 
 namespace detail {
 /// Content names a member; a record, which holds the number, may give that.

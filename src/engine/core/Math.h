@@ -104,6 +104,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// What is added to a rect's corners or taken from its sides, as a camera's room round a map: authored like a rect as
+/// four numbers, but with no order between them, since a margin is no range.
+struct Margins : Rect {};
+
 /// A number drawn anew each time between two, as a particle's lifetime or a sound's added pitch. Authored as
 /// `[min, max]`, which content must not write backwards, or as one number for both.
 struct Spread {

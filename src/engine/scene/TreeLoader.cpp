@@ -58,17 +58,18 @@ std::string WithoutLabel(const std::string& key) { return key.substr(0, key.find
 std::string LabelOf(const std::string& key) { return key.substr(std::min(key.find('#'), key.size())); }
 
 /// A rect written as one point, [x, y], or as [x0, y0, x1, y1]: a list of another length is refused naming both, as
-/// either could have been meant.
+/// either could have been meant. Anchors are a `Rect`, whose mins come first; margins are `Margins`, in any order.
+template <class Corners>
 Rect ReadPointOrRect(const Json& json, std::string_view shapes) {
   if (!json.IsArray()) return Rect{Value<Vec2>(json), Value<Vec2>(json)};
   const std::size_t length = json.AsArray().size();
   if (length == 2) return Rect{Value<Vec2>(json), Value<Vec2>(json)};
   if (length != 4) throw ContentError(fmt::format("expected {}, but found {} numbers", shapes, length));
-  return Value<Rect>(json);
+  return Value<Corners>(json);
 }
 
 Rect ReadAnchors(const Json& json) {
-  if (json.IsArray()) return ReadPointOrRect(json, "2 numbers, [x, y], or 4, [minX, minY, maxX, maxY]");
+  if (json.IsArray()) return ReadPointOrRect<Rect>(json, "2 numbers, [x, y], or 4, [minX, minY, maxX, maxY]");
   const auto* found = std::ranges::find(NamedAnchors, json.AsString(), &NamedAnchor::name);
   if (found == std::end(NamedAnchors)) throw ContentError("there is no anchor " + json.Dump());
   return found->anchors;
@@ -129,7 +130,7 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
     return value;
   };
   const auto readMargin = [](const Json& value) {
-    return ReadPointOrRect(value, "one number, 2, [x, y], or 4, [left, top, right, bottom]");
+    return ReadPointOrRect<Margins>(value, "one number, 2, [x, y], or 4, [left, top, right, bottom]");
   };
 
   const Json* anchor = Given(json, "anchor");

@@ -69,7 +69,7 @@ class MainCameraController final : public Component {
   /// Reference pixels at the top of the safe area that the HUD lies over.
   float hudHeight = 0.f;
   /// World units added to the corners of what is kept in view: left and bottom from -5 to 0, right and top from 0 to 5.
-  Rect keptMargins;
+  Margins keptMargins;
   Ref<TouchStickController> stick;
   /// Reference pixels kept clear between what is kept in view and the resting stick, or a banner: at most 400, a fifth
   /// of the screen's height, beyond which the level would shrink to a strip.

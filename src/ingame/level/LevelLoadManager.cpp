@@ -99,7 +99,7 @@ class LevelLoadManager final : public Component {
   Ref<Transform> spawnPointsParent;
 
   /// Added to the map's corners, to give what the camera may show.
-  Rect viewMargins;
+  Margins viewMargins;
 
   const LevelMap* _map = nullptr;
   TileMap::Bounds _grown;  ///< The cells that hold the map or its surroundings.
