@@ -385,7 +385,7 @@ rows=(
   'config/items/types.json' '"itemName": "Ember", "itemClassId": "Bow"' '"itemName": "Ember", "itemClassId": "bow"'
   'CheckNames: config/items/types.json: ember-bow: itemClassId: no item class has the id "bow"'
   'templates/buildings/road-blocker.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/effects/death/small"'
-  'templates/buildings/road-blocker.json: RoadBlockerController: a unit needs a BaseUnitView on its object or below it'
+  'templates/buildings/road-blocker.json: extends: templates/effects/death/small is of another kind than what the templates beside this one extend, such as templates/buildings/_solid: a unit needs a BaseUnitView'
   'config/services/metagame/world-map-visual.json' '"decoTemplate": "templates/world-map/island/stony"'
   '"decoTemplate": "templates/world-map/parts/giant"'
   'config/services/metagame/world-map-visual.json: islands.1.decoTemplate: templates/world-map/parts/giant has no IslandDecoration'
@@ -421,6 +421,12 @@ rows=(
   'templates/meta-game/resource-panel.json: Coins.Amount2.Text.localized: UI/GROUPED_NUMBER is a text of another shape'
   'templates/world-map/parts.json' '"length": 70' '"length": -70'
   'templates/world-map/parts.json: cloud-shadow: Drift.Animator.animations.states.0.clip.length: -70 is out of bounds'
+  'templates/ui/button.json' '"play": { "extends": "./yellow"' '"play": { "extends": "templates/ui/ribbon"'
+  'templates/ui/button.json: play: extends: templates/ui/ribbon is of another kind than what the templates beside this one extend'
+  'templates/ui/button.json' '"extends": "./icon",' '"extends": "templates/ui/panel/cream",'
+  'templates/ui/button.json: round: extends: templates/ui/panel/cream is of another kind than what the templates beside this one extend'
+  'templates/ui/button.json' '"extends": "./plain",' '"extends": "templates/ui/panel/well",'
+  'templates/ui/button.json: green: extends: templates/ui/panel/well is of another kind than what the templates beside this one extend'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1300,6 +1300,25 @@ def template_of_another_kind(random_source, file, node):
     return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
 
 
+def entry_kind_sites(file):
+    """A template bundle's entry that extends a sibling and that other files extend, as the play button's look."""
+    if not file.path.startswith('templates/') or not is_bundle(file):
+        return []
+    own = document_of(file)
+    return [node for entry, (_, node) in sibling_links(file, 'extends').items() if f'{own}/{entry}' in EXTENDED]
+
+
+def entry_of_another_kind(random_source, file, node):
+    """The entry made to extend a real template outside its bundle, as a ribbon for a button: what its users write on
+    it then lacks what they need, and the entry's "extends" is to blame, once."""
+    old = eval_string(file.text_of(node.start))
+    own = document_of(file)
+    new = random_source.choice([d for d in template_entries() if not d.startswith(own + '/')])
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: "extends" made "{new}", a template of another kind than its siblings, for "{old}"', \
+        file.path
+
+
 def is_bundle(file):
     return file.root is not None and file.root.kind == 'object' and any(
         file.key_name(n) == 'assets' for n in file.root.children)
@@ -2182,6 +2201,7 @@ MISTAKES = [
     ('base-child-key', base_child_key_sites, base_child_key),
     ('base-template', base_template_sites, base_template),
     ('template-kind', template_extends_sites, template_of_another_kind),
+    ('entry-kind', entry_kind_sites, entry_of_another_kind),
     ('template-reference', template_reference_sites, template_reference),
     ('copied-child', copied_child_sites, copied_child),
     ('scene', scene_sites, other_scene),

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -156,15 +157,31 @@ void MergeMembers(Json& base, const Json& over) {
 
 /// A null takes back what a member inherits. One that would take back nothing, such as a misspelt key's, or one in
 /// place of a value the author meant to give, is a slip.
-void RefuseIdleNulls(const Json& base, const Json& over) {
-  // A null that has taken something back stays in what it was merged into, and meets a deeper base there: an object
-  // written in place that extends a template, say. It has done its work.
+/// The nulls that have taken something back. One stays in what it was merged into, and meets a deeper base there: an
+/// object written in place that extends a template, say. It has done its work.
+std::set<const JsonPlace*>& NullsThatTookBack() {
   static auto* tookBack = new std::set<const JsonPlace*>;  // as long as the places
+  return *tookBack;
+}
+
+void RefuseIdleNulls(const Json& base, const Json& over) {
+  std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children" || key == "extends") continue;
     const Json* inherited = base.Find(key);
     if (value.IsNull() && inherited && value.Place()) tookBack->insert(value.Place());
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
+      // A component that the object's bases no longer give, since one of them extends a template of another kind
+      // than its siblings do, is that "extends"'s fault, once for all the files that take the object from there.
+      // An object written over an inherited child takes its kind from where that child was written.
+      const Json* written = over.Find("extends")      ? &over
+                            : base.Place() != nullptr ? Documents::WrittenAt(*base.Place())
+                                                      : nullptr;
+      if (std::isupper(static_cast<unsigned char>(key[0])) && written) {
+        const auto slip = Documents::ExtendsOfAnotherKind(
+            *written, [&](const Json& resolved) { return resolved.Find(key) != nullptr; });
+        if (slip) ThrowAt(*slip->extends, slip->Describe(fmt::format("it gives no {} to take back", key)));
+      }
       const std::string message =
           "null, but there is nothing inherited to take back; leave it out, or mind its spelling";
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
@@ -243,8 +260,20 @@ struct CircleError : ContentError {
   using ContentError::ContentError;
 };
 
+/// A document whose "extends" is read as another's while a different base is tried for it (ExtendsOfAnotherKind).
+struct SwappedBase {
+  const Json* document = nullptr;
+  const std::string* base = nullptr;
+};
+
+SwappedBase& Swapped() {
+  static SwappedBase swapped;
+  return swapped;
+}
+
 /// What "extends" names, or null.
 const std::string* ExtendsOf(const Json& json) {
+  if (&json == Swapped().document) return Swapped().base;
   const Json* extends = json.IsString() ? &json : json.Find("extends");
   if (!extends || extends->IsNull()) return nullptr;
   if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
@@ -613,6 +642,8 @@ Json Documents::ResolveAsset(const Json& json) {
 Json Documents::ResolveTree(const Json& json) {
   Json resolved = BaseOf(json, ResolveTree);
   if (!json.IsString()) MergeTree(resolved, json);
+  // A document's root is written in that document, whatever it extends.
+  if (json.IsObject() && json.Place() && !json.Place()->parent) resolved.SetPlace(json.Place());
   return resolved;
 }
 
@@ -741,6 +772,101 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     }
     ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
   }
+}
+
+namespace {
+
+/// The path of the document whose root was written at a place with no parent: "file.json" or "file.json: entry".
+std::string DocumentPathOf(const JsonPlace& root) {
+  const std::string& origin = root.step;
+  const std::size_t json = origin.find(".json");
+  if (json == std::string::npos) return {};
+  const std::size_t colon = origin.find(": ", json);
+  return origin.substr(0, json) + (colon == std::string::npos ? "" : '/' + origin.substr(colon + 2));
+}
+
+}  // namespace
+
+const Json* Documents::WrittenAt(const JsonPlace& place) {
+  if (!place.parent) {
+    const std::string path = DocumentPathOf(place);
+    try {
+      return path.empty() ? nullptr : Find(path).json;
+    } catch (const ContentError&) {
+      return nullptr;
+    }
+  }
+  const Json* parent = WrittenAt(*place.parent);
+  const Json* children = parent && parent->IsObject() ? parent->Find("children") : nullptr;
+  if (!children || !children->IsObject()) return nullptr;
+  for (const auto& [name, child] : children->AsObject()) {
+    std::string step = name;
+    std::ranges::replace(step, '/', '.');
+    if (step == place.step) return &child;
+  }
+  return nullptr;
+}
+
+std::string Documents::KindSlip::Describe(const std::string& need) const {
+  return fmt::format("{} is of another kind than what the templates beside this one extend, such as {}: {}",
+                     extends->AsString(), siblingBase, need);
+}
+
+std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
+                                                                   const std::function<bool(const Json&)>& meets) {
+  static bool trying = false;  // a base tried in turn may fail the same way: it is not searched again
+  if (trying) return std::nullopt;
+  std::vector<std::string> writers;
+  if (authored.Place() && !authored.Place()->parent) writers.push_back(DocumentPathOf(*authored.Place()));
+  std::vector<std::string> chain = ExtendedBy(authored);
+  if (!chain.empty()) chain.pop_back();
+  writers.insert(writers.end(), chain.begin(), chain.end());
+  // What is tried leaves no trace in what the loader remembers of the content as it is.
+  struct Leave {
+    std::vector<std::string> resolving = std::exchange(Resolving(), {});
+    std::set<const JsonPlace*> tookBack = NullsThatTookBack();
+    std::unordered_map<const JsonPlace*, Json> removed = RemovedChildren();
+    std::set<const JsonPlace*> writtenOver = GetLibrary().referencesWrittenOver;
+    std::map<const JsonPlace*, Replaced> replaced = GetLibrary().replacedLists;
+    ~Leave() {
+      GetLibrary().referencesWrittenOver = std::move(writtenOver);
+      GetLibrary().replacedLists = std::move(replaced);
+      Resolving() = std::move(resolving);
+      NullsThatTookBack() = std::move(tookBack);
+      RemovedChildren() = std::move(removed);
+      Swapped() = {};
+      trying = false;
+    }
+  } leave;
+  trying = true;
+  // The deepest first: a base that its heirs share is where their kind went astray.
+  for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
+    if (writer->empty() || !IsTree(*writer)) continue;
+    const Json* document = Find(*writer).json;
+    const Json* extends = document->IsObject() ? document->Find("extends") : nullptr;
+    if (!extends || !extends->IsString() || !extends->Place()) continue;
+    const std::string_view folder = ParentOf(*writer);
+    std::vector<std::string> bases;
+    for (const std::string& sibling : Assets::List(folder)) {
+      if (sibling == *writer || ParentOf(sibling) != folder) continue;
+      const Json* siblingJson = Find(sibling).json;
+      const std::string* base = siblingJson->IsObject() ? ExtendsOf(*siblingJson) : nullptr;
+      if (!base || *base == extends->AsString() || std::ranges::count(bases, *base) ||
+          std::ranges::count(ExtendedBy(Json(*base)), *writer) || *base == *writer)
+        continue;
+      bases.push_back(*base);
+      if (bases.size() == 8) break;
+    }
+    for (const std::string& base : bases) {
+      Swapped() = {document, &base};
+      try {
+        if (meets(ResolveTree(authored))) return KindSlip{extends, base};
+      } catch (const std::runtime_error&) {
+      }
+    }
+    Swapped() = {};
+  }
+  return std::nullopt;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -75,6 +76,24 @@ void CheckFits(const Object& object, const Json& authored, const std::type_info&
 /// Refuses an "extends" at a document of another class than the one that the extending document gives itself, which
 /// lends members that `fields`, the fields of that class, cannot take.
 void CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields);
+
+/// The object as written at a place of a tree: a template's or a scene's root, or a child below it; or null.
+const Json* WrittenAt(const JsonPlace& place);
+
+/// An "extends" of a template that makes it another kind of object than the templates beside it in its folder or
+/// bundle make themselves, and the base that one of those extends instead.
+struct KindSlip {
+  const Json* extends = nullptr;
+  std::string siblingBase;
+
+  /// The fault, with what the object then lacks.
+  std::string Describe(const std::string& need) const;
+};
+
+/// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
+/// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
+/// template extending what one beside it extends instead, the object meets the rule. Nothing when none does.
+std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets);
 
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.

@@ -453,6 +453,7 @@ void TreeLoader::ReadFields() {
       // that first wrote the component, such as a base that many templates and assets take it from.
       const JsonPlace* place = NullTakingBack(*json, *objectJson);
       if (!place) place = RemovalThatRuleMisses(*json, *objectJson);
+      if (!place) ThrowIfOfAnotherKind(*json, *objectJson, error);
       if (!place) place = json->Place();
       if (!place) throw;
       throw LocatedError(Documents::Describe(*place), error.what());
@@ -512,6 +513,24 @@ const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const 
   return nullptr;
 }
 
+void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object, const ContentError& error) {
+  const Json* written = object.Place() ? Documents::WrittenAt(*object.Place()) : nullptr;
+  const auto key = std::ranges::find(object.AsObject(), &component, [](const auto& member) { return &member.second; });
+  if (!written || key == object.AsObject().end()) return;
+  const auto slip = Documents::ExtendsOfAnotherKind(*written, [&](const Json& resolved) {
+    // Its object is built again from the other base, apart from the loaded trees; the rule needs none of the fields.
+    Reader reader;
+    TreeLoader loader(reader);
+    loader.Build("restored", resolved);
+    const Json* again = resolved.Find(key->first);
+    const auto unread = std::ranges::find(loader._unread, again, &Unread::json);
+    if (unread == loader._unread.end()) return false;
+    unread->component->OnAssembled();
+    return true;
+  });
+  if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
+}
+
 Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {
   if (json.IsNull()) return nullptr;
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
@@ -525,6 +544,22 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   if (extends && extends->IsString() && extends->Place() && LacksPart(extends->AsString(), fits, label)) {
     throw LocatedError(Documents::Describe(*extends->Place()),
                        fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
+  }
+  // An object made of a template of another kind than those beside it lacks the part through that "extends".
+  if (const JsonPlace* place = Assets::PlaceWritten(object)) {
+    const Json* written = Documents::WrittenAt(*place);
+    const auto slip = written ? Documents::ExtendsOfAnotherKind(*written,
+                                                                [&](const Json& resolved) {
+                                                                  Reader restoring;
+                                                                  TreeLoader loader(restoring);
+                                                                  return PartOf(loader.Build("restored", resolved),
+                                                                                fits, label) != nullptr;
+                                                                })
+                              : std::nullopt;
+    if (slip) {
+      throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                         slip->Describe(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label)));
+    }
   }
   // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");

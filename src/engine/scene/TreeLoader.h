@@ -52,6 +52,10 @@ class TreeLoader {
   /// the component written there as `component`: the rule is met once the child is put back. Null when none is.
   static const JsonPlace* RemovalThatRuleMisses(const Json& component, const Json& object);
 
+  /// Throws the fault of a component's rule at the "extends" of a template that the object written as `object` is
+  /// made from, when that template is of another kind than those beside it, and the rule is met with their base.
+  static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const ContentError& error);
+
   /// Whether the template at a path loads and has no such part.
   static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
 
