@@ -427,6 +427,10 @@ rows=(
   'templates/ui/button.json: round: extends: templates/ui/panel/cream is of another kind than what the templates beside this one extend'
   'templates/ui/button.json' '"extends": "./plain",' '"extends": "templates/ui/panel/well",'
   'templates/ui/button.json: green: extends: templates/ui/panel/well is of another kind than what the templates beside this one extend'
+  'text/en/Currencies/currencies.json' '"SCROLL_HAMMER": "Hammer Scroll"' '"SCROLL_HAMER": "Hammer Scroll"'
+  'CheckStringTables: text/en/Currencies/currencies.json: SCROLL_HAMER: nothing names the entry "SCROLL_HAMER"; config/currencies.json: scroll-hammer: currencyName asks for "SCROLL_HAMMER", which differs from it only by one letter'
+  'config/currencies.json' 'Currencies/SCROLL_HAMMER' 'Currencies/SCROLL_HAMER'
+  'CheckStringTables: config/currencies.json: scroll-hammer: currencyName: the table Currencies has no entry "SCROLL_HAMER"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

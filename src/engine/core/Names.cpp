@@ -104,6 +104,8 @@ bool AreRespellings(std::string_view one, std::string_view other) {
   return one != other && Folded(one) == Folded(other);
 }
 
+bool AreOneSlipApart(std::string_view one, std::string_view other) { return one != other && Distance(one, other) <= 1; }
+
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
   const std::size_t farthest = std::max<std::size_t>(2, name.size() / 3);

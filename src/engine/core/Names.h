@@ -25,6 +25,11 @@ std::string TypeName() {
 /// case costs nothing, and a letter dropped, added, changed or swapped with its neighbour costs one.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
 
+/// Whether two names are one slip of the hand apart: a letter dropped, added, changed or swapped with its neighbour,
+/// or only case. Of a name that is asked for and one such that is given and nothing asks for, the given one is the
+/// slip.
+bool AreOneSlipApart(std::string_view one, std::string_view other);
+
 /// The words of a name or an id, in lower case, split at what is not a letter or a digit and where a capital follows a
 /// small letter: "blueprint-anti-air-tower" and "UpgradeCurrency AntiAir Tower" have "anti", "air" and "tower" in
 /// common.

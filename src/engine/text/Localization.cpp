@@ -132,7 +132,8 @@ std::set<std::string>& NamesFilledByCode() {
   return names;
 }
 
-/// A field that names an entry that its table lacks, where the table has one other spelling of it, of case or blanks:
+/// A field that names an entry that its table lacks, where the table has one other spelling of it, of case or blanks
+/// or one slip of the hand:
 /// whichever of the two is the slip is told once all has loaded.
 struct RespeltEntry {
   std::string table, key, respelling, place, nearest;
@@ -335,8 +336,9 @@ void CheckVariablesOfTheCode() {
   for (const std::string& path : VariablesOfTheCode()) Localization::RequireVariable(path);
 }
 
-/// Of two spellings of an entry's key, the table's is the slip when nothing names it, since every entry is there to be
-/// shown: it is told once, at the entry. Else the field that names the other is.
+/// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
+/// names it, since every entry is there to be shown: it is told once, at the entry. Else, or where the entry's text
+/// says the table's spelling better than the other, the field that names the other is.
 void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
@@ -349,7 +351,11 @@ void CheckRespeltEntries() {
     const bool isNamed = EntriesOfFields().contains({table, respelling}) ||
                          EntriesOfTheCode().contains({table, respelling}) || isNamedIn(UsesByPosition()) ||
                          isNamedIn(UsesByName());
-    if (isNamed) {
+    // A letter apart, the text may tell which spelling is its own: "Hammer Scroll" is SCROLL_HAMMER's.
+    const std::string* text = Localization::Find(table, respelling);
+    const bool textSaysTheTables =
+        !AreRespellings(respelling, key) && text && HowWellNameSays(*text, respelling) > HowWellNameSays(*text, key);
+    if (isNamed || textSaysTheTables) {
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
       continue;
@@ -365,9 +371,10 @@ void CheckRespeltEntries() {
     const std::size_t others = std::ranges::count_if(RespeltEntries(), [&](const RespeltEntry& other) {
       return other.table == table && other.respelling == respelling;
     });
-    faults.push_back(fmt::format(
-        "{}: {}: nothing names the entry \"{}\"; {}{} for \"{}\", which differs from it only in case or blanks", file,
-        respelling, respelling, place, others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks", key));
+    faults.push_back(
+        fmt::format("{}: {}: nothing names the entry \"{}\"; {}{} for \"{}\", which differs from it only {}", file,
+                    respelling, respelling, place, others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks",
+                    key, AreRespellings(respelling, key) ? "in case or blanks" : "by one letter"));
   }
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
@@ -470,7 +477,7 @@ void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
     std::vector<std::string> keys, respellings;
     for (const auto& [entry, text] : TableIn(BaseLanguage, table)) {
       keys.push_back(entry);
-      if (AreRespellings(entry, key)) respellings.push_back(entry);
+      if (AreRespellings(entry, key) || AreOneSlipApart(entry, key)) respellings.push_back(entry);
     }
     if (respellings.size() == 1) {
       RespeltEntries().push_back({table, key, respellings.front(), Assets::PlaceOf(json, reader),
