@@ -813,14 +813,25 @@ std::string Documents::KindSlip::Describe(const std::string& need) const {
 }
 
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
-                                                                   const std::function<bool(const Json&)>& meets) {
+                                                                   const std::function<bool(const Json&)>& meets,
+                                                                   std::string_view component) {
   static bool trying = false;  // a base tried in turn may fail the same way: it is not searched again
   if (trying) return std::nullopt;
   std::vector<std::string> writers;
   if (authored.Place() && !authored.Place()->parent) writers.push_back(DocumentPathOf(*authored.Place()));
   std::vector<std::string> chain = ExtendedBy(authored);
-  if (!chain.empty()) chain.pop_back();
   writers.insert(writers.end(), chain.begin(), chain.end());
+  // A template of the chain that writes the component itself answers for its rule, with what it extends: one above it
+  // lends it nothing.
+  if (!component.empty()) {
+    for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
+      const Json* json = writer->empty() ? nullptr : Find(*writer).json;
+      if (json && json->IsObject() && json->Find(component)) {
+        writers.erase(writers.begin(), std::prev(writer.base()));
+        break;
+      }
+    }
+  }
   // What is tried leaves no trace in what the loader remembers of the content as it is.
   struct Leave {
     std::vector<std::string> resolving = std::exchange(Resolving(), {});

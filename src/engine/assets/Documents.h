@@ -92,8 +92,10 @@ struct KindSlip {
 
 /// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
-/// template extending what one beside it extends instead, the object meets the rule. Nothing when none does.
-std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets);
+/// template extending what one beside it extends instead, the object meets the rule. Nothing when none does. Where
+/// the rule is a `component`'s, only the templates from the deepest that writes that component down are to blame.
+std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets,
+                                             std::string_view component = {});
 
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.

@@ -489,6 +489,21 @@ void TreeLoader::RefuseUnseenObjects() {
   }
 }
 
+bool TreeLoader::MeetsRule(const Json& object, const std::string& key) {
+  // The object is built again, apart from the loaded trees; the rule needs none of the fields.
+  try {
+    Reader reader;
+    TreeLoader loader(reader);
+    loader.Build("restored", object);
+    const auto unread = std::ranges::find(loader._unread, object.Find(key), &Unread::json);
+    if (unread == loader._unread.end()) return false;
+    unread->component->OnAssembled();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const Json& object) {
   std::vector<const JsonPlace*> nulls;
   RemovedBelow(object, nulls);
@@ -497,18 +512,8 @@ const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const 
     const Json* child = Documents::RemovedBy(*null);
     Json restored = object;
     if (!child || key == object.AsObject().end() || !Restore(restored, *null, *child)) continue;
-    // Its object is built again with the child, apart from the loaded trees; the rule needs none of the fields.
-    try {
-      Reader reader;
-      TreeLoader loader(reader);
-      loader.Build("restored", restored);
-      const Json* again = restored.Find(key->first);
-      const auto unread = std::ranges::find(loader._unread, again, &Unread::json);
-      if (unread == loader._unread.end()) continue;
-      unread->component->OnAssembled();
-      return null;
-    } catch (const std::runtime_error&) {
-    }
+    // With the child put back.
+    if (MeetsRule(restored, key->first)) return null;
   }
   return nullptr;
 }
@@ -517,17 +522,8 @@ void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object,
   const Json* written = object.Place() ? Documents::WrittenAt(*object.Place()) : nullptr;
   const auto key = std::ranges::find(object.AsObject(), &component, [](const auto& member) { return &member.second; });
   if (!written || key == object.AsObject().end()) return;
-  const auto slip = Documents::ExtendsOfAnotherKind(*written, [&](const Json& resolved) {
-    // Its object is built again from the other base, apart from the loaded trees; the rule needs none of the fields.
-    Reader reader;
-    TreeLoader loader(reader);
-    loader.Build("restored", resolved);
-    const Json* again = resolved.Find(key->first);
-    const auto unread = std::ranges::find(loader._unread, again, &Unread::json);
-    if (unread == loader._unread.end()) return false;
-    unread->component->OnAssembled();
-    return true;
-  });
+  const auto slip = Documents::ExtendsOfAnotherKind(
+      *written, [&](const Json& resolved) { return MeetsRule(resolved, key->first); }, key->first);
   if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
 }
 

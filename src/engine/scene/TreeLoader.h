@@ -52,6 +52,9 @@ class TreeLoader {
   /// the component written there as `component`: the rule is met once the child is put back. Null when none is.
   static const JsonPlace* RemovalThatRuleMisses(const Json& component, const Json& object);
 
+  /// Whether the rule of the component written as `key` of an object holds once that object is built alone.
+  static bool MeetsRule(const Json& object, const std::string& key);
+
   /// Throws the fault of a component's rule at the "extends" of a template that the object written as `object` is
   /// made from, when that template is of another kind than those beside it, and the rule is met with their base.
   static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const ContentError& error);
