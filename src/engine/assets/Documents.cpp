@@ -808,7 +808,7 @@ const Json* Documents::WrittenAt(const JsonPlace& place) {
 }
 
 std::string Documents::KindSlip::Describe(const std::string& need) const {
-  return fmt::format("{} is of another kind than what the templates beside this one extend, such as {}: {}",
+  return fmt::format("{} is of another kind than the templates beside this one, whose kind {} gives: {}",
                      extends->AsString(), siblingBase, need);
 }
 
@@ -857,17 +857,28 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     const Json* extends = document->IsObject() ? document->Find("extends") : nullptr;
     if (!extends || !extends->IsString() || !extends->Place()) continue;
     const std::string_view folder = ParentOf(*writer);
-    std::vector<std::string> bases;
-    for (const std::string& sibling : Assets::List(folder)) {
-      if (sibling == *writer || ParentOf(sibling) != folder) continue;
-      const Json* siblingJson = Find(sibling).json;
-      const std::string* base = siblingJson->IsObject() ? ExtendsOf(*siblingJson) : nullptr;
-      if (!base || *base == extends->AsString() || std::ranges::count(bases, *base) ||
-          std::ranges::count(ExtendedBy(Json(*base)), *writer) || *base == *writer)
-        continue;
-      bases.push_back(*base);
-      if (bases.size() == 8) break;
+    // What the others extend, and else the others themselves, the bases of a bundle too.
+    std::vector<std::string> siblings = Assets::List(folder);
+    if (const Json* bundle = FindParsed(folder) ? FindParsed(folder)->Find("assets") : nullptr) {
+      for (const auto& [name, entry] : bundle->AsObject()) {
+        if (name.starts_with('_')) siblings.push_back(fmt::format("{}/{}", folder, name));
+      }
     }
+    std::erase_if(siblings, [&](const std::string& sibling) {
+      return sibling == *writer || ParentOf(sibling) != folder ||
+             std::ranges::count(ExtendedBy(Json(sibling)), *writer);
+    });
+    std::vector<std::string> bases;
+    const auto tryBase = [&](const std::string& base) {
+      if (base != extends->AsString() && base != *writer && !std::ranges::count(bases, base) &&
+          !std::ranges::count(ExtendedBy(Json(base)), *writer) && bases.size() < 12)
+        bases.push_back(base);
+    };
+    for (const std::string& sibling : siblings) {
+      const Json* json = Find(sibling).json;
+      if (const std::string* base = json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
+    }
+    for (const std::string& sibling : siblings) tryBase(sibling);
     for (const std::string& base : bases) {
       Swapped() = {document, &base};
       try {

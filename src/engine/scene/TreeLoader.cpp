@@ -254,6 +254,19 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
                                                      : fmt::format("{}", fmt::join(reader.path, "."))));
     }
   }
+  // An object made of a template of another kind than those beside it lacks the child through that "extends".
+  const JsonPlace* place = !found && reader.object ? Assets::PlaceWritten(*reader.object) : nullptr;
+  if (const Json* object = place ? Documents::WrittenAt(*place) : nullptr) {
+    const auto slip = Documents::ExtendsOfAnotherKind(*object, [&](const Json& resolved) {
+      Reader restoring;
+      TreeLoader loader(restoring);
+      return FindNear(&loader.Build("restored", resolved).GetTransform(), path) != nullptr;
+    });
+    if (slip) {
+      throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                         slip->Describe(fmt::format("{} has no object \"{}\"", reader.object->Path(), path)));
+    }
+  }
   if (!found) {
     throw ContentError(fmt::format("there is no object \"{}\"{}", path,
                                    reader.object ? NearestObjects(reader.object->GetTransform(), path) : ""));
