@@ -431,6 +431,8 @@ rows=(
   'CheckStringTables: text/en/Currencies/currencies.json: SCROLL_HAMER: nothing names the entry "SCROLL_HAMER"; config/currencies.json: scroll-hammer: currencyName asks for "SCROLL_HAMMER", which differs from it only by one letter'
   'config/currencies.json' 'Currencies/SCROLL_HAMMER' 'Currencies/SCROLL_HAMER'
   'CheckStringTables: config/currencies.json: scroll-hammer: currencyName: the table Currencies has no entry "SCROLL_HAMER"'
+  'text/en/Currency/wood.json' '"WOOD": "wood"' '"WOD": "wood"'
+  'CheckStringTables: text/en/Currency/wood.json: WOD: nothing names the entry "WOD"; the game asks for "WOOD", which differs from it only by one letter'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

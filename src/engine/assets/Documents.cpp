@@ -868,6 +868,11 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       return sibling == *writer || ParentOf(sibling) != folder ||
              std::ranges::count(ExtendedBy(Json(sibling)), *writer);
     });
+    // One that extends what one of them is made from is of their kind.
+    if (std::ranges::any_of(siblings, [&](const std::string& sibling) {
+          return std::ranges::count(ExtendedBy(Json(sibling)), extends->AsString()) > 0;
+        }))
+      continue;
     std::vector<std::string> bases;
     const auto tryBase = [&](const std::string& base) {
       if (base != extends->AsString() && base != *writer && !std::ranges::count(bases, base) &&

@@ -336,6 +336,31 @@ void CheckVariablesOfTheCode() {
   for (const std::string& path : VariablesOfTheCode()) Localization::RequireVariable(path);
 }
 
+/// Whether a field, the code or a text's use names the entry.
+bool IsNamed(const std::string& table, const std::string& entry) {
+  const auto isNamedIn = [&](const auto& uses) {
+    return std::ranges::any_of(
+        uses, [&](const auto& use) { return std::get<0>(use.first) == table && std::get<1>(use.first) == entry; });
+  };
+  return EntriesOfFields().contains({table, entry}) || EntriesOfTheCode().contains({table, entry}) ||
+         isNamedIn(UsesByPosition()) || isNamedIn(UsesByName());
+}
+
+/// The fault of a table's entry that nothing names, respelt from the key that `asks` asks for.
+std::string TableSlip(const std::string& table, const std::string& respelling, const std::string& asks,
+                      const std::string& key) {
+  std::string file = fmt::format("text/{}/{}", BaseLanguage, table);
+  for (const std::string& path : Assets::ListFiles("text")) {
+    if (path == VariablesFile || TableOf(path) != file) continue;
+    ReadMembers(path, [&](const std::string& entry, const Json&) {
+      if (entry == respelling) file = path;
+    });
+  }
+  return fmt::format("{}: {}: nothing names the entry \"{}\"; {} for \"{}\", which differs from it only {}", file,
+                     respelling, respelling, asks, key,
+                     AreRespellings(respelling, key) ? "in case or blanks" : "by one letter");
+}
+
 /// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
 /// names it, since every entry is there to be shown: it is told once, at the entry. Else, or where the entry's text
 /// says the table's spelling better than the other, the field that names the other is.
@@ -343,38 +368,21 @@ void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
   for (const auto& [table, key, respelling, place, nearest] : RespeltEntries()) {
-    const auto isNamedIn = [&](const auto& uses) {
-      return std::ranges::any_of(uses, [&](const auto& use) {
-        return std::get<0>(use.first) == table && std::get<1>(use.first) == respelling;
-      });
-    };
-    const bool isNamed = EntriesOfFields().contains({table, respelling}) ||
-                         EntriesOfTheCode().contains({table, respelling}) || isNamedIn(UsesByPosition()) ||
-                         isNamedIn(UsesByName());
     // A letter apart, the text may tell which spelling is its own: "Hammer Scroll" is SCROLL_HAMMER's.
     const std::string* text = Localization::Find(table, respelling);
     const bool textSaysTheTables =
         !AreRespellings(respelling, key) && text && HowWellNameSays(*text, respelling) > HowWellNameSays(*text, key);
-    if (isNamed || textSaysTheTables) {
+    if (IsNamed(table, respelling) || textSaysTheTables) {
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
       continue;
     }
     if (!told.emplace(table, respelling).second) continue;
-    std::string file = fmt::format("text/{}/{}", BaseLanguage, table);
-    for (const std::string& path : Assets::ListFiles("text")) {
-      if (path == VariablesFile || TableOf(path) != file) continue;
-      ReadMembers(path, [&](const std::string& entry, const Json&) {
-        if (entry == respelling) file = path;
-      });
-    }
     const std::size_t others = std::ranges::count_if(RespeltEntries(), [&](const RespeltEntry& other) {
       return other.table == table && other.respelling == respelling;
     });
-    faults.push_back(
-        fmt::format("{}: {}: nothing names the entry \"{}\"; {}{} for \"{}\", which differs from it only {}", file,
-                    respelling, respelling, place, others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks",
-                    key, AreRespellings(respelling, key) ? "in case or blanks" : "by one letter"));
+    faults.push_back(TableSlip(table, respelling,
+                               place + (others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks"), key));
   }
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
@@ -393,11 +401,23 @@ void CheckStringTables() {
   for (const std::string& table : tables) LoadTable(table);
   Localization::Globals();
 
-  std::vector<std::string> missing;
+  std::vector<std::string> missing, respelt;
   for (const auto& [table, key] : EntriesOfTheCode()) {
-    if (!Localization::Find(table, key)) missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
+    if (Localization::Find(table, key)) continue;
+    // One other spelling of it that nothing names is the slip, as it is of what a field asks for.
+    std::vector<std::string> respellings;
+    for (const auto& [entry, text] : TableIn(BaseLanguage, table)) {
+      if ((AreRespellings(entry, key) || AreOneSlipApart(entry, key)) && !IsNamed(table, entry))
+        respellings.push_back(entry);
+    }
+    if (respellings.size() == 1) {
+      respelt.push_back(TableSlip(table, respellings.front(), "the game asks", key));
+    } else {
+      missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
+    }
   }
-  if (!missing.empty()) throw ContentError(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
+  if (!missing.empty()) respelt.push_back(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
+  if (!respelt.empty()) throw ContentError(fmt::format("{}", fmt::join(respelt, "; ")));
 
   CheckRespeltEntries();
   for (const auto& [use, user] : UsesByPosition()) {
