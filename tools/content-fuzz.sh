@@ -16,8 +16,8 @@
 #     reward's patches), or one left out of a list of children that the code lays out or drives each of (the map's
 #     floor pieces, the event cards, the special offer panels), and a list that the code walks by a fixed count (a
 #     reward's three stars) cut or lengthened;
-#   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's or an id context's that
-#     the code looks up), a key of a map that the code looks up by an enum's
+#   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's
+#     or an id context's that the code looks up), a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
