@@ -17,11 +17,12 @@ class WoodMillController final : public BuildingController {
   void OnDisable() override;
 
   std::vector<Ref<Transform>> dropPointTransforms;
+  /// Seconds between two drops of a wave's start: at most 10, or the wood would come waves late.
   float intervalBetweenDrops = 0.5f;
   Ease dropSequenceEase = Ease::OutCirc;
   InGameServiceField<WoodService> _woodDropService;
 
-  FIELDS_WITH(BuildingController, dropPointTransforms, intervalBetweenDrops, dropSequenceEase)
+  FIELDS_WITH(BuildingController, dropPointTransforms, Within(intervalBetweenDrops, 0, 10), dropSequenceEase)
 };
 
 }  // namespace ingame

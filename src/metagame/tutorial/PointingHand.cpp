@@ -59,7 +59,7 @@ class ShowClickButtonHandBase : public ILogic, public IMetaGameContext {
   bool allowOtherButtonsToBeClicked = false;
   HandDirection handDirection = HandDirection::LeftUp;
   Vec2 handOffset{0.f};
-  float delay = 1.f;  ///< Scaled.
+  float delay = 1.f;  ///< Scaled; at most a minute, as a step's startDelay.
 
   ButtonId _clickButton;
   CountdownTimer::Ptr _timer;
@@ -67,7 +67,7 @@ class ShowClickButtonHandBase : public ILogic, public IMetaGameContext {
   MetaGameServiceField<TutorialService> _tutorialService;
   AppServiceField<ButtonService> _buttonService;
 
-  FIELDS(allowOtherButtonsToBeClicked, handDirection, handOffset, delay)
+  FIELDS(allowOtherButtonsToBeClicked, handDirection, handOffset, Within(delay, 0, 60))
 };
 
 /// "Close" means the close button of the window on top.
