@@ -34,6 +34,11 @@ class TutorialStepBase : public Object {
 
   /// Its conditions and logics.
   std::vector<const Object*> Parts() const;
+  const std::vector<std::shared_ptr<IStartCondition>>& StartConditions() const { return startConditions; }
+  const std::vector<std::shared_ptr<ISkipCondition>>& SkipConditions() const { return skipConditions; }
+  const std::vector<std::shared_ptr<ILogic>>& Logics() const { return logics; }
+  /// The field, for a check that refuses how its skips are combined.
+  const ConditionsMet& RequiredSkipConditions() const { return requiredSkipConditions; }
 
   /// Refuses a step that writes its start or skip conditions whole over those of the step it extends: a base's start
   /// conditions are where every step made from it may begin, as on the map and not under a window that has come up

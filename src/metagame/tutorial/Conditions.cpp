@@ -1,15 +1,23 @@
 // What the meta game's tutorials and their steps can wait for.
 
+#include <set>
+#include <span>
+
+#include "app/ids/IdContainer.h"
 #include "app/items/DiscoveredItemService.h"
 #include "app/items/Events.h"
 #include "app/items/ItemService.h"
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
+#include "app/ui/ButtonController.h"
 #include "app/units/ComparisonType.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/Events.h"
+#include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
+#include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 #include "sdk/logger/Logger.h"
 
@@ -49,9 +57,17 @@ class WindowListener {
   EventListener<WindowClosedEvent> _closed;
 };
 
+/// A step's condition that holds only while its window is on top.
+struct IOnWindow {
+  virtual ~IOnWindow() = default;
+  virtual WindowID Window() const = 0;
+};
+
 /// A step's condition that is met as soon as a window is on top, which it may be already.
 template <class Base>
-class WindowCondition : public Base, public IMetaGameContext {
+class WindowCondition : public Base, public IMetaGameContext, public IOnWindow {
+  WindowID Window() const final { return windowId; }
+
   void StartChecking() final {
     _windows.Listen(this, &WindowCondition::Check);
     Check();
@@ -238,7 +254,9 @@ class MetaGameWindowOpened final : public WindowCondition<BaseStartCondition> {}
 }  // namespace Step
 
 /// Looks once, as its step starts.
-class SkipIfWindowOpen final : public BaseSkipCondition, public IMetaGameContext {
+class SkipIfWindowOpen final : public BaseSkipCondition, public IMetaGameContext, public IOnWindow {
+  WindowID Window() const override { return windowId; }
+
   void StartChecking() override {
     if (IsOnTop(windowId)) ConditionMet();
   }
@@ -248,6 +266,122 @@ class SkipIfWindowOpen final : public BaseSkipCondition, public IMetaGameContext
 
   FIELDS_WITH(BaseSkipCondition, anyWindowOpened, windowId)
 };
+
+namespace {
+
+/// The windows on top as each step of a tutorial begins, where its conditions tell: those that its start conditions
+/// wait for, and those of the skips that jump to it. Empty for a step that something else may begin.
+std::vector<std::set<WindowID>> WindowsAtStart(const TutorialConfig& tutorial) {
+  const std::vector<TutorialStepBase*>& steps = tutorial.Steps();
+  std::vector<std::set<WindowID>> windows(steps.size());
+  std::vector<bool> isOpen(steps.size(), false);
+  const auto add = [&](std::size_t index, const void* condition) {
+    if (const auto* onWindow = static_cast<const IOnWindow*>(condition)) {
+      windows[index].insert(onWindow->Window());
+    } else {
+      isOpen[index] = true;
+    }
+  };
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    if (steps[index]->StartConditions().empty()) isOpen[index] = true;
+    for (const auto& condition : steps[index]->StartConditions())
+      add(index, dynamic_cast<const IOnWindow*>(condition.get()));
+    for (const auto& skip : steps[index]->SkipConditions()) {
+      if (!skip || skip->SkipWholeTutorial() || skip->SkipToIndex() < 0 || skip->SkipToIndex() >= std::ssize(steps))
+        continue;
+      add(static_cast<std::size_t>(skip->SkipToIndex()), dynamic_cast<const IOnWindow*>(skip.get()));
+    }
+  }
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    if (isOpen[index]) windows[index].clear();
+  }
+  return windows;
+}
+
+/// The windows whose templates hold a button of each id, of the ids that no other template holds.
+std::map<std::string, std::set<WindowID>> ButtonsOfWindowsAlone() {
+  std::map<std::string, std::set<WindowID>> windows;
+  std::set<std::string> elsewhere;
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    const BaseWindow* window = root->GetComponent<BaseWindow>();
+    for (const app::ButtonController* button :
+         root->GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
+      if (window) {
+        windows[button->ButtonId()].insert(window->WindowId());
+      } else {
+        elsewhere.insert(button->ButtonId());
+      }
+    }
+  }
+  std::erase_if(windows, [&](const auto& entry) { return elsewhere.contains(entry.first); });
+  return windows;
+}
+
+std::string NamesOf(const std::set<WindowID>& windows) {
+  std::vector<std::string> names;
+  for (const WindowID window : windows) names.push_back(EnumName(window));
+  return fmt::format("{}", fmt::join(names, " or "));
+}
+
+std::string PlaceOr(const void* value, const std::string& fallback) {
+  const JsonPlace* place = PlaceOfValue(value);
+  return place ? Documents::Describe(*place) : fallback;
+}
+
+/// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
+/// that only other windows hold is not there, and the tutorial ends at that step. And skips that look for windows as
+/// their step begins, when only one window is on top, are never met together: AllConditions would never skip.
+void CheckMetaGameStepsFitTheirWindows() {
+  const std::map<std::string, std::set<WindowID>> buttons = ButtonsOfWindowsAlone();
+  std::set<std::string> faults;
+  std::map<std::string, std::set<WindowID>> allAtOnce;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial) continue;
+    const std::vector<std::set<WindowID>> windows = WindowsAtStart(*tutorial);
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      const std::string field = fmt::format("{}: steps.{}", Assets::OriginOf(*tutorial), index);
+      for (std::size_t position = 0; const auto& logic : step->Logics()) {
+        const auto clickButton = logic ? Types::Of(*logic).fields(*logic).Find("clickButtonId") : std::nullopt;
+        const app::ButtonName* id = clickButton ? clickButton->As<app::ButtonName>() : nullptr;
+        const auto found = id ? buttons.find(*id) : buttons.end();
+        if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
+            std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" is a button of {} alone, and the step begins on {}, where the hand finds no such button and "
+              "the tutorial ends",
+              PlaceOr(id, fmt::format("{}.logics.{}.clickButtonId", field, position)), *id, NamesOf(found->second),
+              NamesOf(windows[index])));
+        }
+        ++position;
+      }
+      std::set<WindowID> looked;
+      for (const auto& skip : step->SkipConditions()) {
+        if (const auto* onWindow = dynamic_cast<const IOnWindow*>(skip.get())) looked.insert(onWindow->Window());
+      }
+      // A base's field is told once, with the windows that the skips of every step made from it look for.
+      if (step->RequiredSkipConditions() == ConditionsMet::AllConditions && looked.size() > 1) {
+        allAtOnce[PlaceOr(&step->RequiredSkipConditions(), field + ".requiredSkipConditions")].merge(looked);
+      }
+      ++index;
+    }
+  }
+  for (const auto& [place, looked] : allAtOnce) {
+    std::vector<std::string> names;
+    for (const WindowID window : looked) names.push_back(EnumName(window));
+    const std::size_t shown = std::min<std::size_t>(names.size(), 3);
+    faults.insert(fmt::format(
+        "{}: AllConditions, but its skips look for {} windows on top as the step begins ({}{}), and one window is on "
+        "top at a time, so they never hold together and the step never skips; AnyCondition skips on the first",
+        place, names.size(), fmt::join(std::span(names).first(shown), ", "),
+        names.size() > shown ? fmt::format(" and {} more", names.size() - shown) : ""));
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
 
 REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
 REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);
