@@ -100,9 +100,13 @@ void ItemTypeConfig::Check() const {
       throw ContentError(fmt::format("rarityItemConfigs: there must be one config for rarity {}, and there are [{}]",
                                      rarity, fmt::join(paths, ", ")));
     }
-    // Rarities that all say one other id are told once, by the item service or as a name that names nothing.
+    // Rarities that all say one other id are told once, by the item service or as a name that names nothing. One that
+    // says another is told where that id is written, in its own file or the base that it extends.
     if (rarities[rarity]->ItemTypeId() != ItemTypeId() && !AreAllOf(rarities, rarities.front()->ItemTypeId())) {
-      throw ContentError(fmt::format("{} belongs to another item type", rarities[rarity]->Path()));
+      Assets::RefuseValue(
+          &rarities[rarity]->ItemTypeId(), "rarityItemConfigs",
+          fmt::format("\"{}\", but {} lists {} among the rarities of \"{}\"", rarities[rarity]->ItemTypeId(),
+                      Assets::OriginOf(*this), rarities[rarity]->Path(), ItemTypeId()));
     }
   }
 }
