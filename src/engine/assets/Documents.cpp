@@ -275,7 +275,13 @@ SwappedBase& Swapped() {
 const std::string* ExtendsOf(const Json& json) {
   if (&json == Swapped().document) return Swapped().base;
   const Json* extends = json.IsString() ? &json : json.Find("extends");
-  if (!extends || extends->IsNull()) return nullptr;
+  if (!extends) return nullptr;
+  // An "extends" is never inherited, so a null one takes nothing back: it was meant to name a document.
+  if (extends->IsNull()) {
+    ThrowAt(*extends,
+            "null; an \"extends\" names the document that this one starts from, and takes nothing back: "
+            "write that document's path, or leave the key out");
+  }
   if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
   return &extends->AsString();
 }
@@ -709,12 +715,14 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
 void Documents::CheckFits(const Object& object, const Json& authored, const std::type_info& expected,
                           bool (*fits)(const Object&), Reader& reader, std::string_view folder) {
   if (!fits || fits(object)) return;
-  const std::string found = TypeName(typeid(object));
+  const std::pair<std::string, std::string> names = TypeNamesApart(expected, typeid(object));
+  const std::string& aExpected = names.first;
+  const std::string& aFound = names.second;
   // An object written over a reference extends the asset that the reference names, which is of its class by its own
   // file: the reference is wrong, and is refused as it is where the object is left out, once for both.
   if (const Json* extends = authored.IsObject() && !authored.Find("type") ? authored.Find("extends") : nullptr;
       extends && extends->Place() && GetLibrary().referencesWrittenOver.contains(extends->Place())) {
-    ThrowAt(*extends, fmt::format("expected a {}, found a {}", TypeName(expected), found));
+    ThrowAt(*extends, fmt::format("expected {}, found {}", aExpected, aFound));
   }
   // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
   const Json* extending = &authored;
@@ -728,12 +736,11 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
   }
   const Json* extends = extending->IsObject() && !extending->Find("type") ? extending->Find("extends") : nullptr;
   if (extends && extends->IsString()) {
-    ThrowAt(*extends,
-            fmt::format("{} is a {}, where a {} is expected", extends->AsString(), found, TypeName(expected)));
+    ThrowAt(*extends, fmt::format("{} is {}, where {} is expected", extends->AsString(), aFound, aExpected));
   }
   const Json* type = authored.IsObject() ? authored.Find("type") : nullptr;
   reader.ReadPart("type", type ? *type : authored,
-                  [&] { throw ContentError(fmt::format("expected a {}, found a {}", TypeName(expected), found)); });
+                  [&] { throw ContentError(fmt::format("expected {}, found {}", aExpected, aFound)); });
 }
 
 void Documents::CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields) {
