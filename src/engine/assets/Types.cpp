@@ -128,7 +128,8 @@ Json detail::WriteInline(const Object& object) {
 }
 
 void detail::ThrowWrongType(const Object& found, const std::type_info& expected) {
-  throw ContentError(fmt::format("expected a {}, found a {}", TypeName(expected), TypeName(typeid(found))));
+  const auto [aExpected, aFound] = TypeNamesApart(expected, typeid(found));
+  throw ContentError(fmt::format("expected {}, found {}", aExpected, aFound));
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
+/// Two types' names as a fault tells them apart: without their namespaces, unless those alone set them apart
+/// ("metagame::TutorialConfig" and "ingame::TutorialConfig"), each after its article.
+std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other);
+
 /// The names that are closest to a misspelt one, nearest first: at most three, and never the name itself. A change of
 /// case costs nothing, and a letter dropped, added, changed or swapped with its neighbour costs one.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
