@@ -433,6 +433,13 @@ rows=(
   'CheckStringTables: config/currencies.json: scroll-hammer: currencyName: the table Currencies has no entry "SCROLL_HAMER"'
   'text/en/Currency/wood.json' '"WOOD": "wood"' '"WOD": "wood"'
   'CheckStringTables: text/en/Currency/wood.json: WOD: nothing names the entry "WOD"; the game asks for "WOOD", which differs from it only by one letter'
+  'config/items/magma-hammer.json' '"epic": { "extends": "config/items/bases/_hammer-epic" }'
+  '"epic": { "extends": "config/items/bases/_hammer-epic", "itemTypeId": "Void_Hammer" }'
+  'config/items/magma-hammer.json: epic: itemTypeId: "Void_Hammer", but config/items/types.json: magma-hammer lists'
+  'config/items/thorn-hammer.json' '"uncommon": { "extends": "config/items/bases/_hammer-uncommon" }' '"uncommon": { "extends": null }'
+  'config/items/thorn-hammer.json: uncommon: extends: null; an "extends" names the document that this one starts from'
+  'templates/level/hud.json' '"extends": "templates/ui/counter", "anchor": "top-right"' '"extends": null, "anchor": "top-right"'
+  'templates/level/hud.json: CoinPanel.extends: null; an "extends" names the document'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -282,6 +282,9 @@ config/units/buildings.json@s/"Gold", "minPercent": 67/"Bronze", "minPercent": 6
 config/items/ranger-cape.json@s/"patches": \[{ "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }\]/"patches": [{ "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }, { "type": "AttackConfigPatch", "cooldownPercentageToReduce": 0.005 }]/@config/items/ranger-cape.json: defaults: elementalEffectPatch.patches.1: this entry is given twice in the list; first at config/items/ranger-cape.json: defaults: elementalEffectPatch.patches.0
 config/sdk/ads-config.json@s/"androidAdUnitId": "rewarded-test"/"androidAdUnitId": ""/@config/sdk/ads-config.json: adMediation.config.androidAdUnitId: required, but empty
 config/sdk/id-config.json@s/"contextName": "Sound"/"contextName": "sound"/@config/sdk/id-config.json: contextList.0.contextName: "sound" is no context that the game looks up; it asks for "Sound", the sounds that it plays
+config/tutorials/meta/upgrade-new-item.json@s/"clickButtonId": "Upgrade", "handDirection": "RightUp"/"clickButtonId": "Recycle", "handDirection": "RightUp"/@config/tutorials/meta/upgrade-new-item.json: steps.3.logics.0.clickButtonId: "Recycle" is a button of ItemRecycleScreen alone, and the step begins on ItemDetailsScreen
+config/tutorials/steps.json@s/"requiredSkipConditions": "AnyCondition"/"requiredSkipConditions": "AllConditions"/@config/tutorials/steps.json: _first-tap: requiredSkipConditions: AllConditions, but its skips look for 12 windows on top as the step begins
+config/services/metagame/tutorial.json@s#"config/tutorials/meta/upgrade-item", #"config/tutorials/meta/upgrade-item", "config/tutorials/level/two-roads", #@config/services/metagame/tutorial.json: allTutorialsInContext.4: expected a metagame::TutorialConfig, found an ingame::TutorialConfig
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

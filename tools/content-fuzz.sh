@@ -7,7 +7,7 @@
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped (as a step's start conditions and skips, which must keep its base's), null in place of an object, a list
 #     or a text that the game shows, or "" in place of such a text (a title or a name too), a member null that takes
-#     back nothing (in an object written in a list too), an entry copied, and one doubled or made to name another's in
+#     back nothing (in an object written in a list too) or an "extends" made null, an entry copied, and one doubled or made to name another's in
 #     a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories, targets,
 #     scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's dot
 #     groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids, an
@@ -42,7 +42,9 @@
 #     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button); an "extends" at a document of another kind, at itself or in a circle; a scene named for another
-#     part of the run; a component or an object of a scene removed; a service file's type made another service's;
+#     part of the run; a component or an object of a scene removed; a service file's type made another service's; a
+#     tutorial hand's button made a window's that its step may not begin on, or a step's skips made to need all at once
+#     (AllConditions);
 #   texts: a placeholder spoilt, given a name that only other texts' code fills or written as the first value ({0}
 #     for a name that the code fills), or a number past the values that the code passes (a template's own text too),
 #     or put in a text that a field shows with no values; a unit of a countdown's time left out above one that it still
@@ -55,9 +57,9 @@
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's, an element's, a chest's, a sound's, a hero offer's hero, an item type's rarities', a unit's, a gained
-#     tile's kind), the side of a pair that names what content gives elsewhere respelt, a giver's id (an item class's,
-#     an element's, a chest's, a flourish's, a sound's, an item's upgrade patches', a button's that a tutorial asks
-#     for, a unit's) respelt by case or a blank at an end.
+#     tile's kind), one rarity of an item given another item type's id, the side of a pair that names what content
+#     gives elsewhere respelt, a giver's id (an item class's, an element's, a chest's, a flourish's, a sound's, an
+#     item's upgrade patches', a button's that a tutorial asks for, a unit's) respelt by case or a blank at an end.
 # A mistake is taken well when content-check refuses it naming where it was written, or when the game boots with it,
 # the bot plays a level to its end and no error is logged (a deleted file's copy is played alone, not over the game's
 # content). Where it was written is the spoilt file (a text's table, a variant's picture); where the mistake gives a

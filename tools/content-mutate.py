@@ -2157,6 +2157,65 @@ def service_type(random_source, file, node):
     return f'{describe(file, node)}: the type "{old}" made "{new}", which another service file gives', file.path
 
 
+def hand_button_sites(file):
+    """The button that a meta game tutorial's hand points at."""
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'clickButtonId'
+            and file.path.startswith('config/tutorials/meta/')]
+
+
+def hand_button(random_source, file, node):
+    """The hand's button made a real button of a window, as one of the window beside it: refused where it is written
+    when only other windows than its step's give it."""
+    old = eval_string(file.text_of(node.start))
+    given = sorted({eval_string(f.text_of(n.start)) for f in FILES if f.path.startswith('templates/windows/')
+                    for n in members(f) if n.kind == 'string' and f.key_name(n) == 'buttonId'} - {old, ''})
+    new = random_source.choice(given)
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the hand\'s button "{old}" made "{new}", a window\'s'
+
+
+def skip_rule_sites(file):
+    """How a tutorial step's skips combine, where any one of them skips."""
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'requiredSkipConditions'
+            and eval_string(file.text_of(n.start)) == 'AnyCondition']
+
+
+def skip_rule(random_source, file, node):
+    rewrite_string(file, node, 'AllConditions')
+    return f'{describe(file, node)}: requiredSkipConditions AnyCondition made AllConditions'
+
+
+def null_extends_sites(file):
+    """An "extends", which names the document that an asset or an object starts from."""
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'extends'
+            and file.path.startswith(('config/', 'levels/', 'templates/'))]
+
+
+def null_extends(random_source, file, node):
+    old = eval_string(file.text_of(node.start))
+    file.replace(file.offset(node.start), file.end_offset(node.start), 'null')
+    return f'{describe(file, node)}: the extends "{old}" made null'
+
+
+def rarity_type_sites(file):
+    """A rarity of an item type's bundle, which takes its item type's id from the bundle's defaults."""
+    if not re.fullmatch(r'config/items/[^/]+\.json', file.path) or not is_bundle(file):
+        return []
+    if not any(path == file.path for path, _ in rarity_type_ids()):
+        return []
+    assets = member_of(file, file.root, 'assets')
+    return [n for n in assets.children if n.kind == 'object' and member_of(file, n, 'itemTypeId') is None]
+
+
+def rarity_type(random_source, file, node):
+    """One rarity given another item type's id, as a line copied from another item's bundle."""
+    ids = rarity_type_ids()
+    own = {id for (path, _), id in ids.items() if path == file.path}
+    new = random_source.choice(sorted(set(ids.values()) - own))
+    file.replace(file.end_offset(node.start), file.end_offset(node.start), f' "itemTypeId": {quote(new)},')
+    return f'{describe(file, node)}: added "itemTypeId": "{new}", another item type\'s'
+
+
 MISTAKES = [
     ('delete-field', delete_field_sites, delete_field),
     ('empty-list', empty_list_sites, empty_list),
@@ -2242,6 +2301,11 @@ MISTAKES = [
     ('named-side', named_side_sites, named_side),
     ('respelt-giver', respelt_giver_sites, respelt_giver),
     ('circle', circle_sites, circle),
+    # A tutorial's hand and skips, against the windows; an item's rarity and an "extends", against their files.
+    ('hand-button', hand_button_sites, hand_button),
+    ('skip-rule', skip_rule_sites, skip_rule),
+    ('null-extends', null_extends_sites, null_extends),
+    ('rarity-type', rarity_type_sites, rarity_type),
 ]
 
 
