@@ -15,6 +15,7 @@
 #include "app/windows/Events.h"
 #include "engine/assets/Documents.h"
 #include "engine/scene/Scenes.h"
+#include "metagame/main_menu/MainMenuControllers.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
 #include "metagame/windows/BaseWindow.h"
@@ -275,8 +276,8 @@ std::vector<std::set<WindowID>> WindowsAtStart(const TutorialConfig& tutorial) {
   const std::vector<TutorialStepBase*>& steps = tutorial.Steps();
   std::vector<std::set<WindowID>> windows(steps.size());
   std::vector<bool> isOpen(steps.size(), false);
-  const auto add = [&](std::size_t index, const void* condition) {
-    if (const auto* onWindow = static_cast<const IOnWindow*>(condition)) {
+  const auto add = [&](std::size_t index, const IOnWindow* onWindow) {
+    if (onWindow) {
       windows[index].insert(onWindow->Window());
     } else {
       isOpen[index] = true;
@@ -298,22 +299,55 @@ std::vector<std::set<WindowID>> WindowsAtStart(const TutorialConfig& tutorial) {
   return windows;
 }
 
-/// The windows whose templates hold a button of each id, of the ids that no other template holds.
-std::map<std::string, std::set<WindowID>> ButtonsOfWindowsAlone() {
-  std::map<std::string, std::set<WindowID>> windows;
+/// What the templates tell of the buttons of each id.
+struct ButtonFacts {
+  /// The windows whose templates hold one, of the ids that no other template holds.
+  std::map<std::string, std::set<WindowID>> windowsAlone;
+  /// The windows that a click opens, of the ids whose every button opens a window that its template names.
+  std::map<std::string, std::set<WindowID>> opens;
+};
+
+ButtonFacts FindButtonFacts() {
+  ButtonFacts facts;
   std::set<std::string> elsewhere;
+  std::set<std::string> opensUnknown;
   for (const auto& [path, root] : Scenes::AllWritten()) {
     const BaseWindow* window = root->GetComponent<BaseWindow>();
+    std::map<const app::ButtonController*, WindowID> tabs;
+    for (const MainMenuButtonController* tab :
+         root->GetComponentsInChildren<MainMenuButtonController>(/*includeInactive=*/true)) {
+      if (tab->Button()) tabs.emplace(tab->Button(), tab->WindowId());
+    }
     for (const app::ButtonController* button :
          root->GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
       if (window) {
-        windows[button->ButtonId()].insert(window->WindowId());
+        facts.windowsAlone[button->ButtonId()].insert(window->WindowId());
       } else {
         elsewhere.insert(button->ButtonId());
       }
+      const auto pushed = Types::Of(*button).fields(*button).Find("windowID");
+      const WindowID* opened = pushed ? pushed->As<WindowID>() : nullptr;
+      if (const auto tab = tabs.find(button); tab != tabs.end()) opened = &tab->second;
+      if (opened && *opened != WindowID::None) {
+        facts.opens[button->ButtonId()].insert(*opened);
+      } else {
+        opensUnknown.insert(button->ButtonId());
+      }
     }
   }
-  std::erase_if(windows, [&](const auto& entry) { return elsewhere.contains(entry.first); });
+  std::erase_if(facts.windowsAlone, [&](const auto& entry) { return elsewhere.contains(entry.first); });
+  std::erase_if(facts.opens, [&](const auto& entry) { return opensUnknown.contains(entry.first); });
+  return facts;
+}
+
+/// The windows that a step waits for to begin, when it waits for nothing else.
+std::set<WindowID> AwaitedWindows(const TutorialStepBase& step) {
+  std::set<WindowID> windows;
+  for (const auto& condition : step.StartConditions()) {
+    const auto* onWindow = dynamic_cast<const IOnWindow*>(condition.get());
+    if (!onWindow) return {};
+    windows.insert(onWindow->Window());
+  }
   return windows;
 }
 
@@ -329,10 +363,12 @@ std::string PlaceOr(const void* value, const std::string& fallback) {
 }
 
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
-/// that only other windows hold is not there, and the tutorial ends at that step. And skips that look for windows as
-/// their step begins, when only one window is on top, are never met together: AllConditions would never skip.
+/// that only other windows hold is not there, and the tutorial ends at that step. A button that opens a window leads
+/// to the next step only when that step begins on it. And skips that look for windows as their step begins, when only
+/// one window is on top, are never met together: AllConditions would never skip.
 void CheckMetaGameStepsFitTheirWindows() {
-  const std::map<std::string, std::set<WindowID>> buttons = ButtonsOfWindowsAlone();
+  const ButtonFacts facts = FindButtonFacts();
+  const std::map<std::string, std::set<WindowID>>& buttons = facts.windowsAlone;
   std::set<std::string> faults;
   std::map<std::string, std::set<WindowID>> allAtOnce;
   for (const Asset* asset : Assets::Loaded()) {
@@ -344,14 +380,24 @@ void CheckMetaGameStepsFitTheirWindows() {
       for (std::size_t position = 0; const auto& logic : step->Logics()) {
         const auto clickButton = logic ? Types::Of(*logic).fields(*logic).Find("clickButtonId") : std::nullopt;
         const app::ButtonName* id = clickButton ? clickButton->As<app::ButtonName>() : nullptr;
+        const std::string place = id ? PlaceOr(id, fmt::format("{}.logics.{}.clickButtonId", field, position)) : "";
         const auto found = id ? buttons.find(*id) : buttons.end();
         if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
             std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
           faults.insert(fmt::format(
-              "{}: \"{}\" is a button of {} alone, and the step begins on {}, where the hand finds no such button and "
-              "the tutorial ends",
-              PlaceOr(id, fmt::format("{}.logics.{}.clickButtonId", field, position)), *id, NamesOf(found->second),
-              NamesOf(windows[index])));
+              "{}: \"{}\" is a button of {} alone, and the step begins on {}, which holds no such button for the "
+              "hand to point at",
+              place, *id, NamesOf(found->second), NamesOf(windows[index])));
+        }
+        const auto opens = id ? facts.opens.find(*id) : facts.opens.end();
+        const std::set<WindowID> next =
+            index + 1 < tutorial->Steps().size() ? AwaitedWindows(*tutorial->Steps()[index + 1]) : std::set<WindowID>();
+        if (opens != facts.opens.end() && !next.empty() &&
+            std::ranges::none_of(opens->second, [&](WindowID window) { return next.contains(window); })) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" opens {}, and the next step begins on {}, to which the click does not lead, so that the "
+              "tutorial waits there until the player finds the way",
+              place, *id, NamesOf(opens->second), NamesOf(next)));
         }
         ++position;
       }
