@@ -7,14 +7,14 @@
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped (as a step's start conditions and skips, which must keep its base's), null in place of an object, a list
 #     or a text that the game shows, or "" in place of such a text (a title or a name too), a member null that takes
-#     back nothing (in an object written in a list too) or an "extends" made null, an entry copied, and one doubled or made to name another's in
-#     a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories, targets,
-#     scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's dot
-#     groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids, an
-#     offer card's prices and contents, the banners that the level's camera keeps below, particle containers' systems,
-#     a projectile's rune looks, the sound channels' master levels, the notifications' names, an item's or a
-#     reward's patches), or one left out of a list of children that the code lays out or drives each of (the map's
-#     floor pieces, the event cards, the special offer panels), and a list that the code walks by a fixed count (a
+#     back nothing (in an object written in a list too) or an "extends" made null, an entry copied, and one doubled or
+#     made to name another's in a list that names each thing once (levels, tabs, services, lost levels' categories, shop
+#     categories, targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts,
+#     a map row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
+#     context's ids, an offer card's prices and contents, the banners that the level's camera keeps below, particle
+#     containers' systems, a projectile's rune looks, the sound channels' master levels, the notifications' names, an
+#     item's or a reward's patches), or one left out of a list of children that the code lays out or drives each of (the
+#     map's floor pieces, the event cards, the special offer panels), and a list that the code walks by a fixed count (a
 #     reward's three stars) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's
 #     or an id context's that the code looks up), a key of a map that the code looks up by an enum's
@@ -37,8 +37,8 @@
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
 #     a fill bar's, a tab's or a spawn point's two views) made the other; a catcher of presses over the whole screen
-#     (the stick) raised over the buttons; a hero that the shop sells made free; the town house's medals swapped
-#     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
+#     (the stick) raised over the buttons; a hero that the shop sells made free; the town house's medals swapped between
+#     its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
 #     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button); an "extends" at a document of another kind, at itself or in a circle; a scene named for another
