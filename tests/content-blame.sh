@@ -440,6 +440,12 @@ rows=(
   'config/items/thorn-hammer.json: uncommon: extends: null; an "extends" names the document that this one starts from'
   'templates/level/hud.json' '"extends": "templates/ui/counter", "anchor": "top-right"' '"extends": null, "anchor": "top-right"'
   'templates/level/hud.json: CoinPanel.extends: null; an "extends" names the document'
+  'config/sdk/iap-config.json' '{ "id": "hero_magmo", "type": "NonConsumable" }' '{ "id": "hero_magmo", "type": "Consumable" }'
+  'config/sdk/iap-config.json: cachedProductCatalogItems.7.type: the product "hero_magmo" is Consumable, yet the offer "Magmo" buys the hero "Magmo"'
+  'config/services/app/rate-this-app.json' '"https://tolvenmark.example/rate"' '"tolvenmark.example/rate"'
+  'config/services/app/rate-this-app.json: ratingRequester.storeUrl: "tolvenmark.example/rate" is no web address'
+  'config/sdk/time-config.json' '"0.pool.ntp.org"' '"ntp://0.pool.ntp.org"'
+  'config/sdk/time-config.json: ntpHosts.0: "ntp://0.pool.ntp.org" is no host name'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -16,6 +16,10 @@ class IGainable : public Object {
   /// Empty for a kind that has no name.
   virtual LocalizedString LocalizedName() const { return {}; }
 
+  /// What it grants that the player keeps for good, in words for a message ("the hero \"Magmo\""); empty for what
+  /// is spent or used up. A store product that buys such a thing must be one the store keeps, or it is not restored.
+  virtual std::string KeptForGood() const { return {}; }
+
   /// The offer or the reward list that this copy belongs to; empty in authored values.
   const HashedKey& ReferenceId() const { return _referenceId; }
 

@@ -14,6 +14,7 @@ class HeroGainable final : public IGainable {
   int Amount() const override { return 1; }
   void Gain() const override;
   LocalizedString LocalizedName() const override;
+  std::string KeptForGood() const override { return fmt::format("the hero \"{}\"", HeroSelectionId()); }
   const std::string& HeroSelectionId() const { return heroSelectionId; }
 
  private:

@@ -1,6 +1,7 @@
 #include "app/rate_app/RateThisAppService.h"
 
 #include "app/services/ServiceField.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Desktop.h"
 #include "sdk/logger/Logger.h"
 
@@ -14,7 +15,7 @@ class AndroidRatingRequester final : public IRatingRequester {
     return {};
   }
 
-  std::string storeUrl;
+  engine::WebAddress storeUrl;
 
   FIELDS(Required(storeUrl))
 };

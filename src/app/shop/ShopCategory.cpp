@@ -54,7 +54,8 @@ void ShopCategoryAsset::TryPayPrice(const PurchaseRequestData& data) const {
 
 std::vector<ShopCategoryAsset::Listing> DirectPurchaseCategory::Listings() const {
   std::vector<Listing> listings;
-  for (const auto* instruction : instructions) listings.push_back({instruction->Name(), instruction->Terms().prices});
+  for (const auto* instruction : instructions)
+    listings.push_back({instruction->Name(), instruction->Terms().prices, &instruction->Terms().shopGainables});
   return listings;
 }
 

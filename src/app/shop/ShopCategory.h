@@ -11,6 +11,8 @@ class ShopCategoryAsset : public Asset {
   struct Listing {
     std::string name;
     PriceList prices;
+    /// What it grants, where the category's data fixes that; null where it is drawn anew.
+    const Gainables* gainables = nullptr;
   };
 
   virtual const std::string& Id() const { return id; }

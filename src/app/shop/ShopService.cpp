@@ -44,6 +44,24 @@ ShopSaveData GetOrCreateShopSaveData() {
   return record;
 }
 
+// The store restores what was bought only for a product that it keeps: one that buys a hero, say, must be of that kind,
+// or a hero bought is lost on the next start.
+void RefuseConsumedKeeper(const std::string& offer, const std::string& productId, const Gainables* gainables) {
+  if (!gainables) return;
+  const auto& products = ConfigLoader::Load<IapConfig>().cachedProductCatalogItems;
+  const auto product = std::ranges::find(products, productId, &ProductDefinition::id);
+  if (product == products.end() || product->type != ProductType::Consumable) return;
+  for (const auto& gainable : *gainables) {
+    const std::string kept = gainable ? gainable->KeptForGood() : std::string();
+    if (kept.empty()) continue;
+    Assets::RefuseValue(&product->type, "type",
+                        fmt::format("the product \"{}\" is Consumable, yet the offer \"{}\" buys {} with it, which the "
+                                    "player keeps for good; such a product is NonConsumable, or a purchase is not "
+                                    "restored on the next start",
+                                    productId, offer, kept));
+  }
+}
+
 }  // namespace
 
 // A locked shop listens to nothing. The store keeps the orders that nobody has confirmed, so an order paid for
@@ -258,13 +276,15 @@ void ShopService::Check() const {
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
     claim(category->Id(), *category);
-    for (const auto& [name, prices] : category->Listings()) {
+    for (const ShopCategoryAsset::Listing& listing : category->Listings()) {
+      const auto& [name, prices, gainables] = listing;
       claim(name, *category);
       for (const auto& price : prices) {
         const std::string priceName = price->KeyName();
         if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) {
           claim(priceName, *category);
         }
+        if (price->PriceType() == PriceType::IAP) RefuseConsumedKeeper(name, priceName, listing.gainables);
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {
           const std::vector<std::string> nearest = Nearest(priceName, products);
           Assets::RefuseValue(&dynamic_cast<const IAPPrice&>(*price).IapId(),

@@ -11,17 +11,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Window.h"
 
 namespace engine::Desktop {
 namespace {
 
 std::function<bool(const std::string&)> urlOpener;
-
-bool IsWebAddress(std::string_view url) {
-  const bool hasControlCharacter = std::ranges::any_of(url, [](unsigned char character) { return character < ' '; });
-  return (url.starts_with("http://") || url.starts_with("https://")) && !hasControlCharacter;
-}
 
 std::filesystem::path PathFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);

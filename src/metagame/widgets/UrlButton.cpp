@@ -1,4 +1,5 @@
 #include "app/ui/ButtonController.h"
+#include "engine/platform/Addresses.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/Controls.h"
 
@@ -9,7 +10,7 @@ class UrlButton final : public ButtonController {
   void OnStart() override { SetOnClick({this, &UrlButton::GotoUrl}); }
   void GotoUrl() { Desktop::OpenUrl(url); }
 
-  std::string url;
+  engine::WebAddress url;
 
   FIELDS_WITH(ButtonController, url)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Addresses.h"
 #include "sdk/core/ConfigLoader.h"
 
 namespace sdk {
@@ -37,8 +38,8 @@ class TimeConfig final : public BaseSdkConfig {
   bool timeCheatsEnabled = false;
   float dateChangeCheckTimerDuration = 30.f;
   bool forceNetworkTime = false;
-  std::vector<std::string> ntpHosts;
-  std::vector<std::string> httpTimeSources;
+  std::vector<engine::HostName> ntpHosts;
+  std::vector<engine::WebAddress> httpTimeSources;
 
   FIELDS(currentDebugDateTime, timeCheatsEnabled, Within(dateChangeCheckTimerDuration, 1, 3600), forceNetworkTime,
          ntpHosts, httpTimeSources)

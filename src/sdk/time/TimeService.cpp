@@ -88,7 +88,10 @@ void SetPaused(bool isPaused) {
 Task<std::optional<DateTime>> FetchTime() {
   if (!state.config->forceNetworkTime) co_return Clock::UtcNow();
 
-  OnlineTimeFetcher fetcher(state.config->ntpHosts, state.config->httpTimeSources, NtpTimeoutMs, HttpTimeoutMs);
+  const auto& hosts = state.config->ntpHosts;
+  const auto& addresses = state.config->httpTimeSources;
+  OnlineTimeFetcher fetcher({hosts.begin(), hosts.end()}, {addresses.begin(), addresses.end()}, NtpTimeoutMs,
+                            HttpTimeoutMs);
   try {
     if (co_await fetcher.Fetch({.ntpSamples = NtpSamples})) co_return fetcher.FetchedUtcTime();
   } catch (const TaskCancelled&) {
