@@ -271,7 +271,7 @@ rows=(
   'config/flourishes.json' '"assetName": "BlueChest"' '"assetName": "Bluechest"'
   'CheckNames: config/flourishes.json: blue-chest: nothing asks for the flourish "Bluechest"'
   'config/items/elements.json' '"assetName": "Ice"' '"assetName": "Fire"'
-  'CheckNames: config/items/elements.json: ice: assetName: the element id "Fire" is also given at config/items/elements.json: fire: assetName; so no element has the id "Ice", which config/items/types.json: frost-bow: elementId'
+  'CheckNames: config/items/elements.json: ice: assetName: the element id "Fire" is also given at config/items/elements.json: fire: assetName; so no element has the id "Ice", which config/wave-rewards/hero.json: frost-1: customPrerequisites.0.elementsToAvoid.0 asks for'
   'config/services/metagame/chest.json' '"chestId": "GoldChest"' '"chestId": "BlueChest"'
   'CheckNames: config/services/metagame/chest.json: chestConfigs.1.chestId: the chest id "BlueChest" is also given at config/services/metagame/chest.json: chestConfigs.0.chestId; so no chest has the id "GoldChest"'
   'config/items/night-bow.json' '"itemTypeId": "Night_Bow"' '"itemTypeId": "Hunter_Bow"'
@@ -446,6 +446,10 @@ rows=(
   'config/services/app/rate-this-app.json: ratingRequester.storeUrl: "tolvenmark.example/rate" is no web address'
   'config/sdk/time-config.json' '"0.pool.ntp.org"' '"ntp://0.pool.ntp.org"'
   'config/sdk/time-config.json: ntpHosts.0: "ntp://0.pool.ntp.org" is no host name'
+  'config/tutorials/level/first-steps.json' '"unitCategoriesToFilter": ["Tower"]' '"unitCategoriesToFilter": ["Towers"]'
+  'CheckNames: config/tutorials/level/first-steps.json: steps.2.skipConditions.0.unitCategoriesToFilter.0: no unit category has the id "Towers"'
+  'config/wave-rewards/hero.json' '"elementsToAvoid": ["Poison"]' '"elementsToAvoid": ["poison"]'
+  'CheckNames: config/wave-rewards/hero.json: venom-1: customPrerequisites.0.elementsToAvoid.0: no element has the id "poison"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -259,7 +259,7 @@ class UnitExists final : public BaseSkipCondition, public IInGameContext {
 
   FilterType unitFilterType = FilterType::UnitConfig;
   std::vector<const UnitConfig*> unitsConfigsToFilter;
-  std::vector<std::string> unitCategoriesToFilter;
+  std::vector<app::UnitCategoryName> unitCategoriesToFilter;
   int count = 1;
 
   FIELDS_WITH(BaseSkipCondition, unitFilterType, unitsConfigsToFilter, unitCategoriesToFilter, Within(count, 0, 1000))

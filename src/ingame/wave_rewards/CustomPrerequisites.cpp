@@ -41,7 +41,7 @@ class AvoidEquipedElement final : public ICustomPrerequisite {
     });
   }
 
-  std::vector<std::string> elementsToAvoid;
+  std::vector<app::ElementName> elementsToAvoid;
 
   FIELDS(elementsToAvoid)
 };
