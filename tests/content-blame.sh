@@ -450,6 +450,8 @@ rows=(
   'CheckNames: config/tutorials/level/first-steps.json: steps.2.skipConditions.0.unitCategoriesToFilter.0: no unit category has the id "Towers"'
   'config/wave-rewards/hero.json' '"elementsToAvoid": ["Poison"]' '"elementsToAvoid": ["poison"]'
   'CheckNames: config/wave-rewards/hero.json: venom-1: customPrerequisites.0.elementsToAvoid.0: no element has the id "poison"'
+  'templates/windows/get-more-energy.json' '["Video/Picture/Icon", "Pack/Picture/Icon"]' '["Video/Picture/Icon", "Video/Picture/Icon"]'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.energyIconTransforms.1: "Video/Picture/Icon" is named twice'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -219,7 +219,7 @@ class WaveCompleteMessageController final : public Component {
 
   std::vector<Ref<TweenAnimation>> tweens;
 
-  FIELDS(tweens)
+  FIELDS(Distinct(tweens))
 };
 
 REGISTER_TYPE(InGameCanvasFadeController, NextWaveButton, WaveProgressBarController, WaveCompleteMessageController);

@@ -57,8 +57,8 @@ class BuyButtonController : public ButtonController {
   Callback<> _onCanAfford;
   CurrencyAmounts _currencyCostAmounts;
 
-  FIELDS_WITH(ButtonController, Required(label), buttonBackgroundImage, buyButtonBackGrounds, activeButtonAnimations,
-              currentCostNullLocalisedString, numberLocalizedString)
+  FIELDS_WITH(ButtonController, Required(label), buttonBackgroundImage, buyButtonBackGrounds,
+              Distinct(activeButtonAnimations), currentCostNullLocalisedString, numberLocalizedString)
 };
 
 /// Trades some currencies for others, then closes the current window and shows what was gained.

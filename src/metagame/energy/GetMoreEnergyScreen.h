@@ -41,7 +41,7 @@ class GetMoreEnergyScreen final : public BaseWindow {
 
   FIELDS_WITH(BaseWindow, Required(timeLeftText), timeLeftLocalizedString, fullLocalizedString,
               Required(buyCurrencyButton), Required(rewardEnergyText), Required(watchAddButton),
-              Required(watchAddRewardCountText), energyIconTransforms)
+              Required(watchAddRewardCountText), Distinct(energyIconTransforms))
 };
 
 }  // namespace metagame

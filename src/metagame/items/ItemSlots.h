@@ -94,7 +94,7 @@ class EquippedItemsSlotController final : public ItemSlotController {
   std::vector<Ref<TweenAnimation>> equipAnimations;
   Color emptyIconColor = Color::White;
 
-  FIELDS_WITH(ItemSlotController, equipAnimations, emptyIconColor)
+  FIELDS_WITH(ItemSlotController, Distinct(equipAnimations), emptyIconColor)
 };
 
 }  // namespace metagame

@@ -63,7 +63,7 @@ class BaseStatPanel : public Component {
   int _level = 1;
   int _statValue = 0;
 
-  FIELDS(statDelta, statValueText, statNameText, statIcon, animations)
+  FIELDS(statDelta, statValueText, statNameText, statIcon, Distinct(animations))
 };
 
 /// For an item, by its GUID.

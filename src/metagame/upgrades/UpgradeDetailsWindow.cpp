@@ -38,7 +38,7 @@ class UpgradeDetailsWindow final : public BaseWindow {
   AppServiceField<UnitConfigService> _unitConfigService;
 
   FIELDS_WITH(BaseWindow, Required(titleText), Required(levelText), Required(descriptionText), Required(towerPreview),
-              unitStatsPanels, Required(fillBar), Required(buyButton), animations)
+              unitStatsPanels, Required(fillBar), Required(buyButton), Distinct(animations))
 };
 
 REGISTER_TYPE(UpgradeDetailsWindow);
