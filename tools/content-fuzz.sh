@@ -13,11 +13,12 @@
 #     a map row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
 #     context's ids, an offer card's prices and contents, the banners that the level's camera keeps below, particle
 #     containers' systems, a projectile's rune looks, the sound channels' master levels, the notifications' names, an
-#     item's or a reward's patches), or one left out of a list of children that the code lays out or drives each of (the
-#     map's floor pieces, the event cards, the special offer panels), and a list that the code walks by a fixed count (a
-#     reward's three stars) cut or lengthened;
+#     item's or a reward's patches, the icons or the tweens that a window plays each of), or one left out of a list of
+#     children that the code lays out or drives each of (the map's floor pieces, the event cards, the special offer
+#     panels), and a list that the code walks by a fixed count (a reward's three stars) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's
-#     or an id context's that the code looks up), a key of a map that the code looks up by an enum's
+#     or an id context's that the code looks up, or one of a bare list of ids: a skip's unit categories, a reward's
+#     avoided elements), a key of a map that the code looks up by an enum's
 #     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
 #     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
@@ -37,8 +38,9 @@
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
 #     a fill bar's, a tab's or a spawn point's two views) made the other; a catcher of presses over the whole screen
-#     (the stick) raised over the buttons; a hero that the shop sells made free; the town house's medals swapped between
-#     its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
+#     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
+#     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
+#     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
 #     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button);

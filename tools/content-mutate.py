@@ -892,6 +892,55 @@ def free_hero(random_source, file, node):
     return f'{describe(file, node)}: needsUnlocking true made false, with its offer still in the shop', file.path
 
 
+LISTED_ID_KEYS = ('unitCategoriesToFilter', 'elementsToAvoid')  # bare lists of ids, each a known category or element
+
+
+def listed_id_sites(file):
+    return [n for n in file.nodes if n.kind == 'string' and n.key is None and n.parent is not None
+            and n.parent.kind == 'list' and n.parent.key is not None and file.key_name(n.parent) in LISTED_ID_KEYS]
+
+
+def listed_id(random_source, file, node):
+    """An id in a bare list of ids written in the plural or by another case, so that it matches nothing."""
+    old = eval_string(file.text_of(node.start))
+    new = old + 's' if random_source.randrange(2) else old.lower()
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the id "{old}" respelt "{new}"'
+
+
+def kept_product_sites(file):
+    """A product of the store that the store keeps, which the shop may sell a hero with."""
+    return [n for n in members(file) if file.path == 'config/sdk/iap-config.json'
+            and file.key_name(n) == 'type' and file.text_of(n.start) == '"NonConsumable"']
+
+
+def consumed_product(random_source, file, node):
+    """A kept product made Consumable, so that what it buys is not restored on the next start."""
+    file.replace(file.offset(node.start), file.end_offset(node.start), '"Consumable"')
+    return f'{describe(file, node)}: NonConsumable made Consumable', file.path
+
+
+ADDRESS_KEYS = ('storeUrl', 'httpTimeSources', 'url')  # fields that hold web addresses
+HOST_KEYS = ('ntpHosts',)  # fields that hold host names
+
+
+def address_sites(file):
+    """A web address or a host name of an sdk config or a service, alone or in a list."""
+    def key_of(node):
+        return file.key_name(node.parent if node.key is None and node.parent is not None else node)
+    return [n for n in file.nodes if n.kind == 'string' and (n.key is not None or n.parent.kind == 'list')
+            and key_of(n) in ADDRESS_KEYS + HOST_KEYS and file.path.startswith('config/')]
+
+
+def spoilt_address(random_source, file, node):
+    """A web address without its scheme, which opens nothing, or a host name with one, which never answers."""
+    text = eval_string(file.text_of(node.start))
+    key = file.key_name(node.parent if node.key is None else node)
+    new = text.split('://', 1)[-1] if key in ADDRESS_KEYS else random_source.choice(['ntp://', 'https://']) + text
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: "{text}" made "{new}"', file.path
+
+
 # Numbers that the code waits on, moves by, multiplies by or sizes with, by key, and the files or holders they are in.
 BOUNDED = {
     'reviveOfferDuration': 'config/services/', 'projectileSpeed': 'config/', 'hudHeight': 'scenes/',
@@ -1415,7 +1464,8 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'priceControllers': None, 'gainableControllers': None, 'offerControllers': None,
                   'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None,
                   'projectileViewSettings': 'rune', 'masterSoundSettings': 'soundContext',
-                  'notificationConfigs': 'assetName', 'patches': None}
+                  'notificationConfigs': 'assetName', 'patches': None, 'energyIconTransforms': None,
+                  'animations': None, 'equipAnimations': None, 'activeButtonAnimations': None, 'tweens': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
@@ -2276,6 +2326,9 @@ MISTAKES = [
     ('falling-step', falling_step_sites, falling_step),
     ('falling-row', falling_row_sites, falling_row),
     ('free-hero', free_hero_sites, free_hero),
+    ('consumed-product', kept_product_sites, consumed_product),
+    ('listed-id', listed_id_sites, listed_id),
+    ('bare-address', address_sites, spoilt_address),
     ('key-case', key_case_sites, key_case),
     ('list-plus', list_plus_sites, list_plus),
     ('short-list', short_list_sites, short_list),
