@@ -54,11 +54,13 @@ void RefuseConsumedKeeper(const std::string& offer, const std::string& productId
   for (const auto& gainable : *gainables) {
     const std::string kept = gainable ? gainable->KeptForGood() : std::string();
     if (kept.empty()) continue;
-    Assets::RefuseValue(&product->type, "type",
-                        fmt::format("the product \"{}\" is Consumable, yet the offer \"{}\" buys {} with it, which the "
-                                    "player keeps for good; such a product is NonConsumable, or a purchase is not "
-                                    "restored on the next start",
-                                    productId, offer, kept));
+    // A type left out is Consumable: the fault is then told at the product's id, where it is written.
+    const bool isWritten = PlaceOfValue(&product->type);
+    Assets::RefuseValue(
+        isWritten ? static_cast<const void*>(&product->type) : &product->id, "type",
+        fmt::format("the product \"{}\" is Consumable{}, yet the offer \"{}\" buys {} with it, which the player keeps "
+                    "for good; such a product is NonConsumable, or a purchase is not restored on the next start",
+                    productId, isWritten ? "" : ", as its type is not written", offer, kept));
   }
 }
 

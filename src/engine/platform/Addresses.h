@@ -52,6 +52,7 @@ template <>
 struct engine::Codec<engine::WebAddress> {
   static void Read(engine::WebAddress& value, const Json& json, Reader&) {
     value = json.AsString();
+    if (value.empty()) throw ContentError("required, but empty");  // as for a field that content must give
     if (!engine::IsWebAddress(value)) {
       throw ContentError(fmt::format(R"("{}" is no web address; one begins with https:// or http://, such as )"
                                      R"("https://tolvenmark.example/rate")",
