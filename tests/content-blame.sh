@@ -452,6 +452,8 @@ rows=(
   'CheckNames: config/wave-rewards/hero.json: venom-1: customPrerequisites.0.elementsToAvoid.0: no element has the id "poison"'
   'templates/windows/get-more-energy.json' '["Video/Picture/Icon", "Pack/Picture/Icon"]' '["Video/Picture/Icon", "Video/Picture/Icon"]'
   'templates/windows/get-more-energy.json: GetMoreEnergyScreen.energyIconTransforms.1: "Video/Picture/Icon" is named twice'
+  'config/objectives/weekly.json' '"id": "Test Weekly"' '"id": "Objectives Claim Reward"'
+  'CheckNames: config/objectives/weekly.json: id: the objective group id "Objectives Claim Reward" is also given at config/services/app/sound.json: soundList.39.id (a sound'"'"'s); so no objective group has the id "Test Weekly"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -200,6 +200,29 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
       place, what, name, fmt::join(foreign, ", "));
 }
 
+/// A name of a kind that lists give, which nothing gives, where one listed asset gives an id that nothing of the kind
+/// asks for and that is another thing's: that asset was given the other's id in place of its own. It is blamed at its
+/// id, naming the first holder; only where there is one such asset.
+std::optional<GivenTwice> FindCopiedId(const std::string& what, const NotedKind& kind,
+                                       const std::vector<std::string>& known, const std::vector<IdList>& lists) {
+  const std::map<std::string, std::string> others = IdsOfOtherKinds(what);
+  std::optional<GivenTwice> copied;
+  for (const std::string& id : known) {
+    if (kind.places.contains(id)) continue;
+    const auto other = others.find(id);
+    const auto list = std::ranges::find_if(lists, [&](const IdList& each) { return each.givenAt.contains(id); });
+    if (other == others.end() || list == lists.end()) continue;
+    if (copied) return std::nullopt;
+    const auto ofOther = GivenPlaces().find(other->second);
+    const bool isGiven = ofOther != GivenPlaces().end() && ofOther->second.contains(id);
+    copied = GivenTwice{id,
+                        {list->givenAt.at(id), {}},
+                        {fmt::format("{} (a {}'s)", isGiven ? ofOther->second.at(id) : "the code", other->second), {}},
+                        {}};
+  }
+  return copied;
+}
+
 /// The words of a place's field, after its file.
 std::vector<std::string> FieldWordsOf(const std::string& place) { return WordsOf(place.substr(place.find(": ") + 1)); }
 
@@ -466,6 +489,14 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   // The folders of lists that seem to have lost a file: what was given below them may have been asked for there.
   std::vector<std::string> thinnedFolders;
   std::map<std::string, GivenTwice, std::less<>> givenTwice = FindGivenTwiceOnce();
+  // By kind, a giver that gave another thing's id, which nothing of the kind asks for.
+  std::map<std::string, std::optional<GivenTwice>, std::less<>> copiedIds;
+  const auto findCopied = [&](const std::string& what, const NotedKind& kind, const std::vector<std::string>& known,
+                              const std::vector<IdList>& lists) -> GivenTwice* {
+    const auto [found, isNew] = copiedIds.try_emplace(what);
+    if (isNew) found->second = FindCopiedId(what, kind, known, lists);
+    return found->second ? &*found->second : nullptr;
+  };
   for (const auto& [what, kind] : Noted()) {
     if (kind.untilAllLoaded && !allLoaded) continue;
     const std::vector<std::string> known = kind.known();
@@ -517,6 +548,10 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       if (nearest.empty() && !lists.empty()) {
+        if (const auto copied = findCopied(what, kind, known, lists); copied) {
+          copied->missing.emplace_back(name, place);
+          continue;
+        }
         gone.push_back(fmt::format("\"{}\", which {} names", name, place));
         continue;
       }
@@ -561,6 +596,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     const auto noted = Noted().find(what);
     if (!allLoaded && noted != Noted().end() && noted->second.untilAllLoaded) continue;
     faults.push_back(DescribeGivenTwice(what, twice));
+  }
+  for (const auto& [what, copied] : copiedIds) {
+    if (copied) faults.push_back(DescribeGivenTwice(what, *copied));
   }
   // An id that content gives where every one must be asked for, and nothing asks for, once all is loaded. One near a
   // name that nothing gives is part of that fault, told beside it.

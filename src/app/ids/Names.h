@@ -188,6 +188,8 @@ struct ShopCategoryKind {
 struct IdList {
   std::string place;
   std::vector<std::string> folders;
+  /// By id, the field of the listed asset that gives it, where it is known.
+  std::map<std::string, std::string> givenAt;
 };
 
 /// The ids of the objective groups that the objective services hold: "Test Daily". A kind whose ids are those of what

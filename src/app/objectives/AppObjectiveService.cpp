@@ -43,6 +43,7 @@ std::vector<IdList> ObjectiveGroupKind::ListedBy() {
     for (const BaseObjectiveGroupConfig* group : service->ObjectiveGroupConfigs()) {
       std::string folder = group->Path().substr(0, group->Path().rfind('/'));
       if (std::ranges::find(list.folders, folder) == list.folders.end()) list.folders.push_back(std::move(folder));
+      if (const JsonPlace* id = PlaceOfValue(&group->Id())) list.givenAt.emplace(group->Id(), Documents::Describe(*id));
     }
   }
   return lists;
