@@ -454,6 +454,10 @@ rows=(
   'templates/windows/get-more-energy.json: GetMoreEnergyScreen.energyIconTransforms.1: "Video/Picture/Icon" is named twice'
   'config/objectives/weekly.json' '"id": "Test Weekly"' '"id": "Objectives Claim Reward"'
   'CheckNames: config/objectives/weekly.json: id: the objective group id "Objectives Claim Reward" is also given at config/services/app/sound.json: soundList.39.id (a sound'"'"'s); so no objective group has the id "Test Weekly"'
+  'config/game-modes/tutorial.json' '' ''
+  'config/services/app/level.json: gameModes: no game mode has the gameModeId Tutorial, which the first session starts in'
+  'config/game-modes/main.json' '' ''
+  'config/services/app/level.json: gameModes: no game mode has the gameModeId Main, which the world map'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

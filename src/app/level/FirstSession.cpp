@@ -12,7 +12,7 @@ bool FirstSession::TryHandleFirstSession() {
 }
 
 void FirstSession::StartInitLevel() {
-  const GameModeId mode = startWithNightmareLevel ? GameModeId::Tutorial : GameModeId::Main;
+  const GameModeId mode = StartMode();
   _levelService->TryUnlockGameMode(mode);
   _levelService->StartLevel(mode, 0);
 }

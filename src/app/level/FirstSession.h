@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/level/Events.h"
 #include "app/services/ServiceField.h"
 
 namespace app {
@@ -12,6 +13,8 @@ class FirstSession final : public Object {
  public:
   /// False when this is not the first session.
   bool TryHandleFirstSession();
+  /// The mode whose first level the first session starts.
+  GameModeId StartMode() const { return startWithNightmareLevel ? GameModeId::Tutorial : GameModeId::Main; }
 
  private:
   void StartInitLevel();

@@ -32,6 +32,7 @@ void LevelService::Check() const {
     RefuseSharedId(*shared, "gameModeId");
   }
   SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
+  RefuseWithoutMode(GameModeId::Main, "the world map, the shop and the quests ask for");
   RefuseLevelsOfTwoModes();
 
   // A level is unlocked when the one before it is first won, so the last level unlocks none.
@@ -60,6 +61,16 @@ bool IsInOwnFolder(const GameModeBase& mode, const LevelConfig& config) {
 }
 
 }  // namespace
+
+void LevelService::RefuseWithoutMode(GameModeId gameModeId, std::string_view askedBy) const {
+  if (std::ranges::any_of(gameModes,
+                          [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == gameModeId; }))
+    return;
+  Assets::RefuseValue(&gameModes, "gameModes",
+                      fmt::format("no game mode has the gameModeId {}, which {}; a file that gave it may have been "
+                                  "deleted or moved",
+                                  EnumName(gameModeId), askedBy));
+}
 
 void LevelService::RefuseLevelsOfTwoModes() const {
   // A mode keeps its own record of a level's progress and pays its own drops, so a level in two would be won twice.

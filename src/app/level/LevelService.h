@@ -21,6 +21,8 @@ class LevelService final : public BaseService, public IAppService {
   int GetProgressIndex(GameModeId gameModeId) const;
   bool TryUnlockGameMode(GameModeId gameModeId);
   bool IsFirstSession() const;
+  /// Refuses, at `gameModes`, a service that has no mode of the id, which the code asks for as `askedBy` says.
+  void RefuseWithoutMode(GameModeId gameModeId, std::string_view askedBy) const;
 
   /// These stay set after the level is left, so that the meta game can read its result.
   IGameMode* LastStartedGameMode() const { return _lastStartedGameMode; }

@@ -3,6 +3,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/ids/Names.h"
 #include "app/intro/IntroCutSceneManager.h"
+#include "app/level/LevelService.h"
 #include "app/services/ServiceProvider.h"
 #include "app/tracking/TrackingContexts.h"
 #include "engine/render/Camera.h"
@@ -21,10 +22,25 @@ constexpr int TargetFrameRate = 1000;
 constexpr int TweenCapacity = 500;
 constexpr int SequenceCapacity = 312;
 
+/// The mode that the first session starts in is the level service's, which the code asks for by its id.
+void CheckFirstSessionHasItsMode() {
+  const AppManager* manager = nullptr;
+  try {
+    manager = Assets::Load<GameObject>("scenes/app").GetComponentInChildren<AppManager>();
+  } catch (const ContentError&) {
+    return;  // told where the scene is loaded
+  }
+  if (!manager) return;  // told as the scene's requirement
+  for (const LevelService* service : Assets::LoadAll<LevelService>("config/services/app")) {
+    service->RefuseWithoutMode(manager->GetFirstSession().StartMode(), "the first session starts in");
+  }
+}
+
 }  // namespace
 
 REGISTER_TYPE(AppManager);
 REQUIRE_IN_SCENE("scenes/app", "App Manager", AppManager);
+REGISTER_CONTENT_CHECK(CheckFirstSessionHasItsMode);
 // The SDK's start-up hands over to it, and it starts the app's services.
 SCENE_ROLE_HOLDS("entry", AppManager);
 

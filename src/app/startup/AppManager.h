@@ -15,6 +15,10 @@ namespace app {
 /// Starts the game once the SDK is ready: first the app services, then the first run's intro or the meta game. It
 /// stays for the whole run, and disposes the services at its end.
 class AppManager final : public Component {
+ public:
+  const FirstSession& GetFirstSession() const { return firstSession; }
+
+ private:
   void OnCreate() override;
   void OnDisable() override;
   void OnSdkInitializationComplete();
