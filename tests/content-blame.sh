@@ -458,6 +458,10 @@ rows=(
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Tutorial, which the first session starts in'
   'config/game-modes/main.json' '' ''
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Main, which the world map'
+  'config/tutorials/dialogues.json' '"defaults": { "type": "DialogueConfig" }' '"defaults": { "type": "DialogueCharacterConfig" }'
+  'config/tutorials/dialogues.json: defaults: type: DialogueCharacterConfig has no field dialogues, which welcome writes'
+  'config/arsenal/spells.json' '"type": "SpellConfig"' '"type": "ElementConfig"'
+  'config/arsenal/spells.json: defaults: type: ElementConfig has no field'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

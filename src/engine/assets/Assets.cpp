@@ -184,6 +184,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
     GetDatabase().extendsPlaces.emplace(&asset, extends->Place());
   }
   Documents::CheckBaseClass(json, type.name, type.fields(asset));
+  Documents::CheckDefaultsClass(json, type.name, type.fields(asset));
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;

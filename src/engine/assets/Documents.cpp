@@ -783,6 +783,42 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
 
 namespace {
 
+/// Whether a value was written in the defaults of a bundle, which its entries take.
+bool IsOfDefaults(const JsonPlace* place) {
+  while (place && place->parent) place = place->parent;
+  return place && place->step.ends_with(": defaults");
+}
+
+}  // namespace
+
+void Documents::CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields) {
+  if (!authored.IsObject()) return;
+  // An entry that extends a sibling takes the class that the sibling took.
+  const Json* type = authored.Find("type");
+  const std::vector<std::string> chain = type ? std::vector<std::string>() : ExtendedBy(authored);
+  for (auto base = chain.begin(); !type && base != chain.end(); ++base) {
+    const Json* json = Find(*base).json;
+    type = json && json->IsObject() ? json->Find("type") : nullptr;
+  }
+  if (!type || !type->IsString() || !IsOfDefaults(type->Place())) return;
+  const std::vector<std::string> known = fields.Names();
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : authored.AsObject()) {
+    const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (name == "type" || name == "assetName" || name == "extends" || IsOfDefaults(value.Place())) continue;
+    // A field of the class, or one misspelt from one, says that the class is the one meant.
+    if (fields.Has(name) || !Nearest(name, known).empty()) return;
+    unknown.emplace_back(name);
+  }
+  if (unknown.empty()) return;
+  const std::string entry = authored.Place() ? Describe(*authored.Place()) : std::string();
+  ThrowAt(*type, fmt::format("{} has no field {}, which {} writes; there are: {}", className, fmt::join(unknown, ", "),
+                             entry.substr(entry.rfind(": ") == std::string::npos ? 0 : entry.rfind(": ") + 2),
+                             fmt::join(known, ", ")));
+}
+
+namespace {
+
 /// The path of the document whose root was written at a place with no parent: "file.json" or "file.json: entry".
 std::string DocumentPathOf(const JsonPlace& root) {
   const std::string& origin = root.step;

@@ -76,6 +76,9 @@ void CheckFits(const Object& object, const Json& authored, const std::type_info&
 /// Refuses an "extends" at a document of another class than the one that the extending document gives itself, which
 /// lends members that `fields`, the fields of that class, cannot take.
 void CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields);
+/// Refuses, once at the bundle's `defaults.type`, a class that an entry which takes it has none of the fields of: the
+/// defaults named the wrong class for all the entries, rather than each writing fields that it does not know.
+void CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields);
 
 /// The object as written at a place of a tree: a template's or a scene's root, or a child below it; or null.
 const Json* WrittenAt(const JsonPlace& place);

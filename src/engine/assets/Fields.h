@@ -481,6 +481,11 @@ class FieldList {
   void Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved = {}) const;
   Json Write() const;
   bool Has(std::string_view name) const { return std::ranges::find(_fields, name, &Field::name) != _fields.end(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Field& field : _fields) names.emplace_back(field.name);
+    return names;
+  }
 
   /// A field found by its name: where its value is held, and its codec.
   struct Found {
