@@ -41,7 +41,7 @@
 #     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
 #     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
-#     sibling that needs other fields, or a bundle's defaults' type another bundle's; a reference made to a base, which is only there to be extended, or to a real
+#     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button);
 #     an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a

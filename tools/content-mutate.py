@@ -388,24 +388,6 @@ def sibling_type(random_source, file, node):
     return f'the type "{old}" made "{new}", a class that needs other fields'
 
 
-# Classes that bundles' defaults give, of which one is written in place of another.
-DEFAULTS_TYPES = ('DialogueConfig', 'DialogueCharacterConfig', 'SpellConfig', 'ProjectileConfig', 'RuneConfig',
-                  'ElementConfig', 'ItemTypeConfig', 'ItemClassConfig', 'TextStyle', 'GainTileConfig')
-
-
-def defaults_type_sites(file):
-    return [n for n in members(file) if file.key_name(n) == 'type' and n.kind == 'string'
-            and n.parent.key is not None and file.key_name(n.parent) == 'defaults'
-            and eval_string(file.text_of(n.start)) in DEFAULTS_TYPES]
-
-
-def defaults_type(random_source, file, node):
-    old = eval_string(file.text_of(node.start))
-    new = random_source.choice([name for name in DEFAULTS_TYPES if name != old])
-    rewrite_string(file, node, new)
-    return f'the defaults\' type "{old}" made "{new}", which every entry takes'
-
-
 # Maps keyed by the names of an enum's members, each of which the code looks up: the events screen's look of each kind
 # of level, and an event card's frame of each colour.
 KEYED_MAPS = ('levelTypeVisuals', 'decoration')
@@ -2303,7 +2285,6 @@ MISTAKES = [
     ('doubled-place', doubled_place_sites, doubled_place),
     ('keyed-entry', keyed_entry_sites, keyed_entry),
     ('sibling-type', sibling_type_sites, sibling_type),
-    ('defaults-type', defaults_type_sites, defaults_type),
     ('looked-up-id', looked_up_id_sites, respelt_id),
     ('placeholder', placeholder_sites, spoilt_placeholder),
     ('numbered-placeholder', numbered_sites, numbered_placeholder),

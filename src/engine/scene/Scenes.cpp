@@ -41,14 +41,17 @@ std::vector<Requirement>& Requirements() {
 /// The requirements of one object of a scene that it fails.
 using Unmet = std::vector<const Requirement*>;
 
-/// Another template than `named` that holds all that the requirements ask for, or empty.
-std::string TemplateThatHolds(const Unmet& unmet, const std::string& named) {
+/// Another template than `named` that holds all that the requirements ask for, at its object `below` when that is
+/// given, or empty.
+std::string TemplateThatHolds(const Unmet& unmet, const std::string& named, const std::string& below = {}) {
   for (const std::string& path : Assets::List("templates")) {
     if (path == named) continue;
     try {
-      if (const auto* root = dynamic_cast<const GameObject*>(&Assets::LoadAny(path));
-          root &&
-          std::ranges::all_of(unmet, [&](const Requirement* requirement) { return !requirement->find(*root).empty(); }))
+      const auto* root = dynamic_cast<const GameObject*>(&Assets::LoadAny(path));
+      const Transform* holder = root && !below.empty() ? root->GetTransform().Find(below) : nullptr;
+      const GameObject* held = below.empty() ? root : holder ? &holder->GetGameObject() : nullptr;
+      if (held &&
+          std::ranges::all_of(unmet, [&](const Requirement* requirement) { return !requirement->find(*held).empty(); }))
         return path;
     } catch (const ContentError&) {
       // told where it is loaded
@@ -104,8 +107,10 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
       const Json* authored = AuthoredObject(*place);
       if (authored && authored->IsString()) {
         const std::string& named = authored->AsString();
-        if (path == object && authored->Place()) {
-          if (const std::string other = TemplateThatHolds(unmet, named); !other.empty()) {
+        // Placed at the object or above it, it is the wrong template where another has what is asked for there.
+        if (authored->Place()) {
+          const std::string below = path == object ? std::string() : object.substr(path.size() + 1);
+          if (const std::string other = TemplateThatHolds(unmet, named, below); !other.empty()) {
             return fmt::format("{}: {} has no {}, which the game finds in {}, on {}; {} has one",
                                Documents::Describe(*authored->Place()), named, component, scene, object, other);
           }
