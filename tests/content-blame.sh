@@ -462,6 +462,8 @@ rows=(
   'config/tutorials/dialogues.json: defaults: type: DialogueCharacterConfig has no field dialogues, which welcome writes'
   'config/arsenal/spells.json' '"type": "SpellConfig"' '"type": "ElementConfig"'
   'config/arsenal/spells.json: defaults: type: ElementConfig has no field'
+  'templates/windows/get-more-energy.json' '"timeLeftLocalizedString": "UI/NEXT_ENERGY"' '"timeLeftLocalizedString": "UI/ENERGY_FULL"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.timeLeftLocalizedString: UI/ENERGY_FULL is a text of another shape, which the game shows elsewhere as it is written; here the text leaves out {0}'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -187,7 +187,10 @@ struct Filled {
 
   bool Fills(std::string_view name) const {
     if (const auto position = PositionOf(name)) return !positions || *position < *positions;
-    if (Localization::Globals().Find(name) || VariablesOfTheCode().contains(name)) return true;
+    // A group of variables, as {level}, shows nothing: only its members are values.
+    if (const auto global = Localization::Globals().Find(name))
+      return !dynamic_cast<const VariableGroup*>(global.get());
+    if (VariablesOfTheCode().contains(name)) return true;
     if (byCodesNames && NamesFilledByCode().contains(std::string(name))) return true;
     return std::ranges::any_of(names, [&](const std::string& known) {
       return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
@@ -249,6 +252,14 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
     throw ContentError(*fault);
   }
   if (!unknown.empty()) {
+    if (const auto group = Localization::Globals().Find<VariableGroup>(unknown.front())) {
+      std::vector<std::string> members;
+      for (const auto& [name, member] : group->Members()) members.push_back(unknown.front() + "." + name);
+      throw ContentError(
+          fmt::format("{{{}}} is a group of the variables of {}, which shows nothing; a text names one "
+                      "of its members: {}",
+                      unknown.front(), VariablesFile, fmt::join(members, ", ")));
+    }
     const std::vector<std::string> nearest = Nearest(unknown.front(), filled.Known());
     throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
                                    filled.byCodesNames ? filled.DescribeBesidesNames() : filled.Describe(),
@@ -329,6 +340,45 @@ bool IsShownElsewhereAsWritten(const std::string& table, const std::string& key)
     isShown = true;
   }
   return isShown;
+}
+
+/// Every use of an entry whose values the code declares, by position or by name, with what fills it there.
+std::vector<std::tuple<std::string, std::string, Filled>> DeclaredUses() {
+  std::vector<std::tuple<std::string, std::string, Filled>> uses;
+  for (const auto& [use, user] : UsesByPosition()) {
+    const auto& [table, key, count, shown] = use;
+    uses.emplace_back(table, key, Filled{.positions = count, .shown = shown, .user = user});
+  }
+  for (const auto& [use, user] : UsesByName()) {
+    const auto& [table, key, names] = use;
+    uses.emplace_back(table, key, Filled{.names = names, .positions = 0, .user = user});
+  }
+  return uses;
+}
+
+/// Where an entry that does not fit one use of it fits another that declares its values, the entry is right as it is
+/// written and the field that names it for this use names a text of another shape: it is told there, once.
+void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string& key, const Filled& filled,
+                                    const LocatedError& error) {
+  if (filled.user.empty() || error.place.empty()) return;
+  const bool fitsAnother = std::ranges::any_of(DeclaredUses(), [&](const auto& use) {
+    const auto& [useTable, useKey, other] = use;
+    if (useTable != table || useKey != key || other.user == filled.user) return false;
+    try {
+      CheckEntry(table, key, other);
+      return true;
+    } catch (const ContentError&) {
+      return false;
+    }
+  });
+  if (!fitsAnother) return;
+  std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
+  if (const std::string named = fmt::format(", where {} names it", filled.user); message.ends_with(named)) {
+    message.remove_suffix(named.size());
+  }
+  throw LocatedError(filled.user, fmt::format("{}/{} is a text of another shape, which the game shows elsewhere as it "
+                                              "is written; here {}",
+                                              table, key, message));
 }
 
 /// Every variable that the code needs.
@@ -420,13 +470,13 @@ void CheckStringTables() {
   if (!respelt.empty()) throw ContentError(fmt::format("{}", fmt::join(respelt, "; ")));
 
   CheckRespeltEntries();
-  for (const auto& [use, user] : UsesByPosition()) {
-    const auto& [table, key, count, shown] = use;
-    CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
-  }
-  for (const auto& [use, user] : UsesByName()) {
-    const auto& [table, key, names] = use;
-    CheckEntry(table, key, {.names = names, .positions = 0, .user = user});
+  for (const auto& [table, key, filled] : DeclaredUses()) {
+    try {
+      CheckEntry(table, key, filled);
+    } catch (const LocatedError& error) {
+      ThrowAtUserWhereShownElsewhere(table, key, filled, error);
+      throw;
+    }
   }
 }
 
