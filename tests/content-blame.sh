@@ -464,6 +464,10 @@ rows=(
   'config/arsenal/spells.json: defaults: type: ElementConfig has no field'
   'templates/windows/get-more-energy.json' '"timeLeftLocalizedString": "UI/NEXT_ENERGY"' '"timeLeftLocalizedString": "UI/ENERGY_FULL"'
   'templates/windows/get-more-energy.json: GetMoreEnergyScreen.timeLeftLocalizedString: UI/ENERGY_FULL is a text of another shape, which the game shows elsewhere as it is written; here the text leaves out {0}'
+  'config/services/app/objective.json' '{ "id": "KillEnemies", "description": "Objectives/KILL_ENEMIES" },' ''
+  'config/services/app/objective.json: requirementDescriptions: no entry gives the text of the requirement kind KillEnemies'
+  'config/sdk/id-config.json' '"DeckOverview PlayButton", "ApplyFuse", "UnlockNewTower"' '"DeckOverview PlayButton", "UnlockNewTower"'
+  'config/sdk/id-config.json: contextList.0.idList: leaves out the sound "ApplyFuse"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1,4 +1,5 @@
 #include "app/ids/Names.h"
+#include "app/sound/SoundId.h"
 #include "engine/assets/Documents.h"
 #include "sdk/id/IdService.h"
 
@@ -12,6 +13,9 @@ struct Mirror {
   const char* what;
   std::vector<std::string> (*ids)();
   const char* owner = "the code has";
+  /// Where each entry is also a name that content must give, the ids that it gives: an entry that none of them is, is
+  /// told as such a name, once, and not here.
+  std::vector<std::string> (*given)() = nullptr;
 };
 
 /// The contexts that the authoring tools offer where a field takes one of the code's own ids, or a hero's. A context's
@@ -26,6 +30,7 @@ const std::vector<Mirror>& Mirrors() {
       {"GainedWindowFlourish", FlourishKind::What, &FlourishKind::Vocabulary},
       {"Highlight", HighlightTargetKind::What, &HighlightTargetKind::Vocabulary},
       {"Buttons", ButtonKind::What, &ButtonKind::Vocabulary},
+      {"Sound", SoundKind::What, &SoundKind::Vocabulary, "the code has", &SoundKind::Known},
       {"HeroSelection", HeroKind::What, &HeroKind::Known, "there is"},
   };
   return mirrors;
@@ -58,10 +63,12 @@ void CheckIdConfigMirrorsTheCode() {
     std::vector<std::pair<std::string, std::string>> entries;
     CollectIds(config, *context, entries);
     const std::vector<std::string> every = mirror.ids();
+    const std::vector<std::string> given = mirror.given ? mirror.given() : std::vector<std::string>();
     std::vector<std::string> listed;
     for (const auto& [id, place] : entries) {
       listed.push_back(id);
       if (std::ranges::find(every, id) != every.end()) continue;
+      if (mirror.given && std::ranges::find(given, id) == given.end()) continue;
       const std::vector<std::string> nearest = Nearest(id, every);
       faults.push_back(
           fmt::format("{}: {} no {} \"{}\"{}", place, mirror.owner, mirror.what, id,

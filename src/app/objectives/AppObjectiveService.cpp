@@ -65,6 +65,21 @@ void AppObjectiveService::Check() const {
   for (const RequirementDescription& requirement : requirementDescriptions) {
     Localization::CheckFilledBy(requirement.description, {RequirementCountName});
   }
+  // The Quests window shows an objective by its requirement kind's text: one that no entry gives would keep the text
+  // that its row showed before, of another kind, placeholders and all.
+  std::map<std::string, std::string> missing;
+  for (const BaseObjectiveGroupConfig* group : objectiveGroupConfigs) {
+    for (const auto& objective : group->Objectives()) {
+      if (objective && !TryGetRequirementLocalization(objective->Id())) missing.emplace(objective->Id(), group->Path());
+    }
+  }
+  if (missing.empty()) return;
+  std::vector<std::string> kinds;
+  for (const auto& [kind, group] : missing) kinds.push_back(fmt::format("{}, which {} asks for", kind, group));
+  const JsonPlace* place = PlaceOfValue(&requirementDescriptions);
+  throw LocatedError(place ? Documents::Describe(*place) : Assets::OriginOf(*this) + ": requirementDescriptions",
+                     fmt::format("no entry gives the text of the requirement kind{} {}", kinds.size() == 1 ? "" : "s",
+                                 fmt::join(kinds, "; ")));
 }
 
 void AppObjectiveService::InitializeObjectives() {

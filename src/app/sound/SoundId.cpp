@@ -1,5 +1,6 @@
 #include "app/sound/SoundId.h"
 
+#include "app/ids/IdContainer.h"
 #include "app/sound/SoundService.h"
 #include "engine/assets/Documents.h"
 #include "engine/core/Respelling.h"
@@ -13,6 +14,56 @@ std::vector<std::string> SoundKind::Known() {
     for (const std::string& id : service->SoundIds()) ids.push_back(id);
   }
   return ids;
+}
+
+std::vector<std::string> SoundKind::Vocabulary() {
+  using namespace IdContainer::Sound;
+  return {HeroProjectileHit,
+          HeroProjectileShoot,
+          AOETowerShoot,
+          VarnelTowerShoot,
+          CannonTowerShoot,
+          BuildingBuild,
+          BuildingBuildSuccess,
+          CoinDrop,
+          CoinCollectStart,
+          VisibleCountdownStarted,
+          CountdownDrum,
+          WaveRewardPicked,
+          TownHouseDestroy,
+          TownHouseDamage,
+          HeroWalk,
+          HeroDeath,
+          HeroTakeDamage,
+          GlobalButtonClick,
+          WaveStart,
+          DefaultLevelBackgroundMusic,
+          WaveRewardShow,
+          PoisonDebuff,
+          IceDebuff,
+          FireSpell,
+          MetaGameWindowChange,
+          ThrowerHitDetonation1,
+          DeamonShoot,
+          FireSpellBig01,
+          SpiderLanding01,
+          MetaItemUpgrade,
+          MetaBuildingUpgrade,
+          MetaGameMusic,
+          GenericDieSoundEnemies,
+          HeroApplyRune,
+          SecondAttackMeteor,
+          SecondAttackHammer,
+          SecondAttackelectricBlast,
+          ItemDetailsEquip,
+          GainReward,
+          ObjectivesClaimReward,
+          DeckOverviewPlayButton,
+          ApplyFuse,
+          UnlockNewTower,
+          BuyCoins,
+          BuyDiamonds,
+          OpenChest};
 }
 
 namespace {
