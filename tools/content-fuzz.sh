@@ -47,12 +47,13 @@
 #     an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
 #     component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
 #     made a window's that its step may not begin on, or a step's skips made to need all at once (AllConditions);
-#   texts: a placeholder spoilt, given a name that only other texts' code fills or written as the first value ({0}
-#     for a name that the code fills), or a number past the values that the code passes (a template's own text too),
-#     or put in a text that a field shows with no values; a unit of a countdown's time left out above one that it still
-#     shows; an icon, colour or size tag misspelt, left open or closed out of turn, in a table or outside one, or a
-#     <br> or a closing tag without its '>'; a text emptied, or one that the code shows removed; a text variable's
-#     name or entry misspelt, or its entry made another real text, of another shape;
+#   texts: a placeholder spoilt, given a name that only other texts' code fills or a group of the variables ({level})
+#     or written as the first value ({0} for a name that the code fills), or a number past the values that the code
+#     passes (a template's own text too), or put in a text that a field shows with no values; a unit of a
+#     countdown's time left out above one that it still shows; an icon, colour or size tag misspelt, left open or
+#     closed out of turn, in a table or outside one, or a <br> or a closing tag without its '>'; a text emptied, or
+#     one that the code shows removed; a text variable's name or entry misspelt, or its entry made another real text,
+#     of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
 #     case, one that a pattern covers deleted, a folder pattern at no folder, another kind's or a sibling kind's, a
 #     broken map row or a trap spot off every lane;

@@ -487,7 +487,7 @@ def spoilt_placeholder(random_source, file, node):
     found = random_source.choice(list(PLACEHOLDER.finditer(text)))
     inside = found.group()[1:-1]
     name, colon, pattern = inside.partition(':')
-    how = random_source.randrange(7)
+    how = random_source.randrange(8)
     if how == 6 and not name.isdigit():
         # A name that the code fills written as the first value, as "x{0}" for "x{amount}".
         new, what = text[:found.start()] + '{0' + colon + pattern + '}' + text[found.end():], 'the first value by number'
@@ -502,6 +502,9 @@ def spoilt_placeholder(random_source, file, node):
     elif how == 4:
         other = 'count' if name == 'amount' else 'amount'
         new, what = text[:found.start()] + '{' + other + colon + pattern + '}' + text[found.end():], 'a name that other texts\' code fills'
+    elif how == 7:
+        # A group of the text variables, which shows nothing, for one of its members: "{level}" for "{level.max_wave}".
+        new, what = text[:found.start()] + '{level' + colon + pattern + '}' + text[found.end():], 'a group of the variables'
     else:
         new, what = text[:found.start()] + '{' + name + ':plural:' + name + '}' + text[found.end():], 'a plural of one form'
     rewrite_string(file, node, new)
