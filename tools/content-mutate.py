@@ -883,10 +883,14 @@ def falling_row(random_source, file, node):
     return f'{describe(file, node)}: {old} made {new}, below the {last} before it', file.path
 
 
-def free_hero_sites(file):
-    """A hero that must be unlocked, whose offer sells it."""
-    return [n for n in members(file) if file.path == 'config/hero-selection.json'
-            and file.key_name(n) == 'needsUnlocking' and file.text_of(n.start) == 'true']
+def written_sites(path, key, text):
+    """The members of one file with that key, written as that text."""
+    return lambda file: [n for n in members(file) if file.path == path
+                         and file.key_name(n) == key and file.text_of(n.start) == text]
+
+
+# A hero that must be unlocked, whose offer sells it.
+free_hero_sites = written_sites('config/hero-selection.json', 'needsUnlocking', 'true')
 
 
 def free_hero(random_source, file, node):
@@ -911,10 +915,8 @@ def listed_id(random_source, file, node):
     return f'{describe(file, node)}: the id "{old}" respelt "{new}"'
 
 
-def kept_product_sites(file):
-    """A product of the store that the store keeps, which the shop may sell a hero with."""
-    return [n for n in members(file) if file.path == 'config/sdk/iap-config.json'
-            and file.key_name(n) == 'type' and file.text_of(n.start) == '"NonConsumable"']
+# A product of the store that the store keeps, which the shop may sell a hero with.
+kept_product_sites = written_sites('config/sdk/iap-config.json', 'type', '"NonConsumable"')
 
 
 def consumed_product(random_source, file, node):
