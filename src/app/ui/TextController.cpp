@@ -64,14 +64,7 @@ void CheckTextsShownWithValues() {
       faults.emplace_back(error.what());
       continue;
     }
-    std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
-    if (const std::string named = fmt::format(", where {} names it", where); message.ends_with(named)) {
-      message.remove_suffix(named.size());
-    }
-    faults.push_back(
-        fmt::format("{}: {}/{} is a text of another shape, which the game shows elsewhere as it is "
-                    "written; here {}",
-                    where, text.Table(), text.Key(), message));
+    faults.emplace_back(Localization::AtUserOfTextShownElsewhere(text.Table(), text.Key(), where, error).what());
   }
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }

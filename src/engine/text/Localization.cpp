@@ -372,13 +372,7 @@ void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string&
     }
   });
   if (!fitsAnother) return;
-  std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
-  if (const std::string named = fmt::format(", where {} names it", filled.user); message.ends_with(named)) {
-    message.remove_suffix(named.size());
-  }
-  throw LocatedError(filled.user, fmt::format("{}/{} is a text of another shape, which the game shows elsewhere as it "
-                                              "is written; here {}",
-                                              table, key, message));
+  throw Localization::AtUserOfTextShownElsewhere(table, key, filled.user, error);
 }
 
 /// Every variable that the code needs.
@@ -628,6 +622,17 @@ void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_l
 void Localization::CheckEachWritten(const LocalizedString& text,
                                     const std::function<void(const std::string& written)>& check) {
   ForEachWritten(text.Table(), text.Key(), check);
+}
+
+LocatedError Localization::AtUserOfTextShownElsewhere(std::string_view table, std::string_view key,
+                                                      const std::string& user, const LocatedError& error) {
+  std::string_view message = std::string_view(error.what()).substr(error.place.size() + 2);
+  if (const std::string named = fmt::format(", where {} names it", user); message.ends_with(named)) {
+    message.remove_suffix(named.size());
+  }
+  return {user,
+          fmt::format("{}/{} is a text of another shape, which the game shows elsewhere as it is written; here {}",
+                      table, key, message)};
 }
 
 void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {

@@ -186,6 +186,11 @@ void CheckEachWritten(const LocalizedString& text, const std::function<void(cons
 /// code fills anywhere are let be, since a component may fill some besides.
 void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user);
 
+/// The fault of an entry that fits where the game shows it elsewhere, told at `user`, which names it here: `error`, the
+/// entry's own fault there, without its table and entry.
+LocatedError AtUserOfTextShownElsewhere(std::string_view table, std::string_view key, const std::string& user,
+                                        const LocatedError& error);
+
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();
 
