@@ -468,6 +468,11 @@ rows=(
   'config/services/app/objective.json: requirementDescriptions: no entry gives the text of the requirement kind KillEnemies'
   'config/sdk/id-config.json' '"DeckOverview PlayButton", "ApplyFuse", "UnlockNewTower"' '"DeckOverview PlayButton", "UnlockNewTower"'
   'config/sdk/id-config.json: contextList.0.idList: leaves out the sound "ApplyFuse"'
+  'templates/meta-game/resource-panel.json' '"coinCurrencyDisplay": "Coins", "diamondCurrencyDisplay": "Diamonds"'
+  '"coinCurrencyDisplay": "Diamonds", "diamondCurrencyDisplay": "Coins"'
+  'templates/meta-game/resource-panel.json: ResourcePanelController.coinCurrencyDisplay: names a counter whose icon, Icon, shows art/icons/diamond, the icon of the Diamonds; the code shows the Coins in it'
+  'templates/ui/counter.json' '"sprite": "art/icons/coin"' '"sprite": "art/icons/diamond"'
+  'templates/ui/counter.json: Icon.Image.sprite: art/icons/diamond is the icon of the Diamonds; the code shows the Coins beside it'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -787,6 +787,25 @@ def tag_layer(random_source, file, node):
     return f'{describe(file, target)}: the {key} "{old}" made "{new}"'
 
 
+# Fields that name the counter in which the code shows one currency, by the component that holds them.
+COUNTER_FIELDS = {'ResourcePanelController': ('coinCurrencyDisplay', 'diamondCurrencyDisplay', 'energyCurrencyDisplay')}
+
+
+def counter_sites(file):
+    return [n for n in file.nodes if n.kind == 'object' and file.key_name(n) in COUNTER_FIELDS
+            and sum(member_of(file, n, key) is not None for key in COUNTER_FIELDS[file.key_name(n)]) >= 2]
+
+
+def swapped_counters(random_source, file, node):
+    """Two counters of one panel swapped: the coins shown in the counter with the diamond's icon."""
+    fields = [c for key in COUNTER_FIELDS[file.key_name(node)] if (c := member_of(file, node, key)) is not None]
+    a, b = random_source.sample(fields, 2)
+    a_text, b_text = file.text_of(a.start), file.text_of(b.start)
+    for target, text in sorted([(a, b_text), (b, a_text)], key=lambda pair: -pair[0].start):
+        file.replace(file.offset(target.start), file.end_offset(target.start), text)
+    return f'{describe(file, node)}: swapped the counters {a_text} of {file.key_name(a)} and {b_text} of {file.key_name(b)}'
+
+
 def wave_sites(file):
     """A lane's line of phrases: a digit's value, or its "monsters"."""
     return [n for n in members(file) if n.kind == 'string' and file.path.startswith('levels/')
@@ -2326,6 +2345,7 @@ MISTAKES = [
     ('null-text', null_text_sites, null_text),
     ('unknown-null', unknown_null_sites, unknown_null),
     ('tag-layer', tag_layer_sites, tag_layer),
+    ('swapped-counters', counter_sites, swapped_counters),
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
     ('falling-step', falling_step_sites, falling_step),

@@ -1,5 +1,7 @@
 #include "ingame/reward_drops/CoinPanelController.h"
 
+#include "app/ids/ValueContainers.h"
+#include "app/wallet/CurrencyIcons.h"
 #include "engine/text/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -8,6 +10,8 @@
 namespace ingame {
 
 REGISTER_TYPE(CoinPanelController);
+// The level's coins go to the wallet's at its end.
+CURRENCY_SHOWN_BESIDE(CoinPanelController, iconTransform, CurrencyTypes::Coins);
 
 void CoinPanelController::OnEnable() {
   resourceText->SetText(std::to_string(_currentShownValue));

@@ -1,11 +1,14 @@
 #include "metagame/resource_panel/CurrencyDisplayController.h"
 
+#include "app/ids/ValueContainers.h"
 #include "app/ui/ButtonController.h"
 #include "app/ui/ParticlesMoveToTarget.h"
 #include "app/ui/TextController.h"
+#include "app/wallet/CurrencyIcons.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/windows/WindowExtensions.h"
 #include "engine/tween/Tweens.h"
+#include "metagame/resource_panel/ResourcePanelController.h"
 #include "sdk/logger/Logger.h"
 
 namespace metagame {
@@ -13,6 +16,12 @@ namespace metagame {
 REGISTER_TYPE(CurrencyDisplayController, MaxCapacityCurrencyDisplayController);
 TEXT_SHOWN_WITH(CurrencyDisplayController, currencyText, 1);
 TEXT_SHOWN_WITH(MaxCapacityCurrencyDisplayController, currencyText, 2);
+CURRENCY_SHOWN_IN(ResourcePanelController, coinCurrencyDisplay, CurrencyDisplayController, currencyIcon,
+                  CurrencyTypes::Coins);
+CURRENCY_SHOWN_IN(ResourcePanelController, diamondCurrencyDisplay, CurrencyDisplayController, currencyIcon,
+                  CurrencyTypes::Diamonds);
+CURRENCY_SHOWN_IN(ResourcePanelController, energyCurrencyDisplay, MaxCapacityCurrencyDisplayController, currencyIcon,
+                  CurrencyTypes::Energy);
 
 namespace {
 constexpr int MinimumParticles = 100;
