@@ -288,6 +288,7 @@ config/tutorials/meta/upgrade-new-item.json@s/"clickButtonId": "Upgrade", "handD
 config/tutorials/meta/equip-item.json@s/"clickButtonId": "Invetory"/"clickButtonId": "Shop"/@config/tutorials/meta/equip-item.json: steps.1.logics.0.clickButtonId: "Shop" opens ShopWindow, and the next step begins on EquipHeroScreen
 config/tutorials/steps.json@s/"requiredSkipConditions": "AnyCondition"/"requiredSkipConditions": "AllConditions"/@config/tutorials/steps.json: _first-tap: requiredSkipConditions: AllConditions, but its skips look for 12 windows on top as the step begins
 config/services/metagame/tutorial.json@s#"config/tutorials/meta/upgrade-item", #"config/tutorials/meta/upgrade-item", "config/tutorials/level/two-roads", #@config/services/metagame/tutorial.json: allTutorialsInContext.4: expected a metagame::TutorialConfig, found an ingame::TutorialConfig
+templates/arsenal/blasts.json@s/"direction": -60, "speed": 22/"direction": -60, "speed": -22/@templates/arsenal/blasts.json: meteor: Falling.ParticleSystem.speed: -22 is out of bounds; it must be from 0 to 10000
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -24,8 +24,9 @@
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
-#     component too: a text's size, a camera's width or clearance, a collider's radius, an object's scale, a hit box's
-#     share, a tint's strength; a sound's delay, a notification's hours; a tutorial's wood or the counts that it waits
+#     component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a collider's
+#     radius, an object's scale, a hit box's share, a tint's strength; a sound's delay, a notification's hours; a
+#     tutorial's wood or the counts that it waits
 #     for), a [min, max] range or an anchor's corners written backwards, or 0 where that is too small to see or touch,
 #     a wave of thousands or of days, a tutorial's jump or an objective's step out of its steps, a chained objective's
 #     step whose count is not above the last, an upgrade cost's row or a rarity's maxLevel below the one before, a

@@ -1010,7 +1010,8 @@ BOUNDED.update({key: 'config/' for key in SHARES})
 # duration, a share, a radius.
 BOUNDED_HOLDERS = {
     'alpha': 'CanvasGroup', 'radius': ('CircleCollider', 'spellBehaviourSettings', 'RingRenderer'),
-    'speed': ('movement', 'trajectoryPreferences'), 'size': ('Text',), 'minScale': ('Text',),
+    'speed': ('movement', 'trajectoryPreferences', 'ParticleSystem'), 'size': ('Text', 'ParticleSystem'),
+    'lifetime': ('ParticleSystem',), 'minScale': ('Text',),
     'minimumWidth': ('Camera',), 'orthographicSize': ('Camera',), 'thickness': ('RingRenderer',),
     'width': ('LineRenderer',), 'spriteScale': ('Image',), 'duration': ('TweenAnimation', 'floaterAnimationSettings',
     'cameraShakeSettings'), 'delay': ('TweenAnimation',), 'rate': ('ParticleSystem',), 'drag': ('ParticleSystem',),

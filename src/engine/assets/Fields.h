@@ -202,13 +202,16 @@ RequiredField<T> Required(T& value) {
   return {value};
 }
 
-/// A list of numbers, each of which `Within` bounds; so are a vector's axes, such as a `Vec2`'s.
+/// A list of numbers, each of which `Within` bounds; so are a vector's axes, such as a `Vec2`'s, and both ends of a
+/// `Spread`, written as one number or as [min, max].
 template <class T>
 inline constexpr bool IsNumberList = false;
 template <class T>
 inline constexpr bool IsNumberList<std::vector<T>> = std::is_arithmetic_v<T>;
 template <glm::length_t Length, class T, glm::qualifier Q>
 inline constexpr bool IsNumberList<glm::vec<Length, T, Q>> = std::is_arithmetic_v<T>;
+template <>
+inline constexpr bool IsNumberList<Spread> = true;
 
 /// A number that may be left out, as a text's own size in place of its style's: bounded when it is given.
 template <class T>
@@ -417,7 +420,9 @@ template <class T>
 std::vector<double> AsNumbers(const void* field) {
   std::vector<double> numbers;
   const T& list = *static_cast<const T*>(field);
-  if constexpr (requires { list.length(); }) {
+  if constexpr (std::is_same_v<T, Spread>) {
+    numbers = {list.min, list.max};
+  } else if constexpr (requires { list.length(); }) {
     for (glm::length_t axis = 0; axis < list.length(); ++axis) numbers.push_back(static_cast<double>(list[axis]));
   } else {
     for (const auto number : list) numbers.push_back(static_cast<double>(number));

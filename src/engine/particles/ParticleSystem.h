@@ -120,6 +120,7 @@ class ParticleSystem final : public Renderer {
   Spread direction{0.f, 360.f};
 
   Spread lifetime = 1.f;
+  /// How fast it sets off along its direction, which alone gives the way.
   Spread speed = 0.f;
   /// The width; the height follows the sprite.
   Spread size = 0.25f;
@@ -153,9 +154,9 @@ class ParticleSystem final : public Renderer {
 
   FIELDS_WITH(Renderer, autoPlay, loop, unscaled, prewarm, destroyWhenStopped, space, Within(maxParticles, 1, 10000),
               Within(duration, 0.01, 3600), Within(rate, 0, 10000), bursts, shape, Within(radius, 0, 10000),
-              Within(box, 0, 10000), direction, lifetime, speed, size, rotation, spin, colors, sprites,
-              Within(gravity, -10000, 10000), Within(drag, 0, 100), sizeOverLife, alphaOverLife, colorOverLife,
-              alignToVelocity, additive)
+              Within(box, 0, 10000), direction, Within(lifetime, 0, 3600), Within(speed, 0, 10000),
+              Within(size, 0, 10000), rotation, spin, colors, sprites, Within(gravity, -10000, 10000),
+              Within(drag, 0, 100), sizeOverLife, alphaOverLife, colorOverLife, alignToVelocity, additive)
 };
 
 }  // namespace engine

@@ -79,8 +79,9 @@ struct PricedProbe : Asset {
   std::vector<int> prices;
   Vec2 share{0.5f};
   std::optional<float> size;
+  Spread pace;
 
-  FIELDS(Within(Required(prices), 0, 100), Within(share, 0, 1), Within(size, 1, 100))
+  FIELDS(Within(Required(prices), 0, 100), Within(share, 0, 1), Within(size, 1, 100), Within(pace, 0, 10))
 };
 
 /// Whose period has no default that would be right, so content writes it.
@@ -248,11 +249,16 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "config/untimed.json: period: required, but missing"},
       {{{"config/endless", R"({"type": "PeriodProbe", "period": 0})"}},
        "config/endless.json: period: 0 is out of bounds; it must be from 1 to 10"},
-      // A vector's axes are bounded each, also when one number gives both; a number that may be left out, when given.
+      // A vector's axes and a spread's ends are bounded each, also when one number gives both; a number that may be
+      // left out, when given.
       {{{"config/shared", R"({"type": "PricedProbe", "prices": [1], "share": [0.5, 45]})"}},
        "config/shared.json: share.1: 45 is out of bounds; it must be from 0 to 1"},
       {{{"config/shared2", R"({"type": "PricedProbe", "prices": [1], "share": 45})"}},
        "config/shared2.json: share: 45 is out of bounds; it must be from 0 to 1"},
+      {{{"config/paced", R"({"type": "PricedProbe", "prices": [1], "pace": -2})"}},
+       "config/paced.json: pace: -2 is out of bounds; it must be from 0 to 10"},
+      {{{"config/paced2", R"({"type": "PricedProbe", "prices": [1], "pace": [-1, 2]})"}},
+       "config/paced2.json: pace.0: -1 is out of bounds; it must be from 0 to 10"},
       {{{"config/sized", R"({"type": "PricedProbe", "prices": [1], "size": 0})"}},
        "config/sized.json: size: 0 is out of bounds; it must be from 1 to 100"},
       // An object at scale 0 that nothing grows is never seen.
