@@ -20,6 +20,16 @@ rows=(
   "buy-coins.recipe:2: level '19' must be a number from -60 to 0"
   effects/buy-coins.recipe '^hit 0.05 -4 0.14 sine 3136' 'hit 0.05 -4 sine 3136'
   "buy-coins.recipe:5: the length 'sine' must be a number from 0.005 to 4"
+  effects/wave-start.recipe '^notes 0 -2 47 ' 'notes 0 -2 470 '
+  "wave-start.recipe:4: the instrument '470' must be drums or a General MIDI program from 0 to 127"
+  effects/ice-debuff.recipe '^hit 0 0 0.3 sine 2794$' 'hit 0 0 0.3 sine 0'
+  "ice-debuff.recipe:4: the frequency '0' must be from 20 to 20000 Hz"
+  effects/building-build.recipe '^hit 0.61 -1 0.11 sine 500/380' 'hit 0.61 -1 0.11 sine 500/38000'
+  "building-build.recipe:10: the frequency '38000' must be from 20 to 20000 Hz"
+  effects/buy-coins.recipe 'bandpass 6000 2q tremolo 19 100' 'bandpass 6000 2000q tremolo 19 100'
+  "buy-coins.recipe:10: the bandpass's width '2000q' must be from 0.1q to 100q"
+  effects/ice-debuff.recipe '^finish reverb 40 20 40' 'finish reverb 400 20 40'
+  'ice-debuff.recipe:8: could not make the clip'
   music/default-level-background-music.abc '^Q:1/4=144$' 'Q:1/4=144000'
   "default-level-background-music.abc:8: the tempo '1/4=144000' plays 144000 quarter notes a minute"
   music/default-level-background-music.abc '^% loop 66.666667' '% loop 76.666667'

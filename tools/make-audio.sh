@@ -32,6 +32,68 @@ number() {
     fail "$1 '$2' must be a number from $3 to $4"
 }
 
+# What is heard, in hertz, and below half the rate, so that a tone or a filter plays as written rather than silent or
+# folded back.
+lowest=20 highest=20000
+
+# hertz WHAT VALUE: fails the line unless VALUE is a frequency from $lowest to $highest hertz: a number ("k" for
+# thousands), a note (A4, C#5, Bb3; octave 4 when none is written) or semitones from A4 (%-12).
+hertz() {
+  local heard
+  heard=$(awk -v value="$2" '
+    BEGIN {
+      split("0 2 -9 -7 -5 -4 -2", letters, " ")
+      if (value ~ /^([0-9]+\.?[0-9]*|\.[0-9]+)k?$/) hz = (value + 0) * (value ~ /k$/ ? 1000 : 1)
+      else if (value ~ /^%-?([0-9]+\.?[0-9]*|\.[0-9]+)$/) hz = 440 * 2 ^ (substr(value, 2) / 12)
+      else if (value ~ /^[A-G][#b]?[0-9]?$/) {
+        semitones = letters[index("ABCDEFG", substr(value, 1, 1))] + (value ~ /#/) - (value ~ /^.b/)
+        octave = value ~ /[0-9]$/ ? substr(value, length(value)) : 4
+        hz = 440 * 2 ^ ((semitones + 12 * (octave - 4)) / 12)
+      } else exit
+      print hz
+    }')
+  [[ -n $heard && $(calculate "($heard >= $lowest && $heard <= $highest)") == 1 ]] ||
+    fail "$1 '$2' must be from $lowest to $highest Hz, what is heard"
+}
+
+# sounds WORD...: bounds the numbers of a layer's synth and of the SoX effects after it, or of a finish, that SoX takes
+# without a fault and plays otherwise than meant: a tone's frequency (each end of a sweep, "500/380"), a filter's
+# frequency and its width in q, and a tremolo's speed. SoX refuses the others itself, at the line.
+sounds() {
+  local word frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
+  while (($# > 0)); do
+    word=$1
+    shift
+    case $word in
+      sine | square | triangle | sawtooth | trapezium | exp | pluck)
+        [[ ${1-} =~ ^(create|mix|amod|fmod)$ ]] && shift
+        # A frequency starts with a figure, a sign or a note's letter; the words of effects are written in lower case.
+        if [[ ${1-} =~ ^[-0-9.%A-G] ]]; then
+          [[ $1 =~ ^${frequency}([:+/-]${frequency})?$ ]] ||
+            fail "the frequency '$1' must be hertz, a note as G6, semitones from A4 as %-12 or two for a sweep, 500/380"
+          hertz "the frequency" "${BASH_REMATCH[1]}"
+          [[ -z ${BASH_REMATCH[3]} ]] || hertz "the frequency" "${BASH_REMATCH[3]}"
+          shift
+        fi
+        ;;
+      lowpass | highpass | bandpass | bandreject | allpass | equalizer)
+        [[ ${1-} =~ ^-[12c]$ ]] && shift
+        hertz "the $word's frequency" "${1-}"
+        shift
+        if [[ ${1-} =~ q$ ]]; then
+          awk -v q="${1%q}" 'BEGIN { exit !(q ~ /^([0-9]+\.?[0-9]*|\.[0-9]+)$/ && q >= 0.1 && q <= 100) }' ||
+            fail "the $word's width '$1' must be from 0.1q to 100q"
+          shift
+        fi
+        ;;
+      tremolo)
+        number "the tremolo's speed" "${1-}" 0.1 $highest
+        shift
+        ;;
+    esac
+  done
+}
+
 # SoX with repeatable noise and no dither.
 sox() { command sox -R -D -V1 "$@"; }
 
@@ -98,11 +160,22 @@ make_effect() {
         number "the loop's length" "${1-}" 0.05 $room
         loop=$1 loopLine=$number
         ;;
-      finish) finish=("$@") ;;
+      finish)
+        sounds "$@"
+        # SoX's own faults in the effects are told here, at the line, rather than at the mix.
+        sox -n -n synth 0.01 sine "$@"
+        finish=("$@")
+        ;;
       hit | swell | notes)
         number "the start" "${1-}" 0 $room
         number "the gain" "${2-}" -60 20
-        [[ $word == notes ]] || number "the length" "${3-}" 0.005 $room
+        if [[ $word == notes ]]; then
+          [[ ${3-} == drums || ${3-} =~ ^([0-9]|[1-9][0-9]|1[01][0-9]|12[0-7])$ ]] ||
+            fail "the instrument '${3-}' must be drums or a General MIDI program from 0 to 127"
+        else
+          number "the length" "${3-}" 0.005 $room
+          sounds "${@:4}"
+        fi
         if [[ $(calculate "($1 >= $latest)") == 1 ]]; then latest=$1 latestLine=$place; fi
         "layer_$word" "${@:3}"
         sox "$work/layer.wav" "$work/$number.wav" gain -n "$(calculate "$2 - 18")" pad "$1" 0
