@@ -289,6 +289,8 @@ config/tutorials/meta/equip-item.json@s/"clickButtonId": "Invetory"/"clickButton
 config/tutorials/steps.json@s/"requiredSkipConditions": "AnyCondition"/"requiredSkipConditions": "AllConditions"/@config/tutorials/steps.json: _first-tap: requiredSkipConditions: AllConditions, but its skips look for 12 windows on top as the step begins
 config/services/metagame/tutorial.json@s#"config/tutorials/meta/upgrade-item", #"config/tutorials/meta/upgrade-item", "config/tutorials/level/two-roads", #@config/services/metagame/tutorial.json: allTutorialsInContext.4: expected a metagame::TutorialConfig, found an ingame::TutorialConfig
 templates/arsenal/blasts.json@s/"direction": -60, "speed": 22/"direction": -60, "speed": -22/@templates/arsenal/blasts.json: meteor: Falling.ParticleSystem.speed: -22 is out of bounds; it must be from 0 to 10000
+config/items/hunter-bow.json@/"legendary": { "extends": "config\/items\/bases\/_bow-legendary" }/d;s/"epic": { "extends": "config\/items\/bases\/_bow-epic" },/"epic": { "extends": "config\/items\/bases\/_bow-epic" }/@config/items/hunter-bow.json: assets: there must be one entry for rarity 4, and there are [common, uncommon, rare, epic]
+config/items/types.json@s#"rarityItemConfigs": "config/items/hunter-bow/\*"#"rarityItemConfigs": ["config/items/hunter-bow/common", "config/items/hunter-bow/rare", "config/items/hunter-bow/rare"]#@config/items/types.json: hunter-bow: rarityItemConfigs.2: "config/items/hunter-bow/rare" is named twice in the list; first at config/items/types.json: hunter-bow: rarityItemConfigs.1
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

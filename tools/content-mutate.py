@@ -404,16 +404,20 @@ def keyed_entry(random_source, file, node):
         new = old[0] + old[1:].lower() if old[1:] != old[1:].lower() else old.lower()
         file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
         return f'the key "{old}" of {file.key_name(node.parent)} written "{new}"'
+    remove_entry(file, node)
+    return f'the entry "{old}" of {file.key_name(node.parent)} removed'
+
+
+def remove_entry(file, node):
+    """Removes a member with the comma that joins it to a neighbour, so that the object stays well formed."""
     siblings = node.parent.children
     index = siblings.index(node)
-    # The entry with the comma that joins it to a neighbour, so that the object stays well formed.
     start, end = file.offset(node.key), file.end_offset(node.end)
     if index + 1 < len(siblings):
         end = file.offset(siblings[index + 1].key)
     elif index > 0:
         start = file.end_offset(siblings[index - 1].end)
     file.replace(start, end, '')
-    return f'the entry "{old}" of {file.key_name(node.parent)} removed'
 
 
 # Ids that the game looks up by name while it runs, texts' placeholders, and the texts that the code shows.
@@ -2272,14 +2276,18 @@ def null_extends(random_source, file, node):
     return f'{describe(file, node)}: the extends "{old}" made null'
 
 
-def rarity_type_sites(file):
-    """A rarity of an item type's bundle, which takes its item type's id from the bundle's defaults."""
+def rarity_entries(file):
+    """The rarities of an item type's bundle, which gives its item type's id in its defaults."""
     if not re.fullmatch(r'config/items/[^/]+\.json', file.path) or not is_bundle(file):
         return []
     if not any(path == file.path for path, _ in rarity_type_ids()):
         return []
-    assets = member_of(file, file.root, 'assets')
-    return [n for n in assets.children if n.kind == 'object' and member_of(file, n, 'itemTypeId') is None]
+    return [n for n in member_of(file, file.root, 'assets').children if n.kind == 'object']
+
+
+def rarity_type_sites(file):
+    """A rarity of an item type's bundle, which takes its item type's id from the bundle's defaults."""
+    return [n for n in rarity_entries(file) if member_of(file, n, 'itemTypeId') is None]
 
 
 def rarity_type(random_source, file, node):
@@ -2289,6 +2297,13 @@ def rarity_type(random_source, file, node):
     new = random_source.choice(sorted(set(ids.values()) - own))
     file.replace(file.end_offset(node.start), file.end_offset(node.start), f' "itemTypeId": {quote(new)},')
     return f'{describe(file, node)}: added "itemTypeId": "{new}", another item type\'s'
+
+
+def dropped_rarity(random_source, file, node):
+    """One rarity left out of the bundle, which lacks it: the item type's pattern that finds the rest is as meant."""
+    name = file.key_name(node)
+    remove_entry(file, node)
+    return f'the rarity "{name}" removed from the assets', file.path
 
 
 MISTAKES = [
@@ -2385,6 +2400,7 @@ MISTAKES = [
     ('skip-rule', skip_rule_sites, skip_rule),
     ('null-extends', null_extends_sites, null_extends),
     ('rarity-type', rarity_type_sites, rarity_type),
+    ('dropped-rarity', rarity_entries, dropped_rarity),
 ]
 
 

@@ -44,6 +44,15 @@ std::string CategoryOrHero(const std::string& categoryId) {
   return categoryId.empty() ? IdContainer::UnitCategory::Hero : categoryId;
 }
 
+/// The bundle that lists an item type's rarities when its "rarityItemConfigs" names them all with "FOLDER/*": one left
+/// out of there is missing from that bundle's "assets", not from the field. Empty when the field lists them itself.
+std::string BundleOfRarities(const ItemTypeConfig& type) {
+  const Json* written = Documents::Find(type.Path()).json->Find("rarityItemConfigs");
+  if (!written || !written->IsString() || !written->AsString().ends_with("/*")) return {};
+  const std::string bundle = written->AsString().substr(0, written->AsString().size() - 2) + ".json";
+  return Assets::FindFile(bundle) ? bundle : std::string();
+}
+
 }  // namespace
 
 REGISTER_TYPE(ElementConfig, ItemClassConfig, RarityStyleConfig, ItemTypeConfig, RarityItemConfig);
@@ -95,6 +104,16 @@ void ItemTypeConfig::Check() const {
   }
   for (int rarity = 0; rarity <= HighestRarity; ++rarity) {
     if (rarity >= std::ssize(rarities) || rarities[rarity]->RarityValue() != rarity) {
+      // Too few for every rarity: an entry was left out of the bundle, where they are named by their keys.
+      if (const std::string bundle = BundleOfRarities(*this);
+          std::ssize(rarities) <= HighestRarity && !bundle.empty()) {
+        std::vector<std::string_view> names;
+        for (const RarityItemConfig* config : rarities) {
+          names.push_back(std::string_view(config->Path()).substr(config->Path().rfind('/') + 1));
+        }
+        throw LocatedError(bundle + ": assets", fmt::format("there must be one entry for rarity {}, and there are [{}]",
+                                                            rarity, fmt::join(names, ", ")));
+      }
       std::vector<std::string> paths;
       for (const RarityItemConfig* config : rarities) paths.push_back(config->Path());
       throw ContentError(fmt::format("rarityItemConfigs: there must be one config for rarity {}, and there are [{}]",

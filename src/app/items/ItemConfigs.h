@@ -118,7 +118,7 @@ class ItemTypeConfig final : public Asset {
   std::vector<const RarityItemConfig*> rarityItemConfigs;
 
   FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite, icon,
-         Required(title), description, rarityItemConfigs)
+         Required(title), description, Distinct(rarityItemConfigs))
 };
 
 /// An item type at one rarity, which is what an owned item points to. Its base patch counts at this rarity alone, its
