@@ -465,7 +465,8 @@ std::vector<std::string> Names::Given(const char* what) {
 }
 
 std::string Names::LeftOut(std::string_view what, const std::vector<std::string>& listed,
-                           const std::vector<std::string>& every) {
+                           const std::vector<std::string>& every,
+                           const std::function<std::string(const std::string&)>& whereWritten) {
   std::vector<std::string> unknown;
   for (const std::string& id : listed) {
     if (std::ranges::find(every, id) == every.end()) unknown.push_back(id);
@@ -475,7 +476,9 @@ std::string Names::LeftOut(std::string_view what, const std::vector<std::string>
     if (std::ranges::find(listed, id) != listed.end()) continue;
     const bool isRespelt = std::ranges::any_of(
         unknown, [&](const std::string& entry) { return AreRespellings(entry, id) || !Nearest(entry, {id}).empty(); });
-    if (!isRespelt) leftOut.push_back(fmt::format("\"{}\"", id));
+    if (isRespelt) continue;
+    const std::string place = whereWritten ? whereWritten(id) : std::string();
+    leftOut.push_back(place.empty() ? fmt::format("\"{}\"", id) : fmt::format("\"{}\" ({})", id, place));
   }
   if (leftOut.empty()) return {};
   return fmt::format("leaves out the {} {}; the list names every {} once: {}", what, fmt::join(leftOut, ", "), what,

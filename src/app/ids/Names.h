@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "sdk/Prelude.h"
 
 namespace app {
@@ -293,9 +295,11 @@ void NoteMisgiven(const char* what, std::string giverName, std::string id);
 
 /// What a list that must name each of `every` once, as the names of every debuff kind, leaves out, as the fault to tell
 /// at the list, or nothing. One that an entry naming none of them nearly spells is left to that entry, the slip, which
-/// is told where it is written; a repeat is the list's `Distinct`.
+/// is told where it is written; a repeat is the list's `Distinct`. `whereWritten`, where given, says where each id
+/// left out is written, as a new entry of a bundle that the list has yet to name.
 std::string LeftOut(std::string_view what, const std::vector<std::string>& listed,
-                    const std::vector<std::string>& every);
+                    const std::vector<std::string>& every,
+                    const std::function<std::string(const std::string&)>& whereWritten = {});
 
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
 /// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.

@@ -14,6 +14,7 @@
 #include "ingame/projectiles/ProjectileAttackBehaviour.h"
 #include "ingame/projectiles/ProjectileService.h"
 #include "ingame/runes/RuneConfig.h"
+#include "ingame/runes/RuneService.h"
 #include "ingame/runes/UnitRuneSlot.h"
 #include "ingame/tile_map/TileMapService.h"
 #include "ingame/units/UnitController.h"
@@ -25,6 +26,16 @@ namespace ingame {
 REGISTER_TYPE(ProjectileViewController, ProjectileController);
 
 namespace {
+
+/// Where the rune `name` of the rune service is written, as a rune just added to the bundle of runes.
+std::string WhereRuneIsWritten(const std::string& name) {
+  for (const RuneService* service : Assets::LoadAll<RuneService>("config/services/ingame")) {
+    for (const RuneConfig* rune : service->AllRuneConfigs()) {
+      if (rune->Name() == name) return Documents::Find(rune->Path()).origin;
+    }
+  }
+  return {};
+}
 
 /// A projectile that takes its shooter's rune's look has one for every rune that a tower may carry: one left out is
 /// told once at the list that leaves it out, a base's that many projectiles extend, say. One with no rune looks at all
@@ -38,7 +49,7 @@ void CheckProjectileViewsNameEveryRune() {
       if (setting.rune) listed.push_back(setting.rune->Name());
     }
     if (listed.empty()) continue;
-    const std::string leftOut = app::Names::LeftOut(app::RuneKind::What, listed, every);
+    const std::string leftOut = app::Names::LeftOut(app::RuneKind::What, listed, every, WhereRuneIsWritten);
     if (leftOut.empty()) continue;
     const JsonPlace* place = PlaceOfValue(&views->ViewSettings());
     faults.insert(fmt::format(
