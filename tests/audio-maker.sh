@@ -30,6 +30,10 @@ rows=(
   "buy-coins.recipe:10: the bandpass's width '2000q' must be from 0.1q to 100q"
   effects/ice-debuff.recipe '^finish reverb 40 20 40' 'finish reverb 400 20 40'
   'ice-debuff.recipe:8: could not make the clip'
+  effects/hero-death.recipe 'pinknoise lowpass 1200' 'pinknoise lopass 1200'
+  "hero-death.recipe:4: unknown effect 'lopass'; the effects are: allpass band bandpass"
+  effects/town-house-destroy.recipe '^level -13$' 'level -13\nlevel -20'
+  "town-house-destroy.recipe:3: the level is given twice; first at line 2"
   music/default-level-background-music.abc '^Q:1/4=144$' 'Q:1/4=144000'
   "default-level-background-music.abc:8: the tempo '1/4=144000' plays 144000 quarter notes a minute"
   music/default-level-background-music.abc '^% loop 66.666667' '% loop 76.666667'

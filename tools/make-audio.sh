@@ -59,14 +59,20 @@ hertz() {
 # sounds WORD...: bounds the numbers of a layer's synth and of the SoX effects after it, or of a finish, that SoX takes
 # without a fault and plays otherwise than meant: a tone's frequency (each end of a sweep, "500/380"), a filter's
 # frequency and its width in q, and a tremolo's speed. SoX refuses the others itself, at the line.
+effects=$(command sox --help 2>&1 | sed -n 's/^EFFECTS: //p' | tr -d '+#*')
 sounds() {
   local word frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
   while (($# > 0)); do
     word=$1
     shift
     case $word in
-      sine | square | triangle | sawtooth | trapezium | exp | pluck)
+      sine | square | triangle | sawtooth | trapezium | exp | pluck | whitenoise | pinknoise | brownnoise | tpdfnoise | noise)
         [[ ${1-} =~ ^(create|mix|amod|fmod)$ ]] && shift
+        # A word after the tone is its first effect: a misspelt one would be read as the tone's frequency.
+        if [[ ${1-} =~ ^[a-z]+$ && " $effects " != *" $1 "* ]]; then
+          fail "unknown effect '$1'; the effects are: $effects"
+        fi
+        [[ $word == *noise ]] && continue
         # A frequency starts with a figure, a sign or a note's letter; the words of effects are written in lower case.
         if [[ ${1-} =~ ^[-0-9.%A-G] ]]; then
           [[ $1 =~ ^${frequency}([:+/-]${frequency})?$ ]] ||
@@ -146,10 +152,16 @@ layer_notes() {
 
 make_effect() {
   local level=-18 loop='' loopLine='' latest=0 latestLine='' finish=() layers=() number=0 word rest
+  local -A givenAt=()
   while read -r word rest; do
     place=$source:$((++number))
     # shellcheck disable=SC2086
     set -- $rest
+    # The recipe's level, loop and finish are each given once: of two, one would be dropped without a word.
+    if [[ $word =~ ^(level|loop|finish)$ ]]; then
+      [[ -z ${givenAt[$word]-} ]] || fail "the $word is given twice; first at line ${givenAt[$word]}"
+      givenAt[$word]=$number
+    fi
     case $word in
       '' | '#'*) ;;
       level)
