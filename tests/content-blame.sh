@@ -473,6 +473,14 @@ rows=(
   'templates/meta-game/resource-panel.json: ResourcePanelController.coinCurrencyDisplay: names a counter whose icon, Icon, shows art/icons/diamond, the icon of the Diamonds; the code shows the Coins in it'
   'templates/ui/counter.json' '"sprite": "art/icons/coin"' '"sprite": "art/icons/diamond"'
   'templates/ui/counter.json: Icon.Image.sprite: art/icons/diamond is the icon of the Diamonds; the code shows the Coins beside it'
+  'templates/shop/special-offer-buttons.json' '"buttonTemplate": "templates/shop/special-offer-button"'
+  '"buttonTemplate": "templates/shop/special-offer-panel"'
+  'templates/shop/special-offer-buttons.json: SpecialOfferButtonManager.buttonTemplate: templates/shop/special-offer-panel has no SpecialOfferButtonController'
+  'templates/objectives/selector.json' '"extends": "templates/ui/button/plain", "size"' '"extends": "templates/objectives/row", "size"'
+  'templates/objectives/selector.json: extends: templates/objectives/row is of another kind than the templates beside this one'
+  'templates/windows/hero-selection.json' '"heroSelectableControllerTemplate": "templates/heroes/card"'
+  '"heroSelectableControllerTemplate": "templates/heroes/stat"'
+  'templates/windows/hero-selection.json: Content.Roster.HeroSelectionPanelController.heroSelectableControllerTemplate: templates/heroes/stat has no HeroSelectableController'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -855,6 +856,77 @@ std::string Documents::KindSlip::Describe(const std::string& need) const {
                      extends->AsString(), siblingBase, need);
 }
 
+namespace {
+
+std::function<void(const Json&)>& TreeBuilder() {
+  static auto* build = new std::function<void(const Json&)>;  // never destroyed, as Resolving
+  return *build;
+}
+
+/// An object of the content as written that uses a template: by a field of its components, or by its "extends".
+struct User {
+  const Json* object = nullptr;
+  bool byField = false;
+};
+
+/// The objects of a document as written that use the template at a path.
+void AddUsers(const Json& json, const Json& owner, const std::string& path, std::vector<User>& users) {
+  if (json.IsArray()) {
+    for (const Json& entry : json.AsArray()) AddUsers(entry, entry.Find("extends") ? entry : owner, path, users);
+  }
+  if (!json.IsObject()) return;
+  for (const auto& [key, value] : json.AsObject()) {
+    if (value.IsString() && (value.AsString() == path || value.AsString().starts_with(path + '#'))) {
+      users.push_back(key == "extends" ? User{&json, false} : User{&owner, true});
+    } else if (key == "children" && value.IsObject()) {
+      for (const auto& [name, child] : value.AsObject()) AddUsers(child, child, path, users);
+    } else if (key != "children") {
+      AddUsers(value, owner, path, users);
+    }
+  }
+}
+
+/// Whether an object of the content other than those of `chain` uses the template at a path, and builds as it is: a
+/// field that names the template, whose need is then met; or, with `heirs`, an object in a tree made from it (a
+/// template that others extend in turn is no proof, since its own users may need what it lacks).
+bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs) {
+  if (!TreeBuilder()) return false;
+  const std::string quoted = path.substr(path.rfind('/') + 1) + '"';
+  std::vector<std::string> files;
+  for (const std::string_view folder : {"config", "levels", "scenes", "templates"}) {
+    std::ranges::move(Assets::ListFiles(folder), std::back_inserter(files));
+  }
+  for (const std::string& file : files) {
+    if (!file.ends_with(".json")) continue;
+    try {
+      if (Assets::ReadFile(file).find(quoted) == std::string::npos) continue;
+      const Json* json = FindParsed(std::string_view(file).substr(0, file.size() - 5));
+      if (!json || !json->IsObject()) continue;
+      std::vector<User> users;
+      if (const Json* bundle = json->Find("assets"); bundle && bundle->IsObject()) {
+        for (const auto& [name, entry] : bundle->AsObject()) AddUsers(entry, entry, path, users);
+      } else {
+        AddUsers(*json, *json, path, users);
+      }
+      for (const User& user : users) {
+        const bool inTree = user.object->Place() && user.object->Place()->parent;
+        if (std::ranges::count(chain, user.object) || (!user.byField && !(heirs && inTree))) continue;
+        try {
+          TreeBuilder()(Documents::ResolveTree(*user.object));
+          return true;
+        } catch (const std::runtime_error&) {
+        }
+      }
+    } catch (const std::runtime_error&) {
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Documents::SetTreeBuilder(std::function<void(const Json&)> build) { TreeBuilder() = std::move(build); }
+
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {
@@ -893,6 +965,13 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     }
   } leave;
   trying = true;
+  // The objects that meet the rule with another base, but as they are serve another object: the one that names them
+  // mistook their kind. Being made from one of them does not make a template of the kind of those beside it.
+  std::vector<std::string> serving;
+  std::vector<const Json*> users{&authored};
+  for (const std::string& writer : writers) {
+    if (!writer.empty()) users.push_back(Find(writer).json);
+  }
   // The deepest first: a base that its heirs share is where their kind went astray.
   for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
     if (writer->empty() || !IsTree(*writer)) continue;
@@ -908,7 +987,7 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       }
     }
     std::erase_if(siblings, [&](const std::string& sibling) {
-      return sibling == *writer || ParentOf(sibling) != folder ||
+      return sibling == *writer || ParentOf(sibling) != folder || std::ranges::count(serving, sibling) ||
              std::ranges::count(ExtendedBy(Json(sibling)), *writer);
     });
     // One that extends what one of them is made from is of their kind.
@@ -927,14 +1006,19 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       if (const std::string* base = json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
     }
     for (const std::string& sibling : siblings) tryBase(sibling);
-    for (const std::string& base : bases) {
-      Swapped() = {document, &base};
+    bool met = false;
+    for (auto base = bases.begin(); !met && base != bases.end(); ++base) {
+      Swapped() = {document, &*base};
       try {
-        if (meets(ResolveTree(authored))) return KindSlip{extends, base};
+        met = meets(ResolveTree(authored));
       } catch (const std::runtime_error&) {
       }
+      Swapped() = {};
+      // The template that a field names is proven right by the objects made from it too.
+      const bool named = writer == std::prev(writers.rend()) && authored.Place() && !authored.Place()->parent;
+      if (met && !ServesAnother(*writer, users, named)) return KindSlip{extends, *base};
     }
-    Swapped() = {};
+    if (met) serving.push_back(*writer);
   }
   return std::nullopt;
 }

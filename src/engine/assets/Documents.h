@@ -96,9 +96,16 @@ struct KindSlip {
 /// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
 /// template extending what one beside it extends instead, the object meets the rule. Nothing when none does. Where
-/// the rule is a `component`'s, only the templates from the deepest that writes that component down are to blame.
+/// the rule is a `component`'s, only the templates from the deepest that writes that component down are to blame. A
+/// template that a field elsewhere in the content names, its object building as it is, serves its kind and is right,
+/// and so is the template that the object's field names when an object elsewhere is made from it: the nearer link
+/// that took it for another kind is to blame, or none, and then the field that names it.
 std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets,
                                              std::string_view component = {});
+
+/// How an object tree is built, so that ExtendsOfAnotherKind can try whether a template serves its other users as it
+/// is: the tree loader gives it. The function throws what building the object throws.
+void SetTreeBuilder(std::function<void(const Json&)> build);
 
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.

@@ -632,4 +632,19 @@ Object* detail::ReadObjectReference(const Json& json, Reader& reader, bool (*fit
   return TreeLoader::ReadReference(json, reader, fits, type);
 }
 
+namespace {
+
+// Whether a template serves the objects that use it is tried by building them as they are.
+const bool treeBuilderSet = [] {
+  Documents::SetTreeBuilder([](const Json& object) {
+    Reader reader;
+    TreeLoader loader(reader);
+    loader.Build("restored", object);
+    loader.ReadFields();
+  });
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace engine
