@@ -45,7 +45,8 @@
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
 #     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
-#     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button);
+#     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button),
+#     or a template made to extend one beside it in its folder of another kind (a list's tab the list's row);
 #     an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
 #     component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
 #     made a window's that its step may not begin on, or a step's skips made to need all at once (AllConditions);

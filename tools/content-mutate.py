@@ -1379,6 +1379,29 @@ def template_of_another_kind(random_source, file, node):
     return f'{describe(file, node)}: "extends" made "{new}", a template of another kind, for "{old}"', file.path
 
 
+def own_extends_sites(file):
+    """A template file's own "extends" at a template, where the folder holds other templates that it could take."""
+    if not file.path.startswith('templates/') or is_bundle(file) or os.path.basename(file.path).startswith('_'):
+        return []
+    folder = document_of(file).rpartition('/')[0]
+    if not any(d.rpartition('/')[0] == folder and d != document_of(file) for d in template_entries()):
+        return []
+    return [n for n in wrong_extends_sites(file) if n.parent is file.root
+            and eval_string(file.text_of(n.start)).startswith('templates/')]
+
+
+def own_extends_sibling(random_source, file, node):
+    """The template made to extend one beside it of another kind, as a tab for the row of a list: its users are
+    right, and the template's own "extends" is to blame, once, not the sibling that serves its own users."""
+    old = eval_string(file.text_of(node.start))
+    own = document_of(file)
+    folder = own.rpartition('/')[0]
+    new = random_source.choice([d for d in template_entries() if d.rpartition('/')[0] == folder and d != own])
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: "extends" made "{new}", a template beside it of another kind, for "{old}"', \
+        file.path
+
+
 def entry_kind_sites(file):
     """A template bundle's entry that extends a sibling and that other files extend, as the play button's look."""
     if not file.path.startswith('templates/') or not is_bundle(file):
@@ -2351,6 +2374,7 @@ MISTAKES = [
     ('base-child-key', base_child_key_sites, base_child_key),
     ('base-template', base_template_sites, base_template),
     ('template-kind', template_extends_sites, template_of_another_kind),
+    ('own-extends-sibling', own_extends_sites, own_extends_sibling),
     ('entry-kind', entry_kind_sites, entry_of_another_kind),
     ('template-reference', template_reference_sites, template_reference),
     ('copied-child', copied_child_sites, copied_child),
