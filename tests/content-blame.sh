@@ -481,6 +481,8 @@ rows=(
   'templates/windows/hero-selection.json' '"heroSelectableControllerTemplate": "templates/heroes/card"'
   '"heroSelectableControllerTemplate": "templates/heroes/stat"'
   'templates/windows/hero-selection.json: Content.Roster.HeroSelectionPanelController.heroSelectableControllerTemplate: templates/heroes/stat has no HeroSelectableController'
+  'templates/buildings/parts.json' '"Highlight": "templates/buildings/parts/highlight"' '"Highlight": "templates/buildings/parts/stars"'
+  'templates/buildings/parts.json: _site: Highlight: templates/buildings/parts/stars has no ParticleContainer'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -241,6 +241,14 @@ void AddNames(std::string name, const Json& child, std::set<std::string, std::le
   }
 }
 
+/// The file in which a value was written.
+std::string_view FileOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::string_view step = root->step;
+  return step.substr(0, step.find(".json"));
+}
+
 GameObject& FindReferenced(const std::string& path, const Reader& reader, const Json& written) {
   if (Documents::IsTree(path)) return Assets::Load<GameObject>(path);
   Transform* found = reader.object ? FindNear(&reader.object->GetTransform(), path) : nullptr;
@@ -569,6 +577,16 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
       throw LocatedError(Documents::Describe(*slip->extends->Place()),
                          slip->Describe(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label)));
     }
+  }
+  // A child slot that names a template, in a base that the field's file takes it from, placed what lacks the part:
+  // the slot is to blame where it is written, once, and not each file whose field names the child.
+  const JsonPlace* placed = Assets::PlaceWritten(object);
+  const Json* slot = placed ? Documents::WrittenAt(*placed) : nullptr;
+  if (slot && slot->IsString() && slot->Place() && json.Place() && FileOf(*slot->Place()) != FileOf(*json.Place()) &&
+      Documents::IsTree(slot->AsString()) && LacksPart(slot->AsString(), fits, label)) {
+    throw LocatedError(Documents::Describe(*slot->Place()),
+                       fmt::format("{} has no {}{}, which {} asks of it", slot->AsString(), TypeName(type), label,
+                                   Documents::Describe(*json.Place())));
   }
   // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
