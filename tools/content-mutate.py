@@ -2276,6 +2276,26 @@ def hand_button(random_source, file, node):
     return f'{describe(file, node)}: the hand\'s button "{old}" made "{new}", a window\'s'
 
 
+# The hands on an item's tile, by the prefix of the tiles that they point at, and so the windows that hold those.
+TILE_HANDS = {'ShowClickButtonHandOnItem': 'ItemTile', 'ShowClickButtonHandOnUpgradeableItem': 'ItemTile',
+              'ShowClickButtonHandOnUpgradeableNewItem': 'ItemTile', 'ShowClickButtonHandOnFuseableItem': 'FuseItemTile'}
+
+
+def hand_kind_sites(file):
+    """The kind of a meta game tutorial's hand that points at an item's tile."""
+    return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'type'
+            and file.path.startswith('config/tutorials/meta/') and eval_string(file.text_of(n.start)) in TILE_HANDS]
+
+
+def hand_kind(random_source, file, node):
+    """The hand made one that points at the tiles of another window, as the hand of a step of another tutorial: refused
+    at its type, for its step begins on a window that holds no such tile."""
+    old = eval_string(file.text_of(node.start))
+    new = random_source.choice(sorted(kind for kind, prefix in TILE_HANDS.items() if prefix != TILE_HANDS[old]))
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the hand "{old}" made "{new}", which points at another window\'s tiles', file.path
+
+
 def skip_rule_sites(file):
     """How a tutorial step's skips combine, where any one of them skips."""
     return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'requiredSkipConditions'
@@ -2421,6 +2441,7 @@ MISTAKES = [
     ('circle', circle_sites, circle),
     # A tutorial's hand and skips, against the windows; an item's rarity and an "extends", against their files.
     ('hand-button', hand_button_sites, hand_button),
+    ('hand-kind', hand_kind_sites, hand_kind),
     ('skip-rule', skip_rule_sites, skip_rule),
     ('null-extends', null_extends_sites, null_extends),
     ('rarity-type', rarity_type_sites, rarity_type),

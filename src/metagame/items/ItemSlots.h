@@ -47,6 +47,10 @@ class ItemSlotController : public BaseItemSlotController {
   bool TryShowAsItem(const std::string& guid);
   const std::string& Guid() const { return _guid; }
   std::string ButtonId() const { return std::string(Prefix()) + _guid; }
+  /// The button that it names so, if it has one: what a tutorial's hand on an item's tile points at.
+  const ButtonController* TileButton() const { return buttonController; }
+  /// What the ids of its button begin with.
+  std::string_view ButtonPrefix() const { return Prefix(); }
 
  protected:
   void OnEnable() override;

@@ -15,7 +15,9 @@
 #include "app/windows/Events.h"
 #include "engine/assets/Documents.h"
 #include "engine/scene/Scenes.h"
+#include "metagame/items/ItemSlots.h"
 #include "metagame/main_menu/MainMenuControllers.h"
+#include "metagame/tutorial/PointingHand.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
 #include "metagame/windows/BaseWindow.h"
@@ -340,6 +342,50 @@ ButtonFacts FindButtonFacts() {
   return facts;
 }
 
+/// What the templates tell of the item tiles that have buttons.
+struct TileFacts {
+  /// The windows whose templates hold tiles, by the prefix of the tiles' ids. A prefix of tiles that a template holds
+  /// which no window takes in may show anywhere, and has no entry.
+  std::map<std::string, std::set<WindowID>> windows;
+  /// Those of every template.
+  std::set<std::string> prefixes;
+};
+
+TileFacts FindTileFacts() {
+  TileFacts facts;
+  std::map<std::string, std::set<WindowID>>& windows = facts.windows;
+  // A tile is known by where its button's id is written, which a window that takes in its template shares.
+  std::set<const JsonPlace*> taken;
+  std::set<std::string> anywhere;
+  const auto tiles = [](const GameObject& root) {
+    std::vector<const ItemSlotController*> found;
+    for (const ItemSlotController* tile : root.GetComponentsInChildren<ItemSlotController>(/*includeInactive=*/true)) {
+      if (tile->TileButton()) found.push_back(tile);
+    }
+    return found;
+  };
+  const std::vector<std::pair<std::string, const GameObject*>> written = Scenes::AllWritten();
+  for (const auto& [path, root] : written) {
+    const BaseWindow* window = root->GetComponent<BaseWindow>();
+    if (!window) continue;
+    for (const ItemSlotController* tile : tiles(*root)) {
+      windows[std::string(tile->ButtonPrefix())].insert(window->WindowId());
+      taken.insert(PlaceOfValue(&tile->TileButton()->ButtonId()));
+    }
+  }
+  for (const auto& [path, root] : written) {
+    if (root->GetComponent<BaseWindow>()) continue;
+    for (const ItemSlotController* tile : tiles(*root)) {
+      const JsonPlace* place = PlaceOfValue(&tile->TileButton()->ButtonId());
+      facts.prefixes.emplace(tile->ButtonPrefix());
+      if (!place || !taken.contains(place)) anywhere.insert(std::string(tile->ButtonPrefix()));
+    }
+  }
+  for (const auto& [prefix, held] : windows) facts.prefixes.insert(prefix);
+  std::erase_if(windows, [&](const auto& entry) { return anywhere.contains(entry.first); });
+  return facts;
+}
+
 /// The windows that a step waits for to begin, when it waits for nothing else.
 std::set<WindowID> AwaitedWindows(const TutorialStepBase& step) {
   std::set<WindowID> windows;
@@ -363,12 +409,15 @@ std::string PlaceOr(const void* value, const std::string& fallback) {
 }
 
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
-/// that only other windows hold is not there, and the tutorial ends at that step. A button that opens a window leads
+/// that only other windows hold is not there, and the tutorial ends at that step. So with a hand on an item's tile: the
+/// windows that hold tiles of its prefix are those it may begin on. A button that opens a window leads
 /// to the next step only when that step begins on it. And skips that look for windows as their step begins, when only
 /// one window is on top, are never met together: AllConditions would never skip.
 void CheckMetaGameStepsFitTheirWindows() {
   const ButtonFacts facts = FindButtonFacts();
   const std::map<std::string, std::set<WindowID>>& buttons = facts.windowsAlone;
+  const TileFacts tileFacts = FindTileFacts();
+  const std::map<std::string, std::set<WindowID>>& tiles = tileFacts.windows;
   std::set<std::string> faults;
   std::map<std::string, std::set<WindowID>> allAtOnce;
   for (const Asset* asset : Assets::Loaded()) {
@@ -388,6 +437,28 @@ void CheckMetaGameStepsFitTheirWindows() {
               "{}: \"{}\" is a button of {} alone, and the step begins on {}, which holds no such button for the "
               "hand to point at",
               place, *id, NamesOf(found->second), NamesOf(windows[index])));
+        }
+        const auto* onTile = dynamic_cast<const IPointsAtItemTile*>(logic.get());
+        if (onTile && !tileFacts.prefixes.contains(onTile->TilePrefix())) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" begins the id of no item's tile (theirs begin with {}), so the hand finds nothing to point "
+              "at",
+              PlaceOr(&onTile->TilePrefix(), fmt::format("{}.logics.{}.buttonPrefix", field, position)),
+              onTile->TilePrefix(), fmt::format("{}", fmt::join(tileFacts.prefixes, " or "))));
+        }
+        const auto tile = onTile ? tiles.find(onTile->TilePrefix()) : tiles.end();
+        if (tile != tiles.end() && !windows[index].empty() &&
+            std::ranges::none_of(tile->second, [&](WindowID window) { return windows[index].contains(window); })) {
+          // A prefix written in place of the default is to blame; else the kind of hand that its step should not have.
+          const std::string written = Assets::WhereWritten(*logic);
+          const std::string kind = Types::Of(*logic).name;
+          const std::string typePlace =
+              (written.empty() ? fmt::format("{}.logics.{}", field, position) : written) + ".type";
+          faults.insert(fmt::format(
+              "{}: \"{}\" points at an item's tile \"{}\" of {} alone, and the step begins on {}, which holds no such "
+              "tile for the hand to point at",
+              PlaceOr(&onTile->TilePrefix(), typePlace), kind.substr(kind.rfind(':') + 1), tile->first,
+              NamesOf(tile->second), NamesOf(windows[index])));
         }
         const auto opens = id ? facts.opens.find(*id) : facts.opens.end();
         const std::set<WindowID> next =

@@ -1,3 +1,5 @@
+#include "metagame/tutorial/PointingHand.h"
+
 #include "app/buttons/ButtonService.h"
 #include "app/ids/IdContainer.h"
 #include "app/items/ItemService.h"
@@ -83,7 +85,8 @@ class ShowClickButtonHand final : public ShowClickButtonHandBase {
 };
 
 /// Points at one of the items of the best fuse, counting round from the first.
-class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase {
+class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
+  const std::string& TilePrefix() const override { return buttonPrefix; }
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, itemService->GetHighestViableFuse(), index);
   }
@@ -95,7 +98,8 @@ class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase {
 };
 
 /// Points at one of the items that can be upgraded, counting round from the first.
-class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBase {
+class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
+  const std::string& TilePrefix() const override { return buttonPrefix; }
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, upgradeService->GetUpgradeableItemGuids(), index);
   }
@@ -107,7 +111,8 @@ class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBas
 };
 
 /// Points at one owned item of that type.
-class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase {
+class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
+  const std::string& TilePrefix() const override { return buttonPrefix; }
   ButtonId FindClickButtonId() const override {
     return Pick(buttonPrefix, itemService->TryGetGuidsByItemType(itemTypeId), index);
   }
@@ -127,7 +132,8 @@ class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBa
 };
 
 /// Points at the first new item that can be upgraded.
-class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandBase {
+class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
+  const std::string& TilePrefix() const override { return buttonPrefix; }
   ButtonId FindClickButtonId() const override { return Pick(buttonPrefix, UpgradeableNewItemGuids(), 0); }
 
   std::string buttonPrefix = IdContainer::Buttons::ItemTile;
