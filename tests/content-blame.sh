@@ -483,6 +483,10 @@ rows=(
   'templates/windows/hero-selection.json: Content.Roster.HeroSelectionPanelController.heroSelectableControllerTemplate: templates/heroes/stat has no HeroSelectableController'
   'templates/buildings/parts.json' '"Highlight": "templates/buildings/parts/highlight"' '"Highlight": "templates/buildings/parts/stars"'
   'templates/buildings/parts.json: _site: Highlight: templates/buildings/parts/stars has no ParticleContainer'
+  'templates/windows/item-fuse.json' '"buttonId": "Fuse"' '"buttonId": "Unit Card"'
+  'CheckNames: templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "Unit Card" is also given at templates/upgrades/card.json'
+  'templates/windows/equip-hero.json' '"buttonId": "Open Fuse Screen"' '"buttonId": "Restore"'
+  'CheckNames: templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: the button id "Restore" is also given at templates/windows/settings.json'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

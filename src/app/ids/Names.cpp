@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 #include <span>
+#include <tuple>
 
 #include "app/ids/IdContainer.h"
 #include "app/windows/WindowID.h"
@@ -243,12 +244,29 @@ int HowWellPlaceSays(const std::string& place, const std::string& text, const st
   return says;
 }
 
+/// A giver that was given another's id, and the name that it has left without a giver.
+std::string DescribeCopy(const std::string& what, const std::string& id, const std::string& culprit,
+                         const std::string& other, const std::string& place, const std::string& name) {
+  return fmt::format("{}: the {} id \"{}\" is also given at {}; {} asks for \"{}\", which no {} has", culprit, what, id,
+                     other, place, name, what);
+}
+
 /// A name that nothing gives, where content gives ids of the kind: one giver may have been given another's id. Of two
 /// givers of one id, the one whose field says the id less, and the name that nothing gives more, gave that name
-/// before; it is blamed, naming the other giver and what asks for the name.
+/// before; it is blamed, naming the other giver and what asks for the name. Where the two say the id alike, as
+/// buttons named after what they do and not after their ids do, the one that says the name more gave it. Where the
+/// copy's field says neither ("Open Forge" for "Open Fuse Screen"), it is blamed only when it is the one giver of an id
+/// that nothing asks for and two places give whose field says that id less than the other's, which says it. An id
+/// that more places give, as a backdrop's, is shared on purpose.
 std::string FindGivenTwice(const std::string& what, const std::string& name, const std::string& place) {
   const auto others = OtherGivers().find(what);
   if (others == OtherGivers().end()) return {};
+  const auto noted = Noted().find(what);
+  const auto isAskedFor = [&](const std::string& id) {
+    return noted != Noted().end() && noted->second.places.contains(id);
+  };
+  // The givers that may have copied an id that two places give, each with that id and the other giver, which says it.
+  std::set<std::tuple<std::string, std::string, std::string>> copies;
   for (const auto& [id, later] : others->second) {
     std::vector<std::string> givers{GivenPlaces().at(what).at(id)};
     givers.insert(givers.end(), later.begin(), later.end());
@@ -261,15 +279,22 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
           if (std::ranges::find(ofCulprit, word) != ofCulprit.end()) shared.insert(std::move(word));
         }
         const int saysId = HowWellPlaceSays(culprit, id, shared);
-        if (saysId < HowWellPlaceSays(other, id, shared) &&
-            HowWellPlaceSays(culprit, name, shared) > std::max(saysId, 0)) {
-          return fmt::format("{}: the {} id \"{}\" is also given at {}; {} asks for \"{}\", which no {} has", culprit,
-                             what, id, other, place, name, what);
+        const int otherSaysId = HowWellPlaceSays(other, id, shared);
+        const int saysName = HowWellPlaceSays(culprit, name, shared);
+        const bool saysIdLess =
+            saysId < otherSaysId || (saysId == otherSaysId && saysName > HowWellPlaceSays(other, name, shared));
+        if (saysIdLess && saysName > std::max(saysId, 0)) return DescribeCopy(what, id, culprit, other, place, name);
+        if (givers.size() == 2 && saysId < otherSaysId && otherSaysId > 0 && !isAskedFor(id)) {
+          copies.emplace(culprit, id, other);
         }
       }
     }
   }
-  return {};
+  std::set<std::string> culprits;
+  for (const auto& [culprit, id, other] : copies) culprits.insert(culprit);
+  if (culprits.size() != 1) return {};
+  const auto& [culprit, id, other] = *copies.begin();
+  return DescribeCopy(what, id, culprit, other, place, name);
 }
 
 /// The path of the asset that a place is in: "config/items/classes/pet" of "config/items/classes/pet.json:
