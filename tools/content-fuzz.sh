@@ -49,8 +49,8 @@
 #     or a template made to extend one beside it in its folder of another kind (a list's tab the list's row);
 #     an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
 #     component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
-#     made a window's that its step may not begin on, or its kind one that points at the item tiles of another window,
-#     or a step's skips made to need all at once (AllConditions);
+#     made a window's that its step may not begin on, or its kind one that points at another window's item tiles or
+#     building cards, or a step's skips made to need all at once (AllConditions);
 #   texts: a placeholder spoilt, given a name that only other texts' code fills or a group of the variables ({level})
 #     or written as the first value ({0} for a name that the code fills), or a number past the values that the code
 #     passes (a template's own text too), or put in a text that a field shows with no values; a unit of a

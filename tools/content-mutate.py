@@ -2276,24 +2276,26 @@ def hand_button(random_source, file, node):
     return f'{describe(file, node)}: the hand\'s button "{old}" made "{new}", a window\'s'
 
 
-# The hands on an item's tile, by the prefix of the tiles that they point at, and so the windows that hold those.
-TILE_HANDS = {'ShowClickButtonHandOnItem': 'ItemTile', 'ShowClickButtonHandOnUpgradeableItem': 'ItemTile',
-              'ShowClickButtonHandOnUpgradeableNewItem': 'ItemTile', 'ShowClickButtonHandOnFuseableItem': 'FuseItemTile'}
+# The hands on a button that a component names as the game runs, by what they point at, and so the windows that hold
+# those: an item's tile of a prefix, a building's card.
+SHOWN_HANDS = {'ShowClickButtonHandOnItem': 'ItemTile', 'ShowClickButtonHandOnUpgradeableItem': 'ItemTile',
+               'ShowClickButtonHandOnUpgradeableNewItem': 'ItemTile', 'ShowClickButtonHandOnFuseableItem': 'FuseItemTile',
+               'ShowClickButtonHandOnUpgradeableTower': 'card'}
 
 
 def hand_kind_sites(file):
-    """The kind of a meta game tutorial's hand that points at an item's tile."""
+    """The kind of a meta game tutorial's hand that points at an item's tile or a building's card."""
     return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'type'
-            and file.path.startswith('config/tutorials/meta/') and eval_string(file.text_of(n.start)) in TILE_HANDS]
+            and file.path.startswith('config/tutorials/meta/') and eval_string(file.text_of(n.start)) in SHOWN_HANDS]
 
 
 def hand_kind(random_source, file, node):
-    """The hand made one that points at the tiles of another window, as the hand of a step of another tutorial: refused
-    at its type, for its step begins on a window that holds no such tile."""
+    """The hand made one that points at what another window shows, as the hand of a step of another tutorial: refused
+    at its type, for its step begins on a window that holds no such thing."""
     old = eval_string(file.text_of(node.start))
-    new = random_source.choice(sorted(kind for kind, prefix in TILE_HANDS.items() if prefix != TILE_HANDS[old]))
+    new = random_source.choice(sorted(kind for kind, shown in SHOWN_HANDS.items() if shown != SHOWN_HANDS[old]))
     rewrite_string(file, node, new)
-    return f'{describe(file, node)}: the hand "{old}" made "{new}", which points at another window\'s tiles', file.path
+    return f'{describe(file, node)}: the hand "{old}" made "{new}", which points at what another window shows', file.path
 
 
 def skip_rule_sites(file):

@@ -15,7 +15,6 @@
 #include "app/windows/Events.h"
 #include "engine/assets/Documents.h"
 #include "engine/scene/Scenes.h"
-#include "metagame/items/ItemSlots.h"
 #include "metagame/main_menu/MainMenuControllers.h"
 #include "metagame/tutorial/PointingHand.h"
 #include "metagame/tutorial/TutorialService.h"
@@ -342,49 +341,80 @@ ButtonFacts FindButtonFacts() {
   return facts;
 }
 
-/// What the templates tell of the item tiles that have buttons.
-struct TileFacts {
-  /// The windows whose templates hold tiles, by the prefix of the tiles' ids. A prefix of tiles that a template holds
-  /// which no window takes in may show anywhere, and has no entry.
-  std::map<std::string, std::set<WindowID>> windows;
-  /// Those of every template.
-  std::set<std::string> prefixes;
-};
-
-TileFacts FindTileFacts() {
-  TileFacts facts;
-  std::map<std::string, std::set<WindowID>>& windows = facts.windows;
-  // A tile is known by where its button's id is written, which a window that takes in its template shares.
-  std::set<const JsonPlace*> taken;
-  std::set<std::string> anywhere;
-  const auto tiles = [](const GameObject& root) {
-    std::vector<const ItemSlotController*> found;
-    for (const ItemSlotController* tile : root.GetComponentsInChildren<ItemSlotController>(/*includeInactive=*/true)) {
-      if (tile->TileButton()) found.push_back(tile);
-    }
-    return found;
-  };
-  const std::vector<std::pair<std::string, const GameObject*>> written = Scenes::AllWritten();
-  for (const auto& [path, root] : written) {
-    const BaseWindow* window = root->GetComponent<BaseWindow>();
-    if (!window) continue;
-    for (const ItemSlotController* tile : tiles(*root)) {
-      windows[std::string(tile->ButtonPrefix())].insert(window->WindowId());
-      taken.insert(PlaceOfValue(&tile->TileButton()->ButtonId()));
-    }
+/// The templates that a written document names: those that it extends, and those that its fields make copies of as it
+/// shows (a list's rows, a screen's cards).
+void AddNamedTemplates(const Json& json, const std::map<std::string, const GameObject*>& trees,
+                       std::set<std::string>& named) {
+  if (json.IsString() && trees.contains(json.AsString())) named.insert(json.AsString());
+  if (json.IsArray()) {
+    for (const Json& each : json.AsArray()) AddNamedTemplates(each, trees, named);
   }
-  for (const auto& [path, root] : written) {
-    if (root->GetComponent<BaseWindow>()) continue;
-    for (const ItemSlotController* tile : tiles(*root)) {
-      const JsonPlace* place = PlaceOfValue(&tile->TileButton()->ButtonId());
-      facts.prefixes.emplace(tile->ButtonPrefix());
-      if (!place || !taken.contains(place)) anywhere.insert(std::string(tile->ButtonPrefix()));
-    }
+  if (json.IsObject()) {
+    for (const auto& [key, each] : json.AsObject()) AddNamedTemplates(each, trees, named);
   }
-  for (const auto& [prefix, held] : windows) facts.prefixes.insert(prefix);
-  std::erase_if(windows, [&](const auto& entry) { return anywhere.contains(entry.first); });
-  return facts;
 }
+
+/// Where the buttons are that components name as the game runs, as an item's tile does, for the hands that point at
+/// them: on the windows whose trees hold such a component, and on those that name a template that holds one, or name
+/// one that names it in turn. A base is only there to be extended; any other template that holds one, and that no
+/// window names, may show anywhere, as one that the code makes by its path.
+class ShownButtons {
+ public:
+  ShownButtons() {
+    for (const auto& [path, root] : Scenes::AllWritten()) _trees.emplace(path, root);
+    for (const auto& [path, root] : _trees) {
+      const BaseWindow* window = root->GetComponent<BaseWindow>();
+      if (!window) continue;
+      std::set<std::string>& reached = _named[window->WindowId()];
+      std::vector<std::string> next{path};
+      while (!next.empty()) {
+        const Documents::Document document = Documents::Find(next.back());
+        next.pop_back();
+        std::set<std::string> named;
+        if (document.json) AddNamedTemplates(*document.json, _trees, named);
+        for (const std::string& each : named) {
+          if (reached.insert(each).second) next.push_back(each);
+        }
+      }
+    }
+  }
+
+  struct Shown {
+    /// Whether any template holds one.
+    bool isHeld = false;
+    /// Empty where one may show anywhere.
+    std::set<WindowID> windows;
+  };
+
+  Shown Of(const IPointsAtShownButton& hand) const {
+    Shown shown;
+    bool isAnywhere = false;
+    for (const auto& [path, root] : _trees) {
+      const std::vector<Component*> components = root->GetComponentsInChildren<Component>(/*includeInactive=*/true);
+      if (std::ranges::none_of(components, [&](const Component* each) { return hand.IsNamedBy(*each); })) continue;
+      shown.isHeld = true;
+      if (const BaseWindow* window = root->GetComponent<BaseWindow>()) {
+        shown.windows.insert(window->WindowId());
+        continue;
+      }
+      if (Documents::IsBase(path)) continue;
+      bool isNamed = false;
+      for (const auto& [window, named] : _named) {
+        if (!named.contains(path)) continue;
+        shown.windows.insert(window);
+        isNamed = true;
+      }
+      isAnywhere = isAnywhere || !isNamed;
+    }
+    if (isAnywhere) shown.windows.clear();
+    return shown;
+  }
+
+ private:
+  std::map<std::string, const GameObject*> _trees;
+  /// By window, the templates that it names.
+  std::map<WindowID, std::set<std::string>> _named;
+};
 
 /// The windows that a step waits for to begin, when it waits for nothing else.
 std::set<WindowID> AwaitedWindows(const TutorialStepBase& step) {
@@ -409,15 +439,15 @@ std::string PlaceOr(const void* value, const std::string& fallback) {
 }
 
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
-/// that only other windows hold is not there, and the tutorial ends at that step. So with a hand on an item's tile: the
-/// windows that hold tiles of its prefix are those it may begin on. A button that opens a window leads
-/// to the next step only when that step begins on it. And skips that look for windows as their step begins, when only
-/// one window is on top, are never met together: AllConditions would never skip.
+/// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
+/// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
+/// components show. A button that opens a window leads to the next step only when that step begins on it. And skips
+/// that look for windows as their step begins, when only one window is on top, are never met together: AllConditions
+/// would never skip.
 void CheckMetaGameStepsFitTheirWindows() {
   const ButtonFacts facts = FindButtonFacts();
   const std::map<std::string, std::set<WindowID>>& buttons = facts.windowsAlone;
-  const TileFacts tileFacts = FindTileFacts();
-  const std::map<std::string, std::set<WindowID>>& tiles = tileFacts.windows;
+  const ShownButtons shownButtons;
   std::set<std::string> faults;
   std::map<std::string, std::set<WindowID>> allAtOnce;
   for (const Asset* asset : Assets::Loaded()) {
@@ -438,27 +468,25 @@ void CheckMetaGameStepsFitTheirWindows() {
               "hand to point at",
               place, *id, NamesOf(found->second), NamesOf(windows[index])));
         }
-        const auto* onTile = dynamic_cast<const IPointsAtItemTile*>(logic.get());
-        if (onTile && !tileFacts.prefixes.contains(onTile->TilePrefix())) {
-          faults.insert(fmt::format(
-              "{}: \"{}\" begins the id of no item's tile (theirs begin with {}), so the hand finds nothing to point "
-              "at",
-              PlaceOr(&onTile->TilePrefix(), fmt::format("{}.logics.{}.buttonPrefix", field, position)),
-              onTile->TilePrefix(), fmt::format("{}", fmt::join(tileFacts.prefixes, " or "))));
-        }
-        const auto tile = onTile ? tiles.find(onTile->TilePrefix()) : tiles.end();
-        if (tile != tiles.end() && !windows[index].empty() &&
-            std::ranges::none_of(tile->second, [&](WindowID window) { return windows[index].contains(window); })) {
-          // A prefix written in place of the default is to blame; else the kind of hand that its step should not have.
+        if (const auto* hand = dynamic_cast<const IPointsAtShownButton*>(logic.get())) {
+          const ShownButtons::Shown shown = shownButtons.Of(*hand);
+          // A prefix written in place of the default is to blame; else the kind of hand that the step has.
           const std::string written = Assets::WhereWritten(*logic);
-          const std::string kind = Types::Of(*logic).name;
           const std::string typePlace =
               (written.empty() ? fmt::format("{}.logics.{}", field, position) : written) + ".type";
-          faults.insert(fmt::format(
-              "{}: \"{}\" points at an item's tile \"{}\" of {} alone, and the step begins on {}, which holds no such "
-              "tile for the hand to point at",
-              PlaceOr(&onTile->TilePrefix(), typePlace), kind.substr(kind.rfind(':') + 1), tile->first,
-              NamesOf(tile->second), NamesOf(windows[index])));
+          const std::string blamed = hand->Prefix() ? PlaceOr(hand->Prefix(), typePlace) : typePlace;
+          const std::string kind = Types::Of(*logic).name;
+          const std::string said = fmt::format("\"{}\" points at {}", kind.substr(kind.rfind(':') + 1), hand->Target());
+          if (!shown.isHeld) {
+            faults.insert(
+                fmt::format("{}: {}, which no template holds, so the hand finds nothing to point at", blamed, said));
+          } else if (!shown.windows.empty() && !windows[index].empty() &&
+                     std::ranges::none_of(shown.windows,
+                                          [&](WindowID window) { return windows[index].contains(window); })) {
+            faults.insert(
+                fmt::format("{}: {} of {} alone, and the step begins on {}, which holds none for the hand to point at",
+                            blamed, said, NamesOf(shown.windows), NamesOf(windows[index])));
+          }
         }
         const auto opens = id ? facts.opens.find(*id) : facts.opens.end();
         const std::set<WindowID> next =

@@ -3,9 +3,11 @@
 #include "app/buttons/ButtonService.h"
 #include "app/ids/IdContainer.h"
 #include "app/items/ItemService.h"
+#include "metagame/items/ItemSlots.h"
 #include "metagame/tutorial/TargetGuide.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
+#include "metagame/upgrades/UnitCardConroller.h"
 #include "metagame/windows/MetaGameWindowsService.h"
 
 namespace metagame {
@@ -84,59 +86,86 @@ class ShowClickButtonHand final : public ShowClickButtonHandBase {
   FIELDS_WITH(ShowClickButtonHandBase, clickButtonId)
 };
 
+/// Points at an item's tile, whose button the tile names by its prefix and the item's GUID.
+class ShowClickButtonHandOnTile : public ShowClickButtonHandBase, public IPointsAtShownButton {
+ protected:
+  explicit ShowClickButtonHandOnTile(std::string prefix) : buttonPrefix(std::move(prefix)) {}
+
+  std::string buttonPrefix;
+
+ private:
+  bool IsNamedBy(const Component& component) const override {
+    const auto* tile = dynamic_cast<const ItemSlotController*>(&component);
+    return tile && tile->TileButton() && tile->ButtonPrefix() == buttonPrefix;
+  }
+  std::string Target() const override { return fmt::format("an item's tile \"{}\"", buttonPrefix); }
+  const std::string* Prefix() const override { return &buttonPrefix; }
+};
+
 /// Points at one of the items of the best fuse, counting round from the first.
-class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
-  const std::string& TilePrefix() const override { return buttonPrefix; }
+class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandOnTile {
+ public:
+  ShowClickButtonHandOnFuseableItem() : ShowClickButtonHandOnTile(IdContainer::Buttons::FuseItemTile) {}
+
+ private:
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, itemService->GetHighestViableFuse(), index);
   }
 
   int index = 0;
-  std::string buttonPrefix = IdContainer::Buttons::FuseItemTile;
 
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
 };
 
 /// Points at one of the items that can be upgraded, counting round from the first.
-class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
-  const std::string& TilePrefix() const override { return buttonPrefix; }
+class ShowClickButtonHandOnUpgradeableItem final : public ShowClickButtonHandOnTile {
+ public:
+  ShowClickButtonHandOnUpgradeableItem() : ShowClickButtonHandOnTile(IdContainer::Buttons::ItemTile) {}
+
+ private:
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, upgradeService->GetUpgradeableItemGuids(), index);
   }
 
   int index = 0;
-  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
 
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix)
 };
 
 /// Points at one owned item of that type.
-class ShowClickButtonHandOnItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
-  const std::string& TilePrefix() const override { return buttonPrefix; }
+class ShowClickButtonHandOnItem final : public ShowClickButtonHandOnTile {
+ public:
+  ShowClickButtonHandOnItem() : ShowClickButtonHandOnTile(IdContainer::Buttons::ItemTile) {}
+
+ private:
   ButtonId FindClickButtonId() const override {
     return Pick(buttonPrefix, itemService->TryGetGuidsByItemType(itemTypeId), index);
   }
 
   int index = 0;
-  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
   app::ItemTypeName itemTypeId;
 
   FIELDS_WITH(ShowClickButtonHandBase, index, buttonPrefix, itemTypeId)
 };
 
 /// Points at the first building that can be upgraded.
-class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBase {
+class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBase, public IPointsAtShownButton {
+  bool IsNamedBy(const Component& component) const override {
+    return dynamic_cast<const UnitCardConroller*>(&component) != nullptr;
+  }
+  std::string Target() const override { return "a building's card"; }
   ButtonId FindClickButtonId() const override {
     return Pick("", upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds(), 0);
   }
 };
 
 /// Points at the first new item that can be upgraded.
-class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandBase, public IPointsAtItemTile {
-  const std::string& TilePrefix() const override { return buttonPrefix; }
-  ButtonId FindClickButtonId() const override { return Pick(buttonPrefix, UpgradeableNewItemGuids(), 0); }
+class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHandOnTile {
+ public:
+  ShowClickButtonHandOnUpgradeableNewItem() : ShowClickButtonHandOnTile(IdContainer::Buttons::ItemTile) {}
 
-  std::string buttonPrefix = IdContainer::Buttons::ItemTile;
+ private:
+  ButtonId FindClickButtonId() const override { return Pick(buttonPrefix, UpgradeableNewItemGuids(), 0); }
 
   FIELDS_WITH(ShowClickButtonHandBase, buttonPrefix)
 };
