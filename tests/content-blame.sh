@@ -485,8 +485,8 @@ rows=(
   'templates/buildings/parts.json: _site: Highlight: templates/buildings/parts/stars has no ParticleContainer'
   'templates/windows/item-fuse.json' '"buttonId": "Fuse"' '"buttonId": "Unit Card"'
   'CheckNames: templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "Unit Card" is also given at templates/upgrades/card.json'
-  'templates/windows/equip-hero.json' '"buttonId": "Open Fuse Screen"' '"buttonId": "Restore"'
-  'CheckNames: templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: the button id "Restore" is also given at templates/windows/settings.json'
+  'templates/windows/equip-hero.json' '"buttonId": "Open Fuse Screen"' '"buttonId": "Fuse"'
+  'CheckNames: templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: the button id "Fuse" is also given at templates/windows/item-fuse.json'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

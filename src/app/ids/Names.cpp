@@ -256,15 +256,11 @@ std::string DescribeCopy(const std::string& what, const std::string& id, const s
 /// before; it is blamed, naming the other giver and what asks for the name. Where the two say the id alike, as
 /// buttons named after what they do and not after their ids do, the one that says the name more gave it. Where the
 /// copy's field says neither ("Open Forge" for "Open Fuse Screen"), it is blamed only when it is the one giver of an id
-/// that nothing asks for and two places give whose field says that id less than the other's, which says it. An id
-/// that more places give, as a backdrop's, is shared on purpose.
+/// that two places give whose field says that id less than the other's, which says it. An id that more places give,
+/// as a backdrop's, is shared on purpose.
 std::string FindGivenTwice(const std::string& what, const std::string& name, const std::string& place) {
   const auto others = OtherGivers().find(what);
   if (others == OtherGivers().end()) return {};
-  const auto noted = Noted().find(what);
-  const auto isAskedFor = [&](const std::string& id) {
-    return noted != Noted().end() && noted->second.places.contains(id);
-  };
   // The givers that may have copied an id that two places give, each with that id and the other giver, which says it.
   std::set<std::tuple<std::string, std::string, std::string>> copies;
   for (const auto& [id, later] : others->second) {
@@ -284,7 +280,7 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
         const bool saysIdLess =
             saysId < otherSaysId || (saysId == otherSaysId && saysName > HowWellPlaceSays(other, name, shared));
         if (saysIdLess && saysName > std::max(saysId, 0)) return DescribeCopy(what, id, culprit, other, place, name);
-        if (givers.size() == 2 && saysId < otherSaysId && otherSaysId > 0 && !isAskedFor(id)) {
+        if (givers.size() == 2 && saysId < otherSaysId && otherSaysId > 0) {
           copies.emplace(culprit, id, other);
         }
       }
