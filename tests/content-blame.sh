@@ -96,6 +96,8 @@ rows=(
   'config/biomes/stony.json: extends: config/services/app/notification is a NotificationService, where a Biome is expected'
   'config/game-modes/main.json' '"levelConfig": "levels/main/02" }' '"levelConfig": "levels/main/01" }'
   'config/game-modes/main.json: levels.1.levelConfig: "levels/main/01" is named twice in the list; first at config/game-modes/main.json: levels.0.levelConfig'
+  'templates/objectives/chests.json' '"Chest 4", "Chest 5"]' '"Chest 4"]'
+  'templates/objectives/chests.json: chain: ObjectiveChestController.chestController: leaves out the chest "Chest 5"'
   'templates/windows/objectives.json' '"Daily", "Weekly"' '"Daily", "Daily"'
   'templates/windows/objectives.json: ObjectivesWindow.tabSelectors.2: "Daily" is named twice in the list; first at'
   'templates/windows/objectives.json' '"objectiveGroupId": "Test Weekly"' '"objectiveGroupId": "Test Daily"'

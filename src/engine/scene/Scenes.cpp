@@ -248,6 +248,78 @@ void CheckOwnersListWhatTheyDrive() {
 
 REGISTER_CONTENT_CHECK(CheckOwnersListWhatTheyDrive);
 
+struct EachListed {
+  std::string owner;
+  std::string field;
+  std::string what;
+  bool (*isComponent)(const Component&);
+  bool (*isOwner)(const Component&);
+  std::pair<const void*, std::vector<const Component*>> (*listed)(const Component& owner);
+};
+
+std::vector<EachListed>& EachListings() {
+  static std::vector<EachListed> listings;
+  return listings;
+}
+
+/// Each component of a listed class below an owner that lays out every one, in every template and scene, is in the
+/// owner's list; those below another owner of the kind are in that one's.
+void CheckOwnersListEachTheyLayOut() {
+  std::vector<std::string> faults;
+  std::set<std::string, std::less<>> told;
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    for (const EachListed& listing : EachListings()) {
+      for (const Component* owner : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+        if (!listing.isOwner(*owner)) continue;
+        const auto [list, entries] = listing.listed(*owner);
+        // What it should list: every one below it, down to the next owner of the kind.
+        std::vector<const Component*> every;
+        std::vector<const Transform*> objects{&owner->GetTransform()};
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+          const GameObject& object = objects[i]->GetGameObject();
+          const auto& components = object.Components();
+          if (i > 0 && std::ranges::any_of(components, [&](const auto& c) { return listing.isOwner(*c); })) continue;
+          for (const auto& component : components) {
+            if (listing.isComponent(*component)) every.push_back(component.get());
+          }
+          for (const Transform* child : objects[i]->Children()) objects.push_back(child);
+        }
+        // Each by its name, or its path from the owner where another has that name.
+        const auto nameOf = [&](const Component& component) {
+          std::string name = component.GetGameObject().Name();
+          const auto isNamesake = [&](const Component* other) { return other->GetGameObject().Name() == name; };
+          if (std::ranges::count_if(every, isNamesake) < 2) return name;
+          for (const Transform* above = component.GetTransform().Parent(); above && above != &owner->GetTransform();
+               above = above->Parent()) {
+            name = above->GetGameObject().Name() + "/" + name;
+          }
+          return name;
+        };
+        std::vector<std::string> leftOut;
+        std::vector<std::string> names;
+        for (const Component* component : every) {
+          names.push_back(nameOf(*component));
+          if (std::ranges::find(entries, component) == entries.end())
+            leftOut.push_back(fmt::format("\"{}\"", names.back()));
+        }
+        if (leftOut.empty()) continue;
+        const JsonPlace* place = PlaceOfValue(list);
+        const std::string at = place
+                                   ? Documents::Describe(*place)
+                                   : fmt::format("{}.{}", Assets::WhereWritten(owner->GetGameObject()), listing.field);
+        std::string fault = fmt::format(
+            "{}: leaves out the {} {}, which the {} fills only from this list; it names each {} below it once: {}", at,
+            listing.what, fmt::join(leftOut, ", "), TypeName(typeid(*owner)), listing.what, fmt::join(names, ", "));
+        if (told.insert(fault).second) faults.push_back(std::move(fault));
+      }
+    }
+  }
+  // Each names its file and field already.
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+REGISTER_CONTENT_CHECK(CheckOwnersListEachTheyLayOut);
+
 struct Role {
   std::string role;
   std::string component;
@@ -265,6 +337,13 @@ void Scenes::RequireListed(std::string owner, std::string field, bool (*isCompon
                            bool (*isOwner)(const Component&),
                            bool (*lists)(const Component& owner, const Component& component)) {
   Listings().push_back({std::move(owner), std::move(field), isComponent, isOwner, lists});
+}
+
+void Scenes::RequireEachListed(
+    std::string owner, std::string field, std::string what, bool (*isComponent)(const Component&),
+    bool (*isOwner)(const Component&),
+    std::pair<const void*, std::vector<const Component*>> (*listed)(const Component& owner)) {
+  EachListings().push_back({std::move(owner), std::move(field), std::move(what), isComponent, isOwner, listed});
 }
 
 void Scenes::DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root)) {

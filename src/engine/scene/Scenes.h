@@ -66,6 +66,25 @@ enum class LoadMode { Single, Additive };
         return std::ranges::any_of(*listed, [&](const Ref<Class>& entry) { return entry.Get() == &c; }); \
       }))
 
+/// Declares that an `Owner` lays out or fills, in the order of its `field`, a list of Refs, every component of `Class`
+/// below it, as the deck fills its cards or an offer its views: one that the list leaves out stays blank, or shows its
+/// placeholder. content-check refuses, at that field of every template and scene, a list that leaves one out, naming
+/// it; those below another `Owner` are that one's. A second entry for one is refused where it is read: mark the field
+/// `Distinct`.
+#define LISTS_EACH(Class, Owner, field, what)                                                             \
+  RUN_AT_START(::engine::Scenes::RequireEachListed(                                                       \
+      #Owner, #field, what, [](const Component& c) { return dynamic_cast<const Class*>(&c) != nullptr; }, \
+      [](const Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; },                       \
+      [](const Component& owner) {                                                                        \
+        const FieldList fields = FieldList::Of(dynamic_cast<const Owner&>(owner));                        \
+        const auto found = fields.Find(#field);                                                           \
+        const auto* listed = found ? found->As<std::vector<Ref<Class>>>() : nullptr;                      \
+        if (!listed) throw std::logic_error(#Owner "::" #field " is no list of " #Class);                 \
+        std::vector<const Component*> entries;                                                            \
+        for (const Ref<Class>& entry : *listed) entries.push_back(entry.Get());                           \
+        return std::pair<const void*, std::vector<const Component*>>(listed, std::move(entries));         \
+      }))
+
 /// Declares that a scene which content names for a role, such as "first" for the one that the run starts in, begins
 /// with a component of `Class`, which does what that role asks. content-check refuses a field that names a scene
 /// without one (Scenes::CheckRole).
@@ -83,6 +102,10 @@ void Require(std::string scene, std::string object, std::string component,
 void RequireListed(std::string owner, std::string field, bool (*isComponent)(const Component&),
                    bool (*isOwner)(const Component&),
                    bool (*lists)(const Component& owner, const Component& component));
+
+void RequireEachListed(std::string owner, std::string field, std::string what, bool (*isComponent)(const Component&),
+                       bool (*isOwner)(const Component&),
+                       std::pair<const void*, std::vector<const Component*>> (*listed)(const Component& owner));
 
 void DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root));
 

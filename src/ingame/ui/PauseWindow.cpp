@@ -195,11 +195,13 @@ class PauseWindowController final : public BaseInGameUiWindow {
   Ref<ButtonController> quitButton;
   std::vector<Ref<PauseWindowSection>> sections;
 
-  FIELDS_WITH(BaseInGameUiWindow, Required(resumeButton), Required(quitButton), sections)
+  FIELDS_WITH(BaseInGameUiWindow, Required(resumeButton), Required(quitButton), Distinct(sections))
 };
 
 REGISTER_TYPE(PauseWindowController, GainedRewards, PickedWaveRewards, PickedWaveRewardSlot, AttackDamagePanel,
               HealthStatPanel, ItemCurrencyRewardSlot, ItemGainedRewardSlot, TowerCurrencyRewardSlot);
+// The window shows only the sections that it lists.
+LISTS_EACH(PauseWindowSection, PauseWindowController, sections, "section");
 // The level opens each of its windows by its id, from the level UI's list.
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Pause Window", PauseWindowController);
 

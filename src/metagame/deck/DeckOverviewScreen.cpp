@@ -10,6 +10,8 @@
 namespace metagame {
 
 REGISTER_TYPE(DeckOverviewScreen, LevelPriceLabel);
+// The cards are given the level's buildings by their places in the list; one left out would show a blank card.
+LISTS_EACH(UnitCardConroller, DeckOverviewScreen, deckCards, "card");
 TEXT_SHOWN_WITH(DeckOverviewScreen, title, 1);
 OWN_TEXT_SHOWN_WITH(LevelPriceLabel, 1);
 

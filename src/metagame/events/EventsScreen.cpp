@@ -110,8 +110,9 @@ class EventsScreen final : public BaseWindow {
   bool _noMoreRewards = false;
   Sequence _wonSequence;
 
-  FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, cardControllers, Required(blockInputOverlay),
-              descriptions, Required(lastPlayedLevelCard), objectiveGroupId, Within(animationFillbarDelay, 0, 60))
+  FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, Distinct(cardControllers),
+              Required(blockInputOverlay), descriptions, Required(lastPlayedLevelCard), objectiveGroupId,
+              Within(animationFillbarDelay, 0, 60))
 };
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);

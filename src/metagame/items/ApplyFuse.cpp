@@ -33,7 +33,7 @@ class ApplyFuse final : public BaseWindow {
   Ref<TextController> rarityDescription;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, Required(fusedItem), fuseTargetItemSlotControllers, particlesToTint, imagesToTint,
+  FIELDS_WITH(BaseWindow, Required(fusedItem), Distinct(fuseTargetItemSlotControllers), particlesToTint, imagesToTint,
               Required(fuseStatComparePanel), Required(rarityText), Required(rarityDescription))
 };
 

@@ -38,13 +38,15 @@ class EquipHeroScreen final : public BaseWindow {
   AppServiceField<ItemService> _itemService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS_WITH(BaseWindow, Required(attackText), Required(healthText), Required(fuseButton), idEntityPanels)
+  FIELDS_WITH(BaseWindow, Required(attackText), Required(healthText), Required(fuseButton), Distinct(idEntityPanels))
 };
 
 /// Marks the part of the screen that shows the hero.
 class HeroTabPanel final : public Component {};
 
 REGISTER_TYPE(EquipHeroScreen, HeroTabPanel);
+// The screen builds only the panels that it lists; one left out would keep its placeholders.
+LISTS_EACH(IdEntityPanel, EquipHeroScreen, idEntityPanels, "panel");
 TEXT_SHOWN_WITH(EquipHeroScreen, attackText, 1);
 TEXT_SHOWN_WITH(EquipHeroScreen, healthText, 1);
 

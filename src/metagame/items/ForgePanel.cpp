@@ -21,6 +21,9 @@ void ShowOrHide(ItemSlotController& slot, const std::string* guid) {
 }  // namespace
 
 REGISTER_TYPE(FuseStatComparePanel, ForgePanel);
+// The forge shows what the fuse keeps in the previews that it lists. Its target slots are not held so: the fused item's
+// slot, below it too, is named by a field of its own.
+LISTS_EACH(FuseItemPreviewSlotController, ForgePanel, fuseTargetPreview, "preview");
 TEXT_SHOWN_WITH(FuseStatComparePanel, maxLevelText, 1);
 TEXT_SHOWN_WITH(FuseStatComparePanel, fusedMaxLevelText, 1);
 TEXT_SHOWN_WITH(FuseStatComparePanel, itemStat, 1);

@@ -57,8 +57,8 @@ class ForgePanel final : public Component {
 
   AppServiceField<ItemService> _itemService;
 
-  FIELDS(Required(fusedItem), fuseTargetItemSlotControllers, fuseTargetPreview, Required(fuseStatComparePanel),
-         enableOnFuse, emptyHint)
+  FIELDS(Required(fusedItem), Distinct(fuseTargetItemSlotControllers), Distinct(fuseTargetPreview),
+         Required(fuseStatComparePanel), enableOnFuse, emptyHint)
 };
 
 }  // namespace metagame

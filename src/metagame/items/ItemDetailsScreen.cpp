@@ -48,10 +48,12 @@ class ItemDetailsScreen final : public BaseWindow {
   FIELDS_WITH(BaseWindow, Required(equipButton), Required(upgradeButton), Required(recycleButton),
               Required(itemSlotController), Required(itemRarityText), Required(itemTitleText),
               Required(itemDescriptionText), Required(itemCurrencyFillbar), Required(itemStatUpgradePanelUpgrade),
-              rarityDescriptionPanels)
+              Distinct(rarityDescriptionPanels))
 };
 
 REGISTER_TYPE(ItemDetailsScreen);
+// Each panel shows the rarity of its place in the list.
+LISTS_EACH(RarityDescriptionPanel, ItemDetailsScreen, rarityDescriptionPanels, "rarity panel");
 
 void ItemDetailsScreen::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &ItemDetailsScreen::OfferRecycling});

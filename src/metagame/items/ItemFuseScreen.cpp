@@ -46,11 +46,13 @@ class ItemFuseScreen final : public BaseWindow {
   Tween _showTween;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, Required(forgePanel), Required(lowerButtonsPanel), idEntityPanels, Required(fuseButton),
-              Required(fuseButtonAnimation))
+  FIELDS_WITH(BaseWindow, Required(forgePanel), Required(lowerButtonsPanel), Distinct(idEntityPanels),
+              Required(fuseButton), Required(fuseButtonAnimation))
 };
 
 REGISTER_TYPE(ItemFuseScreen);
+// As on the equip screen.
+LISTS_EACH(IdEntityPanel, ItemFuseScreen, idEntityPanels, "panel");
 
 void ItemFuseScreen::OnEnable() {
   EventBus<FuseTargetChangedEvent>::Register({this, &ItemFuseScreen::OnFuseTargetChanged});

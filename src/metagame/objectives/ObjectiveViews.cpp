@@ -15,6 +15,8 @@ namespace metagame {
 
 REGISTER_TYPE(ObjectiveController, ObjectiveListController, LoginObjectiveController, ChestController,
               ObjectiveChestController);
+// Each chest of the chain shows the step of its place in the list.
+LISTS_EACH(ChestController, ObjectiveChestController, chestController, "chest");
 TEXT_SHOWN_WITH(LoginObjectiveController, titleText, 1);
 TEXT_SHOWN_WITH(ChestController, requirementText, 1);
 TEXT_SHOWN_WITH(ObjectiveChestController, currentCountText, 1);

@@ -139,7 +139,7 @@ class ObjectiveChestController final : public ObjectiveView {
 
   int _currentCount = 0;
 
-  FIELDS(currentCountText, chestController, Required(fillbar))
+  FIELDS(currentCountText, Distinct(chestController), Required(fillbar))
 };
 
 }  // namespace metagame

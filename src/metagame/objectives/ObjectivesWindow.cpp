@@ -142,7 +142,7 @@ class LoginObjectiveTabController final : public RewardChainTabController {
 
   std::vector<Ref<LoginObjectiveController>> loginObjectiveControllers;
 
-  FIELDS_WITH(RewardChainTabController, loginObjectiveControllers)
+  FIELDS_WITH(RewardChainTabController, Distinct(loginObjectiveControllers))
 };
 
 /// Serves the daily and the weekly selector in turn.

@@ -60,4 +60,7 @@ Sequence IdEntityPanel::AnimateIn(bool isJoined) {
   return _inSequence;
 }
 
+// A panel fills only the slots that it lists, and copies the first; one left out would keep its placeholders.
+LISTS_EACH(IdEntityController, IdEntityPanel, slots, "slot");
+
 }  // namespace metagame

@@ -71,7 +71,7 @@ class IdEntityPanel : public Component, public IAnimateIn {
   std::vector<Ref<IdEntityController>> _allSlots;
   Sequence _inSequence;
 
-  FIELDS(slots, ids)
+  FIELDS(Distinct(slots), ids)
 };
 
 }  // namespace metagame

@@ -16,6 +16,8 @@
 namespace metagame {
 
 REGISTER_TYPE(CategoryController, HorizontalGroupCategoryController);
+// A category fills the cards that it lists, and copies its template for the rest; one left out would stay blank.
+LISTS_EACH(OfferController, CategoryController, offerControllers, "card");
 
 namespace {
 constexpr float ScrollDelay = 0.4f;

@@ -19,6 +19,10 @@
 namespace metagame {
 
 REGISTER_TYPE(BonusBadgeController, OfferController, ColoredOfferController, PopUpOfferController);
+// A card fills the views and prices that it lists, a pop-up each view for its kind of gainable by its place; one
+// left out would keep its placeholder, or leave its kind to another view.
+LISTS_EACH(GainableControllerBase, OfferController, gainableControllers, "gainable view");
+LISTS_EACH(PriceController, OfferController, priceControllers, "price button");
 TEXT_SHOWN_WITH(BonusBadgeController, amountText, 1);
 
 void BonusBadgeController::Init(const BonusGainable* bonus) {

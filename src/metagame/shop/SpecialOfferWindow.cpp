@@ -108,7 +108,7 @@ class SpecialOfferWindow final : public BaseWindow {
   Ref<SpecialOfferWindowType> _activeWindowInstance;
   ActiveOfferPtr _activeOfferDto;
 
-  FIELDS_WITH(BaseWindow, windowInstances)
+  FIELDS_WITH(BaseWindow, Distinct(windowInstances))
 };
 
 REGISTER_TYPE(SpecialOfferWindowType, SpecialOfferWindow);

@@ -28,10 +28,12 @@ class UnlockBuildingWindow final : public BaseWindow {
   AppServiceField<UpgradeService> _upgradeService;
 
   FIELDS_WITH(BaseWindow, Required(titleText), Required(descriptionText), Required(towerPreview),
-              Required(characterParent), unitStatsPanels)
+              Required(characterParent), Distinct(unitStatsPanels))
 };
 
 REGISTER_TYPE(UnlockBuildingWindow);
+// The window fills the stat panels that it lists with the building's stats, in order.
+LISTS_EACH(UnitStatPanel, UnlockBuildingWindow, unitStatsPanels, "stat panel");
 
 void UnlockBuildingWindow::OnOpen(const IWindowData& windowData) {
   const auto* request = windowData.As<UnlockBuildingWindowData>();

@@ -38,10 +38,12 @@ class UpgradeDetailsWindow final : public BaseWindow {
   AppServiceField<UnitConfigService> _unitConfigService;
 
   FIELDS_WITH(BaseWindow, Required(titleText), Required(levelText), Required(descriptionText), Required(towerPreview),
-              unitStatsPanels, Required(fillBar), Required(buyButton), Distinct(animations))
+              Distinct(unitStatsPanels), Required(fillBar), Required(buyButton), Distinct(animations))
 };
 
 REGISTER_TYPE(UpgradeDetailsWindow);
+// As in the unlock window.
+LISTS_EACH(UnitStatPanel, UpgradeDetailsWindow, unitStatsPanels, "stat panel");
 TEXT_SHOWN_WITH(UpgradeDetailsWindow, levelText, 1);
 
 void UpgradeDetailsWindow::OnEnable() {
