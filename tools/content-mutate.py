@@ -1517,7 +1517,11 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'allInGameUiWindows': None, 'bannersAbove': None, 'particles': None, 'particlesToSetColor': None,
                   'projectileViewSettings': 'rune', 'masterSoundSettings': 'soundContext',
                   'notificationConfigs': 'assetName', 'patches': None, 'energyIconTransforms': None,
-                  'animations': None, 'equipAnimations': None, 'activeButtonAnimations': None, 'tweens': None}
+                  'animations': None, 'equipAnimations': None, 'activeButtonAnimations': None, 'tweens': None,
+                  'deckCards': None, 'slots': None, 'idEntityPanels': None, 'chestController': None,
+                  'rarityDescriptionPanels': None, 'unitStatsPanels': None, 'fuseTargetPreview': None,
+                  'fuseTargetItemSlotControllers': None, 'sections': None, 'cardControllers': None,
+                  'windowInstances': None, 'loginObjectiveControllers': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
