@@ -613,6 +613,30 @@ Documents::Document Documents::Find(const std::string& path) {
   throw missing;
 }
 
+std::vector<const Json*> Documents::WrittenStrings(std::string_view prefix) {
+  std::vector<const Json*> strings;
+  std::set<const JsonPlace*> seen;  // a bundle's defaults are merged into each of its entries
+  std::function<void(const Json&)> walk = [&](const Json& json) {
+    if (json.IsString() && json.AsString().starts_with(prefix) && seen.insert(json.Place()).second) {
+      strings.push_back(&json);
+    } else if (json.IsArray()) {
+      for (const Json& entry : json.AsArray()) walk(entry);
+    } else if (json.IsObject()) {
+      for (const auto& [key, value] : json.AsObject()) walk(value);
+    }
+  };
+  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
+    for (const std::string& file : Assets::ListFiles(folder)) {
+      if (!file.ends_with(".json")) continue;
+      try {
+        if (const Json* json = FindParsed(std::string_view(file).substr(0, file.size() - 5))) walk(*json);
+      } catch (const ContentError&) {
+      }
+    }
+  }
+  return strings;
+}
+
 const Documents::Replaced* Documents::ReplacedList(const JsonPlace& place) {
   const auto found = GetLibrary().replacedLists.find(&place);
   return found != GetLibrary().replacedLists.end() ? &found->second : nullptr;

@@ -47,6 +47,11 @@ const Replaced* ReplacedList(const JsonPlace& place);
 /// The document at a path as it was written, but with "./name" references made absolute.
 Document Find(const std::string& path);
 
+/// Every string written in the content's documents (those below config, templates, scenes and levels, bases too) that
+/// begins with `prefix`, once for each place that wrote it: what content names of assets that no document gives, such
+/// as the variants of a picture. A file that cannot be parsed is left out, as loading it tells.
+std::vector<const Json*> WrittenStrings(std::string_view prefix);
+
 /// Whether the path names a base, which is only there to be extended: a name in it begins with "_".
 bool IsBase(std::string_view path);
 

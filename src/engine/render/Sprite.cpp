@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Documents.h"
+#include "engine/core/Names.h"
+#include "engine/core/Respelling.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -94,6 +97,51 @@ Variants ReadVariants(const std::string& art) {
   return variants;
 }
 
+/// The variants of a picture that content asks for, each with the places that name it: fields that name the picture
+/// with the variant, and variants that extend it.
+std::map<std::string, std::vector<const JsonPlace*>> AskedVariants(const std::string& art, const Variants& variants) {
+  std::map<std::string, std::vector<const JsonPlace*>> asked;
+  for (const Json* written : Documents::WrittenStrings(art + '@')) {
+    const std::string_view path = std::string_view(written->AsString()).substr(art.size() + 1);
+    asked[std::string(path.substr(0, path.find('#')))].push_back(written->Place());
+  }
+  for (const auto& [variantName, variant] : variants) {
+    if (!variant.extends.empty()) asked[variant.extends];
+  }
+  return asked;
+}
+
+/// A variant that a field asks for and the file lacks was renamed there, when the file has one that nothing asks for
+/// which is one slip of it (case, blanks or a letter) or else the only one that nothing asks for: that variant is told,
+/// once for all its askers. When one that others ask for is that close, or none fits, the asker misspelt it.
+void ThrowIfRenamed(const std::string& art, const std::string& name, const Variants& variants) {
+  const auto asked = AskedVariants(art, variants);
+  const auto askers = asked.find(name);
+  if (askers == asked.end() || askers->second.empty() || !askers->second.front()) return;
+  const auto isSlip = [&](const std::string& variant) {
+    return AreRespellings(variant, name) || AreOneSlipApart(variant, name);
+  };
+  std::vector<std::string> unasked, slips;
+  for (const auto& [variantName, variant] : variants) {
+    if (asked.contains(variantName) && isSlip(variantName)) return;
+    if (asked.contains(variantName)) continue;
+    unasked.push_back(variantName);
+    if (isSlip(variantName)) slips.push_back(variantName);
+  }
+  const std::string* renamed = slips.size() == 1                      ? &slips.front()
+                               : slips.empty() && unasked.size() == 1 ? &unasked.front()
+                                                                      : nullptr;
+  if (!renamed) return;
+  const std::size_t others = askers->second.size() - 1;
+  throw LocatedError(fmt::format("{}: {}", VariantsFile(art), *renamed),
+                     fmt::format("nothing asks for the variant \"{}\"; {} {} for \"{}\", {}", *renamed,
+                                 Documents::Describe(*askers->second.front()),
+                                 others > 0 ? fmt::format("and {} more ask", others) : "asks", name,
+                                 AreRespellings(*renamed, name) ? "which differs from it only in case or blanks"
+                                 : isSlip(*renamed)             ? "which differs from it only by one letter"
+                                                    : "and it is the only variant there that nothing asks for"));
+}
+
 void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   const Variants variants = ReadVariants(art);
   std::vector<std::pair<std::string, const Variant*>> chain;
@@ -105,7 +153,12 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
     const auto found = variants.find(next);
     if (found == variants.end() && chain.empty()) {
       // With no variants file at all, as one renamed, it is the file that is missing: told once, with its users.
-      ContentError missing(fmt::format("there is no variant \"{}\"", next));
+      if (!variants.empty()) ThrowIfRenamed(art, name, variants);
+      std::vector<std::string> names;
+      for (const auto& [variantName, variant] : variants) names.push_back(variantName);
+      const std::vector<std::string> nearest = Nearest(next, names);
+      ContentError missing(fmt::format("there is no variant \"{}\"{}{}", next,
+                                       nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
       if (variants.empty() && !Assets::FindFile(VariantsFile(art))) missing.missingFile = VariantsFile(art);
       throw missing;
     }

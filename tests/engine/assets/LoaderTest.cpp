@@ -360,6 +360,8 @@ TEST(Loader, BlamesTheVariantsFileForItsFaults) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("loader-{}", getpid());
   const std::pair<std::string, std::string> files[] = {
       {"good", R"({"blue": {"colors": {"#ff0000": "#0000ff"}}})"},
+      {"renamed",
+       R"({"completed": {"colors": {"#ff0000": "#0000ff"}}, "current": {"colors": {"#ff0000": "#00ff00"}}})"},
       {"grey", R"({"a": {"colors": {"#ff0000": "$$$$"}}})"},
       {"blank", R"({"a": {"colors": {"": "#ff0000"}}})"},
       {"lost", R"({"a": {"extends": "nowhere"}})"},
@@ -388,11 +390,19 @@ TEST(Loader, BlamesTheVariantsFileForItsFaults) {
   }
   EXPECT_THAT([] { Sprite::List("art/probe"); },
               testing::ThrowsMessage<ContentError>(StartsWith("art/probe/blank.variants.json: a.colors")));
-  // A wrong name in a template is the template's.
+  // A wrong name in a template is the template's, where the variants that the file has are asked for.
+  Assets::Define("templates/well-named", R"({"Image": {"sprite": "art/probe/good@blue"}})");
   Assets::Define("templates/misnamed", R"({"Image": {"sprite": "art/probe/good@green"}})");
   EXPECT_THAT([] { Assets::LoadAny("templates/misnamed"); },
               testing::ThrowsMessage<ContentError>(
                   StartsWith("templates/misnamed.json: Image.sprite: art/probe/good@green: there is no variant")));
+  // Where the file has the one variant that nothing asks for, it was renamed there.
+  Assets::Define("templates/dot", R"({"Image": {"sprite": "art/probe/renamed@done"},
+                                      "children": {"Now": {"Image": {"sprite": "art/probe/renamed@current"}}}})");
+  EXPECT_THAT([] { Assets::LoadAny("templates/dot"); },
+              testing::ThrowsMessage<ContentError>(
+                  StartsWith("art/probe/renamed.variants.json: completed: nothing asks for the variant \"completed\"; "
+                             "templates/dot.json: Image.sprite asks for \"done\"")));
   std::filesystem::remove_all(folder);
 }
 
