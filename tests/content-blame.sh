@@ -414,6 +414,8 @@ rows=(
   'art/ui/button.variants.json: stnoe: nothing asks for the variant "stnoe";'
   'config/currencies.json' '"background": "art/ui/item-frame@blue"' '"background": "art/ui/item-frame@bleu"'
   'config/currencies.json: key-blue: background: art/ui/item-frame@bleu: there is no variant "bleu"; the nearest are: blue'
+  'levels/tutorial/01.json' '"Guide": { "extends": "templates/tutorial/parts/guide"' '"Guide": { "extends": "templates/tutorial/parts/black-out"'
+  'levels/tutorial/01.json: levelData.decorationContainer.Guide.extends: templates/tutorial/parts/black-out is a template of another kind than this object needs, as templates/tutorial/parts/guide beside it is'
   'config/animation/flier.json' '{ "name": "attack", "clip": "config/animation/clips/swoop" },' ''
   'config/animation/flier.json: states: the state machines play "attack" on these animations, as config/state-machines.json: _fighter: attackAnimationParam asks, and the other animations that it asks hold it'
   'scenes/ingame.json' '"name": "In Game Scene"' '"name": "In game Scene"'

@@ -474,7 +474,10 @@ Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::
 
 GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {
   const Documents::Nesting nesting(json);
-  return ReadTree(InlinePath(reader), json, reader);
+  GameObject& root = ReadTree(InlinePath(reader), json, reader);
+  // Its root was written here, in the field, whatever it extends.
+  if (json.Place()) Assets::NoteWritten(root, json.Place());
+  return root;
 }
 
 }  // namespace engine

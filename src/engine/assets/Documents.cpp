@@ -855,27 +855,59 @@ std::string DocumentPathOf(const JsonPlace& root) {
 
 }  // namespace
 
-const Json* Documents::WrittenAt(const JsonPlace& place) {
-  if (!place.parent) {
-    const std::string path = DocumentPathOf(place);
-    try {
-      return path.empty() ? nullptr : Find(path).json;
-    } catch (const ContentError&) {
-      return nullptr;
-    }
-  }
-  const Json* parent = WrittenAt(*place.parent);
-  const Json* children = parent && parent->IsObject() ? parent->Find("children") : nullptr;
+namespace {
+
+/// The child of a tree written in `parent` whose place takes the step, or null.
+const Json* ChildWritten(const Json& parent, std::string_view step) {
+  const Json* children = parent.IsObject() ? parent.Find("children") : nullptr;
   if (!children || !children->IsObject()) return nullptr;
   for (const auto& [name, child] : children->AsObject()) {
-    std::string step = name;
-    std::ranges::replace(step, '/', '.');
-    if (step == place.step) return &child;
+    std::string own = name;
+    std::ranges::replace(own, '/', '.');
+    if (own == step) return &child;
   }
   return nullptr;
 }
 
+/// The value written at a place: a document's root, a child of a tree, a member or an element.
+const Json* ValueWrittenAt(const JsonPlace& place) {
+  if (!place.parent) {
+    const std::string path = DocumentPathOf(place);
+    try {
+      return path.empty() ? nullptr : Documents::Find(path).json;
+    } catch (const ContentError&) {
+      return nullptr;
+    }
+  }
+  const Json* parent = ValueWrittenAt(*place.parent);
+  if (!parent) return nullptr;
+  if (parent->IsArray()) {
+    const auto& elements = parent->AsArray();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (std::to_string(i) == place.step) return &elements[i];
+    }
+    return nullptr;
+  }
+  if (const Json* child = ChildWritten(*parent, place.step)) return child;
+  return parent->IsObject() ? parent->Find(place.step) : nullptr;
+}
+
+}  // namespace
+
+const Json* Documents::WrittenAt(const JsonPlace& place) {
+  if (!place.parent) return ValueWrittenAt(place);
+  const Json* parent = ValueWrittenAt(*place.parent);
+  if (const Json* child = parent ? ChildWritten(*parent, place.step) : nullptr) return child;
+  // A tree written in place in a field, as a level's decoration, is found by the field's key.
+  const Json* value = ValueWrittenAt(place);
+  return value && value->IsObject() ? value : nullptr;
+}
+
 std::string Documents::KindSlip::Describe(const std::string& need) const {
+  if (isInPlace) {
+    return fmt::format("{} is a template of another kind than this object needs, as {} beside it is: {}",
+                       extends->AsString(), siblingBase, need);
+  }
   return fmt::format("{} is of another kind than the templates beside this one, whose kind {} gives: {}",
                      extends->AsString(), siblingBase, need);
 }
@@ -958,8 +990,13 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
   if (trying) return std::nullopt;
   std::vector<std::string> writers;
   if (authored.Place() && !authored.Place()->parent) writers.push_back(DocumentPathOf(*authored.Place()));
-  std::vector<std::string> chain = ExtendedBy(authored);
+  const std::vector<std::string> chain = ExtendedBy(authored);
   writers.insert(writers.end(), chain.begin(), chain.end());
+  // Objects written in place answer for a component's rule unless a template that they are made from writes it.
+  const bool inPlaceAnswer = component.empty() || std::ranges::none_of(chain, [&](const std::string& document) {
+                               const Json* json = Find(document).json;
+                               return json && json->IsObject() && json->Find(component);
+                             });
   // A template of the chain that writes the component itself answers for its rule, with what it extends: one above it
   // lends it nothing.
   if (!component.empty()) {
@@ -1043,6 +1080,48 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       if (met && !ServesAnother(*writer, users, named)) return KindSlip{extends, *base};
     }
     if (met) serving.push_back(*writer);
+  }
+  if (!inPlaceAnswer) return std::nullopt;
+  // Then those written in place, outermost first, and the children written as a template's path: one that names a
+  // template of another kind than it needs meets the rule with one beside that template in its folder or bundle.
+  std::vector<const Json*> inPlace{&authored};
+  for (std::size_t i = 0; i < inPlace.size(); ++i) {
+    const Json* children = inPlace[i]->IsObject() ? inPlace[i]->Find("children") : nullptr;
+    if (children && children->IsObject()) {
+      for (const auto& [name, child] : children->AsObject()) {
+        if (child.IsObject() || child.IsString()) inPlace.push_back(&child);
+      }
+    }
+    // A child written as a template's path extends it.
+    const Json* extends = inPlace[i]->IsString()   ? inPlace[i]
+                          : inPlace[i]->IsObject() ? inPlace[i]->Find("extends")
+                                                   : nullptr;
+    const bool isWrittenInPlace = inPlace[i]->Place() && inPlace[i]->Place()->parent;
+    if (!isWrittenInPlace || !extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString()))
+      continue;
+    // A template of the kind named gives the same components, as a small button does a button's: one that lacks what
+    // it gives is told there, not at each object that names the template.
+    const auto kindOf = [](const std::string& path) {
+      std::set<std::string> components;
+      const Json resolved = ResolveTree(Json(path));
+      if (!resolved.IsObject()) return components;
+      for (const auto& [key, value] : resolved.AsObject()) {
+        if (std::isupper(static_cast<unsigned char>(key[0]))) components.insert(key);
+      }
+      return components;
+    };
+    std::vector<std::string> beside = Assets::List(ParentOf(extends->AsString()));
+    std::erase(beside, extends->AsString());
+    int tried = 0;
+    for (const std::string& base : beside) {
+      try {
+        if (!IsTree(base) || kindOf(base) == kindOf(extends->AsString()) || ++tried > 12) continue;
+        Swapped() = {inPlace[i], &base};
+        if (meets(ResolveTree(authored))) return KindSlip{extends, base, true};
+      } catch (const std::runtime_error&) {
+      }
+      Swapped() = {};
+    }
   }
   return std::nullopt;
 }

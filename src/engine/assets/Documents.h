@@ -89,10 +89,12 @@ void CheckDefaultsClass(const Json& authored, const std::string& className, cons
 const Json* WrittenAt(const JsonPlace& place);
 
 /// An "extends" of a template that makes it another kind of object than the templates beside it in its folder or
-/// bundle make themselves, and the base that one of those extends instead.
+/// bundle make themselves, and the base that one of those extends instead; or the "extends" of an object written in
+/// place, at a template of another kind than the object needs, and a template beside that one which it needs.
 struct KindSlip {
   const Json* extends = nullptr;
   std::string siblingBase;
+  bool isInPlace = false;
 
   /// The fault, with what the object then lacks.
   std::string Describe(const std::string& need) const;
@@ -100,8 +102,10 @@ struct KindSlip {
 
 /// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
-/// template extending what one beside it extends instead, the object meets the rule. Nothing when none does. Where
-/// the rule is a `component`'s, only the templates from the deepest that writes that component down are to blame. A
+/// template extending what one beside it extends instead, the object meets the rule. Else the "extends" of an object
+/// written in place, the object itself or one written below it, such as a level's decoration: resolved with a
+/// template beside the one that it names, the object meets the rule. Nothing when none does. Where the rule is a
+/// `component`'s, only the templates from the deepest that writes that component down are to blame. A
 /// template that a field elsewhere in the content names, its object building as it is, serves its kind and is right,
 /// and so is the template that the object's field names when an object elsewhere is made from it: the nearer link
 /// that took it for another kind is to blame, or none, and then the field that names it.

@@ -263,17 +263,10 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
     }
   }
   // An object made of a template of another kind than those beside it lacks the child through that "extends".
-  const JsonPlace* place = !found && reader.object ? Assets::PlaceWritten(*reader.object) : nullptr;
-  if (const Json* object = place ? Documents::WrittenAt(*place) : nullptr) {
-    const auto slip = Documents::ExtendsOfAnotherKind(*object, [&](const Json& resolved) {
-      Reader restoring;
-      TreeLoader loader(restoring);
-      return FindNear(&loader.Build("restored", resolved).GetTransform(), path) != nullptr;
-    });
-    if (slip) {
-      throw LocatedError(Documents::Describe(*slip->extends->Place()),
-                         slip->Describe(fmt::format("{} has no object \"{}\"", reader.object->Path(), path)));
-    }
+  if (!found && reader.object) {
+    TreeLoader::ThrowIfMadeOfAnotherKind(
+        *reader.object, [&](GameObject& restored) { return FindNear(&restored.GetTransform(), path) != nullptr; },
+        fmt::format("{} has no object \"{}\"", reader.object->Path(), path));
   }
   if (!found) {
     throw ContentError(fmt::format("there is no object \"{}\"{}", path,
@@ -563,21 +556,6 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                        fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
   }
   // An object made of a template of another kind than those beside it lacks the part through that "extends".
-  if (const JsonPlace* place = Assets::PlaceWritten(object)) {
-    const Json* written = Documents::WrittenAt(*place);
-    const auto slip = written ? Documents::ExtendsOfAnotherKind(*written,
-                                                                [&](const Json& resolved) {
-                                                                  Reader restoring;
-                                                                  TreeLoader loader(restoring);
-                                                                  return PartOf(loader.Build("restored", resolved),
-                                                                                fits, label) != nullptr;
-                                                                })
-                              : std::nullopt;
-    if (slip) {
-      throw LocatedError(Documents::Describe(*slip->extends->Place()),
-                         slip->Describe(fmt::format("{} has no {}{}", object.Path(), TypeName(type), label)));
-    }
-  }
   // A child slot that names a template, in a base that the field's file takes it from, placed what lacks the part:
   // the slot is to blame where it is written, once, and not each file whose field names the child.
   const JsonPlace* placed = Assets::PlaceWritten(object);
@@ -588,10 +566,33 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                        fmt::format("{} has no {}{}, which {} asks of it", slot->AsString(), TypeName(type), label,
                                    Documents::Describe(*json.Place())));
   }
+  ThrowIfMadeOfAnotherKind(
+      object, [&](GameObject& restored) { return PartOf(restored, fits, label) != nullptr; },
+      fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
   // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
   throw ContentError(
       fmt::format("{} has no {}{}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), TypeName(type), label));
+}
+
+void TreeLoader::ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(const Json&)>& meets,
+                                          const std::string& need) {
+  const JsonPlace* place = Assets::PlaceWritten(object);
+  const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+  const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, meets) : std::nullopt;
+  if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(need));
+}
+
+void TreeLoader::ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(GameObject&)>& has,
+                                          const std::string& need) {
+  ThrowIfMadeOfAnotherKind(
+      object,
+      [&](const Json& resolved) {
+        Reader restoring;
+        TreeLoader loader(restoring);
+        return has(loader.Build("restored", resolved));
+      },
+      need);
 }
 
 std::optional<TreeLoader::Removal> TreeLoader::WhereRemoved(const Transform& near, std::string_view path) {

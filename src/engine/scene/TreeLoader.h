@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,16 @@ class TreeLoader {
 
   /// The removal that took away the object which `path` ("A/B") names, in the tree of `near`, if one did.
   static std::optional<Removal> WhereRemoved(const Transform& near, std::string_view path);
+
+  /// Throws `need`, the fault of a loaded object that lacks what `has` finds, at the "extends" that made the object
+  /// or one written below it of another kind than it needs (Documents::ExtendsOfAnotherKind): built with a template
+  /// beside the one that it names, the object has what it lacks. Nothing when no "extends" is to blame.
+  static void ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(GameObject&)>& has,
+                                       const std::string& need);
+
+  /// The same for a rule that the object's JSON, resolved, `meets`, for what is only known once fields are read.
+  static void ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(const Json&)>& meets,
+                                       const std::string& need);
 
   /// Where a component of a loaded tree was written, as "file.json: Object.Component#label"; or null.
   static const JsonPlace* WhereComponentWritten(const Component& component);

@@ -10,6 +10,7 @@
 #include "app/units/ComparisonType.h"
 #include "app/units/UnitConfig.h"
 #include "engine/assets/Documents.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/dialogue/DialogueConfig.h"
 #include "ingame/dialogue/Events.h"
 #include "ingame/npcs/Events.h"
@@ -319,6 +320,19 @@ void CheckLevelTutorialsMeetTheirCharacters() {
         }
       }
       if (missing.empty()) continue;
+      // A decoration that extends a template of another kind than the character's is that "extends"'s fault: with
+      // one beside it, the decoration names the character.
+      if (level->levelData.decorationContainer) {
+        const std::function<bool(const Json&)> names = [&](const Json& json) {
+          if (json.IsString()) return missing.contains(json.AsString());
+          if (json.IsArray()) return std::ranges::any_of(json.AsArray(), names);
+          return json.IsObject() &&
+                 std::ranges::any_of(json.AsObject(), [&](const auto& member) { return names(member.second); });
+        };
+        TreeLoader::ThrowIfMadeOfAnotherKind(*level->levelData.decorationContainer, names,
+                                             fmt::format("{} places no character {}, whom the steps of {} wait for",
+                                                         level->Path(), fmt::join(missing, " or "), tutorial->Path()));
+      }
       const JsonPlace* place = PlaceOfValue(&start->LevelField());
       faults.push_back(fmt::format("{}: {} places no character {}, whom the tutorial's steps wait for",
                                    place ? Documents::Describe(*place) : tutorial->Path(), level->Path(),
