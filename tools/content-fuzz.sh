@@ -21,9 +21,10 @@
 #     reward's three stars) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's
 #     or an id context's that the code looks up, or one of a bare list of ids: a skip's unit categories, a reward's
-#     avoided elements), a key of a map that the code looks up by an enum's
-#     names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge,
-#     a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour,
+#     avoided elements), a variant that fields ask for renamed in its file, a key of a map that the code looks up by
+#     an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0,
+#     negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three,
+#     a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's

@@ -252,6 +252,36 @@ def variant_colour(random_source, file, node):
     return f'{describe(file, node)}: the colour key "{old}" made "{new}", which the picture does not draw'
 
 
+def asked_variants(file):
+    """The variants of a variants file's picture that content asks for: by a field ("art/map/dot-boss@done"), or by
+    another variant that extends them."""
+    art = file.path.removesuffix('.variants.json') + '@'
+    asked = {name[len(art):].partition('#')[0] for name in NAMED if name.startswith(art)}
+    return asked | {eval_string(file.text_of(n.start)) for n in members(file)
+                    if file.key_name(n) == 'extends' and n.kind == 'string'}
+
+
+def renamed_variant_sites(file):
+    """A variant that content asks for by name."""
+    if not file.path.endswith('.variants.json') or file.root is None or file.root.kind != 'object':
+        return []
+    asked = asked_variants(file)
+    return [n for n in file.root.children if file.key_name(n) in asked]
+
+
+def renamed_variant(random_source, file, node):
+    """A variant renamed in its file, and not in the fields that ask for it: respelt, or, where every other variant is
+    asked for, given a new name."""
+    old = file.key_name(node)
+    names = {file.key_name(n) for n in file.root.children}
+    unasked = names - asked_variants(file)
+    new = old + '-new' if not unasked and random_source.randrange(2) else misspell(random_source, old)
+    if new in names:
+        new = old + 'x'
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'the variant "{old}" renamed "{new}", while the fields that ask for it keep "{old}"'
+
+
 def ids_of(files):
     """Every value that a key ending in "Id" has somewhere, by key."""
     values = {}
@@ -2366,6 +2396,7 @@ MISTAKES = [
     ('wrong-type', wrong_type_sites, wrong_type),
     ('colour', colour_sites, bad_colour),
     ('variant-colour', variant_colour_sites, variant_colour),
+    ('variant-renamed', renamed_variant_sites, renamed_variant),
     ('copied-id', copied_id_sites, copied_id),
     ('copied-entry', copied_entry_sites, copied_entry),
     ('self-extends', self_extends_sites, self_extends),
