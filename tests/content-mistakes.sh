@@ -300,6 +300,16 @@ config/services/metagame/tutorial.json@s#"config/tutorials/meta/upgrade-item", #
 templates/arsenal/blasts.json@s/"direction": -60, "speed": 22/"direction": -60, "speed": -22/@templates/arsenal/blasts.json: meteor: Falling.ParticleSystem.speed: -22 is out of bounds; it must be from 0 to 10000
 config/items/hunter-bow.json@/"legendary": { "extends": "config\/items\/bases\/_bow-legendary" }/d;s/"epic": { "extends": "config\/items\/bases\/_bow-epic" },/"epic": { "extends": "config\/items\/bases\/_bow-epic" }/@config/items/hunter-bow.json: assets: there must be one entry for rarity 4, and there are [common, uncommon, rare, epic]
 config/items/types.json@s#"rarityItemConfigs": "config/items/hunter-bow/\*"#"rarityItemConfigs": ["config/items/hunter-bow/common", "config/items/hunter-bow/rare", "config/items/hunter-bow/rare"]#@config/items/types.json: hunter-bow: rarityItemConfigs.2: "config/items/hunter-bow/rare" is named twice in the list; first at config/items/types.json: hunter-bow: rarityItemConfigs.1
+templates/level/windows.json@s/"walletId": "Diamonds", "amount": 5,/"walletId": "Diamonds", "amount": -5,/@templates/level/windows.json: reward: Frame.Reroll.SpendCurrencyButton.amount: -5 is out of bounds; it must be from 0 to 1000000
+config/shop/categories.json@s/"RandomItemUpgradeCurrencyInstruction", "amount": 5/"RandomItemUpgradeCurrencyInstruction", "amount": -5/@config/shop/categories.json: daily: instructions.1.gainableInstruction.amount: -5 is out of bounds; it must be from 0 to 1000000
+templates/windows/item-fuse.json@s/"rarityValueManipulation": 1/"rarityValueManipulation": 100/@templates/windows/item-fuse.json: Forge.Anvil.Result.FuseItemSlotController.rarityValueManipulation: 100 is out of bounds; it must be from -1 to 1
+templates/windows/item-apply-fuse.json@s/"FuseStatComparePanel": { "rarityDelta": -1 }/"FuseStatComparePanel": { "rarityDelta": 1 }/@templates/windows/item-apply-fuse.json: Comparison.FuseStatComparePanel.rarityDelta: 1 is out of bounds; it must be from -1 to 0
+config/items/bases.json@s/"healAmountPerWaveToAdd": 0.05/"healAmountPerWaveToAdd": 5/@config/items/bases.json: _helmet-uncommon: additiveEffectPatch.patches.0.healAmountPerWaveToAdd: 5 is out of bounds; it must be from -1 to 1
+config/animation/clips/death.json@s/\[0.7, -110, "OutQuad"\]/[1.7, -110, "OutQuad"]/@config/animation/clips/death.json: tracks.2.rotation.1.0: 1.7 is out of bounds; it must be from 0 to 1; a key's time is a share of the whole, not seconds
+config/services/ingame/unit.json@s/\[0.78, 0.53\], \[1, 1\]/[0.78, 0.53], [10, 1]/@config/services/ingame/unit.json: floaterAnimationSettings.posCurve.4.0: 10 is out of bounds; it must be from 0 to 1
+config/animation/clips/attack.json@s/"events": \[0.52\]/"events": [52]/@config/animation/clips/attack.json: events.0: 52 is out of bounds; it must be from 0 to 1
+templates/tutorial/level-views.json@s/"dotSpacing": 0.6/"dotSpacing": 0/@templates/tutorial/level-views.json: Dotted Line.Way.Dots.LineRenderer.dotSpacing: a line with a dotSpeed of 2.5 marches only as dots
+templates/windows/upgrade-units.json@s/"extraTowerCount": 0/"extraTowerCount": 5000/@templates/windows/upgrade-units.json: UpgradeUnitsScreen.extraTowerCount: 5000 is out of bounds; it must be from 0 to 50
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

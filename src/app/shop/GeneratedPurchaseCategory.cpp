@@ -24,7 +24,7 @@ class RandomItemInstruction final : public IGainableInstruction {
 
   int rarityValue = 0;
 
-  FIELDS_WITH(IGainableInstruction, rarityValue)
+  FIELDS_WITH(IGainableInstruction, Within(rarityValue, 0, HighestRarity))
 };
 
 /// A random currency of one pool.

@@ -16,7 +16,7 @@ class IGainableInstruction : public Object {
  protected:
   int amount = 1;
 
-  FIELDS(amount)
+  FIELDS(Within(amount, 0, MaxAmount))
 };
 
 /// How to make one of the day's offers: what it gives, what it costs and how often it may be bought.

@@ -96,7 +96,7 @@ class HealthConfigPatch final : public BaseConfigPatch {
   float healAmountPerWaveToAdd = 0.f;
 
   FIELDS(Within(baseHealthAmountToIncrease, -MaxUnitHealth, MaxUnitHealth),
-         Within(baseHealthPercentageToIncrease, MinShare, MaxShare), Within(healAmountPerWaveToAdd, MinShare, MaxShare))
+         Within(baseHealthPercentageToIncrease, MinShare, MaxShare), Within(healAmountPerWaveToAdd, -1, 1))
 };
 
 /// Raises a unit's speed.

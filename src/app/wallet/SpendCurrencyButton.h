@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ids/Names.h"
+#include "app/wallet/Currencies.h"
 #include "sdk/Prelude.h"
 
 namespace engine {
@@ -29,13 +30,13 @@ class SpendCurrencyButton final : public Component {
   Ref<Text> textMeshField;
   Ref<GameObject> visualParent;
   CurrencyName walletId;
-  int amount = 0;
+  int amount = 0;  ///< The price of one use; a payment is never negative.
   int useCountLimit = 1;
   Callback<> _onSuccess;
   Callback<> _onFail;
   int _currentUseCount = 0;
 
-  FIELDS(button, Required(textMeshField), visualParent, walletId, amount, useCountLimit)
+  FIELDS(button, Required(textMeshField), visualParent, walletId, Within(amount, 0, MaxAmount), useCountLimit)
 };
 
 }  // namespace app

@@ -13,12 +13,6 @@ namespace engine {
 
 REGISTER_TYPE(AnimationClip, AnimationSet);
 
-void AnimationClip::OnLoaded() {
-  if (std::ranges::any_of(events, [](float moment) { return moment < 0.f || moment > 1.f; })) {
-    throw ContentError("\"events\" are fractions of the clip, from 0 to 1");
-  }
-}
-
 void AnimationSet::OnLoaded() {
   const auto expectState = [this](const std::string& name) {
     if (!name.empty() && std::ranges::count(states, name, &AnimationState::name) != 1) {

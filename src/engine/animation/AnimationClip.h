@@ -40,8 +40,6 @@ struct AnimationTrack {
 /// One key-framed motion, such as a walk cycle. It names the parts that it moves, so it fits every character.
 class AnimationClip final : public Asset {
  public:
-  void OnLoaded() override;
-
   /// In seconds: from a hundredth of one to an hour.
   float length = 1.f;
   /// A clip that doesn't loop holds its last pose.
@@ -50,7 +48,7 @@ class AnimationClip final : public Asset {
   std::vector<float> events;
   std::vector<AnimationTrack> tracks;
 
-  FIELDS(Within(length, 0.01, 3600), loop, events, tracks)
+  FIELDS(Within(length, 0.01, 3600), loop, Within(events, 0, 1), tracks)
 };
 
 /// A clip, and when an animator plays it.

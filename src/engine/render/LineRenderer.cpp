@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,16 @@ void LineRenderer::OnAssembled() {
   if (points.size() == 1) {
     Assets::RefuseValue(&points, "points",
                         "a line of one point draws nothing; give two or more, or none for the code to set");
+  }
+  // Only dots march: a line drawn whole, stretched or plain, stands still whatever its speed. The slip is in the
+  // spacing when that was written, as a 0 in place of the distance between dots.
+  if (dotSpeed != 0 && !(sprite && dotSpacing > 0)) {
+    const bool isSpacingWritten = PlaceOfValue(&dotSpacing) != nullptr;
+    Assets::RefuseValue(isSpacingWritten ? static_cast<const void*>(&dotSpacing) : &dotSpeed,
+                        isSpacingWritten ? "dotSpacing" : "dotSpeed",
+                        fmt::format("a line with a dotSpeed of {} marches only as dots, a sprite repeated every "
+                                    "dotSpacing above 0; with {} it is drawn whole and stands still",
+                                    dotSpeed, sprite ? fmt::format("a dotSpacing of {}", dotSpacing) : "no sprite"));
   }
 }
 

@@ -28,6 +28,12 @@ Curve::Key ReadKey(const Json& json, Reader& reader) {
     throw ContentError("expected [time, value] or [time, value, ease], found " + json.Dump());
   }
   Curve::Key key{parts[0].AsFloat(), parts[1].AsFloat()};
+  // A curve runs over 0..1 of what it eases, a clip or a tween, so a key outside it is never reached.
+  if (!(key.time >= 0.f && key.time <= 1.f)) {
+    reader.ReadPart("0", parts[0], [&] {
+      throw ContentError(OutOfBounds(key.time, 0, 1) + "; a key's time is a share of the whole, not seconds");
+    });
+  }
   if (parts.size() == 3) key.ease = ReadEase(parts[2], reader);
   return key;
 }
@@ -40,7 +46,11 @@ std::vector<Curve::Key> ReadKeys(const Json::Array& items, Reader& reader) {
   std::vector<Curve::Key> keys;
   for (const Json& item : items) {
     const float evenTime = static_cast<float>(keys.size()) / steps;
-    keys.push_back(isSpreadEvenly ? Curve::Key{evenTime, item.AsFloat()} : ReadKey(item, reader));
+    if (isSpreadEvenly) {
+      keys.push_back({evenTime, item.AsFloat()});
+    } else {
+      reader.ReadPart(std::to_string(keys.size()), item, [&] { keys.push_back(ReadKey(item, reader)); });
+    }
   }
   if (!std::ranges::is_sorted(keys, {}, &Curve::Key::time)) throw ContentError("the keys are not in order of time");
   return keys;

@@ -25,14 +25,14 @@ class FuseStatComparePanel final : public Component {
   Ref<TextController> fusedItemStat;
   Ref<TextController> mainAttributeTitle;
 
-  /// From the item's rarity to the lower of the two: -1 once it has been fused.
+  /// From the item's rarity to the lower of the two: 0 before a fusion, -1 once it has been fused.
   int rarityDelta = 0;
 
   AppServiceField<ItemService> _itemService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
   FIELDS(Required(maxLevelText), Required(fusedMaxLevelText), Required(itemStat), Required(fusedItemStat),
-         Required(mainAttributeTitle), rarityDelta)
+         Required(mainAttributeTitle), Within(rarityDelta, -1, 0))
 };
 
 /// Shows the fuse selection, and what would become of the first item in it.

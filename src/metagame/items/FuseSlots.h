@@ -21,12 +21,13 @@ class FuseItemSlotController final : public ItemSlotController {
   Ref<GameObject> checkMark;
   Ref<GameObject> deactivatedVisual;
 
-  /// Shows the frame of a rarity that much higher.
+  /// Shows the frame of a rarity that much higher: a fusion moves one step, so +1 shows its result and -1 what the
+  /// fused item was.
   int rarityValueManipulation = 0;
 
   bool _isSelected = false;
 
-  FIELDS_WITH(ItemSlotController, checkMark, deactivatedVisual, rarityValueManipulation)
+  FIELDS_WITH(ItemSlotController, checkMark, deactivatedVisual, Within(rarityValueManipulation, -1, 1))
 };
 
 /// A picture of an item, which takes no taps.

@@ -25,7 +25,8 @@ class UpgradeUnitsScreen final : public BaseWindow {
   std::vector<Ref<GameObject>> _lockedCardInstances;
   AppServiceField<UpgradeService> _upgradeService;
 
-  FIELDS_WITH(BaseWindow, Required(unitCardTemplate), Required(lockedCardObject), deckCardParent, extraTowerCount)
+  FIELDS_WITH(BaseWindow, Required(unitCardTemplate), Required(lockedCardObject), deckCardParent,
+              Within(extraTowerCount, 0, 50))
 };
 
 REGISTER_TYPE(UpgradeUnitsScreen);
