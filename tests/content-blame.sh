@@ -497,6 +497,12 @@ rows=(
   'CheckNames: templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "Unit Card" is also given at templates/upgrades/card.json'
   'templates/windows/equip-hero.json' '"buttonId": "Open Fuse Screen"' '"buttonId": "Fuse"'
   'CheckNames: templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: the button id "Fuse" is also given at templates/windows/item-fuse.json'
+  'text/variables.json' '"current_wave": 0' '"current_wave": "zero"'
+  'text/variables.json: level.current_wave: expected a number, which the game sets the variable {level.current_wave} to'
+  'text/variables.json' '"default": "Shop/PRICE"' '"default": "PRICE"'
+  'text/variables.json: shop.buybtn.default: expected a number or a text'"'"'s Table/KEY, found "PRICE"'
+  'levels/events/06.json' '"8": "wait 4, 3 spider-festive every 2.5"' '"7": "wait 4, 3 spider-festive every 2.5"'
+  'levels/events/06.json: waves.0.7: no spawn point of the map runs lane 7: a lane is written under the digit of its spawn point, and there is no spawn point 7'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -12,7 +12,18 @@
 namespace app {
 namespace {
 
-constexpr char LocatorFolder[] = "config/spawn-locators/";
+constexpr std::string_view LocatorFolder = "config/spawn-locators";
+
+/// A lane is written under its spawn point's digit: one that no spawn point has is the lane's slip, and no map runs it.
+void RequireLocator(const std::string& digit) {
+  std::vector<std::string> digits;
+  for (const std::string& path : Assets::List(LocatorFolder)) digits.push_back(path.substr(LocatorFolder.size() + 1));
+  if (std::ranges::find(digits, digit) != digits.end()) return;
+  throw ContentError(
+      fmt::format("no spawn point of the map runs lane {}: a lane is written under the digit of its "
+                  "spawn point, and there is no spawn point {} ({} gives {})",
+                  digit, digit, LocatorFolder, fmt::join(digits, ", ")));
+}
 
 [[noreturn]] void ThrowBadPhrase(const std::string& phrase) {
   throw ContentError(fmt::format("\"{}\" is neither \"wait SECONDS\" nor \"COUNT MONSTER [every SECONDS]\"", phrase));
@@ -75,7 +86,7 @@ Json SpellOutLane(const std::string& digit, const Json& authored) {
     lane.Erase("monsters");
     lane.Set("groups", groups);
   }
-  lane.Set("location", LocatorFolder + digit);
+  lane.Set("location", fmt::format("{}/{}", LocatorFolder, digit));
   // A fault in what the line spells out is the line's.
   lane.SetPlace(authored.Place());
   return lane;
@@ -87,6 +98,7 @@ Json SpellOutWave(const Json& authored, Reader& reader) {
   for (const auto& [key, value] : authored.AsObject()) {
     if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key.front()))) {
       reader.path.push_back(key);  // left in place by a fault, for its message
+      RequireLocator(key);
       lanes.push_back(SpellOutLane(key, value));
       reader.path.pop_back();
     } else if (key == "lanes") {

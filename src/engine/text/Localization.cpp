@@ -83,17 +83,33 @@ const std::string* FindIn(std::string_view language, std::string_view tableName,
   return entry != table.end() ? &entry->second : nullptr;
 }
 
+/// The global variables that the code sets or reads, by their dotted paths.
+std::set<std::string, std::less<>>& VariablesOfTheCode() {
+  static std::set<std::string, std::less<>> paths;
+  return paths;
+}
+
 /// An object is a group, a number a variable of its kind, and a text names a table entry. A fault is told at the
 /// variable's dotted `path`.
 std::shared_ptr<Variable> ReadVariable(const Json& json, const std::string& path) {
-  if (json.IsString()) return std::make_shared<LocalizedVariable>(LocalizedString::Parse(json.AsString()));
+  const std::string place = fmt::format("{}: {}", VariablesFile, path);
+  if (!json.IsNumber() && VariablesOfTheCode().contains(path)) {
+    throw LocatedError(place, fmt::format("expected a number, which the game sets the variable {{{}}} to, found {:.40}",
+                                          path, json.Dump()));
+  }
+  if (json.IsString()) {
+    if (json.AsString().find('/') == std::string::npos) {
+      throw LocatedError(place, fmt::format("expected a number or a text's Table/KEY, found {:.40}", json.Dump()));
+    }
+    return std::make_shared<LocalizedVariable>(LocalizedString::Parse(json.AsString()));
+  }
   if (json.IsNumber()) {
     if (json.AsFloat() != std::trunc(json.AsFloat())) return std::make_shared<FloatVariable>(json.AsFloat());
     return std::make_shared<IntVariable>(TruncateToInt(json.AsFloat()));
   }
   if (!json.IsObject()) {
     throw LocatedError(
-        fmt::format("{}: {}", VariablesFile, path),
+        place,
         fmt::format("expected a number, a text's table and entry, or a group of them, found {:.40}", json.Dump()));
   }
   auto group = std::make_shared<VariableGroup>();
@@ -113,12 +129,6 @@ VariableGroup LoadGlobals() {
 std::set<std::pair<std::string, std::string>>& EntriesOfTheCode() {
   static std::set<std::pair<std::string, std::string>> entries;
   return entries;
-}
-
-/// The global variables that the code sets or reads, by their dotted paths.
-std::set<std::string, std::less<>>& VariablesOfTheCode() {
-  static std::set<std::string, std::less<>> paths;
-  return paths;
 }
 
 /// The entries that content fields name, besides the variables file.

@@ -194,8 +194,9 @@ LocatedError AtUserOfTextShownElsewhere(std::string_view table, std::string_view
 /// The variables that every text can name, as `{wallet.coins}`. They start as content/text/variables.json gives them.
 VariableGroup& Globals();
 
-/// Notes a global variable, by its dotted path, that the code sets or reads and so needs the variables file to give:
-/// content-check refuses that file where it lacks one, and no text is blamed for naming it.
+/// Notes a global variable, by its dotted path, that the code sets to a number or reads as one, and so needs the
+/// variables file to give as a number: content-check refuses that file where it lacks one or gives something else, and
+/// no text is blamed for naming it.
 bool NoteVariableOfTheCode(std::string_view path);
 
 /// Refuses the variables file where it lacks the variable at this dotted path: at the member nearest the one missing.
