@@ -503,6 +503,8 @@ rows=(
   'text/variables.json: shop.buybtn.default: expected a number or a text'"'"'s Table/KEY, found "PRICE"'
   'levels/events/06.json' '"8": "wait 4, 3 spider-festive every 2.5"' '"7": "wait 4, 3 spider-festive every 2.5"'
   'levels/events/06.json: waves.0.7: no spawn point of the map runs lane 7: a lane is written under the digit of its spawn point, and there is no spawn point 7'
+  'templates/sdk/purchase-sheet.json' '"sortingOrder": 1100' '"sortingOrder": -1100'
+  'templates/sdk/purchase-sheet.json: Canvas.sortingOrder: -1100 puts the purchase sheet beneath the busy window'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

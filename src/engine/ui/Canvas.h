@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -73,5 +74,11 @@ Rect ScreenRect(const Transform& transform);
 /// The point under a screen pixel: in an object's own coordinates, and in those that its Position() is given in.
 Vec2 ScreenToLocalPoint(const Transform& transform, Vec2 screenPoint);
 Vec2 ScreenToWorldPoint(const Transform& transform, Vec2 screenPoint);
+
+/// The canvas whose sorting order an object's drawing and hits take: the nearest that sorts on its own, or the root.
+const Canvas* SortingCanvas(const Transform& transform);
+
+/// A canvas's sortingOrder as a place to blame: where it was written, or else where the canvas was.
+std::string WhereSortingOrderIs(const Canvas& canvas);
 
 }  // namespace engine

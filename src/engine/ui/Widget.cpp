@@ -35,9 +35,6 @@ void RectClip::Affect(CanvasState& state) const {
 
 std::optional<Rect> HitArea::HitRect() const { return GetRect().LocalRect(); }
 
-namespace {
-
-/// The canvas whose sorting order an object's drawing and hits take: the nearest that sorts on its own, or the root.
 const Canvas* SortingCanvas(const Transform& transform) {
   const Canvas* found = nullptr;
   for (const Transform* above = &transform; above; above = above->Parent()) {
@@ -49,6 +46,16 @@ const Canvas* SortingCanvas(const Transform& transform) {
   return found;
 }
 
+std::string WhereSortingOrderIs(const Canvas& canvas) {
+  const auto order = FieldList::Of(canvas).Find("sortingOrder");
+  if (const JsonPlace* place = order ? PlaceOfValue(order->value) : nullptr) return Documents::Describe(*place);
+  const std::string written = Assets::WhereWritten(canvas.GetGameObject());
+  const std::string object = written.empty() ? canvas.GetGameObject().Path() : written;
+  return object + (object.find(": ") == std::string::npos ? ": " : ".") + "Canvas.sortingOrder";
+}
+
+namespace {
+
 /// Whether a rect fills its canvas: it and each rect up to the canvas stretch over their parent's whole rectangle.
 bool FillsCanvas(const Transform& transform, const Canvas& canvas) {
   for (const Transform* above = &transform; above; above = above->Parent()) {
@@ -59,15 +66,6 @@ bool FillsCanvas(const Transform& transform, const Canvas& canvas) {
       return false;
   }
   return false;
-}
-
-/// A canvas's sortingOrder as a place to blame: where it was written, or else where the canvas was.
-std::string WhereOrderIs(const Canvas& canvas) {
-  const auto order = FieldList::Of(canvas).Find("sortingOrder");
-  if (const JsonPlace* place = order ? PlaceOfValue(order->value) : nullptr) return Documents::Describe(*place);
-  const std::string written = Assets::WhereWritten(canvas.GetGameObject());
-  const std::string object = written.empty() ? canvas.GetGameObject().Path() : written;
-  return object + (object.find(": ") == std::string::npos ? ": " : ".") + "Canvas.sortingOrder";
 }
 
 /// A HitArea that fills a canvas that covers the screen, as the stick's, takes every press that comes to it. The
@@ -106,7 +104,7 @@ void CheckScreenCatchersLieBeneathButtons() {
         const Canvas* under = SortingCanvas(*objects[b]);
         const bool underWasLowered = under && under != catcher && under->SortingOrder() < 0 &&
                                      PlaceOfValue(FieldList::Of(*under).Find("sortingOrder")->value);
-        const std::string where = WhereOrderIs(underWasLowered ? *under : *catcher);
+        const std::string where = WhereSortingOrderIs(underWasLowered ? *under : *catcher);
         if (!told.insert(where).second) break;
         faults.push_back(fmt::format(
             "{}: the HitArea of {}, which fills the screen, lies at sorting order {} over the button {} (sorting "

@@ -1,9 +1,11 @@
 #include "sdk/iap/LocalStore.h"
 
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "sdk/iap/IapConfig.h"
 #include "sdk/save/SaveService.h"
+#include "sdk/windows/SdkWindows.h"
 
 namespace sdk {
 namespace {
@@ -62,6 +64,38 @@ class PurchaseSheet final : public Component {
 
 REGISTER_TYPE(LocalStore, PurchaseSheet);
 REGISTER_CONTENT_CHECK(CheckEveryProductHasAPrice);
+
+const GameObject* LocalStore::SheetObject() const { return sheet ? &sheet->GetGameObject() : nullptr; }
+
+namespace {
+
+/// The busy window is up while the store asks, over every scene: a sheet that sorts beneath it would lie under its
+/// cover, which takes the taps meant for the sheet's buttons. It is refused at the sheet's sorting order.
+void CheckThePurchaseSheetLiesOverTheBusyWindow() {
+  const auto* store = dynamic_cast<const LocalStore*>(ConfigLoader::Load<IapConfig>().store.get());
+  const GameObject* sheet = store ? store->SheetObject() : nullptr;
+  const Canvas* sheetCanvas = sheet ? SortingCanvas(sheet->GetTransform()) : nullptr;
+  if (!sheetCanvas || sheetCanvas->Mode() == CanvasMode::World) return;
+  for (const std::string& path : Assets::List("scenes")) {
+    std::vector<const Transform*> objects{&Assets::Load<GameObject>(path).GetTransform()};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      for (const Transform* child : objects[i]->Children()) objects.push_back(child);
+      if (!objects[i]->GetComponent<SdkBusyWindow>()) continue;
+      const Canvas* busyCanvas = SortingCanvas(*objects[i]);
+      if (!busyCanvas || busyCanvas->SortingOrder() <= sheetCanvas->SortingOrder()) continue;
+      throw LocatedError(WhereSortingOrderIs(*sheetCanvas),
+                         fmt::format("{} puts the purchase sheet beneath the busy window {} of {} (sorting order "
+                                     "{}), which is up while the sheet asks and would take its taps; the sheet "
+                                     "must sort above it",
+                                     sheetCanvas->SortingOrder(), objects[i]->GetGameObject().Path(), path,
+                                     busyCanvas->SortingOrder()));
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckThePurchaseSheetLiesOverTheBusyWindow);
 
 Task<> LocalStore::Connect() {
   co_await Tasks::NextFrame();

@@ -24,6 +24,9 @@ class LocalStore final : public IStoreController {
   void Purchase(const Product& product) override { Sell(product); }
   void ConfirmPurchase(const Order& order) override;
 
+  /// The sheet on which the store asks the player, or null.
+  const GameObject* SheetObject() const;
+
   /// By product id. A product without a price is not on sale.
   std::map<std::string, std::string> prices;
   Answer answer = Answer::Ask;

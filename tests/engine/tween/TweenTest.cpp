@@ -47,9 +47,11 @@ TEST(CurveTest, ReadsEverySpellingAndRefusesBrokenOnes) {
   EXPECT_FLOAT_EQ(at("[0, 2, 1]", 0.5f), 2.f);
   EXPECT_LE(at("[0, 2, 1]", 0.55f), 2.f);
   EXPECT_FLOAT_EQ(at("[0, 2, 1]", 7.f), 1.f);
-  EXPECT_FLOAT_EQ(at("[[0, 0], [4, 8]]", 1.f), 2.f);
+  EXPECT_FLOAT_EQ(at("[[0, 0], [1, 8]]", 0.25f), 2.f);
   EXPECT_FLOAT_EQ(at(R"([[0, 0], [1, 4, "InQuad"]])", 0.5f), 1.f);
-  for (const char* broken : {"[]", "[[1, 0], [0, 1]]", "[[0]]", R"("Wobbly")"}) {
+  // A curve runs over 0..1 of what it eases: a key outside that is never reached.
+  for (const char* broken :
+       {"[]", "[[1, 0], [0, 1]]", "[[0]]", R"("Wobbly")", "[[0, 0], [4, 8]]", "[[-0.5, 0], [1, 1]]"}) {
     EXPECT_ANY_THROW(at(broken, 0.f)) << broken;
   }
 }
