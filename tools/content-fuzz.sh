@@ -30,9 +30,12 @@
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a collider's
 #     radius, an object's scale, a hit box's share, a tint's strength; a sound's delay, a notification's hours; a
-#     tutorial's wood or the counts that it waits
-#     for), a [min, max] range or an anchor's corners written backwards, or 0 where that is too small to see or touch,
-#     a wave of thousands or of days, a tutorial's jump or an objective's step out of its steps, a chained objective's
+#     tutorial's wood or the counts that it waits for; a pay-once button's price, a daily offer's amount or rarity, the
+#     upgrade screen's placeholders), a fuse window's rarity step past one, a curve's last key past its end (in seconds
+#     or frames) or before its start, a marching line's dotSpacing made 0, the purchase sheet sorted beneath the busy
+#     window, a [min, max] range or an anchor's corners written backwards, or 0 where that is too small to see or
+#     touch, a wave of thousands or of days, a wave's lane moved to a digit that the map places no spawn point at or
+#     that no spawn point has, a tutorial's jump or an objective's step out of its steps, a chained objective's
 #     step whose count is not above the last, an upgrade cost's row or a rarity's maxLevel below the one before, a
 #     daily or weekly quest's count that its period cannot meet, a level, wave count or energy price that play cannot
 #     reach, a level that another mode plays, a thing that a level places (an offer, a stand, a unit of its starting

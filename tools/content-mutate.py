@@ -864,6 +864,49 @@ def huge_wave(random_source, file, node):
     return f'{describe(file, node)}: "{old}" made "{new}"'
 
 
+def lane_digit_sites(file):
+    """A wave's lane, written under the digit of its spawn point."""
+    return [n for n in members(file) if file.path.startswith('levels/') and len(file.key_name(n)) == 1
+            and file.key_name(n).isdigit() and n.parent.parent is not None and n.parent.parent.key is not None
+            and file.key_name(n.parent.parent) == 'waves']
+
+
+def lane_digit(random_source, file, node):
+    """A lane moved to a spawn point that the map does not place, or that no spawn point is (7, 0)."""
+    old = file.key_name(node)
+    rows = ''.join(eval_string(file.text_of(n.start)) for n in file.nodes if n.kind == 'string'
+                   and n.parent is not None and n.parent.key is not None and file.key_name(n.parent) == 'rows')
+    new = random_source.choice([d for d in '0123456789' if d not in rows])
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(new))
+    return f'{describe(file, node)}: the lane {old} made {new}'
+
+
+# Curves whose keys are written [time, value]: a clip's tracks, an ease, a particle's over its life.
+CURVES = ('x', 'y', 'rotation', 'scale', 'scaleX', 'scaleY', 'alpha', 'posCurve', 'sizeOverLife', 'alphaOverLife',
+          'ease', 'movementSpeedCurve', 'scaleCurve', 'inEaseCurve', 'outEaseCurve', 'jumpAnimationCurve',
+          'moveAnimationCurve', 'textAnimationCurve', 'showAnimationCurve', 'hideAnimationCurve')
+
+
+def key_time_sites(file):
+    """The time of a curve's last key, a share of the whole."""
+    sites = []
+    for n in members(file):
+        if n.kind != 'list' or file.key_name(n) not in CURVES or not n.children:
+            continue
+        last = n.children[-1]
+        if all(c.kind == 'list' for c in n.children) and last.children and last.children[0].kind == 'number':
+            sites.append(last.children[0])
+    return sites
+
+
+def key_time(random_source, file, node):
+    """A key's time written in seconds past the end, as 1.7 for 0.7 of a clip, or by its frame."""
+    old = file.text_of(node.start)
+    new = random_source.choice([f'{float(old) + 1:g}', f'{float(old) * 60 or 60:g}', '-0.5'])
+    file.replace(file.offset(node.start), file.end_offset(node.start), new)
+    return f'{describe(file, node)}: a key at {old} made {new}, outside 0..1'
+
+
 def skip_index_sites(file):
     """A field that names a step of its tutorial: a skip's target, or the step that an objective waits for."""
     return [n for n in members(file) if n.kind == 'number' and file.key_name(n) in ('skipToIndex', 'stepIndexToWait')]
@@ -1027,7 +1070,11 @@ BOUNDED = {
     'targetWoodAmount': 'config/tutorials/', 'countToWait': 'config/tutorials/',
     'minNumberOfUpgradeableItems': 'config/tutorials/', 'minUpgradeAbleNewItems': 'config/tutorials/',
     'minNumberOfUpgradeable': 'config/tutorials/', 'minNumberOfNewItems': 'config/tutorials/',
+    'rarityValueManipulation': 'templates/', 'rarityDelta': 'templates/', 'extraTowerCount': 'templates/windows/',
+    'rarityValue': 'config/shop/', 'sortingOrder': 'templates/sdk/purchase-sheet',
 }
+# A fusion moves a rarity one step: the fuse windows' offsets, of which a sign or a digit is the slip.
+RARITY_STEPS = {'rarityValueManipulation': ('2', '-2', '100'), 'rarityDelta': ('1', '-2', '100')}
 BOUNDED['totalDuration'] = BOUNDED['damageInterval'] = 'config/arsenal/'
 # A template's component by its key alone, where no other holder has one of that name.
 BOUNDED.update({key: 'templates/' for key in (
@@ -1052,7 +1099,7 @@ BOUNDED_HOLDERS = {
     'maxParticles': ('ParticleSystem',), 'intensity': ('cameraShakeSettings', 'showVignetteSettings'),
     'showDuration': ('showVignetteSettings',), 'maxScale': ('trajectoryPreferences',), 'aimDuration':
     ('laserTargetingSettings',), 'clearance': ('MainCameraController',), 'bannerEaseSeconds': ('MainCameraController',),
-    'strength': ('CharacterTint',), 'offlineHours': ('notificationTrigger',),
+    'strength': ('CharacterTint',), 'offlineHours': ('notificationTrigger',), 'amount': ('SpendCurrencyButton',),
 }
 # Numbers whose bounds begin above 0, where a slip of 0 is refused too.
 ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare',
@@ -1100,6 +1147,12 @@ def out_of_bounds(random_source, file, node):
         new = f'{value + 400:g}'
     elif key == 'amount':
         new = random_source.choice([f'{-abs(value) or -1:g}', '1000000000'])
+    elif key in RARITY_STEPS:
+        new = random_source.choice(RARITY_STEPS[key])
+    elif key == 'sortingOrder':
+        new = f'{-abs(value) or -1:g}'  # the purchase sheet put beneath the busy window that is up while it asks
+    elif key == 'dotSpacing' and member_of(file, node.parent, 'dotSpeed') is not None:
+        new = random_source.choice(['0', f'{-abs(value) or -1:g}'])  # a marching line whose dots are gone
     elif key in SHARES:
         new = f'{value * 10000 or 10000:g}'
     elif key == 'scale' and is_world_canvas(file, node.parent):
@@ -2445,6 +2498,8 @@ MISTAKES = [
     ('swapped-counters', counter_sites, swapped_counters),
     ('huge-wave', wave_sites, huge_wave),
     ('skip-index', skip_index_sites, skip_index),
+    ('lane-digit', lane_digit_sites, lane_digit),
+    ('key-time', key_time_sites, key_time),
     ('falling-step', falling_step_sites, falling_step),
     ('falling-row', falling_row_sites, falling_row),
     ('free-hero', free_hero_sites, free_hero),
