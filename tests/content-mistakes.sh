@@ -310,6 +310,9 @@ config/services/ingame/unit.json@s/\[0.78, 0.53\], \[1, 1\]/[0.78, 0.53], [10, 1
 config/animation/clips/attack.json@s/"events": \[0.52\]/"events": [52]/@config/animation/clips/attack.json: events.0: 52 is out of bounds; it must be from 0 to 1
 templates/tutorial/level-views.json@s/"dotSpacing": 0.6/"dotSpacing": 0/@templates/tutorial/level-views.json: Dotted Line.Way.Dots.LineRenderer.dotSpacing: a line with a dotSpeed of 2.5 marches only as dots
 templates/windows/upgrade-units.json@s/"extraTowerCount": 0/"extraTowerCount": 5000/@templates/windows/upgrade-units.json: UpgradeUnitsScreen.extraTowerCount: 5000 is out of bounds; it must be from 0 to 50
+templates/windows/events.json@s/"objectiveGroupId": "EventChest"/"objectiveGroupId": "eventChest"/@templates/windows/events.json: EventsScreen.objectiveGroupId: no objective group has the id "eventChest"; the nearest are: EventChest
+templates/sdk/purchase-sheet.json@s/"cancelButton": "Cancel"/"cancelButton": "Buy"/@templates/sdk/purchase-sheet.json: PurchaseSheet.cancelButton: points at the same object as buyButton, which plays another role
+templates/level/windows.json@s/"rewardedAdButton": "Watch"/"rewardedAdButton": "Close"/@templates/level/windows.json: revive: ReviveWindow.rewardedAdButton: points at the same object as closeButton, which plays another role
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -19,12 +19,12 @@
 #     panels, an offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels,
 #     the forge's previews, the pause window's sections), and a list that the code walks by a fixed count (a
 #     reward's three stars) cut or lengthened;
-#   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's
-#     or an id context's that the code looks up, or one of a bare list of ids: a skip's unit categories, a reward's
-#     avoided elements), a variant that fields ask for renamed in its file, a key of a map that the code looks up by
-#     an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a number made 0,
-#     negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to three,
-#     a bad colour,
+#   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's,
+#     an objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
+#     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, a key of a map that
+#     the code looks up by an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a
+#     number made 0, negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers
+#     cut to three, a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
@@ -45,8 +45,8 @@
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
-#     a fill bar's, a tab's or a spawn point's two views) made the other; two of the resource panel's counters swapped;
-#     a catcher of presses over the whole screen
+#     a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet) made the
+#     other; two of the resource panel's counters swapped; a catcher of presses over the whole screen
 #     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
 #     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a

@@ -452,6 +452,8 @@ def remove_entry(file, node):
 
 # Ids that the game looks up by name while it runs, texts' placeholders, and the texts that the code shows.
 LOOKED_UP_KEYS = ('buttonId', 'clickButtonId', 'highlightTutorialId')
+# The objective groups that a tab or the events screen shows, by their id.
+GROUP_KEYS = ('objectiveGroupId', 'rewardGroupId')
 PLACEHOLDER = re.compile(r'\{[^{}]*\}')
 ICON_TAG = re.compile(r'<icon=([^<>{}]+)>')
 MARKUP_TAG = re.compile(r'<(?:icon|color|size)=[^<>{}]+>')
@@ -473,7 +475,8 @@ def looked_up_id_sites(file):
     for node, key, owner in keyed_members(file, 'string'):
         if key in LOOKED_UP_KEYS or (key == 'id' and (owner == 'HighlightTargetObject'
                                                       or file.path == 'config/shop/categories.json')) \
-            or (key == 'contextName' and file.path == 'config/sdk/id-config.json'):
+            or (key == 'contextName' and file.path == 'config/sdk/id-config.json') \
+            or (key in GROUP_KEYS and eval_string(file.text_of(node.start))):
             sites.append(node)
     return sites
 
@@ -1609,7 +1612,9 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
                 'SpawnPointController': ('mainView', 'hiddenView'), 'FillbarController': ('fillObject', 'filledObject'),
-                'TabSelector': ('selectedVisuals', 'notSelectedVisuals')}
+                'TabSelector': ('selectedVisuals', 'notSelectedVisuals'),
+                'PurchaseSheet': ('buyButton', 'cancelButton'),
+                'ReviveWindow': ('closeButton', 'rewardedAdButton'), 'RateUsWindow': ('rateUsButton', 'laterButton')}
 
 
 def named_by(file, entry, member):

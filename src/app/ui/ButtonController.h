@@ -13,6 +13,9 @@ class SoundService;
 /// by its id. A click that ends a drag only sounds.
 class ButtonController : public Component, public PointerHandler, public IButton {
  public:
+  /// It runs the one action set last: two fields of one object that name one button would keep only one of theirs.
+  using OneRoleEach = void;
+
   /// The action outlasts disabling.
   void SetOnClick(Callback<> onClick) { _onClick = std::move(onClick); }
   void SetOnClick(Callback<> onClick, std::string id);

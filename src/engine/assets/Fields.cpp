@@ -363,6 +363,22 @@ void FieldList::RefuseOutOfBounds(const Field& field, const std::string& key, co
 }
 
 void FieldList::CheckApart(const Json& json, Reader& reader) const {
+  for (auto second = _fields.begin(); second != _fields.end(); ++second) {
+    if (!second->isSameRole) continue;
+    for (auto first = _fields.begin(); first != second; ++first) {
+      if (first->codec != second->codec || !second->isSameRole(first->value, second->value)) continue;
+      // Told at the one of the two that the object writes, the second if it writes both.
+      const Json* given = json.Find(second->name);
+      const bool blamesSecond = given && !given->IsNull();
+      const Field& blamed = blamesSecond ? *second : *first;
+      if (const Json* value = json.Find(blamed.name)) reader.NoteFault(*value, reader.path.size());
+      reader.path.emplace_back(blamed.name);
+      throw ContentError(
+          fmt::format("points at the same object as {}, which plays another role; each must point at "
+                      "its own",
+                      blamesSecond ? first->name : second->name));
+    }
+  }
   for (const Field& field : _fields) {
     if (!field.isSameTarget || !field.isSameTarget(field.value, field.apartFrom)) continue;
     const auto other = std::ranges::find(_fields, field.apartFrom, &Field::value);

@@ -356,6 +356,15 @@ bool IsSameTarget(const void* one, const void* other) {
   }
 }
 
+/// A reference to an object that plays one role for whoever refers to it, which its class says by `using OneRoleEach =
+/// void;`: a button, whose click does one thing. Two such fields of one object that point at one target are a slip
+/// (the buy button named again as the cancel button), which is told at the second that the object writes.
+template <class T>
+inline constexpr bool PlaysOneRole = false;
+template <class T>
+  requires requires { typename T::OneRoleEach; }
+inline constexpr bool PlaysOneRole<Ref<T>> = true;
+
 /// One entry's value of a member that the entries of a list must differ by: as JSON, where it is held, and the name of
 /// the entry (an asset's, or a map's key), which may say the value.
 struct EntryMember {
@@ -553,6 +562,10 @@ class FieldList {
     /// Set for a reference that must point elsewhere than another field, with that field.
     bool (*isSameTarget)(const void* one, const void* other) = nullptr;
     const void* apartFrom = nullptr;
+
+    /// Set for a reference to what plays one role for an object, such as a button: no other such field of the object
+    /// may point at its target.
+    bool (*isSameRole)(const void* one, const void* other) = nullptr;
   };
 
   template <class T>
@@ -643,9 +656,11 @@ class FieldList {
         }
       } else {
         AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, MissingTest<typename T::Field>()});
+        if constexpr (PlaysOneRole<typename T::Field>) _fields.back().isSameRole = &IsSameTarget<typename T::Field>;
       }
     } else {
       AddField(names, {{}, &value, &CodecOf<T>, nullptr});
+      if constexpr (PlaysOneRole<T>) _fields.back().isSameRole = &IsSameTarget<T>;
     }
   }
 

@@ -33,6 +33,9 @@ class Control : public Widget, public PointerHandler {
 /// Reports clicks. While it is held, its face and all on it drop; only the drawing moves, so tweens are not disturbed.
 class Button : public Control {
  public:
+  /// Each click does what each listener asks: two fields of one object that name one button would run both at once.
+  using OneRoleEach = void;
+
   Signal<>& OnClick() { return _onClick; }
   void SetInteractable(bool value) override;
   bool IsPressed() const { return _isPressed; }

@@ -101,7 +101,7 @@ class EventsScreen final : public BaseWindow {
   Ref<BlockInputOverlay> blockInputOverlay;
   std::vector<Ref<GameObject>> descriptions;
   Ref<LastPlayedLevelCard> lastPlayedLevelCard;
-  std::string objectiveGroupId;
+  ObjectiveGroupName objectiveGroupId;
   float animationFillbarDelay = 0.f;
 
   TimerTextController _countdown;
