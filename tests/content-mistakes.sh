@@ -313,6 +313,8 @@ templates/windows/upgrade-units.json@s/"extraTowerCount": 0/"extraTowerCount": 5
 templates/windows/events.json@s/"objectiveGroupId": "EventChest"/"objectiveGroupId": "eventChest"/@templates/windows/events.json: EventsScreen.objectiveGroupId: no objective group has the id "eventChest"; the nearest are: EventChest
 templates/sdk/purchase-sheet.json@s/"cancelButton": "Cancel"/"cancelButton": "Buy"/@templates/sdk/purchase-sheet.json: PurchaseSheet.cancelButton: points at the same object as buyButton, which plays another role
 templates/level/windows.json@s/"rewardedAdButton": "Watch"/"rewardedAdButton": "Close"/@templates/level/windows.json: revive: ReviveWindow.rewardedAdButton: points at the same object as closeButton, which plays another role
+levels/main/10.json@s#"extends": "templates/level/stands/reward-stand"#"extends": "templates/level/spawn-point"#@levels/main/10.json: levelData.decorationContainer.Stand.extends: templates/level/spawn-point is a spawn point
+config/items/types.json@s#"equippedFrontSprite": "art/items/ember-bow-worn"#"equippedBackSprite": "art/items/ember-bow-worn"#@config/items/types.json: ember-bow: equippedBackSprite: a hero wears a Bow in front
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -54,8 +54,10 @@
 #     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
 #     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button),
 #     or a template made to extend one beside it in its folder of another kind (a list's tab the list's row);
-#     an "extends" at a document of another kind, at itself or in a circle; a scene named for another part of the run; a
-#     component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
+#     an "extends" at a document of another kind (a level's stand made a spawn point), at itself or in a circle; an item
+#     type's worn picture written as that of the other side, which its class's place on a hero does not draw; a scene
+#     named for another part of the run;
+#     a component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
 #     made a window's that its step may not begin on, or its kind one that points at another window's item tiles or
 #     building cards, or a step's skips made to need all at once (AllConditions);
 #   texts: a placeholder spoilt, given a name that only other texts' code fills or a group of the variables ({level})

@@ -1380,6 +1380,9 @@ def other_kinds(file, node, old):
         return []
     if target.startswith('config/units/'):
         return [b for b in UNIT_BASES if b.split('/')[2] != target.split('/')[2]]
+    # A level's stand made a spawn point, which the level makes itself.
+    if file.path.startswith('levels/') and target.startswith('templates/level/stands/'):
+        return ['templates/level/spawn-point']
     item = re.fullmatch(r'config/items/bases/_([a-z]+)-([a-z]+)', target)
     if item:
         return [b for b in ITEM_BASES if b.endswith('-' + item.group(2)) and f'/_{item.group(1)}-' not in b]
@@ -1725,6 +1728,21 @@ def same_reference(random_source, file, node):
     text = file.text[file.offset(source.start):file.end_offset(source.end)]
     file.replace(file.offset(target.start), file.end_offset(target.end), text)
     return f'{describe(file, node)}: {keys[1]} made {text}, which {keys[0]} is', file.path
+
+
+WORN_SIDES = {'equippedFrontSprite': 'equippedBackSprite', 'equippedBackSprite': 'equippedFrontSprite'}
+
+
+def worn_side_sites(file):
+    return [n for n in members(file) if n.key is not None and file.key_name(n) in WORN_SIDES]
+
+
+def worn_side(random_source, file, node):
+    """An item type's worn picture given as that of the other side, which its class's place on a hero does not draw."""
+    old = file.key_name(node)
+    what = f'{describe(file, node)}: {old} written as {WORN_SIDES[old]}'
+    file.replace(file.offset(node.key), file.end_offset(node.key), quote(WORN_SIDES[old]))
+    return what, file.path
 
 
 def raised_catcher_sites(file):
@@ -2480,6 +2498,7 @@ MISTAKES = [
     ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('repeated-entry', repeated_entry_sites, repeated_entry),
     ('same-reference', same_reference_sites, same_reference),
+    ('worn-side', worn_side_sites, worn_side),
     ('counted-list', counted_list_sites, counted_list),
     ('medal-band', medal_band_sites, medal_band),
     ('empty-id', empty_id_sites, empty_id),

@@ -94,8 +94,8 @@ class ItemTypeConfig final : public Asset {
   const std::string& ItemClassId() const { return itemClassId; }
   const std::string& ElementId() const { return elementId; }
   const std::string& UnitCategoryId() const { return unitCategoryId; }
-  const Sprite* EquippedFrontSprite() const { return equippedFrontSprite; }
-  const Sprite* EquippedBackSprite() const { return equippedBackSprite; }
+  const Sprite* const& EquippedFrontSprite() const { return equippedFrontSprite; }
+  const Sprite* const& EquippedBackSprite() const { return equippedBackSprite; }
   const Sprite* Icon() const { return icon; }
   const LocalizedString& Title() const { return title; }
   const LocalizedString& Description() const { return description; }

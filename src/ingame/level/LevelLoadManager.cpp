@@ -1,6 +1,8 @@
 #include "app/level/Biome.h"
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
 #include "engine/paths/PathGraphHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TileMap.h"
@@ -108,6 +110,49 @@ class LevelLoadManager final : public Component {
          spawnPointsParent, viewMargins)
 };
 
+namespace {
+
+/// The "extends" that a level's file wrote for a child of its decoration, or null, as for one that a base level wrote.
+const Json* ExtendsOf(const LevelConfig& level, const std::string& child) {
+  const Json* json = nullptr;
+  try {
+    json = Documents::Find(level.Path()).json;
+  } catch (const ContentError&) {
+    return nullptr;
+  }
+  for (const std::string_view key : {"levelData", "decorationContainer", "children"}) {
+    json = json && json->IsObject() ? json->Find(key) : nullptr;
+  }
+  json = json && json->IsObject() ? json->Find(child) : nullptr;
+  const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
+  return extends && extends->IsString() && extends->Place() ? extends : nullptr;
+}
+
+// The level makes each spawn point from its ground's spawnPointTemplate, at a digit of its map, and gives it the lane
+// that starts there. One that a level's decoration places stands where a decoration was meant, such as the stand that
+// sells a reward, and runs no lane: it is told at the "extends" that made it one.
+void CheckSpawnPointsAreMadeByTheLevel() {
+  std::vector<std::string> faults;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* level = dynamic_cast<const LevelConfig*>(asset);
+    if (!level || !level->levelData.decorationContainer) continue;
+    for (const Transform* child : level->levelData.decorationContainer->GetTransform().Children()) {
+      const GameObject& object = child->GetGameObject();
+      if (object.GetComponentsInChildren<SpawnPointController>(/*includeInactive=*/true).empty()) continue;
+      const Json* extends = ExtendsOf(*level, object.Name());
+      faults.push_back(
+          fmt::format("{}: {} a spawn point, which the level makes at a digit of its map for the lane "
+                      "that starts there; among the decorations it runs no lane",
+                      extends ? Documents::Describe(*extends->Place()) : Assets::WhereWritten(object),
+                      extends ? extends->AsString() + " is" : "it holds"));
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckSpawnPointsAreMadeByTheLevel);
 REGISTER_TYPE(LevelLoadManager);
 REQUIRE_IN_SCENE("scenes/ingame", "Ground", LevelLoadManager);  // without it a level has no ground, paths or spawns
 

@@ -1,6 +1,10 @@
 #include "ingame/units/view/EquippedHeroItems.h"
 
+#include <map>
+
 #include "app/items/ItemConfigs.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "sdk/logger/Logger.h"
 
@@ -16,6 +20,72 @@ void ShowIfPresent(GameObject* object, bool isShown) {
 
 }  // namespace
 
+namespace {
+
+// A hero wears an item of a class on the renderers of its model's place for that class: a bow in front, a cape at the
+// back. An item type draws there only the picture of the side that the place has: a bow's picture written as its back
+// one is drawn by nothing, and the hero holds his own bow. Told at the picture that nothing draws, or at the one that
+// a side needs where none is given.
+void CheckWornItemsHaveThePicturesTheirPlacesDraw() {
+  struct Sides {
+    bool front = false;
+    bool back = false;
+    std::string where;
+  };
+  std::map<std::string, Sides> places;
+  for (const std::string& path : Assets::List("templates")) {
+    try {
+      for (const EquippedHeroItems* items :
+           Assets::Load<GameObject>(path).GetComponentsInChildren<EquippedHeroItems>(/*includeInactive=*/true)) {
+        for (const ItemClassEquipmentReference& place : items->EquipmentReferences()) {
+          if (!place.itemClassConfig) continue;
+          Sides& sides = places[place.itemClassConfig->ItemClassId()];
+          sides.front |= !place.frontSpriteRenderer.empty();
+          sides.back |= !place.backSpriteRenderer.empty();
+          if (!sides.where.empty()) continue;
+          const JsonPlace* written = PlaceOfValue(&place.itemClassConfig);
+          sides.where = written ? Documents::Describe(*written) : Assets::WhereWritten(items->GetGameObject());
+        }
+      }
+    } catch (const ContentError&) {
+      // told where it is loaded
+    }
+  }
+  std::vector<std::string> faults;
+  const auto describe = [](const void* value, const ItemTypeConfig& item, std::string_view field) {
+    const JsonPlace* place = PlaceOfValue(value);
+    return place ? Documents::Describe(*place) : fmt::format("{}: {}", Assets::OriginOf(item), field);
+  };
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* item = dynamic_cast<const ItemTypeConfig*>(asset);
+    const auto sides = item ? places.find(item->ItemClassId()) : places.end();
+    if (sides == places.end()) continue;
+    const std::string& itemClass = item->ItemClassId();
+    const std::string& where = sides->second.where;
+    if (item->EquippedBackSprite() && !sides->second.back) {
+      faults.push_back(
+          fmt::format("{}: a hero wears a {} in front ({}), where nothing draws a back picture; give it "
+                      "as equippedFrontSprite",
+                      describe(&item->EquippedBackSprite(), *item, "equippedBackSprite"), itemClass, where));
+    } else if (item->EquippedFrontSprite() && !sides->second.front) {
+      faults.push_back(
+          fmt::format("{}: a hero wears a {} at the back ({}), where nothing draws a front picture; give "
+                      "it as equippedBackSprite",
+                      describe(&item->EquippedFrontSprite(), *item, "equippedFrontSprite"), itemClass, where));
+    } else if (sides->second.front && !item->EquippedFrontSprite()) {
+      faults.push_back(fmt::format("{}: equippedFrontSprite: required, since a hero wears a {} in front ({})",
+                                   Assets::OriginOf(*item), itemClass, where));
+    } else if (sides->second.back && !sides->second.front && !item->EquippedBackSprite()) {
+      faults.push_back(fmt::format("{}: equippedBackSprite: required, since a hero wears a {} at the back ({})",
+                                   Assets::OriginOf(*item), itemClass, where));
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckWornItemsHaveThePicturesTheirPlacesDraw);
 REGISTER_TYPE(EquippedHeroItems);
 
 void ElementalEffectVisual::EnableEffect(std::string_view elementId) const {

@@ -52,6 +52,7 @@ class EquippedHeroItems final : public Component {
   /// An item at its rarity. One whose item type is not there is left off, and an error logged.
   void VisuallyEquipItem(const RarityItemConfig& item, bool showElement);
   void VisuallyUnequipAllItems();
+  const std::vector<ItemClassEquipmentReference>& EquipmentReferences() const { return equipmentReferences; }
 
  private:
   std::vector<ItemClassEquipmentReference> equipmentReferences;
