@@ -1712,7 +1712,9 @@ def empty_id(random_source, file, node):
 
 
 def same_reference_sites(file):
-    sites = []
+    """Two fields of one object with a role each, one made the other: two references that must point apart, or an item
+    type's worn picture and the other side's."""
+    sites = worn_side_sites(file)
     for n in members(file):
         pair = APART_FIELDS.get(file.key_name(n)) if n.kind == 'object' else None
         if pair and all(member_of(file, n, key) is not None for key in pair):
@@ -1722,6 +1724,8 @@ def same_reference_sites(file):
 
 def same_reference(random_source, file, node):
     """One of two references that must point apart made to point where the other does."""
+    if node.key is not None and file.key_name(node) in WORN_SIDES:
+        return worn_side(random_source, file, node)
     keys = list(APART_FIELDS[file.key_name(node)])
     random_source.shuffle(keys)
     source, target = (member_of(file, node, key) for key in keys)
@@ -2498,7 +2502,6 @@ MISTAKES = [
     ('doubled-entry', doubled_entry_sites, doubled_entry),
     ('repeated-entry', repeated_entry_sites, repeated_entry),
     ('same-reference', same_reference_sites, same_reference),
-    ('worn-side', worn_side_sites, worn_side),
     ('counted-list', counted_list_sites, counted_list),
     ('medal-band', medal_band_sites, medal_band),
     ('empty-id', empty_id_sites, empty_id),
