@@ -231,7 +231,7 @@ templates/items/slot.json@s/"size": 36 }/"size": 36000 }/@templates/items/slot.j
 scenes/metagame.json@s/"minimumWidth": 11.25/"minimumWidth": 0/@scenes/metagame.json: Main Camera.Camera.minimumWidth: 0 is out of bounds; it must be from 0.1 to 1000
 templates/buildings/towers.json@0,/"isTrigger": true, "radius": 1,/s//"isTrigger": true, "radius": 0,/@templates/buildings/towers.json: plain: RuneSlot.CircleCollider.radius: 0 is out of bounds; it must be from 0.01 to 10
 templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 0,/@templates/world-map/island.json: forest: Island.scale: 0 leaves the object unseen, and nothing grows it
-templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 9800,/@templates/world-map/island.json: forest: Island.scale: 9800 is out of bounds; it must be from -1000 to 1000
+templates/world-map/island.json@0,/"scale": 0.98,/s//"scale": 9800,/@templates/world-map/island.json: forest: Island.scale: 9800 is out of bounds; it must be from -10 to 10
 templates/meta-game/flourish.json@0,/"TweenAnimation": { "from": 0, "to": 1, "duration": 0.9/s//"TweenAnimation": { "property": "Alpha", "from": 0, "to": 1, "duration": 0.9/@templates/meta-game/flourish.json: gold-chest: Glow.scale: 0 leaves the object unseen
 config/services/app/rate-this-app.json@s#"https://tolvenmark.example/rate"#""#@config/services/app/rate-this-app.json: ratingRequester.storeUrl: required, but empty
 config/services/ingame/revive.json@s/"reviveOfferDuration": 5/"reviveOfferDuration": 0/@config/services/ingame/revive.json: reviveOfferDuration: 0 is out of bounds; it must be from 1 to 60
@@ -315,6 +315,10 @@ templates/sdk/purchase-sheet.json@s/"cancelButton": "Cancel"/"cancelButton": "Bu
 templates/level/windows.json@s/"rewardedAdButton": "Watch"/"rewardedAdButton": "Close"/@templates/level/windows.json: revive: ReviveWindow.rewardedAdButton: points at the same object as closeButton, which plays another role
 levels/main/10.json@s#"extends": "templates/level/stands/reward-stand"#"extends": "templates/level/spawn-point"#@levels/main/10.json: levelData.decorationContainer.Stand.extends: templates/level/spawn-point is a spawn point
 config/items/types.json@s#"equippedFrontSprite": "art/items/ember-bow-worn"#"equippedBackSprite": "art/items/ember-bow-worn"#@config/items/types.json: ember-bow: equippedBackSprite: a hero wears a Bow in front
+templates/objectives/row.json@s/"size": \[40, 40\], "scale": 0.8/"size": [40, 40], "scale": 80/@templates/objectives/row.json: Reward.scale: 80 is out of bounds; it must be from -10 to 10
+templates/windows/equip-hero.json@s/"scale": 250/"scale": 2500/@templates/windows/equip-hero.json: Stage.Feet.Hero.scale: 2500 is out of bounds; it must be from -1000 to 1000
+templates/shop/special-offer-button.json@s/"property": "Scale", "to": 1.1,/"property": "Scale", "to": 110,/@templates/shop/special-offer-button.json: Gift.TweenAnimation.to: 110 is out of bounds; it must be from -10 to 10
+templates/event-cards.json@s/"punch": true, "to": 0.05/"punch": true, "to": [0.05, -50]/@templates/event-cards.json: level: TweenAnimation.to: -50 is out of bounds; it must be from -10 to 10
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

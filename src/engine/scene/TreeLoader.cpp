@@ -85,12 +85,12 @@ Vec2 ReadSize(const Json& json) {
   return size;
 }
 
-/// An object's scale on each axis: a negative one mirrors, and one past a thousand times is a slip of the hand.
-Vec2 ReadScale(const Json& json) {
-  constexpr double MaxScale = 1000.;
+/// An object's scale on each axis: a negative one mirrors, and one past its bound is a slip of the hand.
+Vec2 ReadScale(const Json& json, const Transform& transform) {
+  const float maxScale = TreeLoader::MaxScale(transform);
   const auto scale = Value<Vec2>(json);
   for (int axis = 0; axis < 2; ++axis) {
-    if (!(std::abs(scale[axis]) <= MaxScale)) throw ContentError(OutOfBounds(scale[axis], -MaxScale, MaxScale));
+    if (!(std::abs(scale[axis]) <= maxScale)) throw ContentError(OutOfBounds(scale[axis], -maxScale, maxScale));
   }
   return scale;
 }
@@ -337,6 +337,11 @@ const JsonPlace* NullTakingBack(const Json& component, const Json& object) {
 
 }  // namespace
 
+float TreeLoader::MaxScale(const Transform& transform) {
+  const Transform* parent = transform.Parent();
+  return !transform.AsRect() && parent && parent->AsRect() ? 1000.f : 10.f;
+}
+
 GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* parent) {
   const Json* rect = Given(json, "rect");
   const bool hasRectKey = std::ranges::any_of(RectKeys, [&](std::string_view key) { return Given(json, key); });
@@ -381,7 +386,7 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   if (key == "position") {
     if (!transform.AsRect()) transform.SetLocalPosition(Value<Vec2>(value));
   } else if (key == "scale") {
-    const Vec2 scale = ReadScale(value);
+    const Vec2 scale = ReadScale(value, transform);
     transform.SetLocalScale(scale);
     _scales.push_back({&object, &value, _reader.path});
   } else if (key == "rotation") {

@@ -23,6 +23,11 @@ class TreeLoader {
 
   static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
 
+  /// The most that content may scale an object by on an axis, either way, and a tween of its scale go to: a plain
+  /// object in a rect draws each of its units over that many of the rect's pixels, as a character shown in a window
+  /// does, so up to 1000; any other object grows up to 10 times what its parent makes it.
+  static float MaxScale(const Transform& transform);
+
   /// Whether a field of a loaded tree names the object, or a part of it: through such a field the code drives it.
   static bool IsNamedByAField(const GameObject& object);
 

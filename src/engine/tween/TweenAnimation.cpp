@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/tween/Appearance.h"
 #include "engine/tween/Tweens.h"
 
@@ -74,10 +75,24 @@ void TweenAnimation::OnCreate() {
 }
 
 void TweenAnimation::OnAssembled() {
+  const auto given = {std::pair{&from, "from"}, std::pair{&to, "to"}};
+  if (property == Property::Scale || property == Property::ScaleX || property == Property::ScaleY) {
+    // A scale may mirror, and the change of a punch or a relative tween may shrink: only its size is bounded, as the
+    // object's own scale is.
+    const float high = TreeLoader::MaxScale(GetTransform());
+    const int axes = property == Property::Scale ? 2 : 1;
+    for (const auto& [value, name] : given) {
+      for (int axis = 0; *value && axis < axes; ++axis) {
+        const float number = (*value)->parts[axis];
+        if (!(std::abs(number) <= high)) Assets::RefuseValue(value, name, OutOfBounds(number, -high, high));
+      }
+    }
+    return;
+  }
   if (property != Property::Alpha && property != Property::Fill) return;
   // A punch swings by `to`, and a relative tween adds to the rest value: both are changes.
   const float low = relative || punch ? -1.f : 0.f;
-  for (const auto& [value, name] : {std::pair{&from, "from"}, std::pair{&to, "to"}}) {
+  for (const auto& [value, name] : given) {
     if (!*value || ((*value)->parts.x >= low && (*value)->parts.x <= 1.f)) continue;
     Assets::RefuseValue(
         value, name,

@@ -38,7 +38,8 @@ class TweenAnimation final : public Component {
 
  private:
   void OnCreate() override;
-  /// An alpha or a fill is a share: from 0 to 1, or, for a change of one, from -1 to 1.
+  /// An alpha or a fill is a share: from 0 to 1, or, for a change of one, from -1 to 1. A scale is bounded as the
+  /// object's own is.
   void OnAssembled() override;
 
   Tween Build();
