@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ids/Names.h"
+#include "app/level/Waves.h"
+#include "app/units/Patches.h"
+#include "app/wallet/Currencies.h"
 #include "sdk/Prelude.h"
 
 namespace ingame {
@@ -9,7 +12,8 @@ class WaveRewardConfig;
 
 namespace app {
 
-/// The developer's switches, and the starting values of the cheats' inputs. The console edits them in place.
+/// The developer's switches, and the starting values of the cheats' inputs. The console edits them in place. The
+/// amounts are what the cheats set, give or take: of wood, of health and of a currency.
 class CheatsConfig final : public Asset {
  public:
   ItemTypeName itemId;
@@ -25,8 +29,9 @@ class CheatsConfig final : public Asset {
   int walletAmount = 0;
   const ingame::WaveRewardConfig* waveRewardToForceShow = nullptr;
 
-  FIELDS(itemId, rarity, itemGuid, isShowAllRangedCirclesActive, resourceAmount, slowMoTimeScale, fastForwardTimeScale,
-         instantBuildActive, amount, walletId, walletAmount, waveRewardToForceShow)
+  FIELDS(itemId, rarity, itemGuid, isShowAllRangedCirclesActive, Within(resourceAmount, 0, MaxWood), slowMoTimeScale,
+         fastForwardTimeScale, instantBuildActive, Within(amount, 0, MaxUnitHealth), walletId,
+         Within(walletAmount, 0, MaxAmount), waveRewardToForceShow)
 };
 
 }  // namespace app
