@@ -25,13 +25,14 @@
 #     the code looks up by an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a
 #     number made 0, negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers
 #     cut to three, a bad colour,
-#     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times,
+#     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times, and so
+#     an object's scale or one that a tween goes to or starts from (with its property left out too), one axis of it,
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a collider's
-#     radius, an object's scale, a hit box's share, a tint's strength; a sound's delay, a notification's hours; a
+#     radius, a hit box's share, a tint's strength; a sound's delay, a notification's hours; a
 #     tutorial's wood or the counts that it waits for; a pay-once button's price, a daily offer's amount or rarity, the
-#     upgrade screen's placeholders), a fuse window's rarity step past one, a curve's last key past its end (in seconds
+#     upgrade screen's placeholders, the cheats' amounts), a fuse window's rarity step past one, a curve's last key past its end (in seconds
 #     or frames) or before its start, a marching line's dotSpacing made 0, the purchase sheet sorted beneath the busy
 #     window, a [min, max] range or an anchor's corners written backwards, or 0 where that is too small to see or
 #     touch, a wave of thousands or of days, a wave's lane moved to a digit that the map places no spawn point at or

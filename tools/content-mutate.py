@@ -1053,7 +1053,8 @@ BOUNDED = {
     'autoSkipDuration': 'config/tutorials/', 'delay': 'config/tutorials/', 'intervalBetweenDrops': 'templates/buildings',
     'minFillThreshold': 'templates/', 'size': 'config/text-styles',
     'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
-    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/wave-rewards/', 'config/offers'),
+    'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/wave-rewards/', 'config/offers',
+               'config/services/app/cheats'),
     'xPosition': 'levels/',
     'health': 'levels/', 'minPercent': 'config/units/', 'maxPercent': 'config/units/',
     'itemLevel': 'config/game-modes/', 'maxLevel': 'config/items/rarities', 'hitInterval': 'config/arsenal/',
@@ -1075,6 +1076,7 @@ BOUNDED = {
     'minNumberOfUpgradeable': 'config/tutorials/', 'minNumberOfNewItems': 'config/tutorials/',
     'rarityValueManipulation': 'templates/', 'rarityDelta': 'templates/', 'extraTowerCount': 'templates/windows/',
     'rarityValue': 'config/shop/', 'sortingOrder': 'templates/sdk/purchase-sheet',
+    'resourceAmount': 'config/services/app/cheats', 'walletAmount': 'config/services/app/cheats',
 }
 # A fusion moves a rarity one step: the fuse windows' offsets, of which a sign or a digit is the slip.
 RARITY_STEPS = {'rarityValueManipulation': ('2', '-2', '100'), 'rarityDelta': ('1', '-2', '100')}
@@ -1124,11 +1126,37 @@ def bounded_sites(file):
               and file.path.startswith(('templates/', 'scenes/'))):
             sites.append(n)  # a component's time to show, fade, fill or wait
         elif key == 'scale' and file.path.startswith(('templates/', 'scenes/')) and is_tree_object(file, n.parent):
-            sites.append(n)  # an object's own scale, which may mirror it but not grow it ten thousand times
+            sites.append(n)  # an object's own scale, which may mirror it but not grow it a hundred times
+        elif is_tweened_scale(file, n):
+            sites.append(n)  # a scale that a tween goes to or starts from, by its property or by default
     for n in members(file):
         if n.kind == 'list' and file.path.startswith(BOUNDED_LISTS.get(file.key_name(n), '\0')):
             sites.extend(entry for entry in n.children if entry.kind == 'number')
+        elif n.kind == 'list' and (is_tweened_scale(file, n) or (
+                file.key_name(n) == 'scale' and file.path.startswith(('templates/', 'scenes/'))
+                and is_tree_object(file, n.parent))):
+            sites.extend(entry for entry in n.children if entry.kind == 'number')  # one axis of [x, y]
     return sites
+
+
+SCALE_PROPERTIES = ('Scale', 'ScaleX', 'ScaleY')
+
+
+def is_tweened_scale(file, node):
+    """A `TweenAnimation`'s "from" or "to" of a scale: its property is one, or is left out, for Scale."""
+    holder = node.parent
+    if file.key_name(node) not in ('from', 'to') or holder is None or holder.key is None \
+            or file.key_name(holder).split('#')[0] != 'TweenAnimation':
+        return False
+    written = member_of(file, holder, 'property')
+    return written is None or (written.kind == 'string' and eval_string(file.text_of(written.start)) in SCALE_PROPERTIES)
+
+
+def scale_of(file, node):
+    """Whether the number is a scale of an object or of a tween, or an axis of one."""
+    named = node if node.key is not None else node.parent
+    return named is not None and named.key is not None and (
+        is_tweened_scale(file, named) or (file.key_name(named) == 'scale' and is_tree_object(file, named.parent)))
 
 
 def is_world_canvas(file, node):
@@ -1160,8 +1188,9 @@ def out_of_bounds(random_source, file, node):
         new = f'{value * 10000 or 10000:g}'
     elif key == 'scale' and is_world_canvas(file, node.parent):
         new = f'{value * 100:g}'  # the point slipped: a canvas in the world whose pixels cover the level
-    elif key == 'scale':
-        new = f'{(value if abs(value) >= 1 else 1) * 10000:g}'
+    elif scale_of(file, node):
+        # The point slipped, so that the object covers the screen; a scale too small for that grows ten thousand times.
+        new = f'{value * 100:g}' if abs(value) >= 0.2 else f'{(value or 1) * 10000:g}'
     elif key in ABOVE_ZERO or file.key_name(node.parent) in ABOVE_ZERO:
         new = random_source.choice(['0', f'{-abs(value) or -1:g}', f'{value * 10000 or 10000:g}'])
     else:
