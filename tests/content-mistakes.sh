@@ -320,6 +320,7 @@ templates/windows/equip-hero.json@s/"scale": 250/"scale": 2500/@templates/window
 templates/shop/special-offer-button.json@s/"property": "Scale", "to": 1.1,/"property": "Scale", "to": 110,/@templates/shop/special-offer-button.json: Gift.TweenAnimation.to: 110 is out of bounds; it must be from -10 to 10
 templates/event-cards.json@s/"punch": true, "to": 0.05/"punch": true, "to": [0.05, -50]/@templates/event-cards.json: level: TweenAnimation.to: -50 is out of bounds; it must be from -10 to 10
 config/services/app/cheats.json@s/"resourceAmount": 100/"resourceAmount": -100/@config/services/app/cheats.json: cheatsConfig.resourceAmount: -100 is out of bounds; it must be from 0 to 100000
+config/services/metagame/world-map-visual.json@s/"enemyScaleFactor": 0.9/"enemyScaleFactor": 90/@config/services/metagame/world-map-visual.json: islands.0.enemyScaleFactor: 90 is out of bounds; it must be from -10 to 10
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

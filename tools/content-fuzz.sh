@@ -27,6 +27,7 @@
 #     cut to three, a bad colour,
 #     a variant's colour a shade off one that its picture draws, a canvas in the world scaled a hundred times, and so
 #     an object's scale or one that a tween goes to or starts from (with its property left out too), one axis of it,
+#     or one that a component gives (a tile's, a map enemy's, a character's in a menu, a map tile layer's),
 #     another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on, moves by,
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a collider's

@@ -1077,6 +1077,7 @@ BOUNDED = {
     'rarityValueManipulation': 'templates/', 'rarityDelta': 'templates/', 'extraTowerCount': 'templates/windows/',
     'rarityValue': 'config/shop/', 'sortingOrder': 'templates/sdk/purchase-sheet',
     'resourceAmount': 'config/services/app/cheats', 'walletAmount': 'config/services/app/cheats',
+    'enemyScaleFactor': 'config/services/metagame/', 'uiScale': 'templates/units/', 'scale': 'config/biomes/',
 }
 # A fusion moves a rarity one step: the fuse windows' offsets, of which a sign or a digit is the slip.
 RARITY_STEPS = {'rarityValueManipulation': ('2', '-2', '100'), 'rarityDelta': ('1', '-2', '100')}
@@ -1105,7 +1106,10 @@ BOUNDED_HOLDERS = {
     'showDuration': ('showVignetteSettings',), 'maxScale': ('trajectoryPreferences',), 'aimDuration':
     ('laserTargetingSettings',), 'clearance': ('MainCameraController',), 'bannerEaseSeconds': ('MainCameraController',),
     'strength': ('CharacterTint',), 'offlineHours': ('notificationTrigger',), 'amount': ('SpendCurrencyButton',),
+    'scale': ('GainableControllerFromGainVisualService',),
 }
+# Scales that a component or a record gives an object or a sprite, whose point slips as an object's own scale's does.
+SCALES = ('scale', 'enemyScaleFactor', 'uiScale')
 # Numbers whose bounds begin above 0, where a slip of 0 is refused too.
 ABOVE_ZERO = ('radius', 'minimumWidth', 'orthographicSize', 'spriteScale', 'size', 'maxParticles', 'hitBoxShare',
               'reviveOfferDuration', 'areaDamageRadius', 'countLimit', 'videoSeconds')
@@ -1188,7 +1192,7 @@ def out_of_bounds(random_source, file, node):
         new = f'{value * 10000 or 10000:g}'
     elif key == 'scale' and is_world_canvas(file, node.parent):
         new = f'{value * 100:g}'  # the point slipped: a canvas in the world whose pixels cover the level
-    elif scale_of(file, node):
+    elif scale_of(file, node) or key in SCALES:
         # The point slipped, so that the object covers the screen; a scale too small for that grows ten thousand times.
         new = f'{value * 100:g}' if abs(value) >= 0.2 else f'{(value or 1) * 10000:g}'
     elif key in ABOVE_ZERO or file.key_name(node.parent) in ABOVE_ZERO:

@@ -68,7 +68,7 @@ class GainedTileController final : public Component {
   TileData _gainTileData;
 
   FIELDS(foreground, background, textController, notificationVisualizer, scaleTransform, playPopInSound, popInSoundId,
-         outVisualisationMode, mainMenuButton, scaleTransformLocalScale, delay, duration)
+         outVisualisationMode, mainMenuButton, Within(scaleTransformLocalScale, -10, 10), delay, duration)
 };
 
 /// Names the owned item that the tile shows, with a tag and a glow in the colours of its rarity, so that a prize reads

@@ -38,8 +38,8 @@ struct TileLayer {
   bool randomFlip = false;
   bool flowing = false;  ///< Drawn along a smoothed line through the group's cells, and between them: a lane.
 
-  FIELDS(rules, sprites, color, order, standing, Within(chance, 0, 1), size, scale, Within(scaleJitter, 0, 1), offset,
-         jitter, randomFlip, flowing)
+  FIELDS(rules, sprites, color, order, standing, Within(chance, 0, 1), size, Within(scale, -10, 10),
+         Within(scaleJitter, 0, 1), offset, jitter, randomFlip, flowing)
 };
 
 /// One sprite that a tile puts on its map.

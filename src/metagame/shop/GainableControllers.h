@@ -60,7 +60,7 @@ class GainableControllerFromGainVisualService final : public GainableControllerB
   Ref<GameObject> parent;
   float scale = 1.f;
 
-  FIELDS_WITH(GainableControllerBase, Required(parent), scale)
+  FIELDS_WITH(GainableControllerBase, Required(parent), Within(scale, -10, 10))
 };
 
 /// Null, with a warning, for a chest or a hero, which have no tile.

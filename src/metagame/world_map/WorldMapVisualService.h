@@ -28,7 +28,8 @@ struct Island {
   float extraOffsetToNextIsland = 0.f;
   int levelCount = 1;
 
-  FIELDS(biome, Required(decoTemplate), enemyCharacterModel, enemyScaleFactor, extraOffsetToNextIsland, levelCount)
+  FIELDS(biome, Required(decoTemplate), enemyCharacterModel, Within(enemyScaleFactor, -10, 10), extraOffsetToNextIsland,
+         levelCount)
 };
 
 /// Holds the islands, bottom one first, and knows where on the map each level lies.

@@ -129,7 +129,8 @@ class CharacterModel final : public Component {
   /// What a building's spawn animation moves.
   Transform* SpawnAnimationParent() const { return spawnAnimationParent; }
 
-  /// Where, and how large, a menu shows a copy of it.
+  /// Where, and how large, a menu shows a copy of it: the scale is in the menu's pixels to a unit, as a character's in
+  /// a rect is.
   Vec2 UIOffset() const { return uiOffset; }
   Vec2 UIScale() const { return uiScale; }
 
@@ -141,7 +142,7 @@ class CharacterModel final : public Component {
   Vec2 uiOffset{0.f};
   Vec2 uiScale{1.f};
 
-  FIELDS(animationController, spriteRotation, tint, spawnAnimationParent, uiOffset, uiScale)
+  FIELDS(animationController, spriteRotation, tint, spawnAnimationParent, uiOffset, Within(uiScale, -1000, 1000))
 };
 
 }  // namespace ingame
