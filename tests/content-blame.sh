@@ -505,6 +505,10 @@ rows=(
   'levels/events/06.json: waves.0.7: no spawn point of the map runs lane 7: a lane is written under the digit of its spawn point, and there is no spawn point 7'
   'templates/sdk/purchase-sheet.json' '"sortingOrder": 1100' '"sortingOrder": -1100'
   'templates/sdk/purchase-sheet.json: Canvas.sortingOrder: -1100 puts the purchase sheet beneath the busy window'
+  'templates/units/_monster.json' '"layer": "Monster"' '"layer": "Hero"'
+  'templates/units/_monster.json: Body.HitBox.layer: "Hero" puts a monster'"'"'s hit box off Monster, the layer that the hero'"'"'s hit box meets'
+  'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero"' '"tag": "HitBox", "layer": "Monster"'
+  'templates/units/_unit.json: Body.HitBox.layer: "Monster" puts the hero'"'"'s hit box off Hero, the layer that a monster'"'"'s hit box meets'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -18,6 +18,10 @@ struct JsonPlace {
   std::string step;
 };
 
+/// For a loader: notes where content wrote a value that no field reads, such as an object's tag or layer, so that
+/// `PlaceOfValue` finds it for a rule that refuses it once it has loaded.
+void NotePlaceOfValue(const void* value, const JsonPlace* place);
+
 }  // namespace engine
 
 namespace engine::Documents {

@@ -127,6 +127,10 @@ const JsonPlace* PlaceOfValue(const void* value) {
   return found != Places().end() ? found->second : nullptr;
 }
 
+void NotePlaceOfValue(const void* value, const JsonPlace* place) {
+  if (place) Places()[value] = place;
+}
+
 void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known) {
   const auto sameButCase = [&](const std::string& name) {
     return name.size() == key.size() && std::ranges::equal(name, key, [](char a, char b) {

@@ -398,9 +398,11 @@ void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const 
   } else if (key == "tag") {
     CheckTag(value.AsString());
     object.SetTag(value.AsString());
+    NotePlaceOfValue(&object.Tag(), value.Place());
   } else if (key == "layer") {
     CheckLayer(value.AsString());
     object.SetLayer(value.AsString());
+    NotePlaceOfValue(&object.Layer(), value.Place());
   } else if (key != "name" && key != "rect" && key != "order" && std::ranges::count(RectKeys, key) == 0) {
     ThrowUnknownProperty(key);
   }

@@ -1,5 +1,6 @@
 #include "ingame/hero/HeroController.h"
 
+#include "app/ids/ValueContainers.h"
 #include "app/sound/SoundService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -28,7 +29,9 @@ const engine::Collider* HitBoxCollider(const app::UnitConfig& config) {
 }
 
 // A monster's touch hurts the hero (HandleCollision), which hears of it only when their hit boxes meet: each must
-// take the other's layer. One that leaves it out is refused where its meets is written.
+// take the other's layer. One that leaves it out is refused where its meets is written; but where the meets names the
+// layer that hit boxes of the other's kind are on (a monster's `Monster`, the hero's `Hero`) and the other's hit box is
+// on another, it is that layer which slipped, and it is refused where it is written, in the base that gave it too.
 void CheckMonstersTouchTheHero() {
   const std::vector<app::UnitConfig*> configs = Assets::LoadAll<app::UnitConfig>("config/units");
   for (const app::UnitConfig* hero : configs) {
@@ -38,17 +41,25 @@ void CheckMonstersTouchTheHero() {
       const engine::Collider* monsterBox =
           monster->TakenCategory() == app::IdContainer::UnitCategory::Monster ? HitBoxCollider(*monster) : nullptr;
       if (!monsterBox) continue;
-      for (const auto [box, other, whose] :
-           {std::tuple{monsterBox, heroBox, "the hero's"}, std::tuple{heroBox, monsterBox, "a monster's"}}) {
-        const std::string& layer = other->GetGameObject().Layer();
+      for (const auto [box, other, whose, kindLayer, meeting] :
+           {std::tuple{monsterBox, heroBox, "the hero's", app::LayerName::Hero, "a monster's"},
+            std::tuple{heroBox, monsterBox, "a monster's", app::LayerName::Monster, "the hero's"}}) {
+        const GameObject& otherObject = other->GetGameObject();
+        const std::string& layer = otherObject.Layer();
         if (box->meets.empty() || std::ranges::find(box->meets, layer) != box->meets.end()) continue;
         if (layer.empty()) {
           // The layer was left out where the hit box was written, not the other's meets.
-          const std::string written = Assets::WhereWritten(other->GetGameObject());
-          throw LocatedError(written.empty() ? other->GetGameObject().Path() : written,
+          const std::string written = Assets::WhereWritten(otherObject);
+          throw LocatedError(written.empty() ? otherObject.Path() : written,
                              fmt::format("{} hit box is on no layer, so no monster's touch can meet it: give it its "
                                          "\"layer\"",
                                          whose));
+        }
+        if (std::ranges::find(box->meets, kindLayer) != box->meets.end()) {
+          Assets::RefuseValue(&otherObject.Layer(), "layer",
+                              fmt::format("\"{}\" puts {} hit box off {}, the layer that {} hit box meets, so a "
+                                          "monster's touch would not hurt the hero",
+                                          layer, whose, kindLayer, meeting));
         }
         Assets::RefuseValue(&box->meets, "meets",
                             fmt::format("[{}] leaves out {}, the layer of {} hit box, which a monster's hit box and "
