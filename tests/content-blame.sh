@@ -509,6 +509,16 @@ rows=(
   'templates/units/_monster.json: Body.HitBox.layer: "Hero" puts a monster'"'"'s hit box off Monster, the layer that the hero'"'"'s hit box meets'
   'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero"' '"tag": "HitBox", "layer": "Monster"'
   'templates/units/_unit.json: Body.HitBox.layer: "Monster" puts the hero'"'"'s hit box off Hero, the layer that a monster'"'"'s hit box meets'
+  'config/services/app/hero-selection.json' '' ''
+  'config/services/app/hero-selection.json: there is no such file, which the game opens by its path as its HeroSelectionService'
+  'config/services/app/asset-board.json' '' ''
+  'config/services/app/asset-board.json: there is no such file, which the game opens by its path as its AssetBoardService'
+  'templates/windows/equip-hero.json' '' ''
+  'config/services/metagame/windows.json: allWindows: no template is the window EquipHeroScreen'
+  'config/upgrades/costs/item.json' '' ''
+  'config/services/app/upgrade.json: upgradeCosts: no table has the name "Item"'
+  'config/units/buildings.json' '' ''
+  'there is no file config/units/buildings.json; 4 fields name assets in it'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -9,6 +9,9 @@
 namespace app {
 namespace {
 
+/// The catalogue's rules look at the units' service by its path.
+constexpr char UnitConfigServicePath[] = "config/services/app/unit-config";
+
 template <class Config>
 std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto id) {
   std::vector<std::string> ids;
@@ -17,6 +20,8 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
 }
 
 }  // namespace
+
+OPENS_BY_PATH(UnitConfigServicePath, UnitConfigService);
 
 void ItemService::Check() const {
   // An item type's class and element are ids of these lists, which CheckNames refuses where they are written.
@@ -54,7 +59,7 @@ void ItemService::Check() const {
   }
 
   // Classes and buildings both name their upgrade currencies by their ids.
-  const auto& units = Assets::Load<UnitConfigService>("config/services/app/unit-config");
+  const auto& units = Assets::Load<UnitConfigService>(UnitConfigServicePath);
   for (const BuildingConfig* building : units.GetAllUnitConfigsOfType<BuildingConfig>()) {
     if (TryGetItemClassConfig(building->UnitId())) {
       throw ContentError(fmt::format("\"{}\" names both an item class and a building", building->UnitId()));

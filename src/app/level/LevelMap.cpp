@@ -269,10 +269,22 @@ class MapBaker {
     if (symbol.landmark == Landmark::TownHouse) _data.townHousePosition = position;
     if (symbol.spawnPoint) _data.spawnPointDataList.push_back({position, symbol.spawnPoint});
     if (!symbol.spot.empty()) {
-      // The spot may be a base's legend, which is then to blame for every level.
-      const auto& building = Assets::LookUpValue(
-          &symbol.spot, [&]() -> auto& { return Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot)); });
-      _data.buildingSpotDataList.push_back({position, &building});
+      // The spot may be a base's legend, which is then to blame for every level; a unit that is missing is told with
+      // the file that gave it, once, whatever else names it.
+      const BuildingConfig* building = nullptr;
+      try {
+        building = &Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot));
+      } catch (const LocatedError&) {
+        throw;
+      } catch (const ContentError& error) {
+        try {
+          Assets::RefuseValue(&symbol.spot, error.what());
+        } catch (ContentError& refused) {
+          refused.missingFile = error.missingFile;
+          throw;
+        }
+      }
+      _data.buildingSpotDataList.push_back({position, building});
     }
   }
 

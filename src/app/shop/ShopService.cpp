@@ -26,6 +26,10 @@
 namespace app {
 
 REGISTER_TYPE(ShopService);
+
+/// The shop's rules look at the heroes' service by its path.
+constexpr char HeroSelectionServicePath[] = "config/services/app/hero-selection";
+OPENS_BY_PATH(HeroSelectionServicePath, HeroSelectionService);
 // An open shop makes the day's categories and offers as it starts.
 ASKS_AT_START(ShopService, CountService, AssetBoardService, LevelService);
 
@@ -222,7 +226,7 @@ const DirectPurchaseCategory* ShopService::AlsoListing(const ShopOfferInstructio
 
 void ShopService::Check() const {
   // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
-  const auto& heroSelection = Assets::Load<HeroSelectionService>("config/services/app/hero-selection");
+  const auto& heroSelection = Assets::Load<HeroSelectionService>(HeroSelectionServicePath);
   for (const ShopCategoryAsset* category : shopCategories) {
     const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
     if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;

@@ -15,6 +15,10 @@
 namespace app {
 
 REGISTER_TYPE(CategoryVisualConfig, ShopWindowVisualConfig);
+
+/// A category's rules look at the asset board service by its path.
+constexpr char AssetBoardServicePath[] = "config/services/app/asset-board";
+OPENS_BY_PATH(AssetBoardServicePath, AssetBoardService);
 // An open shop fills the board with the looks of its offers as it starts.
 ASKS_AT_START(ShopService, ItemService, WalletService);
 
@@ -92,7 +96,7 @@ void CategoryVisualConfig::OnLoaded() {
 }
 
 void CategoryVisualConfig::Check() const {
-  const auto& service = Assets::Load<AssetBoardService>("config/services/app/asset-board");
+  const auto& service = Assets::Load<AssetBoardService>(AssetBoardServicePath);
   if (assetBoard && !Contains(service.AssetBoardDatas(), assetBoard)) {
     throw ContentError("the asset board service does not list its assetBoard");
   }

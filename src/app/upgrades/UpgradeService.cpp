@@ -105,7 +105,12 @@ void UpgradeService::Check() const {
       askedPatches.insert(ofType.begin(), ofType.end());
     }
   }
-  // Every item costs what the table "Item" says.
+  // Every item costs what the table "Item" says: the code asks for it, so a list without it is told, whoever else asks.
+  if (!FindBy(upgradeCosts, &UpgradeCostConfig::ID, std::string_view("Item"))) {
+    Assets::RefuseValue(&upgradeCosts, "upgradeCosts",
+                        "no table has the name \"Item\", whose costs every item's upgrade takes; a file that gave it "
+                        "may have been deleted or moved");
+  }
   CheckAskedTables(upgradeCosts, costAskers, {"Item"}, "name");
   CheckAskedTables(upgradePatchLists, patchAskers, askedPatches, "objectName");
   if (!isEveryItemKeyAsked) return;

@@ -373,6 +373,8 @@ std::vector<std::string> Assets::CheckAll() {
     try {
       origin = Documents::Find(path).origin;
     } catch (const ContentError&) {
+      // Told once, as the file that is missing: the fields that name it are as meant.
+      missingFiles.erase(path + ".json");
       faults.push_back(fmt::format("{}.json: there is no such file, which the game opens by its path as its {}", path,
                                    TypeName(*type)));
       continue;
@@ -446,6 +448,12 @@ std::vector<std::string> Assets::CheckAll() {
   if (!faults.empty()) return faults;
 
   for (const Asset* asset : Loaded()) attempt(Assets::OriginOf(*asset), [&] { asset->Check(); });
+  // So may the rules of the whole game assume that what an asset's own rule found missing (a window that the code asks
+  // for) is there: they would tell again what it gave.
+  if (!missingFiles.empty()) {
+    tellMissingFiles();
+    return faults;
+  }
   for (const auto& [name, check, time] : GetDatabase().checks) attempt(name, check);
   tellMissingFiles();
   return faults;

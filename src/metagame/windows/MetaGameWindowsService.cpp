@@ -84,8 +84,15 @@ void MetaGameWindowsService::Check() const {
     if (window.value != static_cast<std::int64_t>(WindowID::None) && !ids.contains(static_cast<WindowID>(window.value)))
       missing.push_back(window.name);
   }
-  if (!missing.empty())
-    throw ContentError(fmt::format("allWindows: no template is the window {}", fmt::join(missing, ", ")));
+  if (missing.empty()) return;
+  // A window's file that has gone is told as the folder of the windows missing it, before the rules that would find
+  // what it gave missing too (the buttons that a tutorial asks for in it).
+  ContentError fault(fmt::format("allWindows: no template is the window {}", fmt::join(missing, ", ")));
+  std::string folder =
+      allWindows.empty() || !allWindows.front() ? "" : Assets::WhereWritten(allWindows.front()->GetGameObject());
+  folder = folder.substr(0, folder.find(':'));
+  fault.missingFile = folder.empty() ? "allWindows" : folder.substr(0, folder.rfind('/'));
+  throw fault;
 }
 
 void MetaGameWindowsService::Dispose() {

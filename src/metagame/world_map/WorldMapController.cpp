@@ -17,6 +17,10 @@ constexpr std::string_view CloudOffsetParam = "cloudOffset";
 ANIMATOR_SETS_FLOATS(CloudOffsetParam);
 REQUIRE_IN_SCENE("scenes/metagame", "World Map", WorldMapController);
 
+/// The map's rules look at its islands' service by its path.
+constexpr char WorldMapVisualServicePath[] = "config/services/metagame/world-map-visual";
+OPENS_BY_PATH(WorldMapVisualServicePath, WorldMapVisualService);
+
 namespace {
 
 /// Added to every island's height, and once more at a change of biome.
@@ -276,7 +280,7 @@ void CheckWorldMap() {
   for (const GameModeBase* mode : Assets::LoadAll<GameModeBase>("config/game-modes")) {
     if (mode->GetGameModeId() == GameModeId::Main) mainLevelCount = mode->Levels().size();
   }
-  const auto& service = Assets::Load<WorldMapVisualService>("config/services/metagame/world-map-visual");
+  const auto& service = Assets::Load<WorldMapVisualService>(WorldMapVisualServicePath);
   const std::vector<std::string> faults = map->FindFaults(service.Islands(), mainLevelCount);
   if (!faults.empty()) throw ContentError(fmt::format("{}: {}", service.Path(), fmt::join(faults, "; ")));
 }
