@@ -70,7 +70,8 @@
 #     one that the code shows removed; a text variable's name or entry misspelt, or its entry made another real text,
 #     of another shape;
 #   files: a file that the code opens by its path deleted, one whose assets or texts others name deleted or renamed by
-#     case, one that a pattern covers deleted, a folder pattern at no folder, another kind's or a sibling kind's, a
+#     case, one that a pattern covers deleted (told at the file that holds the pattern, or at the one field that asks
+#     for the table that it gave by name where the code does not), a folder pattern at no folder, another kind's or a sibling kind's, a
 #     broken map row or a trap spot off every lane;
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective

@@ -1838,7 +1838,28 @@ def holder_of(document):
 
 def deleted_covered_file(random_source, file, node):
     holder = holder_of(document_of(file))
-    return f'deleted the file, which the pattern of {holder} covered', holder, 'deleted'
+    # A table that only one other file asks for by its name, and not the code, is told at the field that asks, which
+    # may as well be the slip.
+    name = member_of(file, file.root, 'name') if file.root.kind == 'object' else None
+    name = eval_string(file.text_of(name.start)) if name is not None and name.kind == 'string' else None
+    askers = sorted({(other.path, other.key_name(n)) for other in FILES if other is not file for n in other.nodes
+                     if n.kind == 'string' and n.parent is not None and n.key is not None
+                     and other.key_name(n).endswith('Id') and eval_string(other.text_of(n.start)) == name}) if name else []
+    blamed = askers[0][0] if len(askers) == 1 and not asked_by_code(name, askers[0][1]) else holder
+    return f'deleted the file, which the pattern of {holder} covered', blamed, 'deleted'
+
+
+def asked_by_code(text, field):
+    """Whether a source that reads the field also writes the text out whole, as an id that the code asks for too."""
+    sources = os.path.join(os.path.dirname(os.path.realpath(__file__)), '..', 'src')
+    for root, _, names in os.walk(sources):
+        for source in names:
+            if source.endswith(('.cpp', '.h')):
+                with open(os.path.join(root, source), encoding='utf-8') as text_file:
+                    code = text_file.read()
+                    if quote(text) in code and field in code:
+                        return True
+    return False
 
 
 def is_bundle(file):
