@@ -509,6 +509,8 @@ rows=(
   'templates/units/_monster.json: Body.HitBox.layer: "Hero" puts a monster'"'"'s hit box off Monster, the layer that the hero'"'"'s hit box meets'
   'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero"' '"tag": "HitBox", "layer": "Monster"'
   'templates/units/_unit.json: Body.HitBox.layer: "Monster" puts the hero'"'"'s hit box off Hero, the layer that a monster'"'"'s hit box meets'
+  'templates/buildings/parts.json' '"layer": "Interactable"' '"layer": "Hero"'
+  'templates/buildings/parts.json: _site: layer: "Hero" puts a trigger that the hero uses off Interactable, the layer that the hero'"'"'s sensor meets'
   'config/services/app/hero-selection.json' '' ''
   'config/services/app/hero-selection.json: there is no such file, which the game opens by its path as its HeroSelectionService'
   'config/services/app/asset-board.json' '' ''

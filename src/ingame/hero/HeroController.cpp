@@ -7,6 +7,7 @@
 #include "ingame/camera/CameraService.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/hero/UnitInteractionController.h"
+#include "ingame/interactables/Interactable.h"
 #include "ingame/runes/RuneCarryController.h"
 #include "ingame/telegraphs/UnitTargetIndicatorService.h"
 #include "ingame/units/UnitHealthController.h"
@@ -28,10 +29,53 @@ const engine::Collider* HitBoxCollider(const app::UnitConfig& config) {
   return hitBox ? &hitBox->Collider() : nullptr;
 }
 
-// A monster's touch hurts the hero (HandleCollision), which hears of it only when their hit boxes meet: each must
-// take the other's layer. One that leaves it out is refused where its meets is written; but where the meets names the
-// layer that hit boxes of the other's kind are on (a monster's `Monster`, the hero's `Hero`) and the other's hit box is
-// on another, it is that layer which slipped, and it is refused where it is written, in the base that gave it too.
+/// Two colliders that the code needs to meet, each of which must take the other's layer: `other` of a kind whose
+/// colliders are on `kindLayer`, and `box`, which must meet it `because`.
+struct Meeting {
+  const engine::Collider& box;
+  const engine::Collider& other;
+  const char* whose;  // "a monster's hit box"
+  const char* kindLayer;
+  const char* meeting;  // "the hero's hit box", which meets it
+  const char* pair;     // "a monster's hit box and the hero's"
+  const char* because;  // "for a monster's touch to hurt the hero"
+};
+
+// One that leaves the other's layer out is refused where its meets is written; but where the meets names the layer
+// that colliders of the other's kind are on and the other is on another, it is that layer which slipped, and it is
+// refused where it is written, in the base that gave it too.
+void RefuseUnmet(const Meeting& meeting) {
+  const GameObject& otherObject = meeting.other.GetGameObject();
+  const std::string& layer = otherObject.Layer();
+  const std::vector<std::string>& meets = meeting.box.meets;
+  if (meets.empty() || std::ranges::find(meets, layer) != meets.end()) return;
+  if (layer.empty()) {
+    // The layer was left out where the collider was written, not the other's meets.
+    const std::string written = Assets::WhereWritten(otherObject);
+    throw LocatedError(
+        written.empty() ? otherObject.Path() : written,
+        fmt::format("{} is on no layer, so {} cannot meet it: give it its \"layer\"", meeting.whose, meeting.meeting));
+  }
+  if (std::ranges::find(meets, meeting.kindLayer) != meets.end()) {
+    Assets::RefuseValue(&otherObject.Layer(), "layer",
+                        fmt::format("\"{}\" puts {} off {}, the layer that {} meets, and {} must meet {}", layer,
+                                    meeting.whose, meeting.kindLayer, meeting.meeting, meeting.pair, meeting.because));
+  }
+  Assets::RefuseValue(&meets, "meets",
+                      fmt::format("[{}] leaves out {}, the layer of {}, which {} must meet {}", fmt::join(meets, ", "),
+                                  layer, meeting.whose, meeting.pair, meeting.because));
+}
+
+std::vector<const HeroController*> Heroes(const std::vector<app::UnitConfig*>& configs) {
+  std::vector<const HeroController*> heroes;
+  for (const app::UnitConfig* config : configs) {
+    if (config->TakenCategory() != app::IdContainer::UnitCategory::Hero) continue;
+    if (const auto* hero = dynamic_cast<const HeroController*>(config->Template())) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+// A monster's touch hurts the hero (HandleCollision), which hears of it only when their hit boxes meet.
 void CheckMonstersTouchTheHero() {
   const std::vector<app::UnitConfig*> configs = Assets::LoadAll<app::UnitConfig>("config/units");
   for (const app::UnitConfig* hero : configs) {
@@ -41,30 +85,37 @@ void CheckMonstersTouchTheHero() {
       const engine::Collider* monsterBox =
           monster->TakenCategory() == app::IdContainer::UnitCategory::Monster ? HitBoxCollider(*monster) : nullptr;
       if (!monsterBox) continue;
-      for (const auto [box, other, whose, kindLayer, meeting] :
-           {std::tuple{monsterBox, heroBox, "the hero's", app::LayerName::Hero, "a monster's"},
-            std::tuple{heroBox, monsterBox, "a monster's", app::LayerName::Monster, "the hero's"}}) {
-        const GameObject& otherObject = other->GetGameObject();
-        const std::string& layer = otherObject.Layer();
-        if (box->meets.empty() || std::ranges::find(box->meets, layer) != box->meets.end()) continue;
-        if (layer.empty()) {
-          // The layer was left out where the hit box was written, not the other's meets.
-          const std::string written = Assets::WhereWritten(otherObject);
-          throw LocatedError(written.empty() ? otherObject.Path() : written,
-                             fmt::format("{} hit box is on no layer, so no monster's touch can meet it: give it its "
-                                         "\"layer\"",
-                                         whose));
-        }
-        if (std::ranges::find(box->meets, kindLayer) != box->meets.end()) {
-          Assets::RefuseValue(&otherObject.Layer(), "layer",
-                              fmt::format("\"{}\" puts {} hit box off {}, the layer that {} hit box meets, so a "
-                                          "monster's touch would not hurt the hero",
-                                          layer, whose, kindLayer, meeting));
-        }
-        Assets::RefuseValue(&box->meets, "meets",
-                            fmt::format("[{}] leaves out {}, the layer of {} hit box, which a monster's hit box and "
-                                        "the hero's must meet for a monster's touch to hurt the hero",
-                                        fmt::join(box->meets, ", "), layer, whose));
+      const char* pair = "a monster's hit box and the hero's";
+      const char* because = "for a monster's touch to hurt the hero";
+      RefuseUnmet(
+          {*monsterBox, *heroBox, "the hero's hit box", app::LayerName::Hero, "a monster's hit box", pair, because});
+      RefuseUnmet(
+          {*heroBox, *monsterBox, "a monster's hit box", app::LayerName::Monster, "the hero's hit box", pair, because});
+    }
+  }
+}
+
+// The hero uses what it stands by (a building spot, an offer, a rune slot) when its sensor meets that one's trigger.
+void CheckTheHeroMeetsWhatItUses() {
+  const std::vector<const HeroController*> heroes = Heroes(Assets::LoadAll<app::UnitConfig>("config/units"));
+  for (const std::string& path : Assets::List("templates")) {
+    const GameObject* root = nullptr;
+    try {
+      root = &Assets::Load<GameObject>(path);
+    } catch (const ContentError&) {
+      continue;  // told where it is loaded
+    }
+    for (const InteractableComponent* used : root->GetComponentsInChildren<InteractableComponent>(true)) {
+      const engine::Collider* trigger = used->TriggerCollider();
+      for (const HeroController* hero : trigger ? heroes : std::vector<const HeroController*>()) {
+        const auto* sensor = hero->UnitInteractionController().GetGameObject().GetComponent<engine::Collider>();
+        if (!sensor) continue;
+        const char* pair = "the hero's sensor and what it uses";
+        const char* because = "for the hero to use it";
+        RefuseUnmet(
+            {*trigger, *sensor, "the hero's sensor", app::LayerName::Interactor, "what it uses", pair, because});
+        RefuseUnmet({*sensor, *trigger, "a trigger that the hero uses", app::LayerName::Interactable,
+                     "the hero's sensor", pair, because});
       }
     }
   }
@@ -73,6 +124,7 @@ void CheckMonstersTouchTheHero() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckMonstersTouchTheHero);
+REGISTER_CONTENT_CHECK(CheckTheHeroMeetsWhatItUses);
 
 void HeroResourceDropCollectorCollider::OnUpdate() {
   if (_heroConfig) triggerCollider->SetRadius(_heroConfig->ResourceCollectRange());
