@@ -521,6 +521,8 @@ rows=(
   'config/services/app/upgrade.json: upgradeCosts: no table has the name "Item"'
   'config/units/buildings.json' '' ''
   'there is no file config/units/buildings.json; 4 fields name assets in it'
+  'config/items/elements.json' '"defaults": { "type": "ElementConfig" }' '"defaults": { "type": "ItemClassConfig" }'
+  'config/items/elements.json: defaults: type: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

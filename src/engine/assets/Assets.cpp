@@ -311,6 +311,36 @@ void Assets::RefuseClass(const Asset& asset, const std::string& message) {
   throw LocatedError(Documents::Describe(*found->second), message);
 }
 
+void Assets::RefuseDefaultsClassTaken(const Object& found, const std::type_info& expected, std::string_view user) {
+  const auto* asset = dynamic_cast<const Asset*>(&found);
+  const auto typePlace = asset ? GetDatabase().typePlaces.find(&asset->Original()) : GetDatabase().typePlaces.end();
+  if (typePlace == GetDatabase().typePlaces.end() || !Documents::IsOfDefaults(typePlace->second)) return;
+  const TypeInfo* taken = nullptr;
+  try {
+    taken = &Types::Of(expected);
+  } catch (const ContentError&) {
+    return;  // an abstract class, which no entry could be made
+  }
+  const Json* entry = Documents::Find(asset->Path()).json;
+  if (!entry || !entry->IsObject()) return;
+  const std::unique_ptr<Object> probe(taken->create());
+  const FieldList fields = taken->fields(*probe);
+  // An entry that writes a field the class lacks is of the kind its defaults say; one that writes none tells nothing.
+  std::size_t written = 0;
+  for (const auto& [key, value] : entry->AsObject()) {
+    const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (name == "type" || name == "assetName" || name == "extends") continue;
+    if (!fields.Has(name)) return;
+    ++written;
+  }
+  if (written == 0) return;
+  const auto [aTaken, aFound] = TypeNamesApart(expected, typeid(found));
+  throw LocatedError(Documents::Describe(*typePlace->second),
+                     fmt::format("{} takes {} as {}, which has every field that it writes, where these defaults make "
+                                 "it {}",
+                                 user, asset->Path(), aTaken, aFound));
+}
+
 const JsonPlace* Assets::PlaceOfExtends(const Asset& asset) {
   const auto found = GetDatabase().extendsPlaces.find(&asset.Original());
   return found != GetDatabase().extendsPlaces.end() ? found->second : nullptr;

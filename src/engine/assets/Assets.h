@@ -124,6 +124,11 @@ void RefuseDroppedEntries(const void* value, std::string_view field, std::string
 /// Throws a fault in an asset's class against the "type" that chose it, in its own file or the base that wrote it.
 [[noreturn]] void RefuseClass(const Asset& asset, const std::string& message);
 
+/// Refuses, once at the bundle's `defaults.type`, the class of an asset that `user` takes as an `expected`, when the
+/// defaults gave it that class and its entry writes nothing that an `expected` lacks: the defaults named the wrong
+/// class for all their entries, rather than each field naming an asset of another kind. Returns otherwise.
+void RefuseDefaultsClassTaken(const Object& found, const std::type_info& expected, std::string_view user);
+
 /// Runs `action`, which looks up what content wrote at `value`, and refuses what it throws against the place where the
 /// value was written.
 template <class Action>
@@ -182,7 +187,11 @@ GameObject& ReadInlineTemplate(const Json& json, Reader& reader);
 template <class T>
 struct Codec<T*> {
   static void Read(T*& value, const Json& json, Reader& reader) {
-    value = detail::Expect<T>(detail::ReadAssetReference(json, reader, typeid(T), &detail::IsA<T>));
+    Object* object = detail::ReadAssetReference(json, reader, typeid(T), &detail::IsA<T>);
+    if (object && json.IsString() && !detail::IsA<T>(*object)) {
+      Assets::RefuseDefaultsClassTaken(*object, typeid(T), Assets::PlaceOf(json, reader));
+    }
+    value = detail::Expect<T>(object);
   }
   static bool Accepts(const std::string& path) { return dynamic_cast<T*>(&Assets::LoadAny(path)) != nullptr; }
   static const std::type_info& Held() { return typeid(T); }

@@ -806,15 +806,10 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
   }
 }
 
-namespace {
-
-/// Whether a value was written in the defaults of a bundle, which its entries take.
-bool IsOfDefaults(const JsonPlace* place) {
+bool Documents::IsOfDefaults(const JsonPlace* place) {
   while (place && place->parent) place = place->parent;
   return place && place->step.ends_with(": defaults");
 }
-
-}  // namespace
 
 void Documents::CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields) {
   if (!authored.IsObject()) return;

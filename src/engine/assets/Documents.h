@@ -88,6 +88,8 @@ void CheckBaseClass(const Json& authored, const std::string& className, const Fi
 /// Refuses, once at the bundle's `defaults.type`, a class that an entry which takes it has none of the fields of: the
 /// defaults named the wrong class for all the entries, rather than each writing fields that it does not know.
 void CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields);
+/// Whether a value was written in the defaults of a bundle, which its entries take.
+bool IsOfDefaults(const JsonPlace* place);
 
 /// The object as written at a place of a tree: a template's or a scene's root, or a child below it; or null.
 const Json* WrittenAt(const JsonPlace& place);

@@ -556,6 +556,8 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
     }
     if (others.size() == paths.size()) {
       const Object& first = Assets::LoadAny(paths.front());
+      Assets::RefuseDefaultsClassTaken(first, held,
+                                       item.Place() ? Documents::Describe(*item.Place()) : item.AsString());
       throw ContentError(
           fmt::format("{}: none of the {} assets below {} is of the kind that this list holds, {}: {} "
                       "is a {}",
