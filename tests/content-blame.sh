@@ -523,6 +523,8 @@ rows=(
   'there is no file config/units/buildings.json; 4 fields name assets in it'
   'config/items/elements.json' '"defaults": { "type": "ElementConfig" }' '"defaults": { "type": "ItemClassConfig" }'
   'config/items/elements.json: defaults: type: '
+  'templates/windows/_screen.json' '"Backdrop": { "extends": "templates/ui/backdrop" }' '"Backdrop": { "extends": "templates/ui/window" }'
+  'templates/windows/_screen.json: Backdrop.Frame.Close: a button that does nothing when tapped in each window that takes it'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

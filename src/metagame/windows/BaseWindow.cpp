@@ -1,7 +1,10 @@
 #include "metagame/windows/BaseWindow.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <span>
+#include <utility>
 
 #include "app/sound/SoundService.h"
 #include "app/ui/ButtonController.h"
@@ -64,13 +67,34 @@ void BaseWindow::SetUpCloseButton() {
 
 namespace {
 
+/// The file in which an object was written, from where it was written ("templates/ui/window.json: Frame").
+std::string_view FileOf(std::string_view written) { return written.substr(0, written.find(".json")); }
+
+/// Whether an object written at `place` is in the tree below `at`.
+bool HoldsWrittenAt(const Transform& at, std::string_view place) {
+  if (Assets::WhereWritten(at.GetGameObject()) == place) return true;
+  return std::ranges::any_of(at.Children(), [&](const Transform* child) { return HoldsWrittenAt(*child, place); });
+}
+
 /// A window's button does what a field that names it wires it to, what its subclass does (closing the window, say), or
 /// what the code does with its buttonId: a plain one with none of these, as a frame's close button that a window kept
-/// without wiring, does nothing when tapped. It is told at the window that keeps it.
+/// without wiring, does nothing when tapped. It is told at the window that keeps it; but where it came with an object
+/// that a base of the windows wrote, and every window that takes that object keeps it alike, once at that object.
 void CheckWindowButtonsAreWired() {
-  std::set<std::string> faults;
-  for (const BaseWindow* window : Scenes::FindWrittenComponents<BaseWindow>()) {
+  const std::string message =
+      "a button that does nothing when tapped{}: no field names it, it has no buttonId, and it is a plain "
+      "ButtonController; take it back with null, or wire it, as a CloseButtonController";
+  struct Unwired {
+    std::string fault;
+    /// The place of the outermost object of its path that the window takes from another file, and the path below it.
+    std::pair<std::string, std::string> fromBase;
+  };
+  std::vector<Unwired> unwired;
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> keptFromBases;
+  const std::vector<const BaseWindow*> windows = Scenes::FindWrittenComponents<BaseWindow>();
+  for (const BaseWindow* window : windows) {
     const Transform& root = window->GetTransform();
+    const std::string written = Assets::WhereWritten(window->GetGameObject());
     for (const app::ButtonController* button :
          window->GetGameObject().GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
       if (typeid(*button) != typeid(app::ButtonController) || !button->ButtonId().empty() ||
@@ -78,16 +102,43 @@ void CheckWindowButtonsAreWired() {
         continue;
       }
       std::vector<std::string_view> steps;
-      for (const Transform* at = &button->GetTransform(); at && at != &root; at = at->Parent())
+      std::string base;
+      std::size_t belowBase = 0;
+      for (const Transform* at = &button->GetTransform(); at && at != &root; at = at->Parent()) {
         steps.push_back(at->Name());
+        if (const std::string place = Assets::WhereWritten(at->GetGameObject());
+            !place.empty() && FileOf(place) != FileOf(written)) {
+          base = place;
+          belowBase = steps.size() - 1;
+        }
+      }
       std::ranges::reverse(steps);
-      const std::string written = Assets::WhereWritten(window->GetGameObject());
-      faults.insert(
-          fmt::format("{}{}{}: a button that does nothing when tapped: no field names it, it has no "
-                      "buttonId, and it is a plain ButtonController; take it back with null, or wire it, as "
-                      "a CloseButtonController",
-                      written, written.find(": ") == std::string::npos ? ": " : ".", fmt::join(steps, ".")));
+      Unwired& fault =
+          unwired.emplace_back(fmt::format("{}{}{}: {}", written, written.find(": ") == std::string::npos ? ": " : ".",
+                                           fmt::join(steps, "."), fmt::format(fmt::runtime(message), "")));
+      if (base.empty()) continue;
+      fault.fromBase = {base, fmt::format("{}", fmt::join(std::span(steps).last(belowBase), "."))};
+      keptFromBases[fault.fromBase].insert(written);
     }
+  }
+  std::set<std::string> faults;
+  for (const Unwired& fault : unwired) {
+    const auto kept = keptFromBases.find(fault.fromBase);
+    std::set<std::string> taking;
+    if (kept != keptFromBases.end() && kept->second.size() > 1) {
+      for (const BaseWindow* window : windows) {
+        if (HoldsWrittenAt(window->GetTransform(), kept->first.first))
+          taking.insert(Assets::WhereWritten(window->GetGameObject()));
+      }
+    }
+    if (taking.empty() || taking != kept->second) {
+      faults.insert(fault.fault);
+      continue;
+    }
+    const auto& [base, below] = fault.fromBase;
+    faults.insert(fmt::format(
+        "{}{}{}: {}", base, below.empty() ? "" : ".", below,
+        fmt::format(fmt::runtime(message), fmt::format(" in each window that takes it, {}", fmt::join(taking, ", ")))));
   }
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
