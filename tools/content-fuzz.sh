@@ -59,7 +59,8 @@
 #     an "extends" at a document of another kind (a level's stand made a spawn point), at itself or in a circle; an item
 #     type's worn picture written as that of the other side, which its class's place on a hero does not draw; a scene
 #     named for another part of the run;
-#     a component or an object of a scene removed; a service file's type made another service's; a tutorial hand's button
+#     a component or an object of a scene removed; a service file's type made another service's, or a bundle's
+#     defaults' type another bundle's; a tutorial hand's button
 #     made a window's that its step may not begin on, or its kind one that points at another window's item tiles or
 #     building cards, or a step's skips made to need all at once (AllConditions);
 #   texts: a placeholder spoilt, given a name that only other texts' code fills or a group of the variables ({level})

@@ -2427,6 +2427,30 @@ def service_type(random_source, file, node):
     return f'{describe(file, node)}: the type "{old}" made "{new}", which another service file gives', file.path
 
 
+def bundle_type_sites(file):
+    """A bundle's defaults' type, which names the class of every entry that extends no sibling."""
+    if file.root is None or not file.path.startswith('config/'):
+        return []
+    keys = {file.key_name(n): n for n in file.root.children if n.key is not None}
+    if 'assets' not in keys or 'defaults' not in keys or keys['defaults'].kind != 'object':
+        return []
+    return [n for n in keys['defaults'].children if n.key is not None and file.key_name(n) == 'type'
+            and n.kind == 'string']
+
+
+def bundle_type(random_source, file, node):
+    """A bundle's defaults' type made that of another bundle, of its folder most often, as when one is copied to start
+    another."""
+    old = eval_string(file.text_of(node.start))
+    folder = os.path.dirname(file.path)
+    types = {(os.path.dirname(other.path), eval_string(other.text_of(n.start))) for other in FILES
+             for n in bundle_type_sites(other)}
+    near = sorted({t for f, t in types if f == folder} - {old})
+    new = random_source.choice(near if near and random_source.randrange(3) else sorted({t for _, t in types} - {old}))
+    rewrite_string(file, node, new)
+    return f'{describe(file, node)}: the type "{old}" made "{new}", which another bundle\'s defaults give', file.path
+
+
 def hand_button_sites(file):
     """The button that a meta game tutorial's hand points at."""
     return [n for n in members(file) if n.kind == 'string' and file.key_name(n) == 'clickButtonId'
@@ -2571,6 +2595,7 @@ MISTAKES = [
     ('copied-child', copied_child_sites, copied_child),
     ('scene', scene_sites, other_scene),
     ('service-type', service_type_sites, service_type),
+    ('bundle-type', bundle_type_sites, bundle_type),
     # Nulls, labels, bounds and key case.
     ('null-value', null_value_sites, null_value),
     ('null-text', null_text_sites, null_text),
