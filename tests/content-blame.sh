@@ -525,6 +525,9 @@ rows=(
   'config/items/elements.json: defaults: type: '
   'templates/windows/_screen.json' '"Backdrop": { "extends": "templates/ui/backdrop" }' '"Backdrop": { "extends": "templates/ui/window" }'
   'templates/windows/_screen.json: Backdrop.Frame.Close: a button that does nothing when tapped in each window that takes it'
+  'templates/windows/objectives.json' '"objectiveControllerTemplate": "templates/objectives/row"'
+  '"objectiveControllerTemplate": "templates/objectives/day"'
+  'templates/windows/objectives.json: Frame.Content.Timed Page.ObjectiveListController.objectiveControllerTemplate: templates/objectives/day has no ObjectiveController.claimButton, through which alone the list'"'"'s rows are claimed; templates/objectives/row has one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -320,6 +320,64 @@ void CheckOwnersListEachTheyLayOut() {
 
 REGISTER_CONTENT_CHECK(CheckOwnersListEachTheyLayOut);
 
+struct MadeWith {
+  std::string owner;
+  std::string field;
+  std::string made;
+  std::string part;
+  std::string why;
+  bool (*isMade)(const Component&);
+  std::pair<const void*, const Component*> (*follow)(const Component& owner);
+  bool (*gives)(const Component& made);
+};
+
+std::vector<MadeWith>& MadeWiths() {
+  static std::vector<MadeWith> declared;
+  return declared;
+}
+
+/// A template that an owner makes objects from gives, on the part that the owner works them through, what the owner
+/// works them by. The field that names it is to blame: the template serves its other users as it is.
+void CheckTemplatesGiveWhatTheirMakersWork() {
+  const auto trees = Scenes::AllWritten();
+  const auto pathOf = [&](const GameObject& root) {
+    const auto found = std::ranges::find(trees, &root, &std::pair<std::string, const GameObject*>::second);
+    return found != trees.end() ? found->first : root.Path();
+  };
+  std::vector<std::string> faults;
+  std::set<std::string, std::less<>> told;
+  for (const MadeWith& declared : MadeWiths()) {
+    const auto giver = [&](const std::string& named) {
+      for (const auto& [path, root] : trees) {
+        const auto& components = root->Components();
+        if (path != named &&
+            std::ranges::any_of(components, [&](const auto& c) { return declared.isMade(*c) && declared.gives(*c); }))
+          return path;
+      }
+      return std::string();
+    };
+    for (const auto& [path, root] : trees) {
+      for (const Component* owner : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+        const auto [value, made] = declared.follow(*owner);
+        if (!made || declared.gives(*made)) continue;
+        const JsonPlace* place = PlaceOfValue(value);
+        const std::string at = place ? Documents::Describe(*place)
+                                     : fmt::format("{}.{}.{}", Assets::WhereWritten(owner->GetGameObject()),
+                                                   declared.owner, declared.field);
+        const std::string named = pathOf(made->GetGameObject());
+        const std::string other = giver(named);
+        std::string fault = fmt::format("{}: {} has no {}.{}, {}{}", at, named, declared.made, declared.part,
+                                        declared.why, other.empty() ? "" : fmt::format("; {} has one", other));
+        if (told.insert(fault).second) faults.push_back(std::move(fault));
+      }
+    }
+  }
+  // Each names its file and field already.
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+REGISTER_CONTENT_CHECK(CheckTemplatesGiveWhatTheirMakersWork);
+
 struct Role {
   std::string role;
   std::string component;
@@ -344,6 +402,14 @@ void Scenes::RequireEachListed(
     bool (*isOwner)(const Component&),
     std::pair<const void*, std::vector<const Component*>> (*listed)(const Component& owner)) {
   EachListings().push_back({std::move(owner), std::move(field), std::move(what), isComponent, isOwner, listed});
+}
+
+void Scenes::RequireMadeWith(std::string owner, std::string field, std::string made, std::string part, std::string why,
+                             bool (*isMade)(const Component&),
+                             std::pair<const void*, const Component*> (*follow)(const Component& owner),
+                             bool (*gives)(const Component& made)) {
+  MadeWiths().push_back(
+      {std::move(owner), std::move(field), std::move(made), std::move(part), std::move(why), isMade, follow, gives});
 }
 
 void Scenes::DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root)) {

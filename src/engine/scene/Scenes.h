@@ -6,6 +6,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RefField.h"
 
 namespace engine {
 
@@ -85,6 +86,24 @@ enum class LoadMode { Single, Additive };
         return std::pair<const void*, std::vector<const Component*>>(listed, std::move(entries));         \
       }))
 
+/// Declares that an `Owner` makes objects from the template that its `field`, a Ref<Made>, names, and works each one
+/// through the `part` of its `Made`, a Ref<Part> that the class itself may go without, as a list's row is claimed only
+/// through its claim button, which a login day leaves to a button of its own. content-check refuses, at that field of
+/// every template and scene, a template whose `Made` leaves `part` out, naming one that gives it; `why` says what the
+/// part is for.
+#define MAKES_WITH(Owner, field, Made, part, Part, why)                                                               \
+  RUN_AT_START(::engine::Scenes::RequireMadeWith(                                                                     \
+      #Owner, #field, #Made, #part, why, [](const Component& c) { return dynamic_cast<const Made*>(&c) != nullptr; }, \
+      [](const Component& owner) -> std::pair<const void*, const Component*> {                                        \
+        const auto* held = dynamic_cast<const Owner*>(&owner);                                                        \
+        if (!held) return {nullptr, nullptr};                                                                         \
+        const auto found = FieldList::Of(*held).Find(#field);                                                         \
+        const auto* reference = found ? found->As<Ref<Made>>() : nullptr;                                             \
+        if (!reference) throw std::logic_error(#Owner "::" #field " is no Ref<" #Made ">");                           \
+        return {reference, reference->Get()};                                                                         \
+      },                                                                                                              \
+      [](const Component& made) { return FollowRefField<Made, Part>(made, #part) != nullptr; }))
+
 /// Declares that a scene which content names for a role, such as "first" for the one that the run starts in, begins
 /// with a component of `Class`, which does what that role asks. content-check refuses a field that names a scene
 /// without one (Scenes::CheckRole).
@@ -106,6 +125,11 @@ void RequireListed(std::string owner, std::string field, bool (*isComponent)(con
 void RequireEachListed(std::string owner, std::string field, std::string what, bool (*isComponent)(const Component&),
                        bool (*isOwner)(const Component&),
                        std::pair<const void*, std::vector<const Component*>> (*listed)(const Component& owner));
+
+void RequireMadeWith(std::string owner, std::string field, std::string made, std::string part, std::string why,
+                     bool (*isMade)(const Component&),
+                     std::pair<const void*, const Component*> (*follow)(const Component& owner),
+                     bool (*gives)(const Component& made));
 
 void DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root));
 

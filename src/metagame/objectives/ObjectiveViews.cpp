@@ -7,6 +7,7 @@
 #include "app/ui/ButtonController.h"
 #include "app/ui/FillbarController.h"
 #include "app/ui/TextController.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "sdk/events/EventBus.h"
@@ -17,6 +18,9 @@ REGISTER_TYPE(ObjectiveController, ObjectiveListController, LoginObjectiveContro
               ObjectiveChestController);
 // Each chest of the chain shows the step of its place in the list.
 LISTS_EACH(ChestController, ObjectiveChestController, chestController, "chest");
+// A list's rows are claimed through their own button, which nothing else wires: a login day's is its tile's.
+MAKES_WITH(ObjectiveListController, objectiveControllerTemplate, ObjectiveController, claimButton, ButtonController,
+           "through which alone the list's rows are claimed");
 TEXT_SHOWN_WITH(LoginObjectiveController, titleText, 1);
 TEXT_SHOWN_WITH(ChestController, requirementText, 1);
 TEXT_SHOWN_WITH(ObjectiveChestController, currentCountText, 1);
