@@ -321,6 +321,8 @@ templates/shop/special-offer-button.json@s/"property": "Scale", "to": 1.1,/"prop
 templates/event-cards.json@s/"punch": true, "to": 0.05/"punch": true, "to": [0.05, -50]/@templates/event-cards.json: level: TweenAnimation.to: -50 is out of bounds; it must be from -10 to 10
 config/services/app/cheats.json@s/"resourceAmount": 100/"resourceAmount": -100/@config/services/app/cheats.json: cheatsConfig.resourceAmount: -100 is out of bounds; it must be from 0 to 100000
 config/services/metagame/world-map-visual.json@s/"enemyScaleFactor": 0.9/"enemyScaleFactor": 90/@config/services/metagame/world-map-visual.json: islands.0.enemyScaleFactor: 90 is out of bounds; it must be from -10 to 10
+config/objectives/login.json@s/"type": "DelayedActivationObjectiveGroup"/"type": "ObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Login.TabSelector.objectiveGroupId: the group "Test Login" is of the type ObjectiveGroup, which config/objectives/login.json gives it; the Login tab shows one of the type DelayedActivationObjectiveGroup
+config/objectives/achievements.json@s/"type": "ObjectiveGroup"/"type": "DelayedActivationObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId: the group "Achievments" is of the type DelayedActivationObjectiveGroup, which config/objectives/achievements.json gives it; the Achievements tab shows one of the type ObjectiveGroup
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -52,10 +52,11 @@
 #     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
 #     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
-#     sibling that needs other fields; a reference made to a base, which is only there to be extended, or to a real
-#     asset of another kind (an heir may write an object over it); a template that a field or a child slot names made
-#     another real one, or a bundle's look that others use made to extend one of another kind (a ribbon for a button),
-#     or a template made to extend one beside it in its folder of another kind (a list's tab the list's row);
+#     sibling that needs other fields or that its tab does not show; a reference made to a base, which is only there
+#     to be extended, or to a real asset of another kind (an heir may write an object over it); a template that a field
+#     or a child slot names made another real one, or a bundle's look that others use made to extend one of another
+#     kind (a ribbon for a button), or a template made to extend one beside it in its folder of another kind (a list's
+#     tab the list's row);
 #     an "extends" at a document of another kind (a level's stand made a spawn point), at itself or in a circle; an item
 #     type's worn picture written as that of the other side, which its class's place on a hero does not draw; a scene
 #     named for another part of the run;

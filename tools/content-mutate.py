@@ -400,8 +400,9 @@ def doubled_place(random_source, file, node):
     return f'an offer of offersInLevel given twice, in one place: {text}'
 
 
-# Classes that stand in for one another by their "type", each needing fields that the others lack: a group that never
-# starts over made a timed one, which needs its retention.
+# Classes that stand in for one another by their "type", each needing fields that the others lack, or shown only where
+# that type is asked for: a group that never starts over made a timed one, which needs its retention, or the login
+# chain made a group that the login tab does not show.
 SIBLING_TYPES = (('ObjectiveGroup', 'TimedObjectiveGroup', 'DelayedActivationObjectiveGroup'),)
 
 

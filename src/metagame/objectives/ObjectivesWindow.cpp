@@ -42,6 +42,8 @@ class TabSelector final : public Component {
   void Select() { ActivateObjects(true); }
   void Deselect() { ActivateObjects(false); }
   const ObjectiveGroupName& ObjectiveGroupId() const { return objectiveGroupId; }
+  const ObjectiveGroupName& RewardGroupId() const { return rewardGroupId; }
+  ObjectiveTabType TabType() const { return objectiveTabType; }
 
   /// The tab's quests pay the points that its chests count: points of another kind fill another tab's chests, or
   /// none, and this tab's never.
@@ -126,14 +128,19 @@ class RewardChainTabController : public TabControllerBase {
 class LoginObjectiveTabController final : public RewardChainTabController {
   static constexpr float RefreshInterval = 0.45f;
 
+ public:
+  using Quests = DelayedActivationObjectiveGroup;
+  using Rewards = IObjectiveGroup;
+
+ private:
   ObjectiveTabType TabType() const override { return ObjectiveTabType::Login; }
 
   void Open(const std::string& objectiveGroupId, const std::string& rewardGroupId) override {
     const DateTime tomorrow = TimeService::GetUtcTime().Date() + std::chrono::days(1);
     _countdown.Start(timerText, tomorrow, "TimedObjective" + EnumName(TabType()), RefreshInterval);
-    ShowRewards(FindGroup<IObjectiveGroup>(rewardGroupId));
+    ShowRewards(FindGroup<Rewards>(rewardGroupId));
 
-    const auto days = ObjectivesOf(FindGroup<DelayedActivationObjectiveGroup>(objectiveGroupId));
+    const auto days = ObjectivesOf(FindGroup<Quests>(objectiveGroupId));
     for (std::size_t i = 0; i < loginObjectiveControllers.size(); ++i) {
       loginObjectiveControllers[i]->GetGameObject().SetActive(i < days.size());
       if (i < days.size()) loginObjectiveControllers[i]->Initialize(days[i], static_cast<int>(i) + 1);
@@ -147,12 +154,17 @@ class LoginObjectiveTabController final : public RewardChainTabController {
 
 /// Serves the daily and the weekly selector in turn.
 class TimedObjectiveGroupTabController final : public RewardChainTabController {
+ public:
+  using Quests = TimedObjectiveGroup;
+  using Rewards = TimedObjectiveGroup;
+
+ private:
   ObjectiveTabType TabType() const override { return ObjectiveTabType::Timed; }
 
   void Open(const std::string& objectiveGroupId, const std::string& rewardGroupId) override {
-    ShowRewards(FindGroup<TimedObjectiveGroup>(rewardGroupId));
+    ShowRewards(FindGroup<Rewards>(rewardGroupId));
 
-    const auto* group = FindGroup<TimedObjectiveGroup>(objectiveGroupId);
+    const auto* group = FindGroup<Quests>(objectiveGroupId);
     objectiveListController->Initialize(ObjectivesOf(group));
     timerText->GetGameObject().SetActive(group != nullptr);
     _countdown.Deconstruct();
@@ -165,10 +177,16 @@ class TimedObjectiveGroupTabController final : public RewardChainTabController {
 };
 
 class AchievmentTabController final : public TabControllerBase {
+ public:
+  using Quests = ObjectiveGroup;
+  /// The trophies have no chests: the tab leaves its reward group alone.
+  using Rewards = void;
+
+ private:
   ObjectiveTabType TabType() const override { return ObjectiveTabType::Achievements; }
 
   void Open(const std::string& objectiveGroupId, const std::string&) override {
-    objectiveListController->Initialize(ObjectivesOf(FindGroup<ObjectiveGroup>(objectiveGroupId)));
+    objectiveListController->Initialize(ObjectivesOf(FindGroup<Quests>(objectiveGroupId)));
   }
 
   Ref<ObjectiveListController> objectiveListController;
@@ -262,9 +280,39 @@ void CheckTabsPointsFillTheirChests() {
   for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) tab->CheckPointsFillTheChests();
 }
 
+/// A tab's view asks the service for its groups as the kinds that it shows, and one of another kind is not found: the
+/// login tab shows no days, a trophies tab no trophies. The tab's field that names the group is told, as it chose the
+/// group for its type; nothing says whether the group's own "type" or the tab's is the slip, so both are named.
+template <class View>
+void CheckGroupKinds(const TabSelector& tab) {
+  const auto check = [&]<class Group>(const ObjectiveGroupName& id, std::string_view field) {
+    if constexpr (!std::is_void_v<Group>) {
+      const BaseObjectiveGroupConfig* group = AppObjectiveService::ConfiguredGroup(id);
+      if (!group || dynamic_cast<const Group*>(group)) return;
+      Assets::RefuseValue(
+          &id, field,
+          fmt::format("the group \"{}\" is of the type {}, which {} gives it; the {} tab shows one of the type {}", id,
+                      TypeName(typeid(*group)), Assets::OriginOf(*group), EnumName(tab.TabType()), TypeName<Group>()));
+    }
+  };
+  check.template operator()<typename View::Quests>(tab.ObjectiveGroupId(), "TabSelector.objectiveGroupId");
+  check.template operator()<typename View::Rewards>(tab.RewardGroupId(), "TabSelector.rewardGroupId");
+}
+
+void CheckTabsShowGroupsOfTheirKinds() {
+  for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) {
+    switch (tab->TabType()) {
+      case ObjectiveTabType::Login: CheckGroupKinds<LoginObjectiveTabController>(*tab); break;
+      case ObjectiveTabType::Timed: CheckGroupKinds<TimedObjectiveGroupTabController>(*tab); break;
+      case ObjectiveTabType::Achievements: CheckGroupKinds<AchievmentTabController>(*tab); break;
+    }
+  }
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckTabsPointsFillTheirChests);
+REGISTER_CONTENT_CHECK(CheckTabsShowGroupsOfTheirKinds);
 
 // The window initializes only the tabs and views that it lists, and a day tile is shown only by its login tab.
 LISTED_BY(TabSelector, ObjectivesWindow, tabSelectors);
