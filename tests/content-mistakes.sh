@@ -323,6 +323,7 @@ config/services/app/cheats.json@s/"resourceAmount": 100/"resourceAmount": -100/@
 config/services/metagame/world-map-visual.json@s/"enemyScaleFactor": 0.9/"enemyScaleFactor": 90/@config/services/metagame/world-map-visual.json: islands.0.enemyScaleFactor: 90 is out of bounds; it must be from -10 to 10
 config/objectives/login.json@s/"type": "DelayedActivationObjectiveGroup"/"type": "ObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Login.TabSelector.objectiveGroupId: the group "Test Login" is of the type ObjectiveGroup, which config/objectives/login.json gives it; the Login tab shows one of the type DelayedActivationObjectiveGroup
 config/objectives/achievements.json@s/"type": "ObjectiveGroup"/"type": "DelayedActivationObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId: the group "Achievments" is of the type DelayedActivationObjectiveGroup, which config/objectives/achievements.json gives it; the Achievements tab shows one of the type ObjectiveGroup
+templates/windows/upgrade-units.json@s#"Ribbon": { "extends": "templates/ui/ribbon"#"Ribbon": { "extends": "templates/ui/toggle"#@templates/windows/upgrade-units.json: Ribbon.Title: no size, anchor or margin gives the box of its text, which stays at 100x100: no template that it or its parent extends has a "Title" that gives one
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -12,7 +12,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -33,6 +35,9 @@ const NamedAnchor NamedAnchors[] = {
 
 /// Keys that Build and PlaceRect read for themselves.
 constexpr std::string_view RectKeys[] = {"anchor", "pivot", "size", "margin"};
+
+/// The width and the height of a rect that no size, anchor or margin gives.
+constexpr float DefaultSize = 100.f;
 
 /// Every key of an object that names no component.
 constexpr std::string_view PropertyKeys[] = {"name",  "extends",  "active", "tag",     "layer",  "position",
@@ -136,7 +141,7 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
   const Json* anchor = Given(json, "anchor");
   const Rect anchors = read("anchor", ReadAnchors, NamedAnchors[0].anchors);
   const Vec2 pivot = read("pivot", Value<Vec2>, anchor && anchor->IsString() ? anchors.Center() : Vec2(0.5f));
-  Vec2 size = read("size", ReadSize, Vec2(100.f));
+  Vec2 size = read("size", ReadSize, Vec2(DefaultSize));
   // A null takes back an inherited size, which leaves a fixed axis with one that nobody chose.
   const Json* nulled = json.Find("size");
   if (nulled && nulled->IsNull() && (anchors.min.x == anchors.max.x || anchors.min.y == anchors.max.y)) {
@@ -377,8 +382,26 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
       }
     });
   }
+  if (isRect) CheckTextHasABox(object, json);
   if (const Json* children = Given(json, "children")) AddChildren(object, *children);
   return object;
+}
+
+/// A text's box is given by its size, anchors or margins, by a layout above it or a fitter on it, which size it to the
+/// text: one that none gives is left at the default 100 by 100, where a title or a label is cut off or lost. It is told
+/// where the object was written, which most often meant the object of that name in another template than its parent
+/// extends.
+void TreeLoader::CheckTextHasABox(const GameObject& object, const Json& json) {
+  if (!object.GetComponent<Text>() || object.GetComponent<ContentFitter>()) return;
+  if (std::ranges::any_of(RectKeys, [&](std::string_view key) { return key != "pivot" && Given(json, key); })) return;
+  const Transform* parent = object.GetTransform().Parent();
+  if (parent && parent->GetGameObject().GetComponent<LayoutGroup>()) return;
+  const std::string message = fmt::format(
+      "no size, anchor or margin gives the box of its text, which stays at {}x{}: no template that it or its parent "
+      "extends has a \"{}\" that gives one",
+      DefaultSize, DefaultSize, object.Name());
+  if (json.Place()) throw LocatedError(Documents::Describe(*json.Place()), message);
+  throw ContentError(object.Name() + ": " + message);
 }
 
 void TreeLoader::ReadProperty(GameObject& object, const std::string& key, const Json& value) {

@@ -80,6 +80,7 @@ class TreeLoader {
 
   void ReadProperty(GameObject& object, const std::string& key, const Json& value);
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
+  void CheckTextHasABox(const GameObject& object, const Json& json);
   void AddChildren(GameObject& object, const Json& children);
 
   /// Refuses an object written at scale 0 on an axis that nothing in its tree will grow, and a canvas in the world

@@ -38,7 +38,7 @@ TEST_F(PointerTest, TheTopmostCatcherIsHit) {
           "Floor": {"anchor": "stretch", "HitArea": {}},
           "Clip": {"size": 200, "RectClip": {}, "CanvasGroup": {"alpha": 0},
                    "children": {"Wide": {"size": [800, 100], "Image": {}}}},
-          "Label": {"Text": {"text": "Texts let the pointer through"}})");
+          "Label": {"size": 100, "Text": {"text": "Texts let the pointer through"}})");
   EXPECT_EQ(HitName(), "Raised");
   At("Raised").SetLocalScale(0.f);
   EXPECT_EQ(HitName(), "Wide");
