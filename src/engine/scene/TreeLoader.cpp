@@ -400,6 +400,17 @@ void TreeLoader::CheckTextHasABox(const GameObject& object, const Json& json) {
       "no size, anchor or margin gives the box of its text, which stays at {}x{}: no template that it or its parent "
       "extends has a \"{}\" that gives one",
       DefaultSize, DefaultSize, object.Name());
+  // The parent made to extend a template of another kind, which has no such child, is to blame at that "extends".
+  if (parent) {
+    const auto boxed = [&](const Json& resolved) {
+      const Json* children = Given(resolved, "children");
+      const Json* child = children && children->IsObject() ? children->Find(object.Name()) : nullptr;
+      return child && child->IsObject() &&
+             std::ranges::any_of(RectKeys, [&](std::string_view key) { return key != "pivot" && Given(*child, key); });
+    };
+    ThrowIfMadeOfAnotherKind(parent->GetGameObject(), boxed,
+                             fmt::format("its \"{}\" would have no box for its text", object.Name()));
+  }
   if (json.Place()) throw LocatedError(Documents::Describe(*json.Place()), message);
   throw ContentError(object.Name() + ": " + message);
 }
