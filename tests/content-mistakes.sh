@@ -324,6 +324,11 @@ config/services/metagame/world-map-visual.json@s/"enemyScaleFactor": 0.9/"enemyS
 config/objectives/login.json@s/"type": "DelayedActivationObjectiveGroup"/"type": "ObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Login.TabSelector.objectiveGroupId: the group "Test Login" is of the type ObjectiveGroup, which config/objectives/login.json gives it; the Login tab shows one of the type DelayedActivationObjectiveGroup
 config/objectives/achievements.json@s/"type": "ObjectiveGroup"/"type": "DelayedActivationObjectiveGroup"/@templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId: the group "Achievments" is of the type DelayedActivationObjectiveGroup, which config/objectives/achievements.json gives it; the Achievements tab shows one of the type ObjectiveGroup
 templates/windows/upgrade-units.json@s#"Ribbon": { "extends": "templates/ui/ribbon"#"Ribbon": { "extends": "templates/ui/toggle"#@templates/windows/upgrade-units.json: Ribbon.Title: no size, anchor or margin gives the box of its text, which stays at 100x100: no template that it or its parent extends has a "Title" that gives one
+templates/meta-game/flight.json@s/"sourceParticleSystems": \["."\]/"sourceParticleSystems": []/@templates/meta-game/flight.json: ParticlesMoveToTarget.sourceParticleSystems: required, but empty
+templates/windows/deck-overview.json@s/"ItemPanel": { "slots": \["Slot"\] }/"ItemPanel": { "slots": [] }/@templates/windows/deck-overview.json: Frame.Content.Hint.Items.ItemPanel.slots: required, but empty
+templates/gain-tiles.json@s#, "art/ui/tag.legendary"\]#]#@templates/gain-tiles.json: item: GainedItemCaption.rarityTags: 4 entries; it must have 5, one for each of the rarities, from common to legendary
+templates/items/slot.json@s#, "art/items/signet-ring"\]#]#@templates/items/slot.json: sample: ItemButton.items: 5 entries; it must have 6, one for each of the kinds of item, in their order
+config/animation/clips/fly.json@s/"parts": \["leg-front", "leg-back"\]/"parts": ["leg-front", "leg-front"]/@config/animation/clips/fly.json: tracks.3.parts.1: "leg-front" is named twice in the list; first at config/animation/clips/fly.json: tracks.3.parts.0
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -12,13 +12,14 @@
 #     categories, targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts,
 #     a map row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
 #     context's ids, an offer card's prices and contents, the banners that the level's camera keeps below, particle
-#     containers' systems, a projectile's rune looks, the sound channels' master levels, the notifications' names, an
+#     containers' systems, a flight's particle systems, a clip track's parts, a projectile's rune looks, the sound
+#     channels' master levels, the notifications' names, an
 #     item's or a reward's patches, the icons or the tweens that a window plays each of, and the lists of children
 #     below), or one left out of a list of children that the code lays out, fills or drives each of (the map's floor
 #     pieces, the event and deck cards, the special offer panels, an item panel's slots, the equip and fuse screens'
 #     panels, an offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels,
 #     the forge's previews, the pause window's sections), and a list that the code walks by a fixed count (a
-#     reward's three stars) cut or lengthened;
+#     reward's three stars, a gained item's tags by rarity, an item sample's frames and pictures) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's,
 #     an objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
 #     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, a key of a map that

@@ -1644,7 +1644,8 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'deckCards': None, 'slots': None, 'idEntityPanels': None, 'chestController': None,
                   'rarityDescriptionPanels': None, 'unitStatsPanels': None, 'fuseTargetPreview': None,
                   'fuseTargetItemSlotControllers': None, 'sections': None, 'cardControllers': None,
-                  'windowInstances': None, 'loginObjectiveControllers': None}
+                  'windowInstances': None, 'loginObjectiveControllers': None, 'sourceParticleSystems': None,
+                  'parts': None, 'except': None}
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
@@ -1693,12 +1694,16 @@ def repeated_entry(random_source, file, node):
     return f'{describe(file, node)}: entry {index} given twice, {text[:60]}', file.path
 
 
-# Lists that the code walks by a fixed count: the three stars of a reward's levels.
-COUNTED_LISTS = ('levelStarImages', 'goldStars')
+# Lists that the code walks by a fixed count: the three stars of a reward's levels, the tags of a gained item by
+# rarity, and an item sample's frames by rarity and pictures by kind.
+COUNTED_LISTS = ('levelStarImages', 'goldStars', 'rarityTags')
+COUNTED_HOLDERS = {'tiles': 'ItemButton', 'items': 'ItemButton'}
 
 
 def counted_list_sites(file):
-    return [n for n in members(file) if n.kind == 'list' and file.key_name(n) in COUNTED_LISTS and len(n.children) > 1]
+    return [n for n in members(file) if n.kind == 'list' and len(n.children) > 1
+            and (file.key_name(n) in COUNTED_LISTS or (n.parent is not None and n.parent.key is not None and
+                                                        COUNTED_HOLDERS.get(file.key_name(n)) == file.key_name(n.parent)))]
 
 
 def counted_list(random_source, file, node):

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gain_tiles/GainTileData.h"
+#include "app/items/ItemConfigs.h"
 #include "app/services/ServiceField.h"
 #include "app/sound/SoundId.h"
 #include "app/windows/WindowID.h"
@@ -85,7 +86,8 @@ class GainedItemCaption final : public Component {
   Ref<Image> glow;                        ///< Keeps its alpha.
   AppServiceField<ItemService> _itemService;
 
-  FIELDS(tile, nameText, rarityText, rarityTag, rarityTags, glow)
+  FIELDS(tile, nameText, rarityText, rarityTag,
+         Counted(Required(rarityTags), HighestRarity + 1, "the rarities, from common to legendary"), glow)
 };
 
 /// Tiles that pop in one after another, and leave all at once.

@@ -37,7 +37,7 @@ class ParticlesMoveToTarget final : public Component {
   /// Where each flying particle set out, by its system and its id.
   std::map<std::pair<Handle, std::uint32_t>, Vec2> _startPositions;
 
-  FIELDS(sourceParticleSystems, Within(movementDelay, 0, 60), Within(emissionTime, 0, 60),
+  FIELDS(Distinct(Required(sourceParticleSystems)), Within(movementDelay, 0, 60), Within(emissionTime, 0, 60),
          Within(desiredDuration, 0, 60))
 };
 

@@ -34,7 +34,7 @@ struct AnimationTrack {
   /// Shown one after another, each for the same time.
   std::vector<const Sprite*> sprites;
 
-  FIELDS(parts, except, asOne, x, y, rotation, scale, scaleX, scaleY, alpha, colors, sprites)
+  FIELDS(Distinct(parts), Distinct(except), asOne, x, y, rotation, scale, scaleX, scaleY, alpha, colors, sprites)
 };
 
 /// One key-framed motion, such as a walk cycle. It names the parts that it moves, so it fits every character.

@@ -25,7 +25,8 @@ class ItemButton final : public Component {
   Rarity rarity = Rarity::Common;
   ItemType itemType = ItemType::Bow;
 
-  FIELDS(Required(tile), Required(itemImage), Required(tiles), Required(items), itemImageOverriede, rarity, itemType)
+  FIELDS(Required(tile), Required(itemImage), Counted(Required(tiles), 5, "the rarities, from common to legendary"),
+         Counted(Required(items), 6, "the kinds of item, in their order"), itemImageOverriede, rarity, itemType)
 };
 
 REGISTER_TYPE(ItemButton);

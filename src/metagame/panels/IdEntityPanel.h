@@ -71,7 +71,7 @@ class IdEntityPanel : public Component, public IAnimateIn {
   std::vector<Ref<IdEntityController>> _allSlots;
   Sequence _inSequence;
 
-  FIELDS(Distinct(slots), ids)
+  FIELDS(Distinct(Required(slots)), ids)
 };
 
 }  // namespace metagame
