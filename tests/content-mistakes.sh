@@ -328,6 +328,7 @@ templates/meta-game/flight.json@s/"sourceParticleSystems": \["."\]/"sourcePartic
 templates/windows/deck-overview.json@s/"ItemPanel": { "slots": \["Slot"\] }/"ItemPanel": { "slots": [] }/@templates/windows/deck-overview.json: Frame.Content.Hint.Items.ItemPanel.slots: required, but empty
 templates/gain-tiles.json@s#, "art/ui/tag.legendary"\]#]#@templates/gain-tiles.json: item: GainedItemCaption.rarityTags: 4 entries; it must have 5, one for each of the rarities, from common to legendary
 templates/items/slot.json@s#, "art/items/signet-ring"\]#]#@templates/items/slot.json: sample: ItemButton.items: 5 entries; it must have 6, one for each of the kinds of item, in their order
+art/runes/rune.variants.json@s/"show": \["fire"\]/"show": ["ice"]/@art/runes/rune.variants.json: fire.show: it shows the groups that the variant "ice" shows, "ice" among them, and hides what it hides, so the two draw alike
 config/animation/clips/fly.json@s/"parts": \["leg-front", "leg-back"\]/"parts": ["leg-front", "leg-front"]/@config/animation/clips/fly.json: tracks.3.parts.1: "leg-front" is named twice in the list; first at config/animation/clips/fly.json: tracks.3.parts.0
 TABLE
 

@@ -22,7 +22,8 @@
 #     reward's three stars, a gained item's tags by rarity, an item sample's frames and pictures) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's,
 #     an objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
-#     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, a key of a map that
+#     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, or made to show
+#     another's group in place of its own, a key of a map that
 #     the code looks up by an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a
 #     number made 0, negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers
 #     cut to three, a bad colour,

@@ -282,6 +282,36 @@ def renamed_variant(random_source, file, node):
     return f'the variant "{old}" renamed "{new}", while the fields that ask for it keep "{old}"'
 
 
+def own_group_variants(file):
+    """The variants of a variants file that only show the group of their own name, as a rune's symbol, and extend and
+    hide nothing."""
+    if not file.path.endswith('.variants.json') or file.root is None or file.root.kind != 'object':
+        return []
+    found = []
+    for variant in file.root.children:
+        keys = {file.key_name(n): n for n in variant.children} if variant.kind == 'object' else {}
+        show = keys.get('show')
+        if ('extends' in keys or 'hide' in keys or show is None or show.kind != 'list' or len(show.children) != 1
+                or eval_string(file.text_of(show.children[0].start)) != file.key_name(variant)):
+            continue
+        found.append(show)
+    return found
+
+
+def borrowed_group_sites(file):
+    shows = own_group_variants(file)
+    return shows if len(shows) > 1 else []
+
+
+def borrowed_group(random_source, file, node):
+    """A variant made to show the group of another, as the Fire Rune with the Ice Rune's snowflake."""
+    other = random_source.choice([n for n in own_group_variants(file) if n is not node])
+    name, new = file.key_name(node.parent), eval_string(file.text_of(other.children[0].start))
+    entry = node.children[0]
+    file.replace(file.offset(entry.start), file.end_offset(entry.start), quote(new))
+    return f'the variant "{name}" shows the group "{new}" in place of its own', file.path
+
+
 def ids_of(files):
     """Every value that a key ending in "Id" has somewhere, by key."""
     values = {}
@@ -2561,6 +2591,7 @@ MISTAKES = [
     ('colour', colour_sites, bad_colour),
     ('variant-colour', variant_colour_sites, variant_colour),
     ('variant-renamed', renamed_variant_sites, renamed_variant),
+    ('variant-borrowed', borrowed_group_sites, borrowed_group),
     ('copied-id', copied_id_sites, copied_id),
     ('copied-entry', copied_entry_sites, copied_entry),
     ('self-extends', self_extends_sites, self_extends),

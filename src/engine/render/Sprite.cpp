@@ -68,6 +68,43 @@ void RefuseNulls(const Json& json, Reader& reader) {
   }
 }
 
+/// Whether each group is shown or hidden by a variant and those that it extends, the nearest deciding.
+std::map<std::string, bool> GroupsShown(const Variants& variants, const std::string& name) {
+  std::vector<const Variant*> chain;
+  for (auto found = variants.find(name); found != variants.end() && chain.size() < LongestVariantChain;
+       found = variants.find(found->second.extends)) {
+    chain.push_back(&found->second);
+  }
+  std::map<std::string, bool> shown;
+  for (const Variant* variant : chain | std::views::reverse) {
+    for (const std::string& group : variant->show) shown[group] = true;
+    for (const std::string& group : variant->hide) shown[group] = false;
+  }
+  return shown;
+}
+
+/// Refuses a variant that shows and hides just the groups that another does, among them the group named after that
+/// other, while it does not show its own: a rune's symbol copied from the rune beside it. Recolours that share their
+/// gear, such as a goblin's seasonal leaders, show groups named after neither and stay.
+void RefuseBorrowedGroups(const Json& json, const Variants& variants, Reader& reader) {
+  for (const auto& [name, written] : json.AsObject()) {
+    const std::map<std::string, bool> shown = GroupsShown(variants, name);
+    const auto shows = [&](const std::string& group) {
+      const auto found = shown.find(group);
+      return found != shown.end() && found->second;
+    };
+    if (shown.empty() || shows(name)) continue;
+    for (const std::string& other : variants | std::views::keys) {
+      if (other == name || !shows(other) || GroupsShown(variants, other) != shown) continue;
+      reader.path = {name, written.Find("show") ? "show" : "extends"};
+      throw ContentError(
+          fmt::format("it shows the groups that the variant \"{0}\" shows, \"{0}\" among them, and "
+                      "hides what it hides, so the two draw alike",
+                      other));
+    }
+  }
+}
+
 /// A fault in the variants is the variants file's, whoever uses them.
 Variants ReadVariants(const std::string& art) {
   Variants variants;
@@ -88,6 +125,7 @@ Variants ReadVariants(const std::string& art) {
         }
       }
     }
+    RefuseBorrowedGroups(json, variants, reader);
   } catch (const LocatedError&) {
     throw;
   } catch (const std::runtime_error& error) {
