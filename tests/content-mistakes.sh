@@ -330,6 +330,7 @@ templates/gain-tiles.json@s#, "art/ui/tag.legendary"\]#]#@templates/gain-tiles.j
 templates/items/slot.json@s#, "art/items/signet-ring"\]#]#@templates/items/slot.json: sample: ItemButton.items: 5 entries; it must have 6, one for each of the kinds of item, in their order
 art/runes/rune.variants.json@s/"show": \["fire"\]/"show": ["ice"]/@art/runes/rune.variants.json: fire.show: it shows the groups that the variant "ice" shows, "ice" among them, and hides what it hides, so the two draw alike
 config/animation/clips/fly.json@s/"parts": \["leg-front", "leg-back"\]/"parts": ["leg-front", "leg-front"]/@config/animation/clips/fly.json: tracks.3.parts.1: "leg-front" is named twice in the list; first at config/animation/clips/fly.json: tracks.3.parts.0
+templates/ui/canvas.json@s/"safeArea": "."/"safeArea": ".."/@templates/ui/canvas.json: Safe Area.SafeAreaController.safeArea: it names the canvas's own rect, which the canvas fits to the whole screen
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -1,6 +1,7 @@
 #include "app/ui/SafeArea.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -27,6 +28,14 @@ Vec2 SafeAreaService::GetUpperSafeAreaShift() const {
 Vec2 SafeAreaService::GetLowerSafeAreaShift() const {
   if (ScreenIsSafeArea()) return Vec2(0.f);
   return _lastSafeArea.min - Vec2(0.f, lowerYOffset);
+}
+
+void SafeAreaController::OnAssembled() {
+  if (safeArea && safeArea->GetGameObject().GetComponent<Canvas>()) {
+    Assets::RefuseValue(&safeArea,
+                        "it names the canvas's own rect, which the canvas fits to the whole screen; the safe "
+                        "area is a rect inside it");
+  }
 }
 
 void SafeAreaController::UpdateView(SafeAreaService& service) {

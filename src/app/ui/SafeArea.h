@@ -24,13 +24,15 @@ class SafeAreaService final : public Component {
   FIELDS(upperYOffset, lowerYOffset)
 };
 
-/// Has a SafeAreaService fit one rectangle, when it starts and on request.
+/// Has a SafeAreaService fit one rectangle, when it starts and on request. The rectangle lies inside a canvas, whose
+/// own rectangle the canvas fits to the whole screen.
 class SafeAreaController final : public Component {
  public:
   void UpdateView(SafeAreaService& service);
   void RefreshView();
 
  private:
+  void OnAssembled() override;
   void OnStart() override { RefreshView(); }
 
   Ref<RectTransform> safeArea;
