@@ -331,6 +331,9 @@ templates/items/slot.json@s#, "art/items/signet-ring"\]#]#@templates/items/slot.
 art/runes/rune.variants.json@s/"show": \["fire"\]/"show": ["ice"]/@art/runes/rune.variants.json: fire.show: it shows the groups that the variant "ice" shows, "ice" among them, and hides what it hides, so the two draw alike
 config/animation/clips/fly.json@s/"parts": \["leg-front", "leg-back"\]/"parts": ["leg-front", "leg-front"]/@config/animation/clips/fly.json: tracks.3.parts.1: "leg-front" is named twice in the list; first at config/animation/clips/fly.json: tracks.3.parts.0
 templates/ui/canvas.json@s/"safeArea": "."/"safeArea": ".."/@templates/ui/canvas.json: Safe Area.SafeAreaController.safeArea: it names the canvas's own rect, which the canvas fits to the whole screen
+config/units/monsters/bosses.json@s/"randomOffset": 1 }/"randomOffset": 1000 }/@config/units/monsters/bosses.json: bombardier-festive: combatBehaviour.randomOffset: 1000 is out of bounds; it must be from 0 to 30
+config/items/bases.json@s/"dodgeChanceToIncrease": 0.04/"dodgeChanceToIncrease": 4/@config/items/bases.json: _cape-uncommon: additiveEffectPatch.patches.0.dodgeChanceToIncrease: 4 is out of bounds; it must be from -1 to 1
+templates/wood/panel.json@s/"xSize": 2.2/"xSize": -2.2/@templates/wood/panel.json: HighlightTargetObject.xSize: -2.2 is out of bounds; it must be from 0 to 100
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -34,6 +34,8 @@
 #     multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a scene's
 #     component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a collider's
 #     radius, a hit box's share, a tint's strength; a sound's delay, a notification's hours; a
+#     radius, an object's scale, a hit box's share, a tint's strength, a throw's scatter, a highlight's size; a sound's
+#     delay, a notification's hours; a
 #     tutorial's wood or the counts that it waits for; a pay-once button's price, a daily offer's amount or rarity, the
 #     upgrade screen's placeholders, the cheats' amounts), a fuse window's rarity step past one, a curve's last key past its end (in seconds
 #     or frames) or before its start, a marching line's dotSpacing made 0, the purchase sheet sorted beneath the busy

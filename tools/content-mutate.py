@@ -1083,7 +1083,8 @@ BOUNDED = {
     'totalDuration': 'config/arsenal/debuffs', 'dateChangeCheckTimerDuration': 'config/sdk/',
     'autoSkipDuration': 'config/tutorials/', 'delay': 'config/tutorials/', 'intervalBetweenDrops': 'templates/buildings',
     'minFillThreshold': 'templates/', 'size': 'config/text-styles',
-    'ySize': 'templates/world-map/dot-group', 'range': 'config/units/', 'count': 'config/objectives/',
+    'ySize': ('templates/world-map/dot-group', 'templates/wood/'), 'xSize': 'templates/wood/',
+    'randomOffset': ('config/combat/', 'config/units/'), 'range': 'config/units/', 'count': 'config/objectives/',
     'amount': ('config/upgrades/costs/', 'config/objectives/', 'config/shop/', 'config/wave-rewards/', 'config/offers',
                'config/services/app/cheats'),
     'xPosition': 'levels/',
@@ -1987,7 +1988,8 @@ def unreachable(random_source, file, node):
 def chance_sites(file):
     # addItemDropChance adds to a multiplier of the chance, and is no chance itself.
     return [n for n in members(file) if n.kind == 'number'
-            and re.fullmatch(r'(?:\w*C|c)hance|critChancePercentToAdd', file.key_name(n))
+            and re.fullmatch(r'(?:\w*C|c)hance|critChancePercentToAdd|\w+ChanceToIncrease|blockPercentageToIncrease'
+                             r'|receivedDamageCapPercentToIncrease', file.key_name(n))
             and file.key_name(n) != 'addItemDropChance']
 
 

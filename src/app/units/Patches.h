@@ -79,9 +79,9 @@ class DefenceConfigPatch final : public BaseConfigPatch {
   float timeToReceiveNextDamageToIncrease = 0.f;
   std::vector<ResistanceSetting> resistanceSettingsToAdd;
 
-  FIELDS(Within(dodgeChanceToIncrease, MinShare, MaxShare), Within(blockChanceToIncrease, MinShare, MaxShare),
-         Within(blockPercentageToIncrease, MinShare, MaxShare),
-         Within(receivedDamageCapPercentToIncrease, MinShare, MaxShare),
+  // Each is added to a share that runs from 0 to 1, and so runs from -1 to 1 itself.
+  FIELDS(Within(dodgeChanceToIncrease, -1, 1), Within(blockChanceToIncrease, -1, 1),
+         Within(blockPercentageToIncrease, -1, 1), Within(receivedDamageCapPercentToIncrease, -1, 1),
          Within(timeToReceiveNextDamageToIncrease, -60, 60), resistanceSettingsToAdd)
 };
 

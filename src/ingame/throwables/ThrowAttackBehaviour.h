@@ -46,9 +46,9 @@ class ThrowAttackBehaviour final : public UnitCombatBehaviour {
 
   InGameServiceField<ThrowableService> _throwableService;
 
-  FIELDS(trajectoryPreferences, randomOffset, Within(throwAmount, 1, 64), Within(throwInterval, 0, 60), visualTemplate,
-         throwableControllerTemplate, hasTargetIndicator, targetIndicatorTemplate, onLandingCombatBehaviour,
-         throwSoundId)
+  FIELDS(trajectoryPreferences, Within(randomOffset, 0, 30), Within(throwAmount, 1, 64), Within(throwInterval, 0, 60),
+         visualTemplate, throwableControllerTemplate, hasTargetIndicator, targetIndicatorTemplate,
+         onLandingCombatBehaviour, throwSoundId)
 };
 
 }  // namespace ingame

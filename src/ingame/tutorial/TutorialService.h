@@ -54,7 +54,7 @@ class HighlightTargetObject final : public Component {
   float ySize = 1.f;
   InGameServiceField<TutorialService> _tutorialService;
 
-  FIELDS(targetTransform, id, xSize, ySize)
+  FIELDS(targetTransform, id, Within(xSize, 0, 100), Within(ySize, 0, 100))
 };
 
 /// Runs the tutorials within a level, and knows what they can highlight.
