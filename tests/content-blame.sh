@@ -531,6 +531,12 @@ rows=(
   'templates/windows/objectives.json' '"objectiveControllerTemplate": "templates/objectives/row"'
   '"objectiveControllerTemplate": "templates/objectives/day"'
   'templates/windows/objectives.json: Frame.Content.Timed Page.ObjectiveListController.objectiveControllerTemplate: templates/objectives/day has no ObjectiveController.claimButton, through which alone the list'"'"'s rows are claimed; templates/objectives/row has one'
+  'templates/windows/objectives.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/item-fuse"'
+  'templates/windows/objectives.json: extends: templates/windows/item-fuse is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: Frame.Ribbon: there is no such child to override'
+  'templates/windows/level-result.json' '"extends": "templates/ui/window"' '"extends": "templates/windows/shop"'
+  'templates/windows/level-result.json: extends: templates/windows/shop is of another kind than the templates beside this one'
+  'templates/sdk/purchase-sheet.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
+  'templates/sdk/purchase-sheet.json: extends: templates/sdk/canvas is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -191,12 +191,34 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
 }
 
 GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
-  const Json document = Documents::ResolveTree(json);
-  TreeLoader loader(reader);
-  GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
-  GetDatabase().byPath.emplace(path, &root);
-  loader.ReadFields();
-  return root;
+  try {
+    const Json document = Documents::ResolveTree(json);
+    TreeLoader loader(reader);
+    GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
+    GetDatabase().byPath.emplace(path, &root);
+    loader.ReadFields();
+    return root;
+  } catch (const ContentError& error) {
+    // A template whose own "extends" took one of another kind than those beside it fails in whatever it and its
+    // heirs write over what that base lacks: told once, at that "extends", when with a sibling's base it builds.
+    // A fault already told at an "extends", below or by a rule of its own, is that one's; and an object written in
+    // place below, at a template of another kind, is told by the rule that it fails.
+    const auto* located = dynamic_cast<const LocatedError*>(&error);
+    if ((located && located->place.ends_with("extends")) || !error.missingFile.empty()) throw;
+    const auto slip = Documents::ExtendsOfAnotherKind(json, Documents::Builds);
+    // A base that fails as it is, such as a look that its siblings extend, holds the fault itself.
+    const auto builds = [](const std::string& base) {
+      try {
+        return Documents::Builds(Documents::ResolveTree(*Documents::Find(base).json));
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    };
+    if (slip && !slip->isInPlace && slip->extends->Place() && builds(slip->extends->AsString())) {
+      throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
+    }
+    throw;
+  }
 }
 
 std::string InlinePath(const Reader& reader) {

@@ -978,6 +978,15 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
 
 void Documents::SetTreeBuilder(std::function<void(const Json&)> build) { TreeBuilder() = std::move(build); }
 
+bool Documents::Builds(const Json& resolved) {
+  try {
+    if (TreeBuilder()) TreeBuilder()(resolved);
+    return static_cast<bool>(TreeBuilder());
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {
@@ -1046,9 +1055,10 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       return sibling == *writer || ParentOf(sibling) != folder || std::ranges::count(serving, sibling) ||
              std::ranges::count(ExtendedBy(Json(sibling)), *writer);
     });
-    // One that extends what one of them is made from is of their kind.
+    // One that extends what one of them is made from is of their kind. A sibling itself is a kind only when another
+    // is made from it too: a window made of the settings alone took another window for a base.
     if (std::ranges::any_of(siblings, [&](const std::string& sibling) {
-          return std::ranges::count(ExtendedBy(Json(sibling)), extends->AsString()) > 0;
+          return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(1), extends->AsString()) > 0;
         }))
       continue;
     std::vector<std::string> bases;

@@ -122,6 +122,10 @@ std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::fu
 /// is: the tree loader gives it. The function throws what building the object throws.
 void SetTreeBuilder(std::function<void(const Json&)> build);
 
+/// Whether an object tree, resolved, builds without a fault: the rule for ExtendsOfAnotherKind where the fault is one
+/// that no rule of a part tells, such as a path key that names no child the base gives.
+bool Builds(const Json& resolved);
+
 /// Lives while the fields of one object are read, and refuses what would never end: an object written in place that
 /// extends a document which holds it, so that it would hold itself again and again.
 class Nesting {
