@@ -535,6 +535,8 @@ rows=(
   'templates/windows/objectives.json: extends: templates/windows/item-fuse is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: Frame.Ribbon: there is no such child to override'
   'templates/windows/level-result.json' '"extends": "templates/ui/window"' '"extends": "templates/windows/shop"'
   'templates/windows/level-result.json: extends: templates/windows/shop is of another kind than the templates beside this one'
+  'templates/windows/item-recycle.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/settings"'
+  'templates/windows/item-recycle.json: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: item-recycle is the window Settings'
   'templates/sdk/purchase-sheet.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
   'templates/sdk/purchase-sheet.json: extends: templates/sdk/canvas is of another kind than the templates beside this one'
 )

@@ -3,6 +3,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/tracking/TrackingContexts.h"
 #include "app/windows/Events.h"
+#include "engine/scene/TreeLoader.h"
 #include "metagame/windows/BaseWindow.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/scene/SceneService.h"
@@ -74,9 +75,20 @@ BaseWindow* MetaGameWindowsService::GetOrInstantiateWindow(WindowID windowId) {
 void MetaGameWindowsService::Check() const {
   std::set<WindowID> ids;
   for (const BaseWindow* window : allWindows) {
-    if (!ids.insert(window->WindowId()).second) {
-      throw ContentError("Two templates are the window " + EnumName(window->WindowId()));
+    if (ids.insert(window->WindowId()).second) continue;
+    // One of the two that took the other's window through an "extends" of another kind is told at that "extends".
+    const WindowID id = window->WindowId();
+    for (const BaseWindow* either : allWindows) {
+      if (either->WindowId() != id) continue;
+      TreeLoader::ThrowIfMadeOfAnotherKind(
+          either->GetGameObject(),
+          [&](GameObject& restored) {
+            const auto* own = restored.GetComponent<BaseWindow>();
+            return own && own->WindowId() != id;
+          },
+          fmt::format("{} is the window {}, which another template is", either->GetGameObject().Name(), EnumName(id)));
     }
+    throw ContentError("Two templates are the window " + EnumName(id));
   }
   // The code asks for every window by its id.
   std::vector<std::string> missing;
