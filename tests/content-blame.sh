@@ -539,6 +539,10 @@ rows=(
   'templates/windows/item-recycle.json: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: item-recycle is the window Settings'
   'templates/sdk/purchase-sheet.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
   'templates/sdk/purchase-sheet.json: extends: templates/sdk/canvas is of another kind than the templates beside this one'
+  'templates/shop/cards.json' '"hero": {
+      "extends": "./_coloured"' '"hero": {
+      "extends": "templates/combat/projectiles/monster-fire"'
+  'templates/shop/cards.json: hero: extends: templates/combat/projectiles/monster-fire is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -190,35 +190,66 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   return asset;
 }
 
-GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
+/// Whether a template builds as it is, alone.
+bool BuildsAlone(const std::string& path) {
   try {
-    const Json document = Documents::ResolveTree(json);
-    TreeLoader loader(reader);
-    GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
-    GetDatabase().byPath.emplace(path, &root);
-    loader.ReadFields();
-    return root;
-  } catch (const ContentError& error) {
-    // A template whose own "extends" took one of another kind than those beside it fails in whatever it and its
-    // heirs write over what that base lacks: told once, at that "extends", when with a sibling's base it builds.
-    // A fault already told at an "extends", below or by a rule of its own, is that one's; and an object written in
-    // place below, at a template of another kind, is told by the rule that it fails.
-    const auto* located = dynamic_cast<const LocatedError*>(&error);
-    if ((located && located->place.ends_with("extends")) || !error.missingFile.empty()) throw;
-    const auto slip = Documents::ExtendsOfAnotherKind(json, Documents::Builds);
-    // A base that fails as it is, such as a look that its siblings extend, holds the fault itself.
-    const auto builds = [](const std::string& base) {
-      try {
-        return Documents::Builds(Documents::ResolveTree(*Documents::Find(base).json));
-      } catch (const std::runtime_error&) {
-        return false;
-      }
-    };
-    if (slip && !slip->isInPlace && slip->extends->Place() && builds(slip->extends->AsString())) {
-      throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
-    }
-    throw;
+    return Documents::Builds(Documents::ResolveTree(*Documents::Find(path).json));
+  } catch (const std::runtime_error&) {
+    return false;
   }
+}
+
+/// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
+void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) {
+  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
+  if (!children || !children->IsObject()) return;
+  for (const auto& [name, child] : children->AsObject()) {
+    const Json* extends = child.IsString() ? &child : child.IsObject() ? child.Find("extends") : nullptr;
+    if (extends && extends->IsString() && Documents::IsTree(extends->AsString()) &&
+        !std::ranges::count(templates, extends->AsString()))
+      templates.push_back(extends->AsString());
+    AddTemplatesBelow(child, templates);
+  }
+}
+
+/// A template whose own "extends" took one of another kind than those beside it fails in what it and its heirs write
+/// over what that base lacks (a path key, a null), and so does every tree that holds an object made from it. Told once,
+/// at that "extends", when with a sibling's base it builds, and the template that it names builds alone: else that one
+/// holds the fault itself, as a look that its siblings extend.
+[[noreturn]] void RethrowAtOwnExtends(const Json& json, const ContentError& error) {
+  // A fault already told at an "extends", below or by a rule of its own, is that one's; and an object written in
+  // place at a template of another kind is told by the rule that it fails.
+  const auto* located = dynamic_cast<const LocatedError*>(&error);
+  if ((located && located->place.ends_with("extends")) || !error.missingFile.empty()) throw;
+  const auto throwIfSlipped = [&](const Json& tree) {
+    const auto slip = Documents::ExtendsOfAnotherKind(tree, Documents::Builds);
+    if (slip && !slip->isInPlace && slip->extends->Place() && BuildsAlone(slip->extends->AsString()))
+      throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
+  };
+  throwIfSlipped(json);
+  std::vector<std::string> below;
+  AddTemplatesBelow(json, below);
+  for (const std::string& path : below) {
+    if (!BuildsAlone(path)) throwIfSlipped(*Documents::Find(path).json);
+  }
+  throw;
+}
+
+GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
+  // What a template writes over its base that does not fit it, a path key or a null, is found as it is resolved; a
+  // rule of a part that fails once it is built is told by that rule, which may also find the "extends" to blame.
+  const Json document = [&] {
+    try {
+      return Documents::ResolveTree(json);
+    } catch (const ContentError& error) {
+      RethrowAtOwnExtends(json, error);
+    }
+  }();
+  TreeLoader loader(reader);
+  GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
+  GetDatabase().byPath.emplace(path, &root);
+  loader.ReadFields();
+  return root;
 }
 
 std::string InlinePath(const Reader& reader) {
