@@ -163,9 +163,10 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   mutable std::optional<GameModeSaveData> _saveDataBuffer;
   AppServiceField<SoundService> _soundService;
 
-  FIELDS(gameModeId, unlockGameModeActions, Distinct(Required(levels), "levelConfig"), levelResolvedActions,
-         backgroundMusicId, levelLoadedActions, Required(levelWonConditions),
-         Distinct(Required(levelLostConditions), "unitCategoryId"), unlockLevelActions,
+  // Each action runs once for every entry: a second copy of one would do it twice.
+  FIELDS(gameModeId, Distinct(unlockGameModeActions), Distinct(Required(levels), "levelConfig"),
+         Distinct(levelResolvedActions), backgroundMusicId, Distinct(levelLoadedActions), Required(levelWonConditions),
+         Distinct(Required(levelLostConditions), "unitCategoryId"), Distinct(unlockLevelActions),
          Within(globalBuildTime, 0, 86400), overrideItemsList)
 };
 

@@ -44,7 +44,7 @@ class Level final : public Asset {
   std::vector<std::shared_ptr<ILevelAction>> levelResolvedActions;
   LevelType levelType = LevelType::Normal;
 
-  FIELDS(levelConfig, itemDropInstructions, gameDesignNotes, levelResolvedActions, levelType)
+  FIELDS(levelConfig, itemDropInstructions, gameDesignNotes, Distinct(levelResolvedActions), levelType)
 };
 
 /// Is told that the level is won.

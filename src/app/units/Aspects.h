@@ -78,11 +78,12 @@ struct AspectContainer {
   /// Takes deep copies of the other's effects.
   void CopyFrom(const AspectContainer& other);
 
-  /// Each once: a second copy of one takes its effect twice, which one patch with twice the amount would say.
+  /// Each once: a second copy of one takes its effect twice, which one patch with twice the amount would say, and a
+  /// second copy of a level aspect runs it twice (two pets of one item).
   ConfigPatches patches;
   LevelAspects levelAspects;
 
-  FIELDS(Distinct(patches), levelAspects)
+  FIELDS(Distinct(patches), Distinct(levelAspects))
 };
 
 }  // namespace app
