@@ -12,7 +12,7 @@ REGISTER_TYPE(ObjectiveGroup, TimedObjectiveGroup, DelayedActivationObjectiveGro
 namespace {
 
 constexpr auto Context = SafeSaveDataContext::Objective;
-constexpr int LoginChainLength = 7;
+constexpr int LoginChainLength = static_cast<int>(DelayedActivationObjectiveGroup::ChainLength);
 
 struct TimedObjectiveGroupSaveData : IEncryptedSaveData {
   DateTimeSaveData startDate;
@@ -203,6 +203,16 @@ void DelayedActivationObjectiveGroup::InitializeObjectives() {
   }
   InitializeEach(static_cast<std::size_t>(chain.count) % Objectives().size(),
                  {this, &DelayedActivationObjectiveGroup::ActivateNextObjective});
+}
+
+void DelayedActivationObjectiveGroup::Check() const {
+  BaseObjectiveGroupConfig::Check();
+  const std::size_t days = Objectives().size();
+  if (days == ChainLength || days == 0) return;  // an empty chain has nothing to show or claim
+  Assets::RefuseValue(&Objectives(), "objectives",
+                      fmt::format("{} {}; a login chain must have {}, one for each of its days: it starts over after "
+                                  "claim {}, and its tab has a tile for each of {} days",
+                                  days, days == 1 ? "entry" : "entries", ChainLength, ChainLength, ChainLength));
 }
 
 void DelayedActivationObjectiveGroup::ActivateNextObjective() {

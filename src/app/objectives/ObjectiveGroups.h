@@ -93,11 +93,17 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
 /// starts over on the day after the seventh claim.
 class DelayedActivationObjectiveGroup final : public BaseObjectiveGroupConfig {
  public:
+  /// The days of the chain: it starts over after this many claims, and the login tab has a tile for each.
+  static constexpr std::size_t ChainLength = 7;
+
   void Initialize(Callback<> onInitialized, Callback<> onFail) override;
   void Dispose() override;
 
  private:
   void InitializeObjectives() override;
+  /// One objective a day of the chain: a day beyond it has no tile and is never reached before the chain starts over,
+  /// and a chain short of it starts over only after claims that it has no days for.
+  void Check() const override;
   void ActivateNextObjective();
 };
 

@@ -149,7 +149,9 @@ class LoginObjectiveTabController final : public RewardChainTabController {
 
   std::vector<Ref<LoginObjectiveController>> loginObjectiveControllers;
 
-  FIELDS_WITH(RewardChainTabController, Distinct(loginObjectiveControllers))
+  FIELDS_WITH(RewardChainTabController,
+              Distinct(Counted(Required(loginObjectiveControllers), DelayedActivationObjectiveGroup::ChainLength,
+                               "the days of a login chain")))
 };
 
 /// Serves the daily and the weekly selector in turn.
