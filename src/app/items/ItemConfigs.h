@@ -117,8 +117,10 @@ class ItemTypeConfig final : public Asset {
   LocalizedString description;
   std::vector<const RarityItemConfig*> rarityItemConfigs;
 
-  FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite, icon,
-         Required(title), description, Distinct(rarityItemConfigs))
+  // Its icon is the whole item, on its card and in its slot; a worn picture is only the part that shows on the hero.
+  FIELDS(itemClassId, elementId, itemName, unitCategoryId, equippedFrontSprite, equippedBackSprite,
+         Apart(icon, equippedFrontSprite, equippedBackSprite), Required(title), description,
+         Distinct(rarityItemConfigs))
 };
 
 /// An item type at one rarity, which is what an owned item points to. Its base patch counts at this rarity alone, its

@@ -149,7 +149,9 @@ class ItemService final : public BaseService, public IAppService {
   FuseSelection _selectedItems;
   AppServiceField<UpgradeService> _metaGameUpgradeService;
 
-  FIELDS_WITH(BaseService, allElements, allItemClasses, Required(allItems), Distinct(allRarityConfig, "rarityValue"))
+  // Each class's empty slot shows its own icon: two alike would leave the player two slots of one look.
+  FIELDS_WITH(BaseService, allElements, Distinct(allItemClasses, "icon"), Required(allItems),
+              Distinct(allRarityConfig, "rarityValue"))
 };
 
 }  // namespace app

@@ -100,7 +100,8 @@ class TownHouseConfig final : public BuildingConfig {
   std::vector<TownHouseHpBonus> hpBonusList;
   app::ShowVignetteSettings showVignetteSettings;
 
-  FIELDS_WITH(BuildingConfig, hpBonusList, showVignetteSettings)
+  // Each state shows its own medal: two alike would leave the player unable to tell them apart.
+  FIELDS_WITH(BuildingConfig, Distinct(hpBonusList, "sprite"), showVignetteSettings)
 };
 
 /// A trap on a lane, and what it does to the monsters that cross it.

@@ -195,6 +195,14 @@ struct Codec<T*> {
   }
   static bool Accepts(const std::string& path) { return dynamic_cast<T*>(&Assets::LoadAny(path)) != nullptr; }
   static const std::type_info& Held() { return typeid(T); }
+  /// By its path, for a rule that compares the assets that entries name, such as two item classes' icons; one written
+  /// in place, which has none, or none at all, compares as nothing.
+  static Json Spell(const T* value)
+    requires std::is_base_of_v<Asset, T>
+  {
+    if (!value || value->Path().empty()) return Json();
+    return Json(value->Path());
+  }
 };
 
 }  // namespace engine

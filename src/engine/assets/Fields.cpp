@@ -71,8 +71,9 @@ void BlameEntry(const Json& named, const std::string& key, const std::string& en
   }
 }
 
-/// Refuses a list, or a map's values, that name one thing twice, against the second entry, and says where the first
-/// is.
+/// Refuses a list, or a map's values, that name one thing twice, against the second entry, and says where the other
+/// is. Of two values of a map, the one whose key says what it names less is the one that was changed ("Red" naming
+/// "Purple" beside "Purple"), and is told in place of the second.
 void RefuseRepeats(const Json& list, std::string_view member, const std::string& key, Reader& reader) {
   // The entries, each with its index or key.
   std::vector<std::pair<std::string, const Json*>> items;
@@ -81,19 +82,28 @@ void RefuseRepeats(const Json& list, std::string_view member, const std::string&
   } else if (list.IsObject()) {
     for (const auto& [name, item] : list.AsObject()) items.emplace_back(name, &item);
   }
-  // Each thing named, by its text, with where it was first named.
-  std::map<std::string, std::string> first;
+  // Each thing named, by its text, with the entry that first named it.
+  std::map<std::string, std::pair<std::string, const Json*>> first;
   for (const auto& [entry, item] : items) {
     const Json* named = member.empty() ? item : item->IsObject() ? item->Find(member) : nullptr;
     if (!named) continue;
-    const auto [found, isNew] = first.emplace(named->Dump(), PlaceOfEntry(*named, key, entry, member));
+    const auto [found, isNew] = first.try_emplace(named->Dump(), entry, named);
     if (isNew) continue;
-    BlameEntry(*named, key, entry, member, reader);
+    const auto& [earlierEntry, earlier] = found->second;
+    const bool blamesEarlier =
+        list.IsObject() && named->IsString() &&
+        HowWellNameSays(earlierEntry, named->AsString()) < HowWellNameSays(entry, named->AsString());
+    const auto& [blamedEntry, blamed] =
+        blamesEarlier ? found->second : std::pair<std::string, const Json*>(entry, named);
+    const std::string other =
+        blamesEarlier ? PlaceOfEntry(*named, key, entry, member) : PlaceOfEntry(*earlier, key, earlierEntry, member);
+    BlameEntry(*blamed, key, blamedEntry, member, reader);
     // An entry written in place is told by where it stands: quoting it whole could fill lines.
     const char* holder = list.IsArray() ? "list" : "map";
     if (named->IsObject() || named->IsArray())
-      throw ContentError(fmt::format("this entry is given twice in the {}; first at {}", holder, found->second));
-    throw ContentError(fmt::format("{} is named twice in the {}; first at {}", found->first, holder, found->second));
+      throw ContentError(fmt::format("this entry is given twice in the {}; first at {}", holder, other));
+    throw ContentError(fmt::format("{} is named twice in the {}; {} at {}", found->first, holder,
+                                   blamesEarlier ? "again" : "first", other));
   }
 }
 
@@ -384,8 +394,11 @@ void FieldList::CheckApart(const Json& json, Reader& reader) const {
     }
   }
   for (const Field& field : _fields) {
-    if (!field.isSameTarget || !field.isSameTarget(field.value, field.apartFrom)) continue;
-    const auto other = std::ranges::find(_fields, field.apartFrom, &Field::value);
+    if (!field.isSameTarget) continue;
+    const auto apart =
+        std::ranges::find_if(field.apartFrom, [&](const void* from) { return field.isSameTarget(field.value, from); });
+    if (apart == field.apartFrom.end()) continue;
+    const auto other = std::ranges::find(_fields, *apart, &Field::value);
     const std::string_view otherName = other != _fields.end() ? other->name : std::string_view("another field");
     const Json* given = json.Find(field.name);
     const std::string_view blamed = given && !given->IsNull() ? field.name : otherName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <limits>
 #include <map>
 #include <optional>
@@ -29,7 +30,8 @@
 /// `Distinct(list)` or `Distinct(Required(list), "member")` marks a list in which a second entry for one thing would be
 /// a slip. `Rising(list, "member")` marks a list of objects in which each entry's member, a number, is above that of
 /// the entry before it. `Apart(field, other)` marks two references of one object that must point at different objects,
-/// as two roles that one object cannot play at once, such as the views that a switch shows one at a time; round a
+/// as two roles that one object cannot play at once, such as the views that a switch shows one at a time;
+/// `Apart(field, other, more)` a reference that must point elsewhere than each of the others; round a
 /// `Required(field)`, the field must be given as well.
 #define FIELDS(...)                      \
  public:                                 \
@@ -324,24 +326,26 @@ RisingField<Marked> Rising(Marked&& marked, std::string_view member) {
   return {std::forward<Marked>(marked), member};
 }
 
-/// What `Apart(field, other)` gives to FIELDS: `other` is the field that must point elsewhere. Round a
-/// `Required(field)`, the field must be given too.
+/// What `Apart(field, other...)` gives to FIELDS: each `other` is a field that must point elsewhere, as an item's
+/// icon is neither of its worn pictures. Round a `Required(field)`, the field must be given too.
 template <class T>
 struct ApartField {
   using Field = T;
   T& value;
-  const T& other;
+  std::vector<const void*> others;
   bool isRequired = false;
 };
 
-template <class T>
-ApartField<T> Apart(T& value, const T& other) {
-  return {value, other};
+template <class T, class... More>
+  requires(std::same_as<T, More> && ...)
+ApartField<T> Apart(T& value, const T& other, const More&... more) {
+  return {value, {&other, &more...}};
 }
 
-template <class T>
-ApartField<T> Apart(RequiredField<T> required, const T& other) {
-  return {required.value, other, true};
+template <class T, class... More>
+  requires(std::same_as<T, More> && ...)
+ApartField<T> Apart(RequiredField<T> required, const T& other, const More&... more) {
+  return {required.value, {&other, &more...}, true};
 }
 
 /// Whether two references point at one object; two empty ones do not.
@@ -559,9 +563,9 @@ class FieldList {
     /// Set for a distinct list of references, each of which must name another object.
     std::optional<std::array<std::size_t, 3>> (*repeatedTarget)(const void* list) = nullptr;
 
-    /// Set for a reference that must point elsewhere than another field, with that field.
+    /// Set for a reference that must point elsewhere than other fields, with those fields.
     bool (*isSameTarget)(const void* one, const void* other) = nullptr;
-    const void* apartFrom = nullptr;
+    std::vector<const void*> apartFrom;
 
     /// Set for a reference to what plays one role for an object, such as a button: no other such field of the object
     /// may point at its target.
@@ -605,14 +609,14 @@ class FieldList {
       _fields.back().countedWhat = value.what;
     } else if constexpr (requires {
                            typename T::Field;
-                           value.other;
+                           value.others;
                          }) {
       AddField(names, {{},
                        &value.value,
                        &CodecOf<typename T::Field>,
                        value.isRequired ? MissingTest<typename T::Field>() : nullptr});
       _fields.back().isSameTarget = &IsSameTarget<typename T::Field>;
-      _fields.back().apartFrom = &value.other;
+      _fields.back().apartFrom = value.others;
     } else if constexpr (requires {
                            typename T::Field;
                            value.value;

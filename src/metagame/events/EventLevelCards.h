@@ -53,8 +53,10 @@ class EventLevelCardControllerBase : public Component {
   float rewardTileScale = 0.3f;
   const LevelTypeVisualConfig* levelTypeVisualConfig = nullptr;
 
-  FIELDS(decoration, Required(animationContainer), Required(titleTextController), Required(detailTextController),
-         Required(rewardParent), Within(rewardTileScale, 0, 10), Required(levelTypeVisualConfig))
+  // One child for each colour: the card shows its colour's child and hides the others.
+  FIELDS(Distinct(decoration), Required(animationContainer), Required(titleTextController),
+         Required(detailTextController), Required(rewardParent), Within(rewardTileScale, 0, 10),
+         Required(levelTypeVisualConfig))
 };
 
 /// One of the day's levels: free to start until it has been tried, and for a price from then on.
