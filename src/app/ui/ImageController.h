@@ -18,6 +18,10 @@ class ImageController final : public Component {
 
   Image& GetImage() const { return *image; }
 
+  /// Its own sprite is shown only when code refreshes it, which no code does: one that content writes here would
+  /// never show, where the same on its Image would. Throws a ContentError at that sprite.
+  void RefuseWrittenSprite() const;
+
  private:
   void OnAssembled() override;
 
