@@ -20,6 +20,14 @@
 #     panels, an offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels,
 #     the forge's previews, the pause window's sections), and a list that the code walks by a fixed count (a
 #     reward's three stars, a gained item's tags by rarity, an item sample's frames and pictures) cut or lengthened;
+#     containers' systems, a projectile's rune looks, the sound channels' master levels, the notifications' names, an
+#     item's or a reward's patches and level aspects, a game mode's and a level's actions, the town house's medals,
+#     the item classes, a level card's frames by colour, the icons or the tweens that a window plays each of, and the
+#     lists of children below), or one left out of a list of children that the code lays out, fills or drives each of (the map's floor
+#     pieces, the event and deck cards, the special offer panels, an item panel's slots, the equip and fuse screens'
+#     panels, an offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels,
+#     the forge's previews, the pause window's sections), and a list that the code walks by a fixed count (a
+#     reward's three stars, the login chain's seven days and its page's day tiles) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's,
 #     an objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
 #     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, or made to show
@@ -51,8 +59,8 @@
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
-#     a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet) made the
-#     other; two of the resource panel's counters swapped; a catcher of presses over the whole screen
+#     a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet, an item
+#     type's icon and its worn picture) made the other; two of the resource panel's counters swapped; a catcher of presses over the whole screen
 #     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
 #     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a
@@ -82,7 +90,7 @@
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's, an element's, a chest's, a sound's, a hero offer's hero, an item type's rarities', a unit's, a gained
-#     tile's kind), one rarity of an item given another item type's id or left out of the item's bundle, the side of a
+#     tile's kind, an item class's icon), one rarity of an item given another item type's id or left out of the item's bundle, the side of a
 #     pair that names what content gives elsewhere respelt, a giver's id (an item class's, an element's, a chest's, a
 #     flourish's, a sound's, an item's upgrade patches', a button's that a tutorial asks for, a unit's) respelt by case
 #     or a blank at an end.

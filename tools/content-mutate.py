@@ -1676,7 +1676,11 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'rarityDescriptionPanels': None, 'unitStatsPanels': None, 'fuseTargetPreview': None,
                   'fuseTargetItemSlotControllers': None, 'sections': None, 'cardControllers': None,
                   'windowInstances': None, 'loginObjectiveControllers': None, 'sourceParticleSystems': None,
-                  'parts': None, 'except': None}
+                  'parts': None, 'except': None, 'levelAspects': None,
+                  'unlockGameModeActions': None, 'levelLoadedActions': None, 'levelResolvedActions': None,
+                  'unlockLevelActions': None, 'hpBonusList': 'sprite', 'allItemClasses': None, 'decoration': None}
+# Of those, the maps, whose values name each thing once: a card colour's frame.
+DISTINCT_MAPS = ('decoration',)
 
 # Components with two references that must point at different objects, as two roles of one.
 APART_FIELDS = {'HealthBar': ('mainBar', 'whiteBar'), 'Toggle': ('onObject', 'offObject'),
@@ -1694,7 +1698,8 @@ def named_by(file, entry, member):
 
 
 def doubled_entry_sites(file):
-    return [n for n in members(file) if n.kind == 'list' and file.key_name(n).rstrip('+') in DISTINCT_LISTS
+    return [n for n in members(file) if (n.kind == 'list' or n.kind == 'object' and file.key_name(n) in DISTINCT_MAPS)
+            and file.key_name(n).rstrip('+') in DISTINCT_LISTS
             and sum(named_by(file, e, DISTINCT_LISTS[file.key_name(n).rstrip('+')]) is not None
                     for e in n.children) > 1]
 
@@ -1726,15 +1731,18 @@ def repeated_entry(random_source, file, node):
 
 
 # Lists that the code walks by a fixed count: the three stars of a reward's levels, the tags of a gained item by
-# rarity, and an item sample's frames by rarity and pictures by kind.
-COUNTED_LISTS = ('levelStarImages', 'goldStars', 'rarityTags')
+# rarity, an item sample's frames by rarity and pictures by kind, the login chain's seven day tiles, and, in its own
+# file, its seven days.
+COUNTED_LISTS = ('levelStarImages', 'goldStars', 'rarityTags', 'loginObjectiveControllers')
 COUNTED_HOLDERS = {'tiles': 'ItemButton', 'items': 'ItemButton'}
+COUNTED_FILE_LISTS = {'config/objectives/login.json': 'objectives'}
 
 
 def counted_list_sites(file):
     return [n for n in members(file) if n.kind == 'list' and len(n.children) > 1
-            and (file.key_name(n) in COUNTED_LISTS or (n.parent is not None and n.parent.key is not None and
-                                                        COUNTED_HOLDERS.get(file.key_name(n)) == file.key_name(n.parent)))]
+            and (file.key_name(n) in COUNTED_LISTS or COUNTED_FILE_LISTS.get(file.path) == file.key_name(n)
+                 or (n.parent is not None and n.parent.key is not None and
+                     COUNTED_HOLDERS.get(file.key_name(n)) == file.key_name(n.parent)))]
 
 
 def counted_list(random_source, file, node):
@@ -1782,20 +1790,34 @@ def empty_id(random_source, file, node):
 
 
 def same_reference_sites(file):
-    """Two fields of one object with a role each, one made the other: two references that must point apart, or an item
-    type's worn picture and the other side's."""
+    """Two fields of one object with a role each, one made the other: two references that must point apart, an item
+    type's worn picture and the other side's, or its icon and its worn picture."""
     sites = worn_side_sites(file)
     for n in members(file):
         pair = APART_FIELDS.get(file.key_name(n)) if n.kind == 'object' else None
         if pair and all(member_of(file, n, key) is not None for key in pair):
             sites.append(n)
+        elif n.kind == 'object' and worn_icon_pair(file, n):
+            sites.append(n)
     return sites
+
+
+def worn_icon_pair(file, node):
+    """An item type's icon and its worn picture, or None."""
+    icon = member_of(file, node, 'icon')
+    worn = next((w for key in WORN_SIDES if (w := member_of(file, node, key)) is not None), None)
+    return (icon, worn) if icon is not None and worn is not None and icon.kind == worn.kind == 'string' else None
 
 
 def same_reference(random_source, file, node):
     """One of two references that must point apart made to point where the other does."""
     if node.key is not None and file.key_name(node) in WORN_SIDES:
         return worn_side(random_source, file, node)
+    if file.key_name(node) not in APART_FIELDS:
+        icon, worn = worn_icon_pair(file, node)
+        text = file.text_of(worn.start)
+        file.replace(file.offset(icon.start), file.end_offset(icon.end), text)
+        return f'{describe(file, node)}: icon made {text}, its worn picture', file.path
     keys = list(APART_FIELDS[file.key_name(node)])
     random_source.shuffle(keys)
     source, target = (member_of(file, node, key) for key in keys)
@@ -2196,6 +2218,7 @@ def other_givers(file, node):
 UNIT_FILES = ('config/units/buildings.json', 'config/units/monsters/bosses.json', 'config/units/monsters/melee.json',
               'config/units/monsters/ranged.json', 'config/units/monsters/jumpers.json')
 ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
+                   'config/items/classes.json': 'icon',
                    'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId',
                    'config/gain-tiles.json': 'gainedWindowElementType', **{f: 'unitId' for f in UNIT_FILES}}
 
@@ -2249,8 +2272,8 @@ def given_twice_sites(file):
 
 def given_twice(random_source, file, node):
     """A currency, an item type, a button that a tutorial asks for, an objective group, an element, a chest, a sound,
-    a hero's offer, an item type's rarities, a unit or a gained tile made to give the id (or the kind) that another
-    gives, or another one's part of it:
+    a hero's offer, an item type's rarities, a unit, a gained tile or an item class made to give the id (or the kind,
+    or the icon) that another gives, or another one's part of it:
     refused at the field of the one whose name is not that id's, which tells what asks for the id it gave before."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
     if others := once_given_others(file, node):
