@@ -567,6 +567,8 @@ rows=(
   'templates/event-cards.json: level: EventLevelCardController.decoration.Red: "Purple" is named twice in the map; again at'
   'templates/ui/icon.json' '"ImageController": {}' '"ImageController": { "sprite": "art/icons/coin" }'
   'templates/ui/icon.json: ImageController.sprite: an ImageController shows only what the code gives it'
+  'config/items/types.json' '"title": "Items/HUNTER_BOW",' '"title": "Items/HUNTER_BOW_DESCRIPTION",'
+  'config/items/types.json: hunter-bow: title: "Items/HUNTER_BOW_DESCRIPTION" is the item'"'"'s description too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -60,7 +60,7 @@
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
 #     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
 #     a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet, an item
-#     type's icon and its worn picture) made the other; two of the resource panel's counters swapped; a catcher of presses over the whole screen
+#     type's icon and its worn picture, its title and its description) made the other; two of the resource panel's counters swapped; a catcher of presses over the whole screen
 #     (the stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made
 #     Consumable; a web address written without its scheme, or a host name with one; the town house's medals swapped
 #     between its spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a

@@ -1797,16 +1797,27 @@ def same_reference_sites(file):
         pair = APART_FIELDS.get(file.key_name(n)) if n.kind == 'object' else None
         if pair and all(member_of(file, n, key) is not None for key in pair):
             sites.append(n)
-        elif n.kind == 'object' and worn_icon_pair(file, n):
+        elif n.kind == 'object' and item_apart_pairs(file, n):
             sites.append(n)
     return sites
 
 
-def worn_icon_pair(file, node):
-    """An item type's icon and its worn picture, or None."""
-    icon = member_of(file, node, 'icon')
-    worn = next((w for key in WORN_SIDES if (w := member_of(file, node, key)) is not None), None)
-    return (icon, worn) if icon is not None and worn is not None and icon.kind == worn.kind == 'string' else None
+# Of an item type, a field that must not be given what another of its fields is: its icon, not its worn picture; its
+# title, not its description.
+ITEM_APART = (('icon', ('equippedFrontSprite', 'equippedBackSprite')), ('title', ('description',)))
+
+
+def item_apart_pairs(file, node):
+    """Of an item type, each field with the one that it must differ from, as its icon and its worn picture."""
+    if not file.path.startswith('config/items/'):
+        return []
+    pairs = []
+    for key, others in ITEM_APART:
+        field = member_of(file, node, key)
+        other = next((o for k in others if (o := member_of(file, node, k)) is not None), None)
+        if field is not None and other is not None and field.kind == other.kind == 'string':
+            pairs.append((field, other))
+    return pairs
 
 
 def same_reference(random_source, file, node):
@@ -1814,10 +1825,10 @@ def same_reference(random_source, file, node):
     if node.key is not None and file.key_name(node) in WORN_SIDES:
         return worn_side(random_source, file, node)
     if file.key_name(node) not in APART_FIELDS:
-        icon, worn = worn_icon_pair(file, node)
-        text = file.text_of(worn.start)
-        file.replace(file.offset(icon.start), file.end_offset(icon.end), text)
-        return f'{describe(file, node)}: icon made {text}, its worn picture', file.path
+        field, other = random_source.choice(item_apart_pairs(file, node))
+        text = file.text_of(other.start)
+        file.replace(file.offset(field.start), file.end_offset(field.end), text)
+        return f'{describe(file, node)}: {file.key_name(field)} made {text}, its {file.key_name(other)}', file.path
     keys = list(APART_FIELDS[file.key_name(node)])
     random_source.shuffle(keys)
     source, target = (member_of(file, node, key) for key in keys)

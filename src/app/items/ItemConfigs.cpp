@@ -65,6 +65,14 @@ std::vector<const RarityItemConfig*> ItemTypeConfig::RarityItemConfigs() const {
 
 void ItemTypeConfig::Check() const {
   CheckId(ItemTypeId());
+  // The details window shows the name over the description: one text for both is a slip in one of them, most often
+  // the title, whose line then runs over its ribbon.
+  if (!title.IsEmpty() && title.Table() == description.Table() && title.Key() == description.Key()) {
+    Assets::RefuseValue(&title, "title",
+                        fmt::format("\"{}/{}\" is the item's description too; its title is its name, which the "
+                                    "details window shows above the description",
+                                    title.Table(), title.Key()));
+  }
 
   const std::vector<const RarityItemConfig*> rarities = RarityItemConfigs();
   // Rarities that are all of one other id, which its name says better than its own: its own id is what was changed,
