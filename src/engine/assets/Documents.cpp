@@ -1046,7 +1046,8 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     const std::string_view folder = ParentOf(*writer);
     // What the others extend, and else the others themselves, the bases of a bundle too.
     std::vector<std::string> siblings = Assets::List(folder);
-    if (const Json* bundle = FindParsed(folder) ? FindParsed(folder)->Find("assets") : nullptr) {
+    const Json* bundle = FindParsed(folder) ? FindParsed(folder)->Find("assets") : nullptr;
+    if (bundle) {
       for (const auto& [name, entry] : bundle->AsObject()) {
         if (name.starts_with('_')) siblings.push_back(fmt::format("{}/{}", folder, name));
       }
@@ -1055,10 +1056,12 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       return sibling == *writer || ParentOf(sibling) != folder || std::ranges::count(serving, sibling) ||
              std::ranges::count(ExtendedBy(Json(sibling)), *writer);
     });
-    // One that extends what one of them is made from is of their kind. A sibling itself is a kind only when another
-    // is made from it too: a window made of the settings alone took another window for a base.
+    // One that extends what one of them is made from is of their kind. A template file beside it is a kind only when
+    // another is made from it too, as a window made of the settings alone took another window for a base; the entries
+    // of a bundle are made from each other, as a round button from the icon button.
+    const std::size_t itself = bundle ? 0 : 1;
     if (std::ranges::any_of(siblings, [&](const std::string& sibling) {
-          return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(1), extends->AsString()) > 0;
+          return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself), extends->AsString()) > 0;
         }))
       continue;
     std::vector<std::string> bases;
