@@ -157,6 +157,8 @@ rows=(
   'config/units/monsters/melee.json' '"extends": "config/units/monsters/families/_melee", "unitId": "Goblin Melee"'
   '"extends": "./goblin-weak", "unitId": "Goblin Melee"'
   'config/units/monsters/melee.json: goblin: extends: config/units/monsters/melee/goblin extends itself through config/units/monsters/melee/goblin-weak'
+  'templates/sdk/no-internet-window.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
+  'templates/sdk/no-internet-window.json: extends: templates/sdk/canvas, which holds an object made from this template (its child No Internet Window)'
   'config/combat/patterns.json' '' ''
   'there is no file config/combat/patterns.json; 27 fields name assets in it: config/combat/attacks.json: ice-shards: projectilePattern ("config/combat/patterns/ring-7");'
   'config/text-styles.json' '' ''

@@ -302,11 +302,25 @@ std::vector<std::string> ExtendedBy(const Json& json) {
   return documents;
 }
 
+/// The name, as the loader writes it, of a child at any depth of a tree that is made from `path`, or nothing.
+std::optional<std::string> ChildMadeFrom(const Json& tree, const std::string& path) {
+  const Json* children = tree.IsObject() ? tree.Find("children") : nullptr;
+  if (!children || !children->IsObject()) return std::nullopt;
+  for (const auto& [name, child] : children->AsObject()) {
+    const Json* extends = child.IsObject() ? child.Find("extends") : &child;
+    if (extends && extends->IsString() && extends->AsString() == path) return name;
+    if (const auto deeper = ChildMadeFrom(child, path)) return name + '.' + *deeper;
+  }
+  return std::nullopt;
+}
+
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
 /// into it: the one that runs backwards, from a base ("_melee") to what is not one, or to a document whose name says
 /// all of its own and more ("goblin" extending "goblin-weak"), when one alone does; else the first in the order of
-/// their places. A circle that an object inside a
-/// document closes is left to the document that is being read.
+/// their places. A template made to extend a document that holds a child made from it, as a window made to extend
+/// the canvas that holds it, is the fault of that template's "extends": holding a window is how the canvas is made.
+/// A longer circle that a child closes does not say which of its links is the slip, and is left, as others that
+/// objects inside documents close, to the document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
     const std::string* from;
@@ -314,12 +328,28 @@ void RefuseCircle(std::vector<std::string> circle) {
     std::string place;
   };
   std::vector<Link> links;
+  // The link that a child closes, by its index, and the child's name.
+  std::optional<std::pair<std::size_t, std::string>> held;
   for (std::size_t i = 0; i < circle.size(); ++i) {
     const std::string& to = circle[(i + 1) % circle.size()];
-    const Json* written = Documents::Find(circle[i]).json->Find("extends");
-    if (!written || !written->IsString() || written->AsString() != to || !written->Place()) return;
+    const Json& document = *Documents::Find(circle[i]).json;
+    const Json* written = document.Find("extends");
+    if (!written || !written->IsString() || written->AsString() != to || !written->Place()) {
+      std::optional<std::string> child = ChildMadeFrom(document, to);
+      if (held || !child || circle.size() != 2) return;
+      held.emplace(i, std::move(*child));
+      links.push_back({&circle[i], &to, {}});
+      continue;
+    }
     links.push_back({&circle[i], &to, Documents::Describe(*written->Place())});
   }
+  if (held) {
+    const Link& culprit = links[1 - held->first];
+    throw LocatedError(culprit.place, fmt::format("{}, which holds an object made from this template (its child {}): "
+                                                  "it would hold itself again and again; extend a base without it",
+                                                  *culprit.to, held->second));
+  }
+
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
   const auto isBackwards = [&](const Link& link) {
     const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);

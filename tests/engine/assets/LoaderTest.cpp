@@ -145,6 +145,9 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
        "templates/child.json: a.b: extends: templates/child extends itself"},
       {{{"config/ring", R"({"extends": "config/ring2"})"}, {"config/ring2", R"({"extends": "config/ring"})"}},
        "config/ring.json: extends: config/ring extends itself through config/ring2"},
+      {{{"templates/holder", R"({"children": {"a": {"children": {"b": "templates/held"}}}})"},
+        {"templates/held", R"({"extends": "templates/holder"})"}},
+       "templates/held.json: extends: templates/holder, which holds an object made from this template (its child a.b)"},
 
       // What the code follows, left out, null or empty.
       {{{"config/needy", R"({"type": "NeedyProbe", "levels": [1]})"}},
