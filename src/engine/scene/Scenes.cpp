@@ -191,6 +191,27 @@ void CheckScenesHoldWhatTheCodeNeeds() {
 
 REGISTER_BOOT_CHECK(CheckScenesHoldWhatTheCodeNeeds);
 
+/// Faults gathered over every tree, each told once.
+struct Faults {
+  std::vector<std::string> told;
+  std::set<std::string, std::less<>> seen;
+
+  void Tell(std::string fault) {
+    if (!fault.empty() && seen.insert(fault).second) told.push_back(std::move(fault));
+  }
+  /// A ContentError for faults that name a template's objects, a LocatedError for those that begin with their file.
+  template <typename Error>
+  void ThrowIfAny() const {
+    if (!told.empty()) throw Error(fmt::format("{}", fmt::join(told, "; ")));
+  }
+};
+
+/// Where an owner's field was written: the value's own place, else the owner's file and the field's name.
+std::string WhereFieldWritten(const void* value, const Component& owner, std::string_view field) {
+  const JsonPlace* place = PlaceOfValue(value);
+  return place ? Documents::Describe(*place) : fmt::format("{}.{}", Assets::WhereWritten(owner.GetGameObject()), field);
+}
+
 struct Listing {
   std::string owner;
   std::string field;
@@ -206,8 +227,7 @@ std::vector<Listing>& Listings() {
 
 /// Each component of a listed class, in every template and scene, is listed by the nearest owner above it.
 void CheckOwnersListWhatTheyDrive() {
-  std::vector<std::string> faults;
-  std::set<std::string, std::less<>> told;
+  Faults faults;
   const auto check = [&](const std::string& path, const GameObject& root) {
     const auto where = [&](const GameObject& object) {
       const std::string written = Assets::WhereWritten(object);
@@ -237,13 +257,13 @@ void CheckOwnersListWhatTheyDrive() {
             fault = fmt::format("{}: its {} is not among the {} of the {} at {}, which drives only those",
                                 where(object), kind, listing.field, listing.owner, where(owner->GetGameObject()));
           }
-          if (!fault.empty() && told.insert(fault).second) faults.push_back(std::move(fault));
+          faults.Tell(std::move(fault));
         }
       }
     }
   };
   for (const auto& [path, root] : Scenes::AllWritten()) check(path, *root);
-  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+  faults.ThrowIfAny<ContentError>();
 }
 
 REGISTER_CONTENT_CHECK(CheckOwnersListWhatTheyDrive);
@@ -265,8 +285,7 @@ std::vector<EachListed>& EachListings() {
 /// Each component of a listed class below an owner that lays out every one, in every template and scene, is in the
 /// owner's list; those below another owner of the kind are in that one's.
 void CheckOwnersListEachTheyLayOut() {
-  std::vector<std::string> faults;
-  std::set<std::string, std::less<>> told;
+  Faults faults;
   for (const auto& [path, root] : Scenes::AllWritten()) {
     for (const EachListed& listing : EachListings()) {
       for (const Component* owner : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
@@ -303,19 +322,15 @@ void CheckOwnersListEachTheyLayOut() {
             leftOut.push_back(fmt::format("\"{}\"", names.back()));
         }
         if (leftOut.empty()) continue;
-        const JsonPlace* place = PlaceOfValue(list);
-        const std::string at = place
-                                   ? Documents::Describe(*place)
-                                   : fmt::format("{}.{}", Assets::WhereWritten(owner->GetGameObject()), listing.field);
-        std::string fault = fmt::format(
-            "{}: leaves out the {} {}, which the {} fills only from this list; it names each {} below it once: {}", at,
-            listing.what, fmt::join(leftOut, ", "), TypeName(typeid(*owner)), listing.what, fmt::join(names, ", "));
-        if (told.insert(fault).second) faults.push_back(std::move(fault));
+        faults.Tell(fmt::format(
+            "{}: leaves out the {} {}, which the {} fills only from this list; it names each {} below it once: {}",
+            WhereFieldWritten(list, *owner, listing.field), listing.what, fmt::join(leftOut, ", "),
+            TypeName(typeid(*owner)), listing.what, fmt::join(names, ", ")));
       }
     }
   }
   // Each names its file and field already.
-  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+  faults.ThrowIfAny<LocatedError>();
 }
 
 REGISTER_CONTENT_CHECK(CheckOwnersListEachTheyLayOut);
@@ -344,8 +359,7 @@ void CheckTemplatesGiveWhatTheirMakersWork() {
     const auto found = std::ranges::find(trees, &root, &std::pair<std::string, const GameObject*>::second);
     return found != trees.end() ? found->first : root.Path();
   };
-  std::vector<std::string> faults;
-  std::set<std::string, std::less<>> told;
+  Faults faults;
   for (const MadeWith& declared : MadeWiths()) {
     const auto giver = [&](const std::string& named) {
       for (const auto& [path, root] : trees) {
@@ -360,20 +374,16 @@ void CheckTemplatesGiveWhatTheirMakersWork() {
       for (const Component* owner : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
         const auto [value, made] = declared.follow(*owner);
         if (!made || declared.gives(*made)) continue;
-        const JsonPlace* place = PlaceOfValue(value);
-        const std::string at = place ? Documents::Describe(*place)
-                                     : fmt::format("{}.{}.{}", Assets::WhereWritten(owner->GetGameObject()),
-                                                   declared.owner, declared.field);
+        const std::string at = WhereFieldWritten(value, *owner, fmt::format("{}.{}", declared.owner, declared.field));
         const std::string named = pathOf(made->GetGameObject());
         const std::string other = giver(named);
-        std::string fault = fmt::format("{}: {} has no {}.{}, {}{}", at, named, declared.made, declared.part,
-                                        declared.why, other.empty() ? "" : fmt::format("; {} has one", other));
-        if (told.insert(fault).second) faults.push_back(std::move(fault));
+        faults.Tell(fmt::format("{}: {} has no {}.{}, {}{}", at, named, declared.made, declared.part, declared.why,
+                                other.empty() ? "" : fmt::format("; {} has one", other)));
       }
     }
   }
   // Each names its file and field already.
-  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+  faults.ThrowIfAny<LocatedError>();
 }
 
 REGISTER_CONTENT_CHECK(CheckTemplatesGiveWhatTheirMakersWork);
