@@ -571,6 +571,12 @@ rows=(
   'templates/ui/icon.json: ImageController.sprite: an ImageController shows only what the code gives it'
   'config/items/types.json' '"title": "Items/HUNTER_BOW",' '"title": "Items/HUNTER_BOW_DESCRIPTION",'
   'config/items/types.json: hunter-bow: title: "Items/HUNTER_BOW_DESCRIPTION" is the item'"'"'s description too'
+  'templates/world-map/dot.json' '"extends": "./level"' '"extends": "templates/upgrades/parts/unit-stat"'
+  'templates/world-map/dot.json: boss: extends: templates/upgrades/parts/unit-stat is of another kind than the templates beside this one, whose kind templates/world-map/dot/level gives: LevelDotController.levelDotImage: required'
+  'templates/ui/bar.json' '"extends": "./plain"' '"extends": "templates/badge/exact"'
+  'templates/ui/bar.json: progress: extends: templates/badge/exact is of another kind than the templates beside this one, whose kind templates/ui/bar/plain gives: it gives no Image to take back'
+  'templates/shop/parts.json' '"extends": "./gainable"' '"extends": "templates/world-map/dot-group/3"'
+  'templates/shop/parts.json: framed-gainable: extends: templates/world-map/dot-group/3 is of another kind than the templates beside this one, whose kind templates/shop/parts/gainable gives: templates/windows/buy-offer.json: Frame.Content.Offer.Picture.Coins.GainableController.amountText: null'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

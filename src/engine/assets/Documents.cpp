@@ -167,22 +167,26 @@ std::set<const JsonPlace*>& NullsThatTookBack() {
 
 void RefuseIdleNulls(const Json& base, const Json& over) {
   std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
+  // A component that the object's bases no longer give, since one of them extends a template of another kind than its
+  // siblings do, is that "extends"'s fault, once for all the files that take the object from there: so is a null
+  // in it, or in a child that they no longer give. An object written over an inherited child takes its kind from
+  // where that child was written, and a new one from the document that writes it.
+  const Json* written = over.Find("extends")      ? &over
+                        : base.Place() != nullptr ? Documents::WrittenAt(*base.Place())
+                        : over.Place() != nullptr ? &over
+                                                  : nullptr;
+  const auto throwIfOfAnotherKind = [&](const std::string& key, const std::string& need) {
+    if (!std::isupper(static_cast<unsigned char>(key[0])) || !written) return;
+    const auto slip = Documents::ExtendsOfAnotherKind(
+        *written, [&](const Json& resolved) { return resolved.Find(key) != nullptr; });
+    if (slip) ThrowAt(*slip->extends, slip->Describe(need));
+  };
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children" || key == "extends") continue;
     const Json* inherited = base.Find(key);
     if (value.IsNull() && inherited && value.Place()) tookBack->insert(value.Place());
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
-      // A component that the object's bases no longer give, since one of them extends a template of another kind
-      // than its siblings do, is that "extends"'s fault, once for all the files that take the object from there.
-      // An object written over an inherited child takes its kind from where that child was written.
-      const Json* written = over.Find("extends")      ? &over
-                            : base.Place() != nullptr ? Documents::WrittenAt(*base.Place())
-                                                      : nullptr;
-      if (std::isupper(static_cast<unsigned char>(key[0])) && written) {
-        const auto slip = Documents::ExtendsOfAnotherKind(
-            *written, [&](const Json& resolved) { return resolved.Find(key) != nullptr; });
-        if (slip) ThrowAt(*slip->extends, slip->Describe(fmt::format("it gives no {} to take back", key)));
-      }
+      throwIfOfAnotherKind(key, fmt::format("it gives no {} to take back", key));
       const std::string message =
           "null, but there is nothing inherited to take back; leave it out, or mind its spelling";
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
@@ -199,7 +203,13 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
     // What an object over a path or a fresh start inherits is only known once that is resolved.
     if (!value.IsObject() || value.Find("extends") || (inherited && IsDocumentPath(*inherited))) continue;
     const bool extends = inherited && inherited->IsObject() && !Replaces(value, *inherited);
-    RefuseIdleNulls(extends ? *inherited : Json(Json::Members{}), value);
+    try {
+      RefuseIdleNulls(extends ? *inherited : Json(Json::Members{}), value);
+    } catch (const LocatedError& error) {
+      // A member of a component that those bases give whole, which the null means to take back.
+      if (!error.place.ends_with("extends")) throwIfOfAnotherKind(key, error.what());
+      throw;
+    }
   }
 }
 
@@ -939,6 +949,17 @@ std::string Documents::KindSlip::Describe(const std::string& need) const {
 
 namespace {
 
+/// The child of a tree reached through the children that the steps take, as places name them; the tree itself for
+/// none; or null.
+const Json* ChildAlong(const Json& tree, const std::vector<std::string>& steps) {
+  const Json* at = &tree;
+  for (const std::string& step : steps) {
+    at = ChildWritten(*at, step);
+    if (!at) return nullptr;
+  }
+  return at;
+}
+
 std::function<void(const Json&)>& TreeBuilder() {
   static auto* build = new std::function<void(const Json&)>;  // never destroyed, as Resolving
   return *build;
@@ -1022,21 +1043,41 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
                                                                    std::string_view component) {
   static bool trying = false;  // a base tried in turn may fail the same way: it is not searched again
   if (trying) return std::nullopt;
+  // A child that a document writes without an "extends" of its own, over one that it means to inherit, takes its kind
+  // from that document: the rule is tried on the child as the document, with another base, resolves it.
+  const Json* subject = &authored;
+  std::vector<std::string> steps;
+  if (authored.IsObject() && !authored.Find("extends") && authored.Place() && authored.Place()->parent) {
+    const JsonPlace* root = authored.Place();
+    for (; root->parent; root = root->parent) steps.push_back(root->step);
+    std::ranges::reverse(steps);
+    const Json* holder = WrittenAt(*root);
+    if (holder && ChildAlong(*holder, steps) == &authored) {
+      subject = holder;
+    } else {
+      steps.clear();
+    }
+  }
+  const auto resolve = [&]() -> std::optional<Json> {
+    Json resolved = ResolveTree(*subject);
+    const Json* child = ChildAlong(resolved, steps);
+    return child ? std::optional<Json>(*child) : std::nullopt;
+  };
   std::vector<std::string> writers;
-  if (authored.Place() && !authored.Place()->parent) writers.push_back(DocumentPathOf(*authored.Place()));
-  const std::vector<std::string> chain = ExtendedBy(authored);
+  if (subject->Place() && !subject->Place()->parent) writers.push_back(DocumentPathOf(*subject->Place()));
+  const std::vector<std::string> chain = ExtendedBy(*subject);
   writers.insert(writers.end(), chain.begin(), chain.end());
+  const auto writes = [&](const std::string& document) {
+    const Json* json = document.empty() ? nullptr : ChildAlong(*Find(document).json, steps);
+    return json && json->IsObject() && json->Find(component);
+  };
   // Objects written in place answer for a component's rule unless a template that they are made from writes it.
-  const bool inPlaceAnswer = component.empty() || std::ranges::none_of(chain, [&](const std::string& document) {
-                               const Json* json = Find(document).json;
-                               return json && json->IsObject() && json->Find(component);
-                             });
+  const bool inPlaceAnswer = component.empty() || std::ranges::none_of(chain, writes);
   // A template of the chain that writes the component itself answers for its rule, with what it extends: one above it
   // lends it nothing.
   if (!component.empty()) {
     for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
-      const Json* json = writer->empty() ? nullptr : Find(*writer).json;
-      if (json && json->IsObject() && json->Find(component)) {
+      if (writes(*writer)) {
         writers.erase(writers.begin(), std::prev(writer.base()));
         break;
       }
@@ -1049,12 +1090,16 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     std::unordered_map<const JsonPlace*, Json> removed = RemovedChildren();
     std::set<const JsonPlace*> writtenOver = GetLibrary().referencesWrittenOver;
     std::map<const JsonPlace*, Replaced> replaced = GetLibrary().replacedLists;
+    /// Forgets what a try left, such as a null that took back what another base gives.
+    void Forget() const {
+      GetLibrary().referencesWrittenOver = writtenOver;
+      GetLibrary().replacedLists = replaced;
+      NullsThatTookBack() = tookBack;
+      RemovedChildren() = removed;
+    }
     ~Leave() {
-      GetLibrary().referencesWrittenOver = std::move(writtenOver);
-      GetLibrary().replacedLists = std::move(replaced);
+      Forget();
       Resolving() = std::move(resolving);
-      NullsThatTookBack() = std::move(tookBack);
-      RemovedChildren() = std::move(removed);
       Swapped() = {};
       trying = false;
     }
@@ -1109,12 +1154,14 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     for (auto base = bases.begin(); !met && base != bases.end(); ++base) {
       Swapped() = {document, &*base};
       try {
-        met = meets(ResolveTree(authored));
+        const std::optional<Json> resolved = resolve();
+        met = resolved && meets(*resolved);
       } catch (const std::runtime_error&) {
       }
       Swapped() = {};
+      leave.Forget();
       // The template that a field names is proven right by the objects made from it too.
-      const bool named = writer == std::prev(writers.rend()) && authored.Place() && !authored.Place()->parent;
+      const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
       if (met && !ServesAnother(*writer, users, named)) return KindSlip{extends, *base};
     }
     if (met) serving.push_back(*writer);

@@ -491,7 +491,13 @@ void TreeLoader::ReadFields() {
       component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
     } catch (const LocatedError&) {
       throw;
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+      // A field that the bases of the object would fill, had one of them not taken a template of another kind than
+      // its siblings take, is that "extends"'s fault, once for all the files that take the object from there.
+      ThrowIfOfAnotherKind(*json, *objectJson,
+                           fmt::format("{}: {}", fmt::join(_reader.path | std::views::drop(path.size() - 1), "."),
+                                       error.what()),
+                           &ReadsFields);
       // A fault in the component as a whole, such as a list in place of its object, is where that was written.
       if (_reader.path.size() == path.size()) _reader.NoteFault(*json, path.size() - 1);
       throw;
@@ -508,7 +514,7 @@ void TreeLoader::ReadFields() {
       // that first wrote the component, such as a base that many templates and assets take it from.
       const JsonPlace* place = NullTakingBack(*json, *objectJson);
       if (!place) place = RemovalThatRuleMisses(*json, *objectJson);
-      if (!place) ThrowIfOfAnotherKind(*json, *objectJson, error);
+      if (!place) ThrowIfOfAnotherKind(*json, *objectJson, error.what(), &MeetsRule);
       if (!place) place = json->Place();
       if (!place) throw;
       throw LocatedError(Documents::Describe(*place), error.what());
@@ -573,13 +579,30 @@ const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const 
   return nullptr;
 }
 
-void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object, const ContentError& error) {
+bool TreeLoader::ReadsFields(const Json& object, const std::string& key) {
+  try {
+    Reader reader;
+    TreeLoader loader(reader);
+    loader.Build("restored", object);
+    const auto unread = std::ranges::find(loader._unread, object.Find(key), &Unread::json);
+    if (unread == loader._unread.end()) return false;
+    reader.object = &unread->component->GetGameObject();
+    reader.path = unread->path;
+    unread->component->_typeInfo->fields(*unread->component).Read(*unread->json, reader, {"enabled"});
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object, const std::string& need,
+                                      bool (*meets)(const Json&, const std::string&)) {
   const Json* written = object.Place() ? Documents::WrittenAt(*object.Place()) : nullptr;
   const auto key = std::ranges::find(object.AsObject(), &component, [](const auto& member) { return &member.second; });
   if (!written || key == object.AsObject().end()) return;
   const auto slip = Documents::ExtendsOfAnotherKind(
-      *written, [&](const Json& resolved) { return MeetsRule(resolved, key->first); }, key->first);
-  if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
+      *written, [&](const Json& resolved) { return meets(resolved, key->first); }, key->first);
+  if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(need));
 }
 
 Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {

@@ -71,9 +71,14 @@ class TreeLoader {
   /// Whether the rule of the component written as `key` of an object holds once that object is built alone.
   static bool MeetsRule(const Json& object, const std::string& key);
 
-  /// Throws the fault of a component's rule at the "extends" of a template that the object written as `object` is
-  /// made from, when that template is of another kind than those beside it, and the rule is met with their base.
-  static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const ContentError& error);
+  /// Whether the fields of the component written as `key` of an object read without a fault once it is built alone.
+  static bool ReadsFields(const Json& object, const std::string& key);
+
+  /// Throws the fault of a component, `need`, at the "extends" of a template that the object written as `object` is
+  /// made from, when that template is of another kind than those beside it, and with their base the component `meets`
+  /// its rule (MeetsRule) or reads its fields (ReadsFields).
+  static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const std::string& need,
+                                   bool (*meets)(const Json&, const std::string&));
 
   /// Whether the template at a path loads and has no such part.
   static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
