@@ -324,13 +324,30 @@ std::optional<std::string> ChildMadeFrom(const Json& tree, const std::string& pa
   return std::nullopt;
 }
 
+/// Whether a template's "extends" at a base takes another kind than the templates beside it in its folder or bundle
+/// do: there are some that are not made from it, and none of them is made from that base (an entry of a bundle also
+/// by being it).
+bool TakesAnotherKind(const std::string& document, const std::string& base) {
+  const std::string_view folder = ParentOf(document);
+  const Json* file = FindParsed(folder);
+  const std::size_t itself = file && file->Find("assets") ? 0 : 1;
+  bool others = false;
+  for (const std::string& sibling : Assets::List(folder)) {
+    const std::vector<std::string> chain = ExtendedBy(Json(sibling));
+    if (sibling == document || ParentOf(sibling) != folder || std::ranges::count(chain, document)) continue;
+    if (std::ranges::count(chain | std::views::drop(itself), base)) return false;
+    others = true;
+  }
+  return others;
+}
+
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
 /// into it: the one that runs backwards, from a base ("_melee") to what is not one, or to a document whose name says
 /// all of its own and more ("goblin" extending "goblin-weak"), when one alone does; else the first in the order of
-/// their places. A template made to extend a document that holds a child made from it, as a window made to extend
-/// the canvas that holds it, is the fault of that template's "extends": holding a window is how the canvas is made.
-/// A longer circle that a child closes does not say which of its links is the slip, and is left, as others that
-/// objects inside documents close, to the document that is being read.
+/// their places. A circle that a child closes, as a window made to extend the canvas that holds it, or a canvas
+/// whose base holds it, is the fault of an "extends" of it: holding a window is how the canvas is made. Of those, the
+/// last on the way from the child that takes another kind than the templates beside it take, or else the child's
+/// own template's. Others that objects inside documents close are left to the document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
     const std::string* from;
@@ -346,7 +363,7 @@ void RefuseCircle(std::vector<std::string> circle) {
     const Json* written = document.Find("extends");
     if (!written || !written->IsString() || written->AsString() != to || !written->Place()) {
       std::optional<std::string> child = ChildMadeFrom(document, to);
-      if (held || !child || circle.size() != 2) return;
+      if (held || !child || circle.size() < 2) return;
       held.emplace(i, std::move(*child));
       links.push_back({&circle[i], &to, {}});
       continue;
@@ -354,10 +371,23 @@ void RefuseCircle(std::vector<std::string> circle) {
     links.push_back({&circle[i], &to, Documents::Describe(*written->Place())});
   }
   if (held) {
-    const Link& culprit = links[1 - held->first];
-    throw LocatedError(culprit.place, fmt::format("{}, which holds an object made from this template (its child {}): "
-                                                  "it would hold itself again and again; extend a base without it",
-                                                  *culprit.to, held->second));
+    const std::size_t count = links.size();
+    std::size_t culprit = (held->first + 1) % count;
+    for (std::size_t i = culprit; i != held->first; i = (i + 1) % count) {
+      if (TakesAnotherKind(*links[i].from, *links[i].to)) culprit = i;
+    }
+    // The way from the culprit's base to the object made from the child's template, and from there back to it.
+    std::vector<std::string> through;
+    for (std::size_t i = (culprit + 1) % count; i != held->first; i = (i + 1) % count) {
+      through.push_back(fmt::format(", which extends {}", *links[i].to));
+    }
+    const std::string& made = *links[held->first].to;
+    throw LocatedError(links[culprit].place,
+                       fmt::format("{}{}, which holds an object made from {} (its child {}): it would hold itself "
+                                   "again and again; extend a base without it",
+                                   *links[culprit].to, fmt::join(through, ""),
+                                   made == *links[culprit].from ? "this template" : made + ", which extends this one",
+                                   held->second));
   }
 
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
