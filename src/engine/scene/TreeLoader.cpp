@@ -328,6 +328,20 @@ bool Restore(Json& object, const JsonPlace& null, const Json& child) {
   return false;
 }
 
+/// Whether a place is in the file that wrote an object, or in one of the files that it extends.
+bool IsOfWhatIsWritten(const JsonPlace& place, const Json& object) {
+  const Json* at = object.Place() ? Documents::WrittenAt(*object.Place()) : nullptr;
+  try {
+    for (int depth = 0; at && at->Place() && depth < 100; ++depth) {  // a circle is refused where it is resolved
+      if (FileOf(*at->Place()) == FileOf(place)) return true;
+      const Json* extends = at->IsString() ? at : at->IsObject() ? at->Find("extends") : nullptr;
+      at = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+    }
+  } catch (const ContentError&) {
+  }
+  return false;
+}
+
 /// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written,
 /// when a null took back a member or a part; or null.
 const JsonPlace* NullTakingBack(const Json& component, const Json& object) {
@@ -493,11 +507,15 @@ void TreeLoader::ReadFields() {
       throw;
     } catch (const std::runtime_error& error) {
       // A field that the bases of the object would fill, had one of them not taken a template of another kind than
-      // its siblings take, is that "extends"'s fault, once for all the files that take the object from there.
-      ThrowIfOfAnotherKind(*json, *objectJson,
-                           fmt::format("{}: {}", fmt::join(_reader.path | std::views::drop(path.size() - 1), "."),
-                                       error.what()),
-                           &ReadsFields);
+      // its siblings take, is that "extends"'s fault, once for all the files that take the object from there. A value
+      // that a file wrote over the object, where it was written, is that file's.
+      const JsonPlace* fault = _reader.fault ? _reader.fault->place : nullptr;
+      if (!fault || IsOfWhatIsWritten(*fault, *objectJson)) {
+        ThrowIfOfAnotherKind(*json, *objectJson,
+                             fmt::format("{}: {}", fmt::join(_reader.path | std::views::drop(path.size() - 1), "."),
+                                         error.what()),
+                             &ReadsFields);
+      }
       // A fault in the component as a whole, such as a list in place of its object, is where that was written.
       if (_reader.path.size() == path.size()) _reader.NoteFault(*json, path.size() - 1);
       throw;
