@@ -165,21 +165,26 @@ std::set<const JsonPlace*>& NullsThatTookBack() {
   return *tookBack;
 }
 
-void RefuseIdleNulls(const Json& base, const Json& over) {
-  std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
-  // A component that the object's bases no longer give, since one of them extends a template of another kind than its
-  // siblings do, is that "extends"'s fault, once for all the files that take the object from there: so is a null
-  // in it, or in a child that they no longer give. An object written over an inherited child takes its kind from
-  // where that child was written, and a new one from the document that writes it.
+/// What an object written as `over`, over what it inherits, `base`, misses since one of its bases extends a template
+/// of another kind than its siblings do, is that "extends"'s fault, once for all the files that take the object from
+/// there: a component, a child or a member of one that the object means to take back or write over, which it `meets`
+/// with a sibling's base. An object written over an inherited child takes its kind from where that child was written,
+/// and a new one from the document that writes it.
+void ThrowIfOfAnotherKind(const Json& base, const Json& over, const std::function<bool(const Json&)>& meets,
+                          const std::string& need) {
   const Json* written = over.Find("extends")      ? &over
                         : base.Place() != nullptr ? Documents::WrittenAt(*base.Place())
                         : over.Place() != nullptr ? &over
                                                   : nullptr;
+  const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, meets) : std::nullopt;
+  if (slip) ThrowAt(*slip->extends, slip->Describe(need));
+}
+
+void RefuseIdleNulls(const Json& base, const Json& over) {
+  std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
   const auto throwIfOfAnotherKind = [&](const std::string& key, const std::string& need) {
-    if (!std::isupper(static_cast<unsigned char>(key[0])) || !written) return;
-    const auto slip = Documents::ExtendsOfAnotherKind(
-        *written, [&](const Json& resolved) { return resolved.Find(key) != nullptr; });
-    if (slip) ThrowAt(*slip->extends, slip->Describe(need));
+    if (!std::isupper(static_cast<unsigned char>(key[0]))) return;
+    ThrowIfOfAnotherKind(base, over, [&](const Json& resolved) { return resolved.Find(key) != nullptr; }, need);
   };
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children" || key == "extends") continue;
@@ -552,7 +557,15 @@ void MergeTree(Json& base, const Json& over) {
   for (const auto& [key, value] : over.AsObject()) {
     if (key == "children") {
       if (!value.IsObject()) ThrowAt(value, "expected an object of children by name, found " + value.Dump());
-      for (const auto& [name, child] : value.AsObject()) MergeChild(base, name, child);
+      for (const auto& [name, child] : value.AsObject()) {
+        try {
+          MergeChild(base, name, child);
+        } catch (const ChildFault& fault) {
+          // A child, or a path to one, that the object means to take back or write over.
+          ThrowIfOfAnotherKind(base, over, [](const Json&) { return true; }, fault.what());
+          throw;
+        }
+      }
     } else if (key != "extends") {
       MergeMember(base, key, value);
     }
