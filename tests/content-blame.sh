@@ -577,6 +577,10 @@ rows=(
   'templates/ui/bar.json: progress: extends: templates/badge/exact is of another kind than the templates beside this one, whose kind templates/ui/bar/plain gives: it gives no Image to take back'
   'templates/shop/parts.json' '"extends": "./gainable"' '"extends": "templates/world-map/dot-group/3"'
   'templates/shop/parts.json: framed-gainable: extends: templates/world-map/dot-group/3 is of another kind than the templates beside this one, whose kind templates/shop/parts/gainable gives: templates/windows/buy-offer.json: Frame.Content.Offer.Picture.Coins.GainableController.amountText: null'
+  'templates/upgrades/parts.json' '"buy-unit-level": {
+      "extends": "./_buy",' '"buy-unit-level": {
+      "extends": "templates/level/windows/reward",'
+  'templates/upgrades/parts.json: buy-unit-level: extends: templates/level/windows/reward is of another kind than the templates beside this one, whose kind templates/upgrades/parts/_buy gives: Caption: null, but there is no such child to remove'
   'templates/ui/frame.json' '"extends": "templates/ui/panel/cream"' '"extends": "templates/windows/_popup"'
   'templates/ui/frame.json: extends: templates/windows/_popup, which extends templates/ui/window, which holds an object made from this template (its child Frame)'
   'templates/ui/panel.json' '"cream": { "size"' '"cream": { "extends": "templates/ui/window", "size"'
