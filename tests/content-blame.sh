@@ -581,6 +581,8 @@ rows=(
       "extends": "./_buy",' '"buy-unit-level": {
       "extends": "templates/level/windows/reward",'
   'templates/upgrades/parts.json: buy-unit-level: extends: templates/level/windows/reward is of another kind than the templates beside this one, whose kind templates/upgrades/parts/_buy gives: Caption: null, but there is no such child to remove'
+  'templates/ui/panel.json' '"dark": { "extends": "./cream"' '"dark": { "extends": "templates/level/ui"'
+  'templates/ui/panel.json: dark: extends: templates/level/ui is of another kind than the templates beside this one, whose kind templates/ui/panel/cream gives: offer/Panel/Back/Safe Area/HUD/Wave Bar: the margins leave it a width of -154'
   'templates/ui/frame.json' '"extends": "templates/ui/panel/cream"' '"extends": "templates/windows/_popup"'
   'templates/ui/frame.json: extends: templates/windows/_popup, which extends templates/ui/window, which holds an object made from this template (its child Frame)'
   'templates/ui/panel.json' '"cream": { "size"' '"cream": { "extends": "templates/ui/window", "size"'

@@ -175,9 +175,27 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
     written[axis] = stretches ? parentWritten[axis] : Given(json, "size") != nullptr;
     if (!given || !stretches || !parentWritten[axis] || rect.Size()[axis] >= 0.f) continue;
     reader.ReadPart("margin", *given, [&] {
-      throw ContentError(fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
-                                     axis == 0 ? "width" : "height", rect.Size()[axis],
-                                     rect.Parent()->AsRect()->Size()[axis]));
+      const std::string fault = fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
+                                            axis == 0 ? "width" : "height", rect.Size()[axis],
+                                            rect.Parent()->AsRect()->Size()[axis]);
+      // A parent, or an object above it, made of a template of another kind than those beside it, took the size and
+      // the children of that kind: it is to blame at that "extends", where with their base the tree holds. A template
+      // that an object written in place names gives what it gives, and the sizes that it meets are another's.
+      const auto builds = [](const Json& resolved) {
+        Reader reader;
+        TreeLoader(reader).Build("restored", resolved);
+        return true;
+      };
+      for (const Transform* above = rect.Parent(); above; above = above->Parent()) {
+        const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
+        const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+        const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, builds) : std::nullopt;
+        if (slip && !slip->isInPlace && slip->extends->Place()) {
+          throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("{}: {}", rect.GetGameObject().Path(), fault)));
+        }
+      }
+      throw ContentError(fault);
     });
   }
   return written;
