@@ -571,6 +571,10 @@ rows=(
   'templates/ui/icon.json: ImageController.sprite: an ImageController shows only what the code gives it'
   'config/items/types.json' '"title": "Items/HUNTER_BOW",' '"title": "Items/HUNTER_BOW_DESCRIPTION",'
   'config/items/types.json: hunter-bow: title: "Items/HUNTER_BOW_DESCRIPTION" is the item'"'"'s description too'
+  'config/arsenal/runes.json' '"icon": "art/runes/rune@power"' '"icon": "art/runes/rune@lightning"'
+  'config/arsenal/runes.json: power: icon: the icon "art/runes/rune@lightning" is given by two entries of allRuneConfigs'
+  'config/items/rarities.json' '"slotIcon": "art/ui/item-frame@uncommon"' '"slotIcon": "art/ui/item-frame@common"'
+  'config/items/rarities.json: uncommon: slotIcon: the slotIcon "art/ui/item-frame@common" is given by two entries'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -79,10 +79,10 @@
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's, an element's, a chest's, a sound's, a hero offer's hero, an item type's rarities', a unit's, a gained
-#     tile's kind, an item class's icon), one rarity of an item given another item type's id or left out of the item's
-#     bundle, the side of a pair that names what content gives elsewhere respelt, a giver's id (an item class's, an
-#     element's, a chest's, a flourish's, a sound's, an item's upgrade patches', a button's that a tutorial asks for, a
-#     unit's) respelt by case or a blank at an end.
+#     tile's kind, an item class's icon, a rune's icon, a rarity's slot frame), one rarity of an item given another
+#     item type's id or left out of the item's bundle, the side of a pair that names what content gives elsewhere
+#     respelt, a giver's id (an item class's, an element's, a chest's, a flourish's, a sound's, an item's upgrade
+#     patches', a button's that a tutorial asks for, a unit's) respelt by case or a blank at an end.
 # A mistake is taken well when content-check refuses it naming where it was written, or when the game boots with it,
 # the bot plays a level to its end and no error is logged (a deleted file's copy is played alone, not over the game's
 # content). Where it was written is the spoilt file (a text's table, a variant's picture); where the mistake gives a

@@ -2229,7 +2229,8 @@ def other_givers(file, node):
 UNIT_FILES = ('config/units/buildings.json', 'config/units/monsters/bosses.json', 'config/units/monsters/melee.json',
               'config/units/monsters/ranged.json', 'config/units/monsters/jumpers.json')
 ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
-                   'config/items/classes.json': 'icon',
+                   'config/items/classes.json': 'icon', 'config/arsenal/runes.json': 'icon',
+                   'config/items/rarities.json': 'slotIcon',
                    'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId',
                    'config/gain-tiles.json': 'gainedWindowElementType', **{f: 'unitId' for f in UNIT_FILES}}
 
