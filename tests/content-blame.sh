@@ -575,6 +575,8 @@ rows=(
   'config/arsenal/runes.json: power: icon: the icon "art/runes/rune@lightning" is given by two entries of allRuneConfigs'
   'config/items/rarities.json' '"slotIcon": "art/ui/item-frame@uncommon"' '"slotIcon": "art/ui/item-frame@common"'
   'config/items/rarities.json: uncommon: slotIcon: the slotIcon "art/ui/item-frame@common" is given by two entries'
+  'config/shop/special-offers.json' '"levelIndex": 5 }' '"levelIndex": 500 }'
+  'config/shop/special-offers.json: winter-kit: activationTrigger.levelIndex: 500 is out of bounds; it must be from 0 to 23'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -42,10 +42,10 @@
 #     touch, a wave of thousands or of days, a wave's lane moved to a digit that the map places no spawn point at or
 #     that no spawn point has, a tutorial's jump or an objective's step out of its steps, a chained objective's step
 #     whose count is not above the last, an upgrade cost's row or a rarity's maxLevel below the one before, a daily or
-#     weekly quest's count that its period cannot meet, a level, wave count or energy price that play cannot reach, a
-#     level that another mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved
-#     off the map, an offer given twice in one place, a text style's or an animation state's name or offset, or the
-#     state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
+#     weekly quest's count that its period cannot meet, a level (a tutorial's, a special offer's), wave count or energy
+#     price that play cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a
+#     unit of its starting state) moved off the map, an offer given twice in one place, a text style's or an animation
+#     state's name or offset, or the state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
