@@ -577,6 +577,9 @@ rows=(
   'config/items/rarities.json: uncommon: slotIcon: the slotIcon "art/ui/item-frame@common" is given by two entries'
   'config/shop/special-offers.json' '"levelIndex": 5 }' '"levelIndex": 500 }'
   'config/shop/special-offers.json: winter-kit: activationTrigger.levelIndex: 500 is out of bounds; it must be from 0 to 23'
+  'config/tutorials/level/first-steps.json' '"unitsToFilter": ["config/units/buildings/varnel-tower-1"]'
+  '"unitsToFilter": ["config/units/buildings/varnel-tower-2"]'
+  'config/tutorials/level/first-steps.json: steps.3.completeConditions.0.unitsToFilter: config/units/buildings/varnel-tower-2 is not built in levels/tutorial/01 by then'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
