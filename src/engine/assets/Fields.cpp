@@ -344,9 +344,13 @@ void FieldList::RefuseRepeatedMembers(const Field& field, std::string_view name,
     const std::string text = member.IsString() ? member.AsString() : member.Dump();
     const auto [found, isNew] = first.try_emplace(member.Dump(), entry);
     if (isNew) continue;
+    const EntryMember& earlier = found->second;
+    // A value that both take from where it was written once, as an entry made to extend the other does, is right for
+    // the entry that wrote it; the copy is not this rule's to tell.
+    const JsonPlace* written = PlaceOfValue(entry.at);
+    if (written && written == PlaceOfValue(earlier.at)) continue;
     // Of the two, the entry whose name says the value less is the one that was changed ("item-type", giving
     // "QuestPoints" beside "points"); of equals, the later. Both places are told, for the author to see the pair.
-    const EntryMember& earlier = found->second;
     const bool blamesEarlier = HowWellNameSays(earlier.entryName, text) < HowWellNameSays(entry.entryName, text);
     const EntryMember& culprit = blamesEarlier ? earlier : entry;
     const auto placeOf = [](const EntryMember& of) {
