@@ -587,6 +587,15 @@ rows=(
   'templates/ui/frame.json: extends: templates/windows/_popup, which extends templates/ui/window, which holds an object made from this template (its child Frame)'
   'templates/ui/panel.json' '"cream": { "size"' '"cream": { "extends": "templates/ui/window", "size"'
   'templates/ui/panel.json: cream: extends: templates/ui/window, which holds an object made from templates/ui/frame, which extends this one (its child Frame)'
+  'config/arsenal/runes.json' '"icon": "art/runes/rune@power"' '"icon": "art/runes/rune@lightning"'
+  'config/arsenal/runes.json: power: icon: the icon "art/runes/rune@lightning" is given by two entries of allRuneConfigs'
+  'config/items/rarities.json' '"slotIcon": "art/ui/item-frame@uncommon"' '"slotIcon": "art/ui/item-frame@common"'
+  'config/items/rarities.json: uncommon: slotIcon: the slotIcon "art/ui/item-frame@common" is given by two entries'
+  'config/shop/special-offers.json' '"levelIndex": 5 }' '"levelIndex": 500 }'
+  'config/shop/special-offers.json: winter-kit: activationTrigger.levelIndex: 500 is out of bounds; it must be from 0 to 23'
+  'config/tutorials/level/first-steps.json' '"unitsToFilter": ["config/units/buildings/varnel-tower-1"]'
+  '"unitsToFilter": ["config/units/buildings/varnel-tower-2"]'
+  'config/tutorials/level/first-steps.json: steps.3.completeConditions.0.unitsToFilter: config/units/buildings/varnel-tower-2 is not built in levels/tutorial/01 by then'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -42,10 +42,10 @@
 #     touch, a wave of thousands or of days, a wave's lane moved to a digit that the map places no spawn point at or
 #     that no spawn point has, a tutorial's jump or an objective's step out of its steps, a chained objective's step
 #     whose count is not above the last, an upgrade cost's row or a rarity's maxLevel below the one before, a daily or
-#     weekly quest's count that its period cannot meet, a level, wave count or energy price that play cannot reach, a
-#     level that another mode plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved
-#     off the map, an offer given twice in one place, a text style's or an animation state's name or offset, or the
-#     state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
+#     weekly quest's count that its period cannot meet, a level (a tutorial's, a special offer's), wave count or energy
+#     price that play cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a
+#     unit of its starting state) moved off the map, an offer given twice in one place, a text style's or an animation
+#     state's name or offset, or the state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
@@ -79,10 +79,10 @@
 #   blame: a value spoilt in a base or a file that others use, a child's path key ("A/B") respelt, a base's template
 #     made another, an id given twice (a currency's, an item type's, a button's that a tutorial asks for, an objective
 #     group's, an element's, a chest's, a sound's, a hero offer's hero, an item type's rarities', a unit's, a gained
-#     tile's kind, an item class's icon), one rarity of an item given another item type's id or left out of the item's
-#     bundle, the side of a pair that names what content gives elsewhere respelt, a giver's id (an item class's, an
-#     element's, a chest's, a flourish's, a sound's, an item's upgrade patches', a button's that a tutorial asks for, a
-#     unit's) respelt by case or a blank at an end.
+#     tile's kind, an item class's icon, a rune's icon, a rarity's slot frame), one rarity of an item given another
+#     item type's id or left out of the item's bundle, the side of a pair that names what content gives elsewhere
+#     respelt, a giver's id (an item class's, an element's, a chest's, a flourish's, a sound's, an item's upgrade
+#     patches', a button's that a tutorial asks for, a unit's) respelt by case or a blank at an end.
 # A mistake is taken well when content-check refuses it naming where it was written, or when the game boots with it,
 # the bot plays a level to its end and no error is logged (a deleted file's copy is played alone, not over the game's
 # content). Where it was written is the spoilt file (a text's table, a variant's picture); where the mistake gives a

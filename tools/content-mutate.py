@@ -1994,7 +1994,8 @@ def member_of(file, node, key):
 
 
 def unreachable_sites(file):
-    """A start's price in energy, which refills only so far, and a count that a tutorial waits for in a game mode."""
+    """A start's price in energy, which refills only so far, a count that a tutorial waits for in a game mode, and the
+    level that a special offer waits for."""
     sites = []
     for n in members(file):
         if n.kind != 'number':
@@ -2006,6 +2007,8 @@ def unreachable_sites(file):
         elif file.path.startswith('config/tutorials/') and (key in ('minLevel', 'maxLevel') or (
                 key == 'amount' and holder.key is not None
                 and file.key_name(holder) in ('waves', 'maxReachedLevel', 'lastPlayedLevel'))):
+            sites.append(n)
+        elif file.path.startswith('config/shop/') and key == 'levelIndex':
             sites.append(n)
     return sites
 
@@ -2229,7 +2232,8 @@ def other_givers(file, node):
 UNIT_FILES = ('config/units/buildings.json', 'config/units/monsters/bosses.json', 'config/units/monsters/melee.json',
               'config/units/monsters/ranged.json', 'config/units/monsters/jumpers.json')
 ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
-                   'config/items/classes.json': 'icon',
+                   'config/items/classes.json': 'icon', 'config/arsenal/runes.json': 'icon',
+                   'config/items/rarities.json': 'slotIcon',
                    'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId',
                    'config/gain-tiles.json': 'gainedWindowElementType', **{f: 'unitId' for f in UNIT_FILES}}
 

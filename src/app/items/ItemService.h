@@ -149,9 +149,10 @@ class ItemService final : public BaseService, public IAppService {
   FuseSelection _selectedItems;
   AppServiceField<UpgradeService> _metaGameUpgradeService;
 
-  // Each class's empty slot shows its own icon: two alike would leave the player two slots of one look.
+  // Each class's empty slot shows its own icon, and each rarity's slot its own frame: two alike would leave the
+  // player two slots of one look.
   FIELDS_WITH(BaseService, allElements, Distinct(allItemClasses, "icon"), Required(allItems),
-              Distinct(allRarityConfig, "rarityValue"))
+              Distinct(allRarityConfig, "rarityValue", "slotIcon"))
 };
 
 }  // namespace app

@@ -28,6 +28,14 @@ void CheckReachedInMode(const Object& part) {
   if (found) reached->CheckReach(*found);
 }
 
+void RefusePastLastLevel(const GameModeBase& mode, const int& levelIndex, std::string_view field) {
+  const auto last = static_cast<double>(mode.Levels().size()) - 1;
+  if (levelIndex >= 0 && levelIndex <= last) return;
+  Assets::RefuseValue(&levelIndex, field,
+                      fmt::format("{}; the levels of {} count from 0, and play comes no further than the last",
+                                  OutOfBounds(levelIndex, 0, last), mode.Path()));
+}
+
 int MostWaves(const GameModeBase& mode) {
   int most = 0;
   for (const Level* level : mode.Levels()) {

@@ -53,6 +53,10 @@ struct IReachedInMode {
 /// Nothing else is checked, nor an id that no mode has or that two have.
 void CheckReachedInMode(const Object& part);
 
+/// Refuses, at its field, a level's index that counts from 0 and lies past the mode's last level, which play never
+/// reaches.
+void RefusePastLastLevel(const GameModeBase& mode, const int& levelIndex, std::string_view field);
+
 /// The most waves that one of the mode's levels has.
 int MostWaves(const GameModeBase& mode);
 

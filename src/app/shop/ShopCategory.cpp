@@ -61,6 +61,7 @@ std::vector<ShopCategoryAsset::Listing> DirectPurchaseCategory::Listings() const
 
 // A card whose offer has no title would show none; the fault is the offer's, where it writes or leaves out its title.
 void DirectPurchaseCategory::Check() const {
+  ShopCategoryAsset::Check();
   if (!ShowsOfferTitles()) return;
   for (const ShopOfferInstruction* instruction : instructions) {
     if (!instruction || !instruction->Terms().title.IsEmpty()) continue;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/level/GameModeBase.h"
 #include "app/shop/ShopOffer.h"
 
 namespace app {
 
 /// A group of offers, which it builds anew at every refresh of the shop.
-class ShopCategoryAsset : public Asset {
+class ShopCategoryAsset : public Asset, public IReachedInMode {
  public:
   /// An offer's name and prices, whether or not it is on sale now.
   struct Listing {
@@ -37,12 +38,15 @@ class ShopCategoryAsset : public Asset {
   virtual std::optional<HashedKey> TryGetPriceKey(const HashedKey& offerKey, PriceType priceType) const;
 
   void TryPayPrice(const PurchaseRequestData& data) const;
+  void Check() const override { CheckReachedInMode(*this); }
 
  protected:
   std::vector<OfferPtr> _offerInstances;
 
  private:
   OfferPtr TryGetOffer(const HashedKey& offerKey) const;
+  GameModeId ReachedModeId() const override { return GameModeId::Main; }
+  void CheckReach(const GameModeBase& mode) const override { RefusePastLastLevel(mode, unlockLevel, "unlockLevel"); }
 
   ShopCategoryName id;
   int unlockLevel = 0;

@@ -20,6 +20,8 @@ void LevelReached::Dispose() {
   BaseSpecialOfferActivationTrigger::Dispose();
 }
 
+void LevelReached::CheckReach(const GameModeBase& mode) const { RefusePastLastLevel(mode, levelIndex, "levelIndex"); }
+
 void LevelReached::HandleWindowOpened(const WindowOpenedEvent& event) {
   if (event.WindowId == WindowID::Map && LevelExtensions::GetProgressIndex(GameModeId::Main) >= levelIndex) Trigger();
 }
@@ -28,6 +30,11 @@ std::string SpecialOfferCategory::SaveDataKey() const { return boost::to_upper_c
 
 void SpecialOfferCategory::OnLoaded() {
   if (!activationTrigger) throw ContentError("a special offer needs an activationTrigger");
+}
+
+void SpecialOfferCategory::Check() const {
+  DirectPurchaseCategory::Check();
+  if (activationTrigger) CheckReachedInMode(*activationTrigger);
 }
 
 }  // namespace app

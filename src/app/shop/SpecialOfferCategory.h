@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/level/GameModeBase.h"
 #include "app/shop/ShopCategory.h"
 
 namespace app {
@@ -23,13 +24,15 @@ class BaseSpecialOfferActivationTrigger : public Object {
 
 using ISpecialOfferActivationTrigger = BaseSpecialOfferActivationTrigger;
 
-/// Fires when the map opens and the main game mode has come this far.
-class LevelReached final : public BaseSpecialOfferActivationTrigger {
+/// Fires when the map opens and the main game mode has come this far, a level's index counting from 0.
+class LevelReached final : public BaseSpecialOfferActivationTrigger, public IReachedInMode {
  public:
   void Initialize(Callback<> callback) override;
   void Dispose() override;
 
  private:
+  GameModeId ReachedModeId() const override { return GameModeId::Main; }
+  void CheckReach(const GameModeBase& mode) const override;
   void HandleWindowOpened(const WindowOpenedEvent& event);
 
   int levelIndex = 0;
@@ -60,6 +63,7 @@ class SpecialOfferCategory final : public DirectPurchaseCategory {
   const SpecialOfferLocaSettings& LocaSettings() const { return locaSettings; }
 
   void OnLoaded() override;
+  void Check() const override;
 
  private:
   /// Its window shows the title of its locaSettings over its offer.

@@ -217,20 +217,27 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         const auto [entry, isNew] = Places().try_emplace(field->value, value.Place());
         if (!isNew && entry->second != json.Place()) entry->second = value.Place();
       }
-      if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
+      if (field->isDistinct && !reader.isRecord) {
+        if (field->distinctMembers.empty()) RefuseRepeats(value, {}, key, reader);
+        for (const std::string_view member : field->distinctMembers) RefuseRepeats(value, member, key, reader);
+      }
       if (!field->risingMember.empty() && !reader.isRecord) RefuseFalls(value, field->risingMember, key, reader);
       if (field->repeatedTarget && !reader.isRecord) RefuseRepeatedTargets(*field, key, value, reader);
-      // Entries written in place are told apart by what they say; those named by path, by what they name.
-      const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
-      if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {
+      // Entries written in place are told apart by what they say; those named by path, or by a folder's pattern,
+      // by what they name.
+      const bool isNamedByPath =
+          value.IsString() || (value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject));
+      if (field->membersOf && !field->distinctMembers.empty() && isNamedByPath && !reader.isRecord) {
         RefuseRepeats(value, {}, key, reader);  // one asset named twice is the list's slip, not the asset's
-        RefuseRepeatedMembers(*field, key);
+        for (const std::string_view member : field->distinctMembers) RefuseRepeatedMembers(*field, member, key);
       }
       // A map's values are told apart by the member, also where it is a field of an asset that they name.
-      if (field->membersOf && !field->distinctMember.empty() && value.IsObject() && !reader.isRecord) {
-        const std::string_view named = field->distinctMember.substr(0, field->distinctMember.find('.'));
-        if (named != field->distinctMember) RefuseRepeats(value, named, key, reader);  // one asset named twice
-        RefuseRepeatedMembers(*field, key);
+      if (field->membersOf && !field->distinctMembers.empty() && value.IsObject() && !reader.isRecord) {
+        for (const std::string_view member : field->distinctMembers) {
+          const std::string_view named = member.substr(0, member.find('.'));
+          if (named != member) RefuseRepeats(value, named, key, reader);  // one asset named twice
+          RefuseRepeatedMembers(*field, member, key);
+        }
       }
       if (field->number && !reader.isRecord) {
         const double number = field->number(field->value);
@@ -327,29 +334,33 @@ void FieldList::RefuseRepeatedTargets(const Field& field, const std::string& key
                                  named.IsString() ? named.AsString() : "this entry", first));
 }
 
-void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key) const {
+void FieldList::RefuseRepeatedMembers(const Field& field, std::string_view name, const std::string& key) const {
   // Each value of the member, with the first entry that has it.
   std::map<std::string, EntryMember> first;
-  for (EntryMember& entry : field.membersOf(field.value, field.distinctMember)) {
+  for (EntryMember& entry : field.membersOf(field.value, name)) {
     // One left empty names nothing, as one left out of an entry written in place: a special offer has no id.
     const Json& member = entry.value;
     if (member.IsNull() || (member.IsString() && member.AsString().empty())) continue;
     const std::string text = member.IsString() ? member.AsString() : member.Dump();
     const auto [found, isNew] = first.try_emplace(member.Dump(), entry);
     if (isNew) continue;
+    const EntryMember& earlier = found->second;
+    // A value that both take from where it was written once, as an entry made to extend the other does, is right for
+    // the entry that wrote it; the copy is not this rule's to tell.
+    const JsonPlace* written = PlaceOfValue(entry.at);
+    if (written && written == PlaceOfValue(earlier.at)) continue;
     // Of the two, the entry whose name says the value less is the one that was changed ("item-type", giving
     // "QuestPoints" beside "points"); of equals, the later. Both places are told, for the author to see the pair.
-    const EntryMember& earlier = found->second;
     const bool blamesEarlier = HowWellNameSays(earlier.entryName, text) < HowWellNameSays(entry.entryName, text);
     const EntryMember& culprit = blamesEarlier ? earlier : entry;
     const auto placeOf = [](const EntryMember& of) {
       const JsonPlace* place = PlaceOfValue(of.at);
       return place ? Documents::Describe(*place) : of.entryName;
     };
-    Assets::RefuseValue(culprit.at, field.distinctMember,
+    Assets::RefuseValue(culprit.at, name,
                         fmt::format("the {} {} is given by two entries of {}: first at {}, again at {}; each must "
                                     "have its own",
-                                    field.distinctMember, member.Dump(), key, placeOf(earlier), placeOf(entry)));
+                                    name, member.Dump(), key, placeOf(earlier), placeOf(entry)));
   }
 }
 

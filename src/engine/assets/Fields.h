@@ -285,17 +285,19 @@ std::string OutOfBounds(double number, double low, double high, std::string_view
 
 /// What `Distinct(list)` gives to FIELDS, round a list or a `Required(list)`: a list that names each thing once, where
 /// a second entry would be a slip, such as a level played twice. With a `member`, its entries are objects, and each
-/// value of that member is named once. Round a map, its values are such entries, and a `member` of the form
+/// value of that member is named once; `Distinct(list, "member", "other")` holds each member apart in turn, such as a
+/// rarity's value and its slot's frame. Round a map, its values are such entries, and a `member` of the form
 /// "spawnPoint.locatorName" goes on in the asset that the first part names.
 template <class Marked>
 struct DistinctField {
   Marked marked;
-  std::string_view member;
+  std::vector<std::string_view> members;
 };
 
-template <class Marked>
-DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}) {
-  return {std::forward<Marked>(marked), member};
+template <class Marked, class... More>
+DistinctField<Marked> Distinct(Marked&& marked, std::string_view member = {}, More... more) {
+  if (member.empty()) return {std::forward<Marked>(marked), {}};
+  return {std::forward<Marked>(marked), {member, std::string_view(more)...}};
 }
 
 /// What `Counted(Required(list), count, "what")` gives to FIELDS: a list that must have `count` entries.
@@ -545,9 +547,9 @@ class FieldList {
     std::string_view ceilingName;
     std::vector<double> (*numbers)(const void* value) = nullptr;
 
-    /// Set for a distinct list, with the member of its entries that must differ, if not the entries themselves.
+    /// Set for a distinct list, with the members of its entries that must differ, if not the entries themselves.
     bool isDistinct = false;
-    std::string_view distinctMember;
+    std::vector<std::string_view> distinctMembers;
 
     /// Set for a rising list, with the member of its entries that must rise.
     std::string_view risingMember;
@@ -579,11 +581,11 @@ class FieldList {
       _fields.back().risingMember = value.risingMember;
     } else if constexpr (requires {
                            value.marked;
-                           value.member;
+                           value.members;
                          }) {
       AddOne(names, value.marked);
       _fields.back().isDistinct = true;
-      _fields.back().distinctMember = value.member;
+      _fields.back().distinctMembers = value.members;
       using List = std::remove_cvref_t<decltype(value.marked)>;
       if constexpr (requires { typename List::Field; }) {
         if constexpr (IsRefList<typename List::Field>) {
@@ -682,7 +684,7 @@ class FieldList {
   static void RefuseRepeatedTargets(const Field& field, const std::string& key, const Json& json, Reader& reader);
 
   /// Of a list of assets that must differ by a member of each, refuses the second with a value, where it wrote it.
-  void RefuseRepeatedMembers(const Field& field, const std::string& key) const;
+  void RefuseRepeatedMembers(const Field& field, std::string_view name, const std::string& key) const;
 
   /// Refuses the top of a range out of its bounds, once the object's fields are read, by whichever of the two the
   /// object gives: the top, or else the bottom. So for a part above the span that bounds it: the part, or else the

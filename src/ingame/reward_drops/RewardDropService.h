@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ids/Names.h"
+#include "app/level/GameModeBase.h"
 #include "app/reward_drops/RewardDropInstruction.h"
 #include "app/services/BaseService.h"
 #include "app/units/Aspects.h"
@@ -27,7 +28,7 @@ struct CurrencyMultiplier {
 
 /// Decides all that a level pays when it starts, from one seed that the unfinished-level save keeps, and grants the
 /// drops of the completed waves when it ends.
-class RewardDropService final : public BaseService, public IInGameService {
+class RewardDropService final : public BaseService, public IInGameService, public IReachedInMode {
  public:
   void GenerateRewardDrops();
   RewardDrops GenerateDrops(int seed, const RewardDropInstructions& instructions, int totalWaveCount) const;
@@ -54,6 +55,11 @@ class RewardDropService final : public BaseService, public IInGameService {
 
  private:
   void Dispose() override;
+  void Check() const override { CheckReachedInMode(*this); }
+  GameModeId ReachedModeId() const override { return GameModeId::Main; }
+  void CheckReach(const GameModeBase& mode) const override {
+    RefusePastLastLevel(mode, firstLevelIndexToDrop, "firstLevelIndexToDrop");
+  }
   void ApplyMultiplier(RewardDropData& drop) const;
 
   std::optional<int> debugOverrideSeed;

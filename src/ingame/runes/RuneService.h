@@ -40,7 +40,8 @@ class RuneService final : public BaseService, public IInGameService {
   std::unordered_map<const RuneConfig*, int> _runeConfigLevelDictionary;
   std::vector<Ref<UnitRuneSlot>> _allUnitRuneSlots;
 
-  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, allRuneConfigs)
+  // Each rune is known by its icon: two alike could not be told apart.
+  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, Distinct(allRuneConfigs, "icon"))
 };
 
 }  // namespace ingame

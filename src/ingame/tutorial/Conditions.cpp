@@ -7,7 +7,9 @@
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
 #include "app/level/Waves.h"
+#include "app/units/BuildingConfigs.h"
 #include "app/units/ComparisonType.h"
+#include "app/units/MonsterConfigs.h"
 #include "app/units/UnitConfig.h"
 #include "engine/assets/Documents.h"
 #include "engine/scene/TreeLoader.h"
@@ -226,6 +228,11 @@ class NpcInteraction final : public NpcCondition<BaseCompleteCondition> {
 
 /// That many units have come into play, of the listed configs if it filters.
 class UnitSpawned final : public LevelCondition<BaseCompleteCondition, UnitSpawnedEvent> {
+ public:
+  /// The units it waits for, if it filters.
+  const std::vector<const UnitConfig*>* AwaitedUnits() const { return useFilter ? &unitsToFilter : nullptr; }
+
+ private:
   void Reset() override { _currentCount = 0; }
 
   bool IsMetBy(const UnitSpawnedEvent& event) override {
@@ -247,6 +254,13 @@ class UnitSpawned final : public LevelCondition<BaseCompleteCondition, UnitSpawn
 class UnitExists final : public BaseSkipCondition, public IInGameContext {
   enum class FilterType { UnitConfig, UnitCategoryId };
 
+ public:
+  /// The units it looks for, if it names units.
+  const std::vector<const UnitConfig*>* AwaitedUnits() const {
+    return unitFilterType == FilterType::UnitConfig ? &unitsConfigsToFilter : nullptr;
+  }
+
+ private:
   void StartChecking() override {
     const UnitList units = InGameServiceField<UnitService>()->AllActiveUnits();
     const auto matches = [this](const UnitController* unit) { return Matches(*unit); };
@@ -342,9 +356,82 @@ void CheckLevelTutorialsMeetTheirCharacters() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// The units that a step waits to see built or coming, with the field that names them.
+std::vector<std::pair<const std::vector<const UnitConfig*>*, std::string_view>> AwaitedUnits(
+    const TutorialStepBase& step) {
+  std::vector<std::pair<const std::vector<const UnitConfig*>*, std::string_view>> awaited;
+  for (const Object* part : step.Parts()) {
+    if (const auto* spawned = dynamic_cast<const UnitSpawned*>(part); spawned && spawned->AwaitedUnits()) {
+      awaited.emplace_back(spawned->AwaitedUnits(), "unitsToFilter");
+    }
+    if (const auto* exists = dynamic_cast<const UnitExists*>(part); exists && exists->AwaitedUnits()) {
+      awaited.emplace_back(exists->AwaitedUnits(), "unitsConfigsToFilter");
+    }
+  }
+  return awaited;
+}
+
+/// A level's tutorial waits only for buildings and monsters that its level can make by then: a building that a spot
+/// offers, or the upgrade of one that an earlier step waited for, and a monster that a wave sends. One past them (the
+/// upgraded tower where the first is to be built) leaves the step waiting for ever.
+void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial || &tutorial->Original() != tutorial) continue;
+    for (const auto& condition : tutorial->StartConditions()) {
+      const auto* start = dynamic_cast<const LevelConfigStartCondition*>(condition.get());
+      const LevelConfig* level = start ? start->Level() : nullptr;
+      if (!level) continue;
+      std::set<std::string, std::less<>> makes;
+      std::set<std::string, std::less<>> monsters;
+      for (const BuildingSpotData& spot : level->levelData.buildingSpotDataList) {
+        if (spot.buildingConfig) makes.insert(spot.buildingConfig->UnitId());
+      }
+      for (const Wave& wave : level->waves) {
+        for (const WaveLane& lane : wave.lanes) {
+          for (const BaseMonsterConfig* monster : lane.Monsters()) monsters.insert(monster->UnitId());
+        }
+      }
+      // A building's upgrade is known from either side, so that a slip in one is told there alone.
+      std::set<std::string, std::less<>> awaitedBefore;
+      const auto isMade = [&](const BuildingConfig& building) {
+        return makes.contains(building.UnitId()) ||
+               (building.PreviousUpgrade() && awaitedBefore.contains(building.PreviousUpgrade()->UnitId()));
+      };
+      for (const TutorialStepBase* step : tutorial->Steps()) {
+        std::vector<const BuildingConfig*> awaitedBuildings;
+        for (const auto& [units, field] : AwaitedUnits(*step)) {
+          for (const UnitConfig* unit : *units) {
+            if (!unit) continue;
+            const auto* building = dynamic_cast<const BuildingConfig*>(unit);
+            const bool isMonster = dynamic_cast<const BaseMonsterConfig*>(unit) != nullptr;
+            if (building) awaitedBuildings.push_back(building);
+            if (building && !dynamic_cast<const TownHouseConfig*>(unit) && !isMade(*building)) {
+              Assets::RefuseValue(units, field,
+                                  fmt::format("{} is not built in {} by then: no spot of it offers it, nor is it the "
+                                              "upgrade of a building that an earlier step waits for",
+                                              unit->Path(), level->Path()));
+            }
+            if (isMonster && !monsters.contains(unit->UnitId())) {
+              Assets::RefuseValue(units, field,
+                                  fmt::format("{} never comes in {}: none of its waves sends it", unit->Path(),
+                                              level->Path()));
+            }
+          }
+        }
+        for (const BuildingConfig* building : awaitedBuildings) {
+          awaitedBefore.insert(building->UnitId());
+          if (building->NextUpgrade()) makes.insert(building->NextUpgrade()->UnitId());
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckLevelTutorialsMeetTheirCharacters);
+REGISTER_CONTENT_CHECK(CheckLevelTutorialsAwaitUnitsOfTheirLevel);
 
 REGISTER_TYPE(LevelConfigStartCondition, LevelStartCondition, WoodAmountStartCondition);
 REGISTER_TYPE(OwnedWoodAmount, RunePicked, UnitSpawn, WaveRewardSelected);
