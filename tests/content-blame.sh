@@ -587,6 +587,9 @@ rows=(
   'templates/ui/frame.json: extends: templates/windows/_popup, which extends templates/ui/window, which holds an object made from this template (its child Frame)'
   'templates/ui/panel.json' '"cream": { "size"' '"cream": { "extends": "templates/ui/window", "size"'
   'templates/ui/panel.json: cream: extends: templates/ui/window, which holds an object made from templates/ui/frame, which extends this one (its child Frame)'
+  'config/arsenal/runes.json' '"ice": { "icon"' '"fire2": { "extends": "./fire" },
+    "ice": { "icon"'
+  'config/arsenal/runes.json: fire2: elementName: takes the elementName "Fire" of fire'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

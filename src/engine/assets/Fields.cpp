@@ -220,8 +220,10 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
       if (field->isDistinct && !reader.isRecord) RefuseRepeats(value, field->distinctMember, key, reader);
       if (!field->risingMember.empty() && !reader.isRecord) RefuseFalls(value, field->risingMember, key, reader);
       if (field->repeatedTarget && !reader.isRecord) RefuseRepeatedTargets(*field, key, value, reader);
-      // Entries written in place are told apart by what they say; those named by path, by what they name.
-      const bool isNamedByPath = value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject);
+      // Entries written in place are told apart by what they say; those named by path or by a pattern, by what they
+      // name.
+      const bool isNamedByPath =
+          value.IsString() || (value.IsArray() && std::ranges::none_of(value.AsArray(), &Json::IsObject));
       if (field->membersOf && !field->distinctMember.empty() && isNamedByPath && !reader.isRecord) {
         RefuseRepeats(value, {}, key, reader);  // one asset named twice is the list's slip, not the asset's
         RefuseRepeatedMembers(*field, key);
@@ -306,7 +308,8 @@ std::optional<EntryMember> detail::MemberOf(const Object& object, std::string_vi
   std::optional<Json> json = found ? found->AsJson() : std::nullopt;
   if (!json) return std::nullopt;
   const auto* asset = dynamic_cast<const Asset*>(&object);
-  return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string()};
+  return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string(),
+                     asset ? Documents::Find(asset->Path()).origin : std::string()};
 }
 
 void FieldList::RefuseRepeatedTargets(const Field& field, const std::string& key, const Json& json, Reader& reader) {
@@ -346,6 +349,21 @@ void FieldList::RefuseRepeatedMembers(const Field& field, const std::string& key
       const JsonPlace* place = PlaceOfValue(of.at);
       return place ? Documents::Describe(*place) : of.entryName;
     };
+    // Written once for both, the value is the one entry's own and the other takes it by extending it (a rune copied
+    // under a new name): that other is the slip, told at its own entry, where nothing says it.
+    if (const std::string written = placeOf(earlier); written == placeOf(entry)) {
+      const auto isOwn = [&](const EntryMember& of) {
+        return !of.origin.empty() && written.starts_with(of.origin + ": ");
+      };
+      if (isOwn(earlier) != isOwn(entry)) {
+        const EntryMember& heir = isOwn(earlier) ? entry : earlier;
+        const EntryMember& owner = isOwn(earlier) ? earlier : entry;
+        throw LocatedError(fmt::format("{}: {}", heir.origin, field.distinctMember),
+                           fmt::format("takes the {} {} of {} ({}), and two entries of {} give it; each must have its "
+                                       "own",
+                                       field.distinctMember, member.Dump(), owner.entryName, written, key));
+      }
+    }
     Assets::RefuseValue(culprit.at, field.distinctMember,
                         fmt::format("the {} {} is given by two entries of {}: first at {}, again at {}; each must "
                                     "have its own",

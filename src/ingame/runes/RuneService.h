@@ -40,7 +40,7 @@ class RuneService final : public BaseService, public IInGameService {
   std::unordered_map<const RuneConfig*, int> _runeConfigLevelDictionary;
   std::vector<Ref<UnitRuneSlot>> _allUnitRuneSlots;
 
-  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, allRuneConfigs)
+  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, Distinct(allRuneConfigs, "elementName"))
 };
 
 }  // namespace ingame
