@@ -590,6 +590,8 @@ rows=(
   'config/arsenal/runes.json' '"ice": { "icon"' '"fire2": { "extends": "./fire" },
     "ice": { "icon"'
   'config/arsenal/runes.json: fire2: elementName: takes the elementName "Fire" of fire'
+  'config/objectives/daily-chests.json' '"objectivePointsId": "Daily"' '"objectivePointsId": "Weekly"'
+  'config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId: the chests of the group "dailychest" count Weekly points, but the quests of their tab'
   'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_80"'
   'config/shop/offers.json: diamond-heap: prices.0.iapId: the price of the offer "diamond-heap" has the name "diamonds_80", which the price of the offer "diamond-handful" has too'
 )
