@@ -288,13 +288,13 @@ void ShopService::Check() const {
                     "by a name of its own",
                     user, name, found->second.user, found->second.where);
     if (place) Assets::RefuseValue(at, {}, message);
-    throw ContentError(fmt::format("{}: {}", category.Path(), message));
+    throw ContentError(message);
   };
 
   const std::vector<std::string> products = IapService::GetCatalogIds();
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
-    claim(category->Id(), "the category " + category->Path(), *category);
+    claim(category->Id(), "the category " + category->Path(), *category, &category->Id());
     for (const ShopCategoryAsset::Listing& listing : category->Listings()) {
       const auto& [name, prices, gainables] = listing;
       claim(name, fmt::format("the offer \"{}\"", name), *category);
