@@ -596,6 +596,17 @@ rows=(
   'config/tutorials/level/first-steps.json' '"unitsToFilter": ["config/units/buildings/varnel-tower-1"]'
   '"unitsToFilter": ["config/units/buildings/varnel-tower-2"]'
   'config/tutorials/level/first-steps.json: steps.3.completeConditions.0.unitsToFilter: config/units/buildings/varnel-tower-2 is not built in levels/tutorial/01 by then'
+  'config/arsenal/runes.json' '"ice": { "icon"' '"fire2": { "extends": "./fire" },
+    "ice": { "icon"'
+  'config/arsenal/runes.json: fire2: elementName: takes the elementName "Fire" of fire'
+  'config/objectives/daily-chests.json' '"objectivePointsId": "Daily"' '"objectivePointsId": "Weekly"'
+  'config/objectives/daily-chests.json: objectives.0.requirement.objectivePointsId: the chests of the group "dailychest" count Weekly points, but the quests of their tab'
+  'templates/windows/get-more-energy.json' '"timeLeftLocalizedString": "UI/NEXT_ENERGY",
+    "fullLocalizedString": "UI/ENERGY_FULL"' '"timeLeftLocalizedString": "UI/ENERGY_FULL",
+    "fullLocalizedString": "UI/NEXT_ENERGY"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.timeLeftLocalizedString: names UI/ENERGY_FULL, which fits fullLocalizedString and not this field, while fullLocalizedString names UI/NEXT_ENERGY'
+  'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_80"'
+  'config/shop/offers.json: diamond-heap: prices.0.iapId: the price of the offer "diamond-heap" has the name "diamonds_80", which the price of the offer "diamond-handful" has too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -7,21 +7,21 @@
 #   fields and lists: a field, a list's element or a service's dependency deleted, a list emptied or its `+` added or
 #     dropped (as a step's start conditions and skips, which must keep its base's), null in place of an object, a list
 #     or a text that the game shows, or "" in place of such a text (a title or a name too), a member null that takes
-#     back nothing (in an object written in a list too) or an "extends" made null, an entry copied, and one doubled or
-#     made to name another's in a list that names each thing once (levels, tabs, services, lost levels' categories, shop
-#     categories, targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts,
-#     a map row's dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id
-#     context's ids, an offer card's prices and contents, the banners that the level's camera keeps below, particle
-#     containers' systems, a flight's particle systems, a clip track's parts, a projectile's rune looks, the sound
-#     channels' master levels, the notifications' names, an item's or a reward's patches and level aspects, a game
-#     mode's and a level's actions, the town house's medals, the item classes, a level card's frames by colour, the
-#     icons or the tweens that a window plays each of, and the lists of children below), or one left out of a list of
-#     children that the code lays out, fills or drives each of (the map's floor pieces, the event and deck cards, the
-#     special offer panels, an item panel's slots, the equip and fuse screens' panels, an offer's views and prices, a
-#     shop category's cards, a chest chain's chests, the rarity and stat panels, the forge's previews, the pause
-#     window's sections), and a list that the code walks by a fixed count (a reward's three stars, a gained item's tags
-#     by rarity, an item sample's frames and pictures, the login chain's seven days and its page's day tiles) cut or
-#     lengthened;
+#     back nothing (in an object written in a list too) or an "extends" made null, an entry copied (or made to extend
+#     the first), and one doubled or made to name another's in a list that names each thing once (levels, tabs,
+#     services, lost levels' categories, shop categories, targets, scaled parts, upgrade receivers and tables, stat
+#     panels, worn-item places, requirement texts, a map row's dot groups, the upgrade screen's towers, the building
+#     list, badge kinds, debuff type names, an id context's ids, an offer card's prices and contents, the banners that
+#     the level's camera keeps below, particle containers' systems, a flight's particle systems, a clip track's parts, a
+#     projectile's rune looks, the sound channels' master levels, the notifications' names, an item's or a reward's
+#     patches and level aspects, a game mode's and a level's actions, the town house's medals, the item classes, a level
+#     card's frames by colour, the icons or the tweens that a window plays each of, and the lists of children below), or
+#     one left out of a list of children that the code lays out, fills or drives each of (the map's floor pieces, the
+#     event and deck cards, the special offer panels, an item panel's slots, the equip and fuse screens' panels, an
+#     offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels, the forge's
+#     previews, the pause window's sections), and a list that the code walks by a fixed count (a reward's three stars, a
+#     gained item's tags by rarity, an item sample's frames and pictures, the login chain's seven days and its page's
+#     day tiles) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's, an
 #     objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
 #     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, or made to show
@@ -48,24 +48,24 @@
 #     state's name or offset, or the state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
-#     template, a quest's points or a spawn locator's name made another real one; a building's unit id made a monster's,
-#     a hero's or a pet's; one of two references that must point at different objects (a health bar's bars, a switch's,
-#     a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet, an item
-#     type's icon and its worn picture, its title and its description) made the other; two of the resource panel's
-#     counters swapped; a catcher of presses over the whole screen (the stick) raised over the buttons; a hero that the
-#     shop sells made free, or its product in the store made Consumable; a web address written without its scheme, or a
-#     host name with one; the town house's medals swapped between its spans; an id that a service is sent (an ad unit's,
-#     a product's) emptied; an objective group's type made a sibling that needs other fields or that its tab does not
-#     show; a reference made to a base, which is only there to be extended, or to a real asset of another kind (an heir
-#     may write an object over it); a template that a field or a child slot names made another real one, or a bundle's
-#     look that others use made to extend one of another kind (a ribbon for a button), or a template made to extend one
-#     beside it in its folder of another kind (a list's tab the list's row); an "extends" at a document of another kind
-#     (a level's stand made a spawn point), at itself or in a circle; an item type's worn picture written as that of the
-#     other side, which its class's place on a hero does not draw; a scene named for another part of the run; a
-#     component or an object of a scene removed; a service file's type made another service's, or a bundle's defaults'
-#     type another bundle's; a tutorial hand's button made a window's that its step may not begin on, or its kind one
-#     that points at another window's item tiles or building cards, or a step's skips made to need all at once
-#     (AllConditions);
+#     template, a quest's or a chest's points or a spawn locator's name made another real one; a building's unit id made
+#     a monster's, a hero's or a pet's; one of two references that must point at different objects (a health bar's bars,
+#     a switch's, a fill bar's, a tab's or a spawn point's two views, or two buttons of a window or of the store sheet,
+#     an item type's icon and its worn picture, its title and its description) made the other; two of the resource
+#     panel's counters, or the energy screen's two texts, swapped; a catcher of presses over the whole screen (the
+#     stick) raised over the buttons; a hero that the shop sells made free, or its product in the store made Consumable;
+#     a web address written without its scheme, or a host name with one; the town house's medals swapped between its
+#     spans; an id that a service is sent (an ad unit's, a product's) emptied; an objective group's type made a sibling
+#     that needs other fields or that its tab does not show; a reference made to a base, which is only there to be
+#     extended, or to a real asset of another kind (an heir may write an object over it); a template that a field or a
+#     child slot names made another real one, or a bundle's look that others use made to extend one of another kind (a
+#     ribbon for a button), or a template made to extend one beside it in its folder of another kind (a list's tab the
+#     list's row); an "extends" at a document of another kind (a level's stand made a spawn point), at itself or in a
+#     circle; an item type's worn picture written as that of the other side, which its class's place on a hero does not
+#     draw; a scene named for another part of the run; a component or an object of a scene removed; a service file's
+#     type made another service's, or a bundle's defaults' type another bundle's; a tutorial hand's button made a
+#     window's that its step may not begin on, or its kind one that points at another window's item tiles or building
+#     cards, or a step's skips made to need all at once (AllConditions);
 #   texts: a placeholder spoilt, given a name that only other texts' code fills or a group of the variables ({level}) or
 #     written as the first value ({0} for a name that the code fills), or a number past the values that the code passes
 #     (a template's own text too), or put in a text that a field shows with no values; a unit of a countdown's time left

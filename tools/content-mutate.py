@@ -340,7 +340,12 @@ def copied_entry_sites(file):
 
 
 def copied_entry(random_source, file, node):
+    """An entry copied under a new name, ids and all: written out, or made to extend the first and change nothing."""
     key = file.key_name(node)
+    if random_source.randrange(2):
+        file.replace(file.end_offset(node.end), file.end_offset(node.end),
+                     ',\n' + quote(key + '-copy') + ': { "extends": ' + quote('./' + key) + ' }')
+        return f'copied the entry "{key}" of the bundle as "{key}-copy", extending it and changing nothing'
     entry = file.text[file.offset(node.key):file.end_offset(node.end)]
     copy = quote(key + '-copy') + entry[len(file.text_of(node.key)):]
     file.replace(file.end_offset(node.end), file.end_offset(node.end), ',\n' + copy)
@@ -855,8 +860,10 @@ def tag_layer(random_source, file, node):
     return f'{describe(file, target)}: the {key} "{old}" made "{new}"'
 
 
-# Fields that name the counter in which the code shows one currency, by the component that holds them.
-COUNTER_FIELDS = {'ResourcePanelController': ('coinCurrencyDisplay', 'diamondCurrencyDisplay', 'energyCurrencyDisplay')}
+# Fields that name the counter in which the code shows one currency, or the text that it shows in one case, by the
+# component that holds them.
+COUNTER_FIELDS = {'ResourcePanelController': ('coinCurrencyDisplay', 'diamondCurrencyDisplay', 'energyCurrencyDisplay'),
+                  'GetMoreEnergyScreen': ('timeLeftLocalizedString', 'fullLocalizedString')}
 
 
 def counter_sites(file):
@@ -1305,14 +1312,15 @@ def short_list(random_source, file, node):
 # References that are of the right type but mean another kind of thing: a unit's category, side or state machine,
 # what a level is lost with and for, the category that a wave reward, an item's patch or a rune is for (a rune's, one
 # of buildings without a rune slot, as the town house's or the traps'), the template
-# of a shop category (another's), the points that a quest pays (another tab's), or a spawn locator's name
-# (another's), swapped for another real one.
+# of a shop category (another's), the points that a quest pays or that chests count (another tab's), or a spawn
+# locator's name (another's), swapped for another real one.
 MEANING_KEYS = {'unitCategoryId': ('config/units/', 'config/game-modes/', 'config/wave-rewards/'),
                 'faction': ('config/units/heroes', 'config/units/pets', 'config/units/buildings'),
                 'levelFailReason': ('config/game-modes/',), 'baseStateMachine': ('config/',),
                 'basePatchUnitCategoryId': ('config/items/',), 'addPatchUnitCategoryId': ('config/items/',),
                 'targetUnitCategory': ('config/arsenal/',), 'categoryTemplate': ('config/shop/',),
-                'idName': ('config/objectives/',), 'locatorName': ('config/spawn-locators',)}
+                'idName': ('config/objectives/',), 'objectivePointsId': ('config/objectives/',),
+                'locatorName': ('config/spawn-locators',)}
 # Keys whose values are drawn from another key's: every field that names a unit category takes any category.
 MEANING_POOLS = {'basePatchUnitCategoryId': 'unitCategoryId', 'addPatchUnitCategoryId': 'unitCategoryId',
                  'targetUnitCategory': 'unitCategoryId'}

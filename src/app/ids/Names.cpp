@@ -91,6 +91,12 @@ std::string DescribeGivenTwice(const std::string& what, const GivenTwice& twice)
                      twice.missing.size() > shown ? fmt::format("; and {} more", twice.missing.size() - shown) : "");
 }
 
+/// By kind, the rules that tell of an id that nothing asks for in a fault of their own.
+std::map<std::string, std::vector<bool (*)(const std::string&)>, std::less<>>& TellersElsewhere() {
+  static std::map<std::string, std::vector<bool (*)(const std::string&)>, std::less<>> tellers;
+  return tellers;
+}
+
 /// The kinds whose every given id must be asked for.
 std::set<std::string, std::less<>>& AskedForKinds() {
   static std::set<std::string, std::less<>> kinds;
@@ -467,6 +473,15 @@ void Names::GiveOnce(const char* what, const std::string& id, const void* field,
   GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName));
 }
 
+bool Names::IsAskedFor(const char* what, const std::string& id) {
+  const auto noted = Noted().find(what);
+  return noted != Noted().end() && noted->second.places.contains(id);
+}
+
+void Names::NoteToldElsewhere(const char* what, bool (*tells)(const std::string& id)) {
+  TellersElsewhere()[what].push_back(tells);
+}
+
 void Names::NoteMisgiven(const char* what, std::string giverName, std::string id) {
   Misgiven()[what].emplace_back(std::move(giverName), std::move(id));
 }
@@ -634,6 +649,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     }
     for (const auto& [id, place] : GivenPlaces().at(what)) {
       if (std::ranges::find(asked, id) != asked.end() || toldNearest[what].contains(id)) continue;
+      if (std::ranges::any_of(TellersElsewhere()[what], [&](const auto& tells) { return tells(id); })) continue;
       if (std::ranges::any_of(thinnedFolders, [&](const std::string& folder) {
             return place.starts_with(folder + "/") || place.starts_with(folder + ".json");
           }))

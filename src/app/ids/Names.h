@@ -293,6 +293,14 @@ void GiveOnce(const char* what, const std::string& id, const void* field, const 
 /// the giver gave before, and follows from that fault rather than being one of its own.
 void NoteMisgiven(const char* what, std::string giverName, std::string id);
 
+/// Whether content asks for the id of a kind anywhere, once all has loaded.
+bool IsAskedFor(const char* what, const std::string& id);
+
+/// Notes a rule that tells, in a fault of its own, why an id of a kind whose ids must be asked for is asked for by
+/// nothing: the points that a tab's quests pay, where its chests were made to count others. An id that `tells(id)`
+/// says it tells is left to it.
+void NoteToldElsewhere(const char* what, bool (*tells)(const std::string& id));
+
 /// What a list that must name each of `every` once, as the names of every debuff kind, leaves out, as the fault to tell
 /// at the list, or nothing. One that an entry naming none of them nearly spells is left to that entry, the slip, which
 /// is told where it is written; a repeat is the list's `Distinct`. `whereWritten`, where given, says where each id

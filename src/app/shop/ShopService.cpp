@@ -269,26 +269,41 @@ void ShopService::Check() const {
     }
   }
 
-  // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs.
-  std::map<HashedKey, std::string> keys;  // and where each is used
-  const auto claim = [&](const std::string& name, const ShopCategoryAsset& category) {
+  // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs. A name
+  // used again is the later user's slip, told where it writes the name when that is known (a store product that two
+  // offers are sold under, at the second offer's iapId), naming the first user.
+  struct Claim {
+    std::string user;
+    std::string where;
+  };
+  std::map<HashedKey, Claim> keys;
+  const auto claim = [&](const std::string& name, const std::string& user, const ShopCategoryAsset& category,
+                         const void* at = nullptr) {
     if (name.find_first_of(",|") != std::string::npos) throw ContentError(fmt::format("\"{}\" holds , or |", name));
-    if (const auto [found, isNew] = keys.emplace(name, category.Path()); !isNew) {
-      throw ContentError(fmt::format("{} and {} both use the name \"{}\"", found->second, category.Path(), name));
-    }
+    const JsonPlace* place = at ? PlaceOfValue(at) : nullptr;
+    const auto [found, isNew] = keys.emplace(name, Claim{user, place ? Documents::Describe(*place) : category.Path()});
+    if (isNew) return;
+    const std::string message =
+        fmt::format("{} has the name \"{}\", which {} has too, at {}; the shop counts each category, offer and price "
+                    "by a name of its own",
+                    user, name, found->second.user, found->second.where);
+    if (place) Assets::RefuseValue(at, {}, message);
+    throw ContentError(message);
   };
 
   const std::vector<std::string> products = IapService::GetCatalogIds();
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
-    claim(category->Id(), *category);
+    claim(category->Id(), "the category " + category->Path(), *category, &category->Id());
     for (const ShopCategoryAsset::Listing& listing : category->Listings()) {
       const auto& [name, prices, gainables] = listing;
-      claim(name, *category);
+      claim(name, fmt::format("the offer \"{}\"", name), *category);
       for (const auto& price : prices) {
         const std::string priceName = price->KeyName();
         if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) {
-          claim(priceName, *category);
+          const auto* iap = dynamic_cast<const IAPPrice*>(price.get());
+          claim(priceName, fmt::format("the price of the offer \"{}\"", name), *category,
+                iap ? &iap->IapId() : nullptr);
         }
         if (price->PriceType() == PriceType::IAP) RefuseConsumedKeeper(name, priceName, listing.gainables);
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {

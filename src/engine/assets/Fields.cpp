@@ -313,7 +313,8 @@ std::optional<EntryMember> detail::MemberOf(const Object& object, std::string_vi
   std::optional<Json> json = found ? found->AsJson() : std::nullopt;
   if (!json) return std::nullopt;
   const auto* asset = dynamic_cast<const Asset*>(&object);
-  return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string()};
+  return EntryMember{std::move(*json), found->value, asset ? asset->Name() : std::string(),
+                     asset ? Documents::Find(asset->Path()).origin : std::string()};
 }
 
 void FieldList::RefuseRepeatedTargets(const Field& field, const std::string& key, const Json& json, Reader& reader) {
@@ -346,9 +347,22 @@ void FieldList::RefuseRepeatedMembers(const Field& field, std::string_view name,
     if (isNew) continue;
     const EntryMember& earlier = found->second;
     // A value that both take from where it was written once, as an entry made to extend the other does, is right for
-    // the entry that wrote it; the copy is not this rule's to tell.
+    // the entry that wrote it; the other, which says nothing, is the slip (a rune copied under a new name), told at
+    // its own entry. Where neither wrote it, a base they share did, and it is not this rule's to tell.
     const JsonPlace* written = PlaceOfValue(entry.at);
-    if (written && written == PlaceOfValue(earlier.at)) continue;
+    if (written && written == PlaceOfValue(earlier.at)) {
+      const std::string where = Documents::Describe(*written);
+      const auto isOwn = [&](const EntryMember& of) {
+        return !of.origin.empty() && where.starts_with(of.origin + ": ");
+      };
+      if (isOwn(earlier) == isOwn(entry)) continue;
+      const EntryMember& heir = isOwn(earlier) ? entry : earlier;
+      const EntryMember& owner = isOwn(earlier) ? earlier : entry;
+      throw LocatedError(
+          fmt::format("{}: {}", heir.origin, name),
+          fmt::format("takes the {} {} of {} ({}), and two entries of {} give it; each must have its own", name,
+                      member.Dump(), owner.entryName, where, key));
+    }
     // Of the two, the entry whose name says the value less is the one that was changed ("item-type", giving
     // "QuestPoints" beside "points"); of equals, the later. Both places are told, for the author to see the pair.
     const bool blamesEarlier = HowWellNameSays(earlier.entryName, text) < HowWellNameSays(entry.entryName, text);

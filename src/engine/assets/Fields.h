@@ -377,6 +377,8 @@ struct EntryMember {
   Json value;
   const void* at = nullptr;
   std::string entryName;
+  /// Where the entry itself is written, for an asset ("file.json: entry"); empty for a value of a map.
+  std::string origin;
 };
 
 /// Of each entry of a list of assets, its member, or nothing when an entry has no such member: for a list whose

@@ -385,6 +385,33 @@ void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string&
   throw Localization::AtUserOfTextShownElsewhere(table, key, filled.user, error);
 }
 
+/// Where two fields of one component name texts that each fit the other's use and not their own, the fields were
+/// swapped, and not the texts spoilt: told once, at the first of the two, naming both.
+void ThrowAtSwappedFields(const std::string& table, const std::string& key, const Filled& filled,
+                          const LocatedError& error) {
+  const std::size_t dot = filled.user.rfind('.');
+  if (error.place.empty() || dot == std::string::npos) return;
+  const std::string owner = filled.user.substr(0, dot + 1);
+  const auto fits = [](const std::string& ofTable, const std::string& ofKey, const Filled& use) {
+    try {
+      CheckEntry(ofTable, ofKey, use);
+      return true;
+    } catch (const ContentError&) {
+      return false;
+    }
+  };
+  for (const auto& [otherTable, otherKey, other] : DeclaredUses()) {
+    const bool isSibling = other.user.starts_with(owner) && other.user.find('.', owner.size()) == std::string::npos;
+    if (!isSibling || other.user == filled.user || (otherTable == table && otherKey == key)) continue;
+    if (!fits(table, key, other) || !fits(otherTable, otherKey, filled) || fits(otherTable, otherKey, other)) continue;
+    throw LocatedError(filled.user,
+                       fmt::format("names {}/{}, which fits {} and not this field, while {} names {}/{}, which fits "
+                                   "this field and not its own: the two fields' texts are swapped",
+                                   table, key, other.user.substr(owner.size()), other.user.substr(owner.size()),
+                                   otherTable, otherKey));
+  }
+}
+
 /// Every variable that the code needs.
 void CheckVariablesOfTheCode() {
   for (const std::string& path : VariablesOfTheCode()) Localization::RequireVariable(path);
@@ -478,6 +505,7 @@ void CheckStringTables() {
     try {
       CheckEntry(table, key, filled);
     } catch (const LocatedError& error) {
+      ThrowAtSwappedFields(table, key, filled, error);
       ThrowAtUserWhereShownElsewhere(table, key, filled, error);
       throw;
     }

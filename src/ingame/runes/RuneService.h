@@ -40,8 +40,8 @@ class RuneService final : public BaseService, public IInGameService {
   std::unordered_map<const RuneConfig*, int> _runeConfigLevelDictionary;
   std::vector<Ref<UnitRuneSlot>> _allUnitRuneSlots;
 
-  // Each rune is known by its icon: two alike could not be told apart.
-  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, Distinct(allRuneConfigs, "icon"))
+  // Each rune is known by its element and drawn by its icon: two alike could not be told apart.
+  FIELDS_WITH(BaseService, durationToAddOnRuneCarry, Distinct(allRuneConfigs, "elementName", "icon"))
 };
 
 }  // namespace ingame

@@ -45,32 +45,68 @@ class TabSelector final : public Component {
   const ObjectiveGroupName& RewardGroupId() const { return rewardGroupId; }
   ObjectiveTabType TabType() const { return objectiveTabType; }
 
-  /// The tab's quests pay the points that its chests count: points of another kind fill another tab's chests, or
-  /// none, and this tab's never.
-  void CheckPointsFillTheChests() const {
-    const BaseObjectiveGroupConfig* quests = AppObjectiveService::ConfiguredGroup(objectiveGroupId);
-    const BaseObjectiveGroupConfig* chests = AppObjectiveService::ConfiguredGroup(rewardGroupId);
-    if (!quests || !chests || quests == chests) return;
-    std::vector<std::string> counted;
-    for (const auto& chest : chests->Objectives()) {
-      const std::string* points = chest->Requirement() ? CountedObjectivePoints(*chest->Requirement()) : nullptr;
-      if (points) counted.push_back(*points);
+  /// The points that the tab's chests count, each where it is written, and the rewards in points of its quests; none
+  /// where a group is missing, or where a chest counts points that nothing gives, the chests' own slip, which is told
+  /// at their requirement.
+  struct Points {
+    const BaseObjectiveGroupConfig* quests = nullptr;
+    const BaseObjectiveGroupConfig* chests = nullptr;
+    std::vector<const std::string*> counted;
+    std::vector<const ObjectivePoints*> paid;
+
+    bool IsCounted(const std::string& points) const {
+      return std::ranges::any_of(counted, [&](const std::string* each) { return *each == points; });
     }
-    // Points that nothing gives are the chests' own slip, which is told at their requirement.
+    /// Whether points that the quests pay are counted by nothing anywhere, where the chests count only others, which
+    /// no quest of the tab pays: the chests were made to count those in place of the quests' own (copied from another
+    /// tab's), and are the slip. One quest's respelt points, beside others that the chests count, are that quest's.
+    bool AreMiscounted(const std::string& points) const {
+      return !IsCounted(points) && !Names::IsAskedFor(ObjectivePointsKind::What, points) &&
+             std::ranges::none_of(paid, [&](const ObjectivePoints* each) { return IsCounted(each->IdName()); });
+    }
+  };
+
+  Points PointsOf() const {
+    Points points{AppObjectiveService::ConfiguredGroup(objectiveGroupId),
+                  AppObjectiveService::ConfiguredGroup(rewardGroupId)};
+    if (!points.quests || !points.chests || points.quests == points.chests) return {};
+    for (const auto& chest : points.chests->Objectives()) {
+      const std::string* counted = chest->Requirement() ? CountedObjectivePoints(*chest->Requirement()) : nullptr;
+      if (counted) points.counted.push_back(counted);
+    }
     const std::vector<std::string> given = ObjectivePointsKind::Known();
-    const auto isGiven = [&](const std::string& points) { return std::ranges::count(given, points) > 0; };
-    if (counted.empty() || !std::ranges::all_of(counted, isGiven)) return;
-    for (const auto& quest : quests->Objectives()) {
+    const auto isGiven = [&](const std::string* counted) { return std::ranges::count(given, *counted) > 0; };
+    if (points.counted.empty() || !std::ranges::all_of(points.counted, isGiven)) return {};
+    for (const auto& quest : points.quests->Objectives()) {
       for (const RequirementData& step : quest->GetRequirementDatas()) {
         for (const auto& reward : step.rewards) {
-          const auto* points = dynamic_cast<const ObjectivePoints*>(reward.get());
-          if (!points || std::ranges::count(counted, points->IdName()) > 0) continue;
-          Assets::RefuseValue(&points->IdName(), "idName",
-                              fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
-                                          "the group \"{}\", fill with {} points",
-                                          quests->Id(), points->IdName(), chests->Id(), fmt::join(counted, " and ")));
+          if (const auto* paid = dynamic_cast<const ObjectivePoints*>(reward.get())) points.paid.push_back(paid);
         }
       }
+    }
+    return points;
+  }
+
+  /// The tab's quests pay the points that its chests count: points of another kind fill another tab's chests, or
+  /// none, and this tab's never. Where nothing counts the quests' points, the chests are told, at what they count.
+  void CheckPointsFillTheChests() const {
+    const Points points = PointsOf();
+    std::vector<std::string> counted;
+    for (const std::string* each : points.counted) counted.push_back(*each);
+    for (const ObjectivePoints* paid : points.paid) {
+      if (points.IsCounted(paid->IdName())) continue;
+      if (points.AreMiscounted(paid->IdName())) {
+        Assets::RefuseValue(points.counted.front(), "objectivePointsId",
+                            fmt::format("the chests of the group \"{}\" count {} points, but the quests of their tab, "
+                                        "the group \"{}\", pay \"{}\" points, which nothing counts",
+                                        points.chests->Id(), fmt::join(counted, " and "), points.quests->Id(),
+                                        paid->IdName()));
+      }
+      Assets::RefuseValue(&paid->IdName(), "idName",
+                          fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
+                                      "the group \"{}\", fill with {} points",
+                                      points.quests->Id(), paid->IdName(), points.chests->Id(),
+                                      fmt::join(counted, " and ")));
     }
   }
 
@@ -282,6 +318,15 @@ void CheckTabsPointsFillTheirChests() {
   for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) tab->CheckPointsFillTheChests();
 }
 
+/// Points that nothing counts, which a tab's quests pay where its chests count others, are told at the chests.
+bool TellsMiscountedPoints(const std::string& points) {
+  return std::ranges::any_of(Scenes::FindWrittenComponents<TabSelector>(), [&](const TabSelector* tab) {
+    const auto ofTab = tab->PointsOf();
+    return ofTab.AreMiscounted(points) &&
+           std::ranges::any_of(ofTab.paid, [&](const ObjectivePoints* paid) { return paid->IdName() == points; });
+  });
+}
+
 /// A tab's view asks the service for its groups as the kinds that it shows, and one of another kind is not found: the
 /// login tab shows no days, a trophies tab no trophies. The tab's field that names the group is told, as it chose the
 /// group for its type; nothing says whether the group's own "type" or the tab's is the slip, so both are named.
@@ -314,6 +359,7 @@ void CheckTabsShowGroupsOfTheirKinds() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckTabsPointsFillTheirChests);
+RUN_AT_START(Names::NoteToldElsewhere(ObjectivePointsKind::What, &TellsMiscountedPoints));
 REGISTER_CONTENT_CHECK(CheckTabsShowGroupsOfTheirKinds);
 
 // The window initializes only the tabs and views that it lists, and a day tile is shown only by its login tab.
