@@ -587,6 +587,14 @@ rows=(
   'templates/ui/frame.json: extends: templates/windows/_popup, which extends templates/ui/window, which holds an object made from this template (its child Frame)'
   'templates/ui/panel.json' '"cream": { "size"' '"cream": { "extends": "templates/ui/window", "size"'
   'templates/ui/panel.json: cream: extends: templates/ui/window, which holds an object made from templates/ui/frame, which extends this one (its child Frame)'
+  'templates/windows/get-more-energy.json' '"rewardEnergyText": "Pack/Count"' '"rewardEnergyText": "Pack/Counter"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.rewardEnergyText: there is no object "Pack/Counter"; the nearest are: Pack/Count, Video/Count'
+  'scenes/ingame.json' '"VignetteHandler": { "volume": "." }' '"VignetteHandler": { "volume": ".." }'
+  'scenes/ingame.json: Camera.VignetteHandler.volume: ".." climbs from Camera to the scene In Game Scene itself, which is not an object with a Camera'
+  'config/animation/hero.json' '"fallback": "idle"' '"fallback": "stand"'
+  'config/animation/hero.json: fallback: no state is named "stand"; the states are: death, landing'
+  'config/animation/hero.json' '{ "name": "jump",' '{ "name": "landing",'
+  'config/animation/hero.json: states.2.name: there must be exactly one state named "landing"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
