@@ -607,6 +607,14 @@ rows=(
   'templates/windows/get-more-energy.json: GetMoreEnergyScreen.timeLeftLocalizedString: names UI/ENERGY_FULL, which fits fullLocalizedString and not this field, while fullLocalizedString names UI/NEXT_ENERGY'
   'config/shop/offers.json' '"iapId": "diamonds_500"' '"iapId": "diamonds_80"'
   'config/shop/offers.json: diamond-heap: prices.0.iapId: the price of the offer "diamond-heap" has the name "diamonds_80", which the price of the offer "diamond-handful" has too'
+  'templates/windows/get-more-energy.json' '"rewardEnergyText": "Pack/Count"' '"rewardEnergyText": "Pack/Counter"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.rewardEnergyText: there is no object "Pack/Counter"; the nearest are: Pack/Count, Video/Count'
+  'scenes/ingame.json' '"VignetteHandler": { "volume": "." }' '"VignetteHandler": { "volume": ".." }'
+  'scenes/ingame.json: Camera.VignetteHandler.volume: ".." climbs from Camera to the scene In Game Scene itself, which is not an object with a Camera'
+  'config/animation/hero.json' '"fallback": "idle"' '"fallback": "stand"'
+  'config/animation/hero.json: fallback: no state is named "stand"; the states are: death, landing'
+  'config/animation/hero.json' '{ "name": "jump",' '{ "name": "landing",'
+  'config/animation/hero.json: states.2.name: there must be exactly one state named "landing"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -344,5 +344,6 @@ scenes/ingame.json@s/"LockCameraZ": {},/"LockCameraZ": {}, "WaveManager": {},/@s
 scenes/boot.json@/"SDK Canvas": "templates\/sdk\/canvas",/d@scenes/boot.json: SDK Canvas.Scene Transition: there is no SceneTransitionView, which the game finds in scenes/boot
 templates/sdk/canvas.json@s/"NoInternetWindow"/"RetiredWindow"/;s#"templates/sdk/no-internet-window"#{ "CanvasGroup": {} }#@templates/sdk/canvas.json: No Internet Window: there is no NoInternetWindow, which the game finds in scenes/boot
 config/sdk/core-config.json@s/"sceneName": "App Scene"/"sceneName": "Metagame Scene"/@config/sdk/core-config.json: entrySceneRef.sceneName: the scene in scenes/app is not named "Metagame Scene" but "App Scene"
+scenes/ingame.json@s|"Wave Countdown": "templates/level/countdown"|&, "Wave Countdown 2": "templates/level/countdown"|@scenes/ingame.json: Wave Countdown 2: a second WaveCountDownController in scenes/ingame, where the game takes the one at Wave Countdown/Display for its only one
 TABLE
 ((failures == 0))

@@ -8,44 +8,46 @@
 #     dropped (as a step's start conditions and skips, which must keep its base's), null in place of an object, a list
 #     or a text that the game shows, or "" in place of such a text (a title or a name too), a member null that takes
 #     back nothing (in an object written in a list too) or an "extends" made null, an entry copied (or made to extend
-#     the first), and one doubled or made to name another's in a list that names each thing once (levels, tabs,
-#     services, lost levels' categories, shop categories, targets, scaled parts, upgrade receivers and tables, stat
-#     panels, worn-item places, requirement texts, a map row's dot groups, the upgrade screen's towers, the building
-#     list, badge kinds, debuff type names, an id context's ids, an offer card's prices and contents, the banners that
-#     the level's camera keeps below, particle containers' systems, a flight's particle systems, a clip track's parts, a
-#     projectile's rune looks, the sound channels' master levels, the notifications' names, an item's or a reward's
-#     patches and level aspects, a game mode's and a level's actions, the town house's medals, the item classes, a level
-#     card's frames by colour, the icons or the tweens that a window plays each of, and the lists of children below), or
-#     one left out of a list of children that the code lays out, fills or drives each of (the map's floor pieces, the
-#     event and deck cards, the special offer panels, an item panel's slots, the equip and fuse screens' panels, an
-#     offer's views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels, the forge's
-#     previews, the pause window's sections), and a list that the code walks by a fixed count (a reward's three stars, a
-#     gained item's tags by rarity, an item sample's frames and pictures, the login chain's seven days and its page's
-#     day tiles) cut or lengthened;
+#     the first), a child copied (a scene's part placed twice under two keys too), and one doubled or made to name
+#     another's in a list that names each thing once (levels, tabs, services, lost levels' categories, shop categories,
+#     targets, scaled parts, upgrade receivers and tables, stat panels, worn-item places, requirement texts, a map row's
+#     dot groups, the upgrade screen's towers, the building list, badge kinds, debuff type names, an id context's ids,
+#     an offer card's prices and contents, the banners that the level's camera keeps below, particle containers'
+#     systems, a flight's particle systems, a clip track's parts, a projectile's rune looks, the sound channels' master
+#     levels, the notifications' names, an item's or a reward's patches and level aspects, a game mode's and a level's
+#     actions, the town house's medals, the item classes, a level card's frames by colour, the icons or the tweens that
+#     a window plays each of, and the lists of children below), or one left out of a list of children that the code lays
+#     out, fills or drives each of (the map's floor pieces, the event and deck cards, the special offer panels, an item
+#     panel's slots, the equip and fuse screens' panels, an offer's views and prices, a shop category's cards, a chest
+#     chain's chests, the rarity and stat panels, the forge's previews, the pause window's sections), and a list that
+#     the code walks by a fixed count (a reward's three stars, a gained item's tags by rarity, an item sample's frames
+#     and pictures, the login chain's seven days and its page's day tiles) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's, an
 #     objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
-#     categories, a reward's avoided elements), a variant that fields ask for renamed in its file, or made to show
-#     another's group in place of its own, a key of a map that the code looks up by an enum's names (a level type's
-#     look, a card colour's frame) respelt or its entry removed, a number made 0, negative, huge, a half or a text, a
-#     value of the wrong kind, a margin's or an anchor's four numbers cut to three, a bad colour, a variant's colour a
-#     shade off one that its picture draws, a canvas in the world scaled a hundred times, and so an object's scale or
-#     one that a tween goes to or starts from (with its property left out too), one axis of it, or one that a component
-#     gives (a tile's, a map enemy's, a character's in a menu, a map tile layer's), another one's id, a tag or a layer
-#     swapped, a chance as a percentage, a number that the code waits on, moves by, multiplies by, pays or sizes with
-#     made negative or ten thousand times as large (in a template's or a scene's component too: a text's size, a
-#     particle's speed, size or lifetime, a camera's width or clearance, a collider's radius, a hit box's share, a
-#     tint's strength, a throw's scatter, a highlight's size; a sound's delay, a notification's hours; a tutorial's wood
-#     or the counts that it waits for; a pay-once button's price, a daily offer's amount or rarity, the upgrade screen's
-#     placeholders, the cheats' amounts), a fuse window's rarity step past one, a curve's last key past its end (in
-#     seconds or frames) or before its start, a marching line's dotSpacing made 0, the purchase sheet sorted beneath the
-#     busy window, a [min, max] range or an anchor's corners written backwards, or 0 where that is too small to see or
-#     touch, a wave of thousands or of days, a wave's lane moved to a digit that the map places no spawn point at or
-#     that no spawn point has, a tutorial's jump or an objective's step out of its steps, a chained objective's step
-#     whose count is not above the last, an upgrade cost's row or a rarity's maxLevel below the one before, a daily or
-#     weekly quest's count that its period cannot meet, a level (a tutorial's, a special offer's), wave count or energy
-#     price that play cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a
-#     unit of its starting state) moved off the map, an offer given twice in one place, a text style's or an animation
-#     state's name or offset, or the state that a unit's machine plays, a dialogue's line or an NPC, respelt by case;
+#     categories, a reward's avoided elements), an object's own path "." made its parent's "..", a variant that fields
+#     ask for renamed in its file, or made to show another's group in place of its own, a key of a map that the code
+#     looks up by an enum's names (a level type's look, a card colour's frame) respelt or its entry removed, a number
+#     made 0, negative, huge, a half or a text, a value of the wrong kind, a margin's or an anchor's four numbers cut to
+#     three, a bad colour, a variant's colour a shade off one that its picture draws, a canvas in the world scaled a
+#     hundred times, and so an object's scale or one that a tween goes to or starts from (with its property left out
+#     too), one axis of it, or one that a component gives (a tile's, a map enemy's, a character's in a menu, a map tile
+#     layer's), another one's id, a tag or a layer swapped, a chance as a percentage, a number that the code waits on,
+#     moves by, multiplies by, pays or sizes with made negative or ten thousand times as large (in a template's or a
+#     scene's component too: a text's size, a particle's speed, size or lifetime, a camera's width or clearance, a
+#     collider's radius, a hit box's share, a tint's strength, a throw's scatter, a highlight's size; a sound's delay, a
+#     notification's hours; a tutorial's wood or the counts that it waits for; a pay-once button's price, a daily
+#     offer's amount or rarity, the upgrade screen's placeholders, the cheats' amounts), a fuse window's rarity step
+#     past one, a curve's last key past its end (in seconds or frames) or before its start, a marching line's dotSpacing
+#     made 0, the purchase sheet sorted beneath the busy window, a [min, max] range or an anchor's corners written
+#     backwards, or 0 where that is too small to see or touch, a wave of thousands or of days, a wave's lane moved to a
+#     digit that the map places no spawn point at or that no spawn point has, a tutorial's jump or an objective's step
+#     out of its steps, a chained objective's step whose count is not above the last, an upgrade cost's row or a
+#     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet, a level (a
+#     tutorial's, a special offer's), wave count or energy price that play cannot reach, a level that another mode
+#     plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, an offer
+#     given twice in one place, a text style's or an animation state's name or offset, the state that an animation set
+#     falls back to or plays another over, or the state that a unit's machine plays, a dialogue's line or an NPC,
+#     respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's or a chest's points or a spawn locator's name made another real one; a building's unit id made

@@ -183,7 +183,9 @@ def misspell_value_sites(file):
 
 def misspell_value(random_source, file, node):
     old = eval_string(file.text_of(node.start))
-    if '/' in old and random_source.randrange(2):  # a path: its last part
+    if old == '.' and random_source.randrange(2):  # an object's own path, its dot doubled: its parent's
+        new = '..'
+    elif '/' in old and random_source.randrange(2):  # a path: its last part
         head, _, tail = old.rpartition('/')
         new = head + '/' + misspell(random_source, tail or 'x')
     else:
@@ -1632,14 +1634,17 @@ def template_reference(random_source, file, node):
 
 
 def copied_child_sites(file):
+    """A child written in place; in a scene, also one that names its template, as the wave countdown."""
     if not file.path.startswith(('templates/', 'scenes/')):
         return []
-    return [n for n in members(file) if n.kind == 'object' and n.parent.key is not None
+    kinds = ('object', 'string') if file.path.startswith('scenes/') else ('object',)
+    return [n for n in members(file) if n.kind in kinds and n.parent.key is not None
             and file.key_name(n.parent) == 'children' and '/' not in file.key_name(n)]
 
 
 def copied_child(random_source, file, node):
-    """A child copied under a new key beside it, with all it holds, as one copies a tab to make another."""
+    """A child copied under a new key beside it, with all it holds, as one copies a tab to make another, or a scene's
+    part placed twice."""
     key = file.key_name(node)
     entry = file.text[file.offset(node.key):file.end_offset(node.end)]
     copy = quote(key + '2') + entry[len(file.text_of(node.key)):]
@@ -2471,13 +2476,15 @@ PLAYED_NAME_KEYS = ('style', 'rarityStyle', 'rarityStyleLocked', 'jumpStateAnima
 
 
 def played_name_sites(file):
-    """A text style's name, an animation state's name or the float that shifts it (its offset), or a field that names
-    the state that a state machine, a dialogue's line or an NPC plays."""
+    """A text style's name, an animation state's name or the float that shifts it (its offset), the state that an
+    animation set falls back to or plays another over, or a field that names the state that a state machine, a
+    dialogue's line or an NPC plays."""
     if not file.path.startswith(('templates/', 'scenes/', 'config/')):
         return []
+    set_keys = ('fallback', 'over') if file.path.startswith('config/animation/') else ()
     return [n for n in file.nodes if n.kind == 'string' and n.key is not None
             and re.match(r'^[A-Za-z]', eval_string(file.text_of(n.start)))
-            and (file.key_name(n) in PLAYED_NAME_KEYS or file.key_name(n).endswith('AnimationParam')
+            and (file.key_name(n) in PLAYED_NAME_KEYS + set_keys or file.key_name(n).endswith('AnimationParam')
                  or (file.key_name(n) in ('name', 'offset') and n.parent.parent is not None
                      and n.parent.parent.key is not None and file.key_name(n.parent.parent) == 'states'))]
 

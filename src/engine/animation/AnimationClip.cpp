@@ -14,18 +14,26 @@ namespace engine {
 REGISTER_TYPE(AnimationClip, AnimationSet);
 
 void AnimationSet::OnLoaded() {
-  const auto expectState = [this](const std::string& name) {
-    if (!name.empty() && std::ranges::count(states, name, &AnimationState::name) != 1) {
-      throw ContentError("there must be exactly one state named \"" + name + "\"");
-    }
-  };
-
-  expectState(fallback);
+  std::vector<std::string> names;
   for (const AnimationState& state : states) {
     if (!state.clip) throw ContentError("the state \"" + state.name + "\" has no \"clip\"");
-    expectState(state.name);
-    expectState(state.over);
+    if (std::ranges::count(names, state.name)) {
+      Assets::RefuseValue(&state.name, fmt::format("states.{}.name", names.size()),
+                          "there must be exactly one state named \"" + state.name + "\"");
+    }
+    names.push_back(state.name);
   }
+  // A field that names a state is told where it is written, with the names nearest to it.
+  const auto expectState = [&](const std::string& name, const std::string& field) {
+    if (name.empty() || std::ranges::count(names, name)) return;
+    const std::vector<std::string> nearest = Nearest(name, names);
+    Assets::RefuseValue(
+        &name, field,
+        fmt::format("no state is named \"{}\"; {}: {}", name, nearest.empty() ? "the states are" : "the nearest are",
+                    fmt::join(nearest.empty() ? names : nearest, ", ")));
+  };
+  expectState(fallback, "fallback");
+  for (std::size_t i = 0; i < states.size(); ++i) expectState(states[i].over, fmt::format("states.{}.over", i));
 }
 
 namespace {

@@ -29,9 +29,9 @@ std::vector<std::string_view> SplitArguments(std::string_view list) {
   return arguments;
 }
 
-/// Edits that turn one text into the other, where a change of case costs nothing and two neighbours swapped, the slip
-/// of a hand, cost one edit as a letter dropped or changed does.
-std::size_t Distance(std::string_view from, std::string_view to) {
+}  // namespace
+
+std::size_t EditDistance(std::string_view from, std::string_view to) {
   const auto same = [](char one, char other) {
     return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
   };
@@ -50,8 +50,6 @@ std::size_t Distance(std::string_view from, std::string_view to) {
   }
   return row.back();
 }
-
-}  // namespace
 
 std::string QualifiedTypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -114,7 +112,9 @@ bool AreRespellings(std::string_view one, std::string_view other) {
   return one != other && Folded(one) == Folded(other);
 }
 
-bool AreOneSlipApart(std::string_view one, std::string_view other) { return one != other && Distance(one, other) <= 1; }
+bool AreOneSlipApart(std::string_view one, std::string_view other) {
+  return one != other && EditDistance(one, other) <= 1;
+}
 
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
@@ -123,11 +123,14 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
     // A name is not its own nearest: where it is among the known ones, as a misspelt key in its own table, the others
     // are what it may have been meant as.
     if (id == name) continue;
-    if (const std::size_t distance = Distance(name, id); distance <= farthest) ranked.emplace_back(distance, id);
+    if (const std::size_t distance = EditDistance(name, id); distance <= farthest) ranked.emplace_back(distance, id);
   }
   std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, std::string>::first);
+  // A name that the list holds twice, as two objects of one name, is one candidate.
   std::vector<std::string> nearest;
-  for (const auto& [distance, id] : ranked | std::views::take(3)) nearest.push_back(id);
+  for (const auto& [distance, id] : ranked) {
+    if (nearest.size() < 3 && std::ranges::find(nearest, id) == nearest.end()) nearest.push_back(id);
+  }
   return nearest;
 }
 

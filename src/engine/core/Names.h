@@ -25,8 +25,12 @@ std::string TypeName() {
 /// ("metagame::TutorialConfig" and "ingame::TutorialConfig"), each after its article.
 std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other);
 
-/// The names that are closest to a misspelt one, nearest first: at most three, and never the name itself. A change of
-/// case costs nothing, and a letter dropped, added, changed or swapped with its neighbour costs one.
+/// Edits that turn one text into the other, where a change of case costs nothing and two neighbours swapped, the slip
+/// of a hand, cost one edit as a letter dropped or changed does.
+std::size_t EditDistance(std::string_view from, std::string_view to);
+
+/// The names that are closest to a misspelt one, nearest first: at most three, each once, and never the name itself. A
+/// change of case costs nothing, and a letter dropped, added, changed or swapped with its neighbour costs one.
 std::vector<std::string> Nearest(std::string_view name, const std::vector<std::string>& known);
 
 /// Whether two names are one slip of the hand apart: a letter dropped, added, changed or swapped with its neighbour,

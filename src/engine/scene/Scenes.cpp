@@ -146,6 +146,25 @@ std::string WhereSecondIsPut(const Component& secondComponent, const Component& 
   return second.Path();
 }
 
+/// A component's object by its path below the root of its tree: "Wave Countdown/Display".
+std::string PathInTree(const Component& component) {
+  std::string path;
+  for (const Transform* up = &component.GetTransform(); up->Parent(); up = up->Parent()) {
+    path = path.empty() ? std::string(up->Name()) : fmt::format("{}/{}", up->Name(), path);
+  }
+  return path;
+}
+
+struct OneInAScene {
+  std::string component;
+  std::vector<const Component*> (*find)(const GameObject& root);
+};
+
+std::vector<OneInAScene>& OnesInAScene() {
+  static std::vector<OneInAScene> declared;
+  return declared;
+}
+
 void CheckScenesHoldWhatTheCodeNeeds() {
   std::vector<Unmet> unmet;                                  // by object, in the order of the first declaration of each
   std::vector<std::pair<std::string, std::string>> seconds;  // where each was put, and its fault
@@ -178,9 +197,22 @@ void CheckScenesHoldWhatTheCodeNeeds() {
     else
       same->push_back(&requirement);
   }
+  for (const std::string& scene : Assets::List("scenes")) {
+    const GameObject& root = Assets::Load<GameObject>(scene);
+    for (const OneInAScene& declared : OnesInAScene()) {
+      const std::vector<const Component*> found = declared.find(root);
+      for (const Component* second : found | std::views::drop(1)) {
+        std::string where = WhereSecondIsPut(*second, *found.front());
+        std::string fault = fmt::format("{}: a second {} in {}, where the game takes the one at {} for its only one",
+                                        where, declared.component, scene, PathInTree(*found.front()));
+        seconds.emplace_back(std::move(where), std::move(fault));
+      }
+    }
+  }
   std::vector<std::string> faults;
   for (const Unmet& group : unmet) faults.push_back(FaultOf(group, Assets::Load<GameObject>(group.front()->scene)));
   // A template put where another belongs is one slip: it lacks what that one holds, and brings a second of its own.
+  // So is one put twice, whatever number of the scene's own parts it brings again.
   for (const auto& [where, fault] : seconds) {
     const std::string prefix = where + ": ";
     if (std::ranges::none_of(faults, [&](const std::string& told) { return told.starts_with(prefix); }))
@@ -420,6 +452,10 @@ void Scenes::RequireMadeWith(std::string owner, std::string field, std::string m
                              bool (*gives)(const Component& made)) {
   MadeWiths().push_back(
       {std::move(owner), std::move(field), std::move(made), std::move(part), std::move(why), isMade, follow, gives});
+}
+
+void Scenes::DeclareOneInAScene(std::string component, std::vector<const Component*> (*find)(const GameObject& root)) {
+  OnesInAScene().push_back({std::move(component), find});
 }
 
 void Scenes::DeclareRole(std::string role, std::string component, bool (*holds)(const GameObject& root)) {

@@ -51,6 +51,17 @@ enum class LoadMode { Single, Additive };
     return found;                                                                                                \
   }))
 
+/// Declares that a scene has at most one component of `Class`, which the code takes to be the scene's own: one that a
+/// service keeps in its single place, or that answers the bus by drawing and sounding, as the wave countdown, which a
+/// second would do twice over. content-check, and the game as it boots, refuse a second one in any scene where it was
+/// put, as a template placed again under another key. REQUIRE_IN_SCENE says so of what it declares already.
+#define ONE_IN_A_SCENE(Class)                                                                                      \
+  RUN_AT_START(::engine::Scenes::DeclareOneInAScene(#Class, [](const GameObject& root) {                           \
+    std::vector<const Component*> found;                                                                           \
+    for (const Class* held : root.GetComponentsInChildren<Class>(/*includeInactive=*/true)) found.push_back(held); \
+    return found;                                                                                                  \
+  }))
+
 /// Declares that a component of `Class` does nothing unless the nearest `Owner` above it (or beside it) lists it in
 /// its `field`, a list of Refs, as a window lists its tabs and drives only those. content-check refuses, in every
 /// template and scene, one that no owner lists, against the object that put it there; one at a template's own root
@@ -115,6 +126,7 @@ enum class LoadMode { Single, Additive };
 /// The loaded scenes. A scene is named by its path ("scenes/app") or by the "name" in its file ("App Scene").
 namespace Scenes {
 
+void DeclareOneInAScene(std::string component, std::vector<const Component*> (*find)(const GameObject& root));
 void Require(std::string scene, std::string object, std::string component,
              std::vector<const Component*> (*find)(const GameObject& root));
 

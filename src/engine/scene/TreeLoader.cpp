@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <ranges>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -214,24 +216,115 @@ Transform* FindNear(Transform* from, std::string_view path) {
   return nullptr;
 }
 
-/// The objects of the tree whose names are nearest to a misspelt one, with the files that wrote them.
-std::string NearestObjects(const Transform& from, std::string_view name) {
-  const Transform* root = &from;
-  while (root->Parent()) root = root->Parent();
-  std::vector<const Transform*> objects{root};
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    for (const Transform* child : objects[i]->Children()) objects.push_back(child);
+/// The file in which a value was written.
+std::string_view FileOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::string_view step = root->step;
+  return step.substr(0, step.find(".json"));
+}
+
+/// Whether a path's steps find an object along its way down: its name last, and the others among the names above it,
+/// in their order.
+bool LiesAlong(const Transform& object, const std::vector<std::string_view>& steps) {
+  if (steps.empty() || object.Name() != steps.back()) return false;
+  std::size_t left = steps.size() - 1;
+  for (const Transform* up = object.Parent(); up && left > 0; up = up->Parent()) {
+    if (up->Name() == steps[left - 1]) --left;
   }
-  std::vector<std::string> names;
-  for (const Transform* object : objects) names.push_back(object->Name());
-  std::vector<std::string> nearest;
-  for (const std::string& near : Nearest(name.substr(name.rfind('/') + 1), names)) {
-    for (const Transform* object : objects) {
-      if (object->Name() != near) continue;
-      const std::string written = Assets::WhereWritten(object->GetGameObject());
-      nearest.push_back(written.empty() ? object->GetGameObject().Path()
-                                        : fmt::format("{} ({})", object->GetGameObject().Path(), written));
+  return left == 0;
+}
+
+/// The shortest path of at least `least` steps by which a field of `from` finds `object` and no namesake of it among
+/// `objects` lies along: its name after as few of the names above it, the nearest first, as tell it from the others;
+/// else the first that finds it, or its whole path.
+std::string ShortestPathTo(Transform& from, const Transform& object, std::size_t least,
+                           const std::vector<Transform*>& objects) {
+  std::vector<std::string_view> above;  // the nearest first, without the root
+  for (const Transform* up = object.Parent(); up && up->Parent(); up = up->Parent()) above.push_back(up->Name());
+  const std::size_t tried = std::min<std::size_t>(above.size(), 8);
+  std::string finding;
+  for (std::size_t steps = std::min(least, tried + 1) - 1; steps <= tried; ++steps) {
+    for (unsigned chosen = 0; chosen < (1u << tried); ++chosen) {
+      if (static_cast<std::size_t>(std::popcount(chosen)) != steps) continue;
+      std::vector<std::string_view> path;
+      for (std::size_t i = tried; i-- > 0;) {
+        if (chosen & (1u << i)) path.push_back(above[i]);
+      }
+      path.push_back(object.Name());
+      const std::string written = fmt::format("{}", fmt::join(path, "/"));
+      if (FindNear(&from, written) != &object) continue;
+      const bool isAlone = std::ranges::none_of(
+          objects, [&](const Transform* other) { return other != &object && LiesAlong(*other, path); });
+      if (isAlone) return written;
+      if (finding.empty()) finding = written;
     }
+  }
+  if (!finding.empty()) return finding;
+  std::string path(object.Name());
+  for (const std::string_view name : above) path = fmt::format("{}/{}", name, path);
+  return path;
+}
+
+/// The objects of the tree that a misspelt path may have meant, nearest first, each once: by the edits that turn the
+/// path into the object's name after the names above it, each step of the path matched to the nearest of those above
+/// the one before; of two as near, the one closer to `from` in the tree, its own parent's child first. Each is told by
+/// the shortest path that finds it with as many steps as the misspelt one, and by the file that wrote it where that is
+/// not `file`.
+std::string NearestObjects(Transform& from, std::string_view path, std::string_view file) {
+  std::vector<std::string_view> steps;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    if (const std::string_view step = path.substr(start, slash - start); step != "." && step != "..") {
+      steps.push_back(step);
+    }
+    start = slash + 1;
+  }
+  if (steps.empty()) return "";
+  Transform* root = &from;
+  while (root->Parent()) root = root->Parent();
+  std::vector<Transform*> objects{root};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (Transform* child : objects[i]->Children()) objects.push_back(child);
+  }
+  std::vector<const Transform*> fromWay;
+  for (const Transform* up = &from; up; up = up->Parent()) fromWay.push_back(up);
+  struct Ranked {
+    std::size_t edits;
+    std::size_t climb;
+    const Transform* object;
+  };
+  std::vector<Ranked> ranked;
+  const std::size_t farthest = std::max<std::size_t>(2, steps.back().size() / 3);
+  for (const Transform* object : objects) {
+    std::size_t edits = EditDistance(steps.back(), object->Name());
+    if (edits > farthest) continue;
+    const Transform* up = object->Parent();
+    for (std::size_t i = steps.size() - 1; i-- > 0;) {
+      const Transform* best = nullptr;
+      std::size_t bestEdits = steps[i].size();
+      for (const Transform* above = up; above; above = above->Parent()) {
+        if (const std::size_t each = EditDistance(steps[i], above->Name()); each < bestEdits) {
+          bestEdits = each;
+          best = above;
+        }
+      }
+      edits += bestEdits;
+      if (best) up = best->Parent();
+    }
+    std::size_t climb = 0;
+    for (const Transform* way = object; std::ranges::find(fromWay, way) == fromWay.end(); way = way->Parent()) ++climb;
+    ranked.push_back({edits, climb, object});
+  }
+  std::ranges::stable_sort(ranked, [](const Ranked& one, const Ranked& other) {
+    return std::tie(one.edits, one.climb) < std::tie(other.edits, other.climb);
+  });
+  std::vector<std::string> nearest;
+  for (const Ranked& each : ranked | std::views::take(3)) {
+    std::string told = ShortestPathTo(from, *each.object, steps.size(), objects);
+    const JsonPlace* place = Assets::PlaceWritten(each.object->GetGameObject());
+    if (place && FileOf(*place) != file) told += fmt::format(" ({})", Documents::Describe(*place));
+    nearest.push_back(std::move(told));
   }
   return nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "));
 }
@@ -264,12 +357,27 @@ void AddNames(std::string name, const Json& child, std::set<std::string, std::le
   }
 }
 
-/// The file in which a value was written.
-std::string_view FileOf(const JsonPlace& place) {
-  const JsonPlace* root = &place;
-  while (root->parent) root = root->parent;
-  const std::string_view step = root->step;
-  return step.substr(0, step.find(".json"));
+/// A path's ".." climbs to the parent of the object before it. Past its tree's root it reaches nothing, and to the root
+/// of a scene's file it reaches the scene itself, whose objects are that root's children: no object that a field
+/// could name.
+void ThrowIfClimbsOut(std::string_view path, const Transform& from, const std::type_info& type) {
+  const Transform* reached = &from;
+  std::string_view rest = path;
+  while (rest == ".." || rest.starts_with("../")) {
+    if (!reached->Parent()) {
+      throw ContentError(fmt::format("\"{}\" climbs above {}, the root of its tree, to nothing: no object with a {}",
+                                     path, reached->GetGameObject().Path(), TypeName(type)));
+    }
+    reached = reached->Parent();
+    rest = rest.substr(std::min<std::size_t>(3, rest.size()));
+  }
+  const JsonPlace* place = Assets::PlaceWritten(reached->GetGameObject());
+  if (reached == &from || reached->Parent() || !rest.empty() || !place || !FileOf(*place).starts_with("scenes/"))
+    return;
+  throw ContentError(
+      fmt::format("\"{}\" climbs from {} to the scene {} itself, which is not an object with a {}: the "
+                  "scene's objects are the children that its file writes",
+                  path, from.Name(), reached->Name(), TypeName(type)));
 }
 
 GameObject& FindReferenced(const std::string& path, const Reader& reader, const Json& written) {
@@ -292,8 +400,9 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
         fmt::format("{} has no object \"{}\"", reader.object->Path(), path));
   }
   if (!found) {
+    const std::string_view file = written.Place() ? FileOf(*written.Place()) : std::string_view();
     throw ContentError(fmt::format("there is no object \"{}\"{}", path,
-                                   reader.object ? NearestObjects(reader.object->GetTransform(), path) : ""));
+                                   reader.object ? NearestObjects(reader.object->GetTransform(), path, file) : ""));
   }
   return found->GetGameObject();
 }
@@ -644,6 +753,8 @@ void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object,
 Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type) {
   if (json.IsNull()) return nullptr;
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
+  if (json.IsString() && reader.object)
+    ThrowIfClimbsOut(WithoutLabel(json.AsString()), reader.object->GetTransform(), type);
   GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader, json)
                                        : detail::ReadInlineTemplate(json, reader);
   NamedByFields().insert(&object);

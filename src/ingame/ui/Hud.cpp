@@ -223,5 +223,9 @@ class WaveCompleteMessageController final : public Component {
 };
 
 REGISTER_TYPE(InGameCanvasFadeController, NextWaveButton, WaveProgressBarController, WaveCompleteMessageController);
+// Each answers the waves' events on the HUD: a second would show and start them twice.
+ONE_IN_A_SCENE(NextWaveButton);
+ONE_IN_A_SCENE(WaveProgressBarController);
+ONE_IN_A_SCENE(WaveCompleteMessageController);
 
 }  // namespace ingame

@@ -66,5 +66,6 @@ class WaveCountDownController final : public Component {
 };
 
 REGISTER_TYPE(WaveCountDownController);
+ONE_IN_A_SCENE(WaveCountDownController);  // two would drum and sound each second twice
 
 }  // namespace ingame

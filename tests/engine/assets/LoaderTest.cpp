@@ -233,8 +233,7 @@ TEST(Loader, RefusesEachMistakeByFileAndField) {
       {{{"templates/pointing",
          R"({"LoaderView": {"anchor": ".", "target": "Lbael"}, "children": {"Label": {"extends": "templates/_viewing"}}})"},
         {"templates/_viewing", R"({"LoaderView": {"anchor": "."}})"}},
-       "templates/pointing.json: LoaderView.target: there is no object \"Lbael\"; the nearest are: pointing/Label "
-       "(templates/pointing.json: Label)"},
+       "templates/pointing.json: LoaderView.target: there is no object \"Lbael\"; the nearest are: Label"},
 
       // A bounded list of numbers is refused at the entry out of bounds, where it was written; and when required,
       // empty.
