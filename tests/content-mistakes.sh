@@ -2,7 +2,8 @@
 # content-mistakes.sh CONTENT-CHECK PLAYTEST: each mistake that only shows in play, made in a copy of the game's
 # content, is refused by content-check with the file and field or the table and entry that it is in; one that the game
 # would follow into a null reference is refused by the game too, as it boots, with the same words, and it ends without
-# crashing.
+# crashing; one that shows only as the game makes it, as an object that makes itself again, stops the game with its
+# chain, without crashing.
 set -euo pipefail
 check=$(realpath "$1")
 playtest=$(realpath "$2")
@@ -17,21 +18,24 @@ refuses() { # WHO STATUS OUTPUT MESSAGE: whether it ended with 1, saying MESSAGE
     failures=$((failures + 1))
   fi
 }
-# the file @ a sed script for it, or "delete" @ what content-check says; the second table's rows are also played
+# the file @ a sed script for it, or "delete" @ what content-check says; the second table's rows are also played, and
+# the third's only played, as they show only once the game makes what content wrote
 check_each() {
-  local boots=$1
+  local mode=$1 play='start-level Main 1\nautoplay\n' told='The game could not start'
+  [[ $mode == plays ]] && play='skip-first-session\nwait 2\n' told='The game could not go on'
   while IFS='@' read -r file script message; do
     rm -rf "$folder/content" "$folder/data" && cp -al content "$folder/content"
     rm "$folder/content/$file"
     [[ $script == delete ]] || sed "$script" "content/$file" >"$folder/content/$file"
     status=0
-    output=$("$check" "$folder/content" 2>&1) || status=$?
-    refuses content-check "$status" "$output" "$message"
-    [[ $boots == boots ]] || continue
+    if [[ $mode != plays ]]; then
+      output=$("$check" "$folder/content" 2>&1) || status=$?
+      refuses content-check "$status" "$output" "$message"
+    fi
+    [[ $mode == only ]] && continue
     status=0
-    output=$(printf 'start-level Main 1\nautoplay\n' |
-      "$playtest" --content "$folder/content" --data-dir "$folder/data" - 2>&1) || status=$?
-    refuses "the game" "$status" "$output" "The game could not start: $message"
+    output=$(printf "$play" | "$playtest" --content "$folder/content" --data-dir "$folder/data" - 2>&1) || status=$?
+    refuses "the game" "$status" "$output" "$told: $message"
   done
 }
 
@@ -345,5 +349,10 @@ scenes/boot.json@/"SDK Canvas": "templates\/sdk\/canvas",/d@scenes/boot.json: SD
 templates/sdk/canvas.json@s/"NoInternetWindow"/"RetiredWindow"/;s#"templates/sdk/no-internet-window"#{ "CanvasGroup": {} }#@templates/sdk/canvas.json: No Internet Window: there is no NoInternetWindow, which the game finds in scenes/boot
 config/sdk/core-config.json@s/"sceneName": "App Scene"/"sceneName": "Metagame Scene"/@config/sdk/core-config.json: entrySceneRef.sceneName: the scene in scenes/app is not named "Metagame Scene" but "App Scene"
 scenes/ingame.json@s|"Wave Countdown": "templates/level/countdown"|&, "Wave Countdown 2": "templates/level/countdown"|@scenes/ingame.json: Wave Countdown 2: a second WaveCountDownController in scenes/ingame, where the game takes the one at Wave Countdown/Display for its only one
+TABLE
+
+# An object that makes itself again as it is made.
+check_each plays <<'TABLE'
+templates/heroes/item-effects.json@s|"golden": { "extends": "./_glow"|"golden": { "extends": "templates/windows/equip-hero"|@templates/heroes/model.json makes templates/heroes/model.json again inside its own making, at its Flip/Figure/head/HelmetGolden/Stage/Feet/Hero, from templates/windows/equip-hero.json: Stage.Feet.Hero
 TABLE
 ((failures == 0))

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Desktop.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -20,6 +23,57 @@ std::vector<Doomed> doomed;
 Transform* ParentOrScene(Transform* parent) {
   if (parent && parent->IsDestroyed()) throw std::logic_error(parent->Name() + " is destroyed and takes no children");
   return parent ? parent : &Scenes::ForNewObjects().Root();
+}
+
+/// The originals whose copies are being made, outermost first, with each copy once its objects are there: a hook of a
+/// copy may make more while it is made.
+struct BeingCopied {
+  const GameObject* original;
+  const GameObject* copy;
+};
+std::vector<BeingCopied> beingCopied;
+
+std::string Named(const GameObject& object) {
+  const std::string where = Assets::WhereWritten(object);
+  return where.empty() ? object.Path() : where;
+}
+
+/// What `original` holds where `copy` holds `place`, which is inside it; or null.
+const GameObject* Counterpart(const GameObject& original, const GameObject& copy, const Transform& place) {
+  std::vector<std::size_t> steps;
+  for (const Transform* at = &place; at != &copy.GetTransform(); at = at->Parent()) {
+    if (!at->Parent()) return nullptr;
+    steps.push_back(std::ranges::find(at->Parent()->Children(), at) - at->Parent()->Children().begin());
+  }
+  const Transform* found = &original.GetTransform();
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    if (*step >= found->Children().size()) return nullptr;
+    found = found->Children()[*step];
+  }
+  return &found->GetGameObject();
+}
+
+/// A copy of an original already on the way is one that makes itself again inside its own making, as a hero's model
+/// that holds a window which places that model: it never ends. The game tells the chain that content wrote, with the
+/// object that makes the original again, and ends, as the copy cannot be given; the throw unwinds the one asked for.
+void RefuseCopyLoop(const GameObject& original, const Transform* parent) {
+  const auto first = std::ranges::find(beingCopied, &original, &BeingCopied::original);
+  if (first == beingCopied.end()) return;
+  std::vector<std::string> chain;
+  for (auto made = first; made != beingCopied.end(); ++made) chain.push_back(Named(*made->original));
+  const BeingCopied& last = beingCopied.back();
+  const GameObject* maker = parent && last.copy ? Counterpart(*last.original, *last.copy, *parent) : nullptr;
+  // The maker's path below the copy tells which of the original's objects holds it, as the one that extends it.
+  const std::string inside =
+      maker && maker != last.original ? parent->GetGameObject().Path().substr(last.copy->Path().size() + 1) : ".";
+  const std::string fault = fmt::format(
+      "{} makes {} again inside its own making{}, so it would be made without end", fmt::join(chain, " makes "),
+      Named(original), maker ? fmt::format(", at its {}, from {}", inside, Named(*maker)) : std::string());
+  if (!Application::RequestedExitCode()) {
+    Desktop::ShowMessage(fmt::format("The game could not go on: {}", fault));
+    Application::Quit(EXIT_FAILURE);
+  }
+  throw ContentError(fault);
 }
 
 std::vector<std::string>& DeclaredTags() {
@@ -69,7 +123,13 @@ class TreeCopier {
   static GameObject& Copy(const GameObject& original, std::optional<Vec2> position, Transform* parent) {
     TreeCopier copier;
     Transform* home = ParentOrScene(parent);
+    RefuseCopyLoop(original, parent);
+    beingCopied.push_back({&original, nullptr});
+    const struct Made {
+      ~Made() { beingCopied.pop_back(); }
+    } made;
     GameObject& copy = copier.CopyStructure(original, nullptr);
+    beingCopied.back().copy = &copy;
     for (const auto& [from, to] : copier._components) {
       to->_typeInfo->fields(*to).CopyFrom(to->_typeInfo->fields(*from), copier._copies);
     }
