@@ -338,6 +338,13 @@ templates/ui/canvas.json@s/"safeArea": "."/"safeArea": ".."/@templates/ui/canvas
 config/units/monsters/bosses.json@s/"randomOffset": 1 }/"randomOffset": 1000 }/@config/units/monsters/bosses.json: bombardier-festive: combatBehaviour.randomOffset: 1000 is out of bounds; it must be from 0 to 30
 config/items/bases.json@s/"dodgeChanceToIncrease": 0.04/"dodgeChanceToIncrease": 4/@config/items/bases.json: _cape-uncommon: additiveEffectPatch.patches.0.dodgeChanceToIncrease: 4 is out of bounds; it must be from -1 to 1
 templates/wood/panel.json@s/"xSize": 2.2/"xSize": -2.2/@templates/wood/panel.json: HighlightTargetObject.xSize: -2.2 is out of bounds; it must be from 0 to 100
+config/services/app/energy.json@s#"getMoreEnergyCost": \[{ "currency": "config/currencies/diamonds"#"getMoreEnergyCost": [{ "currency": "config/currencies/energy"#@config/services/app/energy.json: getMoreEnergyCost.0.currency: "Energy" pays for a purchase that gives "Energy"
+config/shop/offers.json@s/"walletId": "Diamonds", "amount": 50 }/"walletId": "Coins", "amount": 50 }/@config/shop/offers.json: coin-sack: prices.0.walletId: "Coins" pays for a purchase that gives "Coins"
+config/items/classes.json@s/"upgradeCurrencyWalletId": "UpgradeCurrency Cape"/"upgradeCurrencyWalletId": "UpgradeCurrency Helmet"/@config/items/classes.json: cape: upgradeCurrencyWalletId: the upgradeCurrencyWalletId "UpgradeCurrency Helmet" is given by two entries of allItemClasses
+config/upgrades/buildings.json@s/"upgradeCurrencyWalletId": "UpgradeCurrency Cannon Tower 1"/"upgradeCurrencyWalletId": "UpgradeCurrency Varnel Tower 1"/@config/upgrades/buildings.json: cannon-tower: upgradeCurrencyWalletId: the upgradeCurrencyWalletId "UpgradeCurrency Varnel Tower 1" is given by two entries of metaGameBuildingUpgradeables
+config/services/app/upgrade.json@s/"Wood Mill 1", "Road Blocker"/"Wood Mill 2", "Road Blocker"/@config/services/app/upgrade.json: metaGameTowerUpgradeUnitIds.7: "Wood Mill 2" has no upgrades among metaGameBuildingUpgradeables
+config/objectives/daily-chests.json@s/{ "count": 100, "rewards"/{ "count": 1000, "rewards"/@config/objectives/daily-chests.json: objectives.0.chain.4.count: 1000 is out of bounds; it must be from 1 to 150, as the group's counts start again every day, and its quests pay at most 150 "Daily" points
+templates/windows/settings.json@s/"soundContext": "BackgroundMusic"/"soundContext": "Sfx"/@templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.setting: the row Sounds drives the setting Sfx_Master_Level too
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -15,13 +15,14 @@
 #     an offer card's prices and contents, the banners that the level's camera keeps below, particle containers'
 #     systems, a flight's particle systems, a clip track's parts, a projectile's rune looks, the sound channels' master
 #     levels, the notifications' names, an item's or a reward's patches and level aspects, a game mode's and a level's
-#     actions, the town house's medals, the item classes, a level card's frames by colour, the icons or the tweens that
-#     a window plays each of, and the lists of children below), or one left out of a list of children that the code lays
-#     out, fills or drives each of (the map's floor pieces, the event and deck cards, the special offer panels, an item
-#     panel's slots, the equip and fuse screens' panels, an offer's views and prices, a shop category's cards, a chest
-#     chain's chests, the rarity and stat panels, the forge's previews, the pause window's sections), and a list that
-#     the code walks by a fixed count (a reward's three stars, a gained item's tags by rarity, an item sample's frames
-#     and pictures, the login chain's seven days and its page's day tiles) cut or lengthened;
+#     actions, the town house's medals, the item classes' icons and scrolls, the buildings' blueprints, a level card's
+#     frames by colour, the icons or the tweens that a window plays each of, and the lists of children below), or one
+#     left out of a list of children that the code lays out, fills or drives each of (the map's floor pieces, the event
+#     and deck cards, the special offer panels, an item panel's slots, the equip and fuse screens' panels, an offer's
+#     views and prices, a shop category's cards, a chest chain's chests, the rarity and stat panels, the forge's
+#     previews, the pause window's sections), and a list that the code walks by a fixed count (a reward's three stars, a
+#     gained item's tags by rarity, an item sample's frames and pictures, the login chain's seven days and its page's
+#     day tiles) cut or lengthened;
 #   names and numbers: a key (a text table's too) or a name misspelt or of another case (a button's, a highlight's, an
 #     objective group's or an id context's that the code looks up, or one of a bare list of ids: a skip's unit
 #     categories, a reward's avoided elements), an object's own path "." made its parent's "..", a variant that fields
@@ -42,12 +43,12 @@
 #     backwards, or 0 where that is too small to see or touch, a wave of thousands or of days, a wave's lane moved to a
 #     digit that the map places no spawn point at or that no spawn point has, a tutorial's jump or an objective's step
 #     out of its steps, a chained objective's step whose count is not above the last, an upgrade cost's row or a
-#     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet, a level (a
-#     tutorial's, a special offer's), wave count or energy price that play cannot reach, a level that another mode
-#     plays, a thing that a level places (an offer, a stand, a unit of its starting state) moved off the map, an offer
-#     given twice in one place, a text style's or an animation state's name or offset, the state that an animation set
-#     falls back to or plays another over, or the state that a unit's machine plays, a dialogue's line or an NPC,
-#     respelt by case;
+#     rarity's maxLevel below the one before, a daily or weekly quest's count that its period cannot meet or a chest's
+#     that its quests cannot fill, a level (a tutorial's, a special offer's), wave count or energy price that play
+#     cannot reach, a level that another mode plays, a thing that a level places (an offer, a stand, a unit of its
+#     starting state) moved off the map, an offer given twice in one place, a text style's or an animation state's name
+#     or offset, the state that an animation set falls back to or plays another over, or the state that a unit's machine
+#     plays, a dialogue's line or an NPC, respelt by case;
 #   meaning: a unit's category, side or state machine, a lost level's category or reason, the category that a wave
 #     reward, an item's patch or a rune is for (for a rune, one of buildings without a rune slot), a shop category's
 #     template, a quest's or a chest's points or a spawn locator's name made another real one; a building's unit id made

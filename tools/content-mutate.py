@@ -1217,6 +1217,8 @@ def out_of_bounds(random_source, file, node):
     value, key = float(old), file.key_name(node)
     if key == 'count' and file.path in ('config/objectives/daily.json', 'config/objectives/weekly.json'):
         new = random_source.choice(['0', '-5', str(int(value) * 10000000)])  # a quest that a day or a week cannot meet
+    elif key == 'count' and file.path in ('config/objectives/daily-chests.json', 'config/objectives/weekly-chests.json'):
+        new = random_source.choice(['0', str(int(value) * 1000)])  # a chest that its period's quests cannot fill
     elif key in ('count', 'health'):
         new = random_source.choice(['0', '-5'])
     elif key == 'xPosition':
@@ -2245,8 +2247,9 @@ def other_givers(file, node):
 UNIT_FILES = ('config/units/buildings.json', 'config/units/monsters/bosses.json', 'config/units/monsters/melee.json',
               'config/units/monsters/ranged.json', 'config/units/monsters/jumpers.json')
 ONCE_GIVEN_KEYS = {'config/items/elements.json': 'assetName', 'config/services/metagame/chest.json': 'chestId',
-                   'config/items/classes.json': 'icon', 'config/arsenal/runes.json': 'icon',
-                   'config/items/rarities.json': 'slotIcon',
+                   'config/items/classes.json': ('icon', 'upgradeCurrencyWalletId'),
+                   'config/arsenal/runes.json': 'icon', 'config/items/rarities.json': 'slotIcon',
+                   'config/upgrades/buildings.json': 'upgradeCurrencyWalletId',
                    'config/services/app/sound.json': 'id', 'config/shop/hero-offers.json': 'heroSelectionId',
                    'config/gain-tiles.json': 'gainedWindowElementType', **{f: 'unitId' for f in UNIT_FILES}}
 
@@ -2268,7 +2271,8 @@ def once_given_others(file, node):
     """The ids that others of its kind give, which this one may be made to give too."""
     key, old = file.key_name(node), eval_string(file.text_of(node.start))
     if file.path in ONCE_GIVEN_KEYS:
-        if node.kind != 'string' or key != ONCE_GIVEN_KEYS[file.path]:
+        keys = ONCE_GIVEN_KEYS[file.path]
+        if node.kind != 'string' or key not in (keys if isinstance(keys, tuple) else (keys,)):
             return []
         return sorted({eval_string(file.text_of(n.start)) for n in members(file) if n is not node
                        and n.kind == 'string' and file.key_name(n) == key} - {old})

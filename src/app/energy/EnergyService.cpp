@@ -45,6 +45,12 @@ void EnergyService::Dispose() {
 void EnergyService::Check() const {
   if (regenerateSeconds <= 0.f) throw ContentError("regenerateSeconds must be above 0");
   if (getMoreEnergyCost.empty() || getMoreEnergyReward.empty()) throw ContentError("energy needs a cost and a reward");
+  std::vector<std::string> rewarded;
+  for (const CurrencyAmountData& reward : getMoreEnergyReward) rewarded.push_back(reward.WalletId());
+  for (std::size_t i = 0; i < getMoreEnergyCost.size(); ++i) {
+    RefusePaidInWhatItGives(getMoreEnergyCost[i].WalletId(), &getMoreEnergyCost[i].CurrencyField(),
+                            fmt::format("getMoreEnergyCost.{}.currency", i), rewarded, "its getMoreEnergyReward");
+  }
   // Refills stop at the cap, so a start that asks for more could be paid only with energy bought every time.
   for (const Asset* asset : Assets::Loaded()) {
     const auto* price = dynamic_cast<const IPricesStart*>(asset);

@@ -150,8 +150,8 @@ class ItemService final : public BaseService, public IAppService {
   AppServiceField<UpgradeService> _metaGameUpgradeService;
 
   // Each class's empty slot shows its own icon, and each rarity's slot its own frame: two alike would leave the
-  // player two slots of one look.
-  FIELDS_WITH(BaseService, allElements, Distinct(allItemClasses, "icon"), Required(allItems),
+  // player two slots of one look. Each class upgrades with its own scrolls: two on one would leave another's useless.
+  FIELDS_WITH(BaseService, allElements, Distinct(allItemClasses, "icon", "upgradeCurrencyWalletId"), Required(allItems),
               Distinct(allRarityConfig, "rarityValue", "slotIcon"))
 };
 

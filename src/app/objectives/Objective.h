@@ -122,6 +122,7 @@ class Objective final : public BaseObjective {
 class ChainedObjective final : public BaseObjective {
  public:
   std::span<const RequirementData> GetRequirementDatas() const override { return chain; }
+  bool LoopsLastRequirement() const { return loopLastRequirement; }
 
  private:
   bool ShouldInitializeRequirements(ObjectiveState state) const override;

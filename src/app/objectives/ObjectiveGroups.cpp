@@ -1,6 +1,8 @@
 #include "app/objectives/ObjectiveGroups.h"
 
+#include "app/gainables/Gainables.h"
 #include "app/ids/ValueContainers.h"
+#include "app/objectives/Requirement.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/time/StoredTime.h"
 #include "sdk/time/TimeService.h"
@@ -168,6 +170,56 @@ void TimedObjectiveGroup::Check() const {
                       OutOfBounds(static_cast<double>(step.count), 1, static_cast<double>(most)), period, MostInADay));
     }
   }
+  // So for points: a chest that asks for more than the quests can pay in a period is never opened.
+  for (const auto& objective : Objectives()) {
+    const std::string* points = objective->Requirement() ? CountedObjectivePoints(*objective->Requirement()) : nullptr;
+    if (!points) continue;
+    const auto paid = MostPointsInAPeriod(*points);
+    if (!paid) continue;
+    for (const RequirementData& step : objective->GetRequirementDatas()) {
+      if (step.count <= paid->first) continue;
+      Assets::RefuseValue(&step.count, "count",
+                          fmt::format("{}, as the group's counts start again every {}, and its quests pay at most "
+                                      "{} \"{}\" points in that time ({})",
+                                      OutOfBounds(static_cast<double>(step.count), 1, static_cast<double>(paid->first)),
+                                      period, paid->first, *points, fmt::join(paid->second, ", ")));
+    }
+  }
+}
+
+std::optional<std::pair<std::uint64_t, std::vector<std::string>>> TimedObjectiveGroup::MostPointsInAPeriod(
+    const std::string& points) const {
+  std::uint64_t total = 0;
+  std::vector<std::string> payers;
+  for (const BaseObjectiveGroupConfig* group : Assets::LoadAll<BaseObjectiveGroupConfig>("config/objectives")) {
+    std::uint64_t ofGroup = 0;
+    bool loops = false;
+    for (const auto& objective : group->Objectives()) {
+      if (!objective) continue;
+      std::uint64_t ofObjective = 0;
+      for (const RequirementData& step : objective->GetRequirementDatas()) {
+        for (const auto& reward : step.rewards) {
+          const auto* given = dynamic_cast<const ObjectivePoints*>(reward.get());
+          if (given && given->IdName() == points)
+            ofObjective += static_cast<std::uint64_t>(std::max(0, given->Amount()));
+        }
+      }
+      const auto* chain = dynamic_cast<const ChainedObjective*>(objective.get());
+      if (ofObjective > 0 && chain && chain->LoopsLastRequirement()) loops = true;
+      ofGroup += ofObjective;
+    }
+    if (ofGroup == 0) continue;
+    const auto* timed = dynamic_cast<const TimedObjectiveGroup*>(group);
+    if (loops || !timed) return std::nullopt;
+    // Each of its periods that a period of this group overlaps pays it all again.
+    const auto length = static_cast<std::uint64_t>(Length().count());
+    const auto its = static_cast<std::uint64_t>(timed->Length().count());
+    const bool isAligned = its == 1 || (its == length && timed->isWeekly == isWeekly && timed->startDay == startDay);
+    total += ofGroup * ((length + its - 1) / its + (isAligned ? 0 : 1));
+    payers.push_back(group->Path() + ".json");
+  }
+  if (payers.empty()) return std::nullopt;  // points that nothing pays are told at the requirement
+  return std::pair(total, std::move(payers));
 }
 
 std::chrono::days TimedObjectiveGroup::Length() const {

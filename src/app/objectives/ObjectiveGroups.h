@@ -76,6 +76,10 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   /// The first day of the period that takes in that day.
   DateTime PeriodStart(DateTime day) const;
   std::chrono::days Length() const;
+  /// The most points of a kind that the quests of every group can pay within one of its periods, and the files of
+  /// those that pay them; nothing where a group that never starts over, or a chain that loops, pays them.
+  std::optional<std::pair<std::uint64_t, std::vector<std::string>>> MostPointsInAPeriod(
+      const std::string& points) const;
 
   /// Days, or weeks. The group is timed by it, so a group that becomes a timed one must say it.
   int retention = 1;

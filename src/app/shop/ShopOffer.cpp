@@ -1,6 +1,7 @@
 #include "app/shop/ShopOffer.h"
 
 #include "app/gainables/GainableExtensions.h"
+#include "app/gainables/Gainables.h"
 #include "app/services/ServiceField.h"
 #include "app/shop/Events.h"
 #include "app/shop/ShopExtensions.h"
@@ -38,6 +39,20 @@ void ShopOfferInstruction::Check() const {
   std::vector<std::string> priceNames;
   for (const auto& price : _terms.prices) priceNames.push_back(price->KeyName());
   if (!IsAllUnique(priceNames)) throw ContentError("the offer lists a price twice");
+
+  std::vector<std::string> given;
+  for (const auto& gainable : _terms.shopGainables) {
+    if (const auto* currency = dynamic_cast<const Currency*>(gainable.get())) given.push_back(currency->WalletId());
+  }
+  for (const BonusGainable& bonus : _terms.bonus) {
+    if (const auto* currency = dynamic_cast<const Currency*>(bonus.bonus.get())) given.push_back(currency->WalletId());
+  }
+  for (std::size_t i = 0; i < _terms.prices.size(); ++i) {
+    if (const auto* wallet = dynamic_cast<const WalletPrice*>(_terms.prices[i].get())) {
+      RefusePaidInWhatItGives(wallet->WalletId(), &wallet->WalletId(), fmt::format("prices.{}.walletId", i), given,
+                              "its shopGainables");
+    }
+  }
 }
 
 ShopOfferInstance::ShopOfferInstance(const OfferRequestData& offer, OfferTerms terms)

@@ -113,6 +113,23 @@ void UpgradeService::Check() const {
   }
   CheckAskedTables(upgradeCosts, costAskers, {"Item"}, "name");
   CheckAskedTables(upgradePatchLists, patchAskers, askedPatches, "objectName");
+  // A tower's card shows the upgrades kept under its unit id, that of a building's first level, which is also what play
+  // unlocks: another level's id (the wood mill's second) would stay a locked card for ever.
+  std::vector<std::string> upgradeableIds;
+  for (const MetaGameBuildingUpgradeable* building : metaGameBuildingUpgradeables) {
+    if (building) upgradeableIds.push_back(building->UnitId());
+  }
+  for (std::size_t i = 0; i < metaGameTowerUpgradeUnitIds.size(); ++i) {
+    const std::string& id = metaGameTowerUpgradeUnitIds[i];
+    if (Contains(upgradeableIds, id)) continue;
+    const std::vector<std::string> nearest = Nearest(id, upgradeableIds);
+    Assets::RefuseValue(
+        &id, fmt::format("metaGameTowerUpgradeUnitIds.{}", i),
+        fmt::format("\"{}\" has no upgrades among metaGameBuildingUpgradeables, so the upgrade screen "
+                    "would show it as a locked card for ever; a tower is named by the unitId of its "
+                    "upgrades, its first level's{}",
+                    id, nearest.empty() ? "" : fmt::format(": the nearest is \"{}\"", nearest.front())));
+  }
   if (!isEveryItemKeyAsked) return;
   for (const TableAsker& asker : patchAskers) askedPatches.insert(*asker.id);
   for (const UpgradePatchListConfig* table : upgradePatchLists) {

@@ -64,8 +64,9 @@ class UpgradeService final : public BaseService, public IAppService {
   AppServiceField<WalletService> _walletService;
   AppServiceField<UnitConfigService> _unitConfigService;
 
-  FIELDS_WITH(BaseService, Distinct(metaGameBuildingUpgradeables, "unitId"), Distinct(upgradeCosts, "name"),
-              Distinct(upgradePatchLists, "objectName"), Distinct(metaGameTowerUpgradeUnitIds))
+  FIELDS_WITH(BaseService, Distinct(metaGameBuildingUpgradeables, "unitId", "upgradeCurrencyWalletId"),
+              Distinct(upgradeCosts, "name"), Distinct(upgradePatchLists, "objectName"),
+              Distinct(metaGameTowerUpgradeUnitIds))
 };
 
 }  // namespace app

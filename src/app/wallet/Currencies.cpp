@@ -48,4 +48,13 @@ int SaturatingAdd(int amount, int addition) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{amount} + addition, Limits::min(), Limits::max()));
 }
 
+void RefusePaidInWhatItGives(std::string_view paidIn, const void* at, std::string_view field,
+                             const std::vector<std::string>& given, std::string_view givenAt) {
+  if (paidIn.empty() || std::ranges::find(given, paidIn) == given.end()) return;
+  Assets::RefuseValue(at, field,
+                      fmt::format("\"{}\" pays for a purchase that gives \"{}\" ({}), and so takes back what it "
+                                  "buys; a purchase is paid in another currency than it gives",
+                                  paidIn, paidIn, givenAt));
+}
+
 }  // namespace app

@@ -159,6 +159,7 @@ class CurrencyAmountData {
   void SetAmount(int value) { amount = value; }
   /// The authored amount itself, for a rule that blames it where it was written.
   const int& AmountField() const { return amount; }
+  const BaseCurrency* const& CurrencyField() const { return currency; }
   std::string WalletId() const { return currency ? currency->WalletID() : ""; }
 
   bool operator==(const CurrencyAmountData&) const = default;
@@ -174,5 +175,11 @@ using CurrencyAmounts = std::vector<CurrencyAmountData>;
 
 /// The sum of two amounts, or the largest amount there is.
 int SaturatingAdd(int amount, int addition);
+
+/// Refuses a price paid in a currency that its purchase gives (energy bought with energy), which takes back what it
+/// gives: `paidIn` is the price's wallet id, written at `at` (or `field` of what is checked), and `given` the wallet
+/// ids of what the purchase gives, which `givenAt` says where to find.
+void RefusePaidInWhatItGives(std::string_view paidIn, const void* at, std::string_view field,
+                             const std::vector<std::string>& given, std::string_view givenAt);
 
 }  // namespace app

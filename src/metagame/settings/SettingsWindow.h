@@ -23,9 +23,11 @@ class SettingsButtonController final : public Component {
 
 /// A row that shows one setting as the width of a fill, which is authored full. It hides where the setting is inactive.
 class SettingsPanelController : public Component {
- protected:
+ public:
+  /// What it shows and changes; no other row of its window may drive the same.
   virtual const ISetting& Setting() const = 0;
 
+ protected:
   /// An override calls it first.
   void OnCreate() override { _maxPosition = knobTransform->SizeDelta().x; }
 
@@ -51,7 +53,10 @@ class SettingsPanelController : public Component {
 
 /// A switch, which is saved at once.
 class ButtonSettingsPanel final : public SettingsPanelController {
+ public:
   const ISetting& Setting() const override { return *setting; }
+
+ private:
   void OnCreate() override;
   void Toggle();
 
@@ -67,9 +72,9 @@ class SliderSettingsPanel final : public SettingsPanelController, public Pointer
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerMove(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent&) override;
+  const ISetting& Setting() const override { return *setting; }
 
  private:
-  const ISetting& Setting() const override { return *setting; }
   void OnCreate() override;
 
   /// The track, with its pivot at the empty end.

@@ -26,6 +26,8 @@ class ISetting : public Object {
  public:
   virtual bool IsSettingActive() const = 0;
   virtual std::string SettingKey() const = 0;
+  /// The keys of every setting of its kind, as one for each sound channel.
+  virtual std::vector<std::string> KeysOfKind() const { return {SettingKey()}; }
 };
 
 /// A switch, on until the player turns it off.
