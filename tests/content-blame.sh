@@ -541,6 +541,14 @@ rows=(
   'templates/windows/item-recycle.json: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: item-recycle is the window Settings'
   'templates/sdk/purchase-sheet.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
   'templates/sdk/purchase-sheet.json: extends: templates/sdk/canvas is of another kind than the templates beside this one'
+  'templates/units/parts/hero-model.json' '"extends": "templates/units/parts/model"' '"extends": "templates/units/parts/stack-indicator"'
+  'templates/units/parts/hero-model.json: extends: templates/units/parts/stack-indicator is of another kind than the templates beside this one, whose kind templates/units/parts/model gives'
+  'templates/buildings/road-blocker.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/town-house"'
+  'templates/buildings/road-blocker.json: extends: templates/buildings/town-house is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: expected a TownHouseConfig'
+  'templates/buildings/town-house.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/road-blocker"'
+  'templates/buildings/town-house.json: extends: templates/buildings/road-blocker is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: config/state-machines/town-house drives a TownHouseController'
+  'templates/windows/resume-game.json' '"extends": "templates/ui/window"' '"extends": "templates/windows/upgrade-details"'
+  'templates/windows/resume-game.json: extends: templates/windows/upgrade-details is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: null removes the object "Close"'
   'templates/shop/cards.json' '"hero": {
       "extends": "./_coloured"' '"hero": {
       "extends": "templates/combat/projectiles/monster-fire"'

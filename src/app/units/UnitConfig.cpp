@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Documents.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatBehaviour.h"
 #include "ingame/effects/ParticleContainer.h"
@@ -50,9 +51,18 @@ void UnitConfig::OnLoaded() {
   if (controller) {
     const ingame::UnitController::ConfigClass taken = controller->TakenConfig();
     if (!taken.fits(Original())) {
-      Assets::RefuseClass(*this,
-                          fmt::format("expected a {}, which its template's {} takes, found a {}", TypeName(*taken.type),
-                                      TypeName(typeid(*controller)), TypeName(typeid(*this))));
+      const std::string message =
+          fmt::format("expected a {}, which its template's {} takes, found a {}", TypeName(*taken.type),
+                      TypeName(typeid(*controller)), TypeName(typeid(*this)));
+      // A template made from one of another kind than those beside it took that one's controller.
+      TreeLoader::ThrowIfMadeOfAnotherKind(
+          controller->GetGameObject(),
+          [&](GameObject& restored) {
+            const auto* own = restored.GetComponent<ingame::UnitController>();
+            return own && own->TakenConfig().fits(Original());
+          },
+          message);
+      Assets::RefuseClass(*this, message);
     }
   }
   // One that is no category at all is the name check's, which gives the nearest.
@@ -70,6 +80,14 @@ void UnitConfig::OnLoaded() {
   if (!controller || !baseStateMachine) return;
   const TakenClass driven = baseStateMachine->DrivenUnit();
   if (!driven.fits(*controller)) {
+    TreeLoader::ThrowIfMadeOfAnotherKind(
+        controller->GetGameObject(),
+        [&](GameObject& restored) {
+          const auto* own = restored.GetComponent<ingame::UnitController>();
+          return own && driven.fits(*own);
+        },
+        fmt::format("{} drives a {}, and the template's is a {}", baseStateMachine->Path(), TypeName(*driven.type),
+                    TypeName(typeid(*controller))));
     Assets::RefuseValue(
         &baseStateMachine, "baseStateMachine",
         fmt::format("{} is a {}, which drives a {}, not the {} of the unit's template", baseStateMachine->Path(),

@@ -212,6 +212,35 @@ void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) 
   }
 }
 
+/// The templates below a tree's root: those that it writes, then those that the templates it is made from write, and
+/// those below those in turn, as the model that a hero's base holds.
+std::vector<std::string> TemplatesBelow(const Json& tree) {
+  std::vector<std::string> templates;
+  AddTemplatesBelow(tree, templates);
+  std::vector<std::string> documents;
+  const auto add = [&](const std::string& path) {
+    if (Documents::IsTree(path) && !std::ranges::count(documents, path)) documents.push_back(path);
+  };
+  if (const Json* base = tree.IsObject() ? tree.Find("extends") : nullptr; base && base->IsString())
+    add(base->AsString());
+  for (const std::string& path : std::vector(templates)) add(path);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const Json* json = nullptr;
+    try {
+      json = Documents::Find(std::string(documents[i])).json;
+    } catch (const ContentError&) {
+      continue;
+    }
+    if (const Json* base = json->IsObject() ? json->Find("extends") : nullptr; base && base->IsString())
+      add(base->AsString());
+    const std::size_t known = templates.size();
+    AddTemplatesBelow(*json, templates);
+    for (const std::string& path : std::vector(templates.begin() + static_cast<std::ptrdiff_t>(known), templates.end()))
+      add(path);
+  }
+  return templates;
+}
+
 /// A template whose own "extends" took one of another kind than those beside it fails in what it and its heirs write
 /// over what that base lacks (a path key, a null), and so does every tree that holds an object made from it. Told once,
 /// at that "extends", when with a sibling's base it builds, and the template that it names builds alone: else that one
@@ -227,9 +256,7 @@ void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) 
       throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
   };
   throwIfSlipped(json);
-  std::vector<std::string> below;
-  AddTemplatesBelow(json, below);
-  for (const std::string& path : below) {
+  for (const std::string& path : TemplatesBelow(json)) {
     if (!BuildsAlone(path)) throwIfSlipped(*Documents::Find(path).json);
   }
   throw;

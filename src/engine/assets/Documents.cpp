@@ -1174,11 +1174,13 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       return sibling == *writer || ParentOf(sibling) != folder || std::ranges::count(serving, sibling) ||
              std::ranges::count(ExtendedBy(Json(sibling)), *writer);
     });
-    // One that extends what one of them is made from is of their kind. A template file beside it is a kind only when
-    // another is made from it too, as a window made of the settings alone took another window for a base; the entries
-    // of a bundle are made from each other, as a round button from the icon button.
+    // One that extends what one of them is made from is of their kind, and so is one made from a base beside it,
+    // which is there to be extended. A template file beside it is a kind only when another is made from it too, as a
+    // window made of the settings alone took another window for a base; the entries of a bundle are made from each
+    // other, as a round button from the icon button.
     const std::size_t itself = bundle ? 0 : 1;
-    if (std::ranges::any_of(siblings, [&](const std::string& sibling) {
+    if ((ParentOf(extends->AsString()) == folder && IsBase(extends->AsString())) ||
+        std::ranges::any_of(siblings, [&](const std::string& sibling) {
           return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself), extends->AsString()) > 0;
         }))
       continue;

@@ -386,11 +386,16 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
   if (!found && reader.object) {
     if (const auto removal = TreeLoader::WhereRemoved(reader.object->GetTransform(), path)) {
       const std::string_view named = std::string_view(path).substr(path.rfind('/') + 1);
-      throw LocatedError(Documents::Describe(*removal->null),
-                         fmt::format("null removes the object \"{}\"{}, which {} names", removal->child,
-                                     named == removal->child ? "" : fmt::format(", and \"{}\" with it", named),
-                                     written.Place() ? Documents::Describe(*written.Place())
-                                                     : fmt::format("{}", fmt::join(reader.path, "."))));
+      const std::string message = fmt::format(
+          "null removes the object \"{}\"{}, which {} names", removal->child,
+          named == removal->child ? "" : fmt::format(", and \"{}\" with it", named),
+          written.Place() ? Documents::Describe(*written.Place()) : fmt::format("{}", fmt::join(reader.path, ".")));
+      // A null that is right over the base of the templates beside its own, where the field that names the object
+      // came from a template of another kind, is that "extends"'s fault.
+      TreeLoader::ThrowIfMadeOfAnotherKind(
+          *reader.object,
+          std::function<bool(const Json&)>([](const Json& resolved) { return Documents::Builds(resolved); }), message);
+      throw LocatedError(Documents::Describe(*removal->null), message);
     }
   }
   // An object made of a template of another kind than those beside it lacks the child through that "extends".
