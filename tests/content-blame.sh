@@ -623,6 +623,8 @@ rows=(
   'config/animation/hero.json: fallback: no state is named "stand"; the states are: death, landing'
   'config/animation/hero.json' '{ "name": "jump",' '{ "name": "landing",'
   'config/animation/hero.json: states.2.name: there must be exactly one state named "landing"'
+  'templates/windows/settings.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/objectives"'
+  'templates/windows/settings.json: extends: templates/windows/objectives is of another kind'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -283,10 +283,10 @@ void ShopService::Check() const {
     const JsonPlace* place = at ? PlaceOfValue(at) : nullptr;
     const auto [found, isNew] = keys.emplace(name, Claim{user, place ? Documents::Describe(*place) : category.Path()});
     if (isNew) return;
-    const std::string message =
-        fmt::format("{} has the name \"{}\", which {} has too, at {}; the shop counts each category, offer and price "
-                    "by a name of its own",
-                    user, name, found->second.user, found->second.where);
+    const std::string message = fmt::format(
+        "{} has the name \"{}\", which {} has too, at {}; the shop counts each category, offer and price "
+        "by a name of its own",
+        user, name, found->second.user, found->second.where);
     if (place) Assets::RefuseValue(at, {}, message);
     throw ContentError(message);
   };

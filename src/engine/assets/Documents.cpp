@@ -387,12 +387,12 @@ void RefuseCircle(std::vector<std::string> circle) {
       through.push_back(fmt::format(", which extends {}", *links[i].to));
     }
     const std::string& made = *links[held->first].to;
-    throw LocatedError(links[culprit].place,
-                       fmt::format("{}{}, which holds an object made from {} (its child {}): it would hold itself "
-                                   "again and again; extend a base without it",
-                                   *links[culprit].to, fmt::join(through, ""),
-                                   made == *links[culprit].from ? "this template" : made + ", which extends this one",
-                                   held->second));
+    throw LocatedError(
+        links[culprit].place,
+        fmt::format("{}{}, which holds an object made from {} (its child {}): it would hold itself "
+                    "again and again; extend a base without it",
+                    *links[culprit].to, fmt::join(through, ""),
+                    made == *links[culprit].from ? "this template" : made + ", which extends this one", held->second));
   }
 
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };

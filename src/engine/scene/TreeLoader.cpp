@@ -177,18 +177,22 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
     written[axis] = stretches ? parentWritten[axis] : Given(json, "size") != nullptr;
     if (!given || !stretches || !parentWritten[axis] || rect.Size()[axis] >= 0.f) continue;
     reader.ReadPart("margin", *given, [&] {
-      const std::string fault = fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
-                                            axis == 0 ? "width" : "height", rect.Size()[axis],
-                                            rect.Parent()->AsRect()->Size()[axis]);
+      const std::string fault =
+          fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
+                      axis == 0 ? "width" : "height", rect.Size()[axis], rect.Parent()->AsRect()->Size()[axis]);
       // A parent, or an object above it, made of a template of another kind than those beside it, took the size and
       // the children of that kind: it is to blame at that "extends", where with their base the tree holds. A template
-      // that an object written in place names gives what it gives, and the sizes that it meets are another's.
+      // that an object written in place names gives what it gives, and the sizes that it meets are another's. The
+      // outermost is asked first: a window made to extend another holds frames that would build with another base
+      // too, but took their sizes from the window.
       const auto builds = [](const Json& resolved) {
         Reader reader;
         TreeLoader(reader).Build("restored", resolved);
         return true;
       };
-      for (const Transform* above = rect.Parent(); above; above = above->Parent()) {
+      std::vector<const Transform*> aboves;
+      for (const Transform* above = rect.Parent(); above; above = above->Parent()) aboves.push_back(above);
+      for (const Transform* above : aboves | std::views::reverse) {
         const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
         const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
         const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, builds) : std::nullopt;
@@ -643,10 +647,10 @@ void TreeLoader::ReadFields() {
       // that a file wrote over the object, where it was written, is that file's.
       const JsonPlace* fault = _reader.fault ? _reader.fault->place : nullptr;
       if (!fault || IsOfWhatIsWritten(*fault, *objectJson)) {
-        ThrowIfOfAnotherKind(*json, *objectJson,
-                             fmt::format("{}: {}", fmt::join(_reader.path | std::views::drop(path.size() - 1), "."),
-                                         error.what()),
-                             &ReadsFields);
+        ThrowIfOfAnotherKind(
+            *json, *objectJson,
+            fmt::format("{}: {}", fmt::join(_reader.path | std::views::drop(path.size() - 1), "."), error.what()),
+            &ReadsFields);
       }
       // A fault in the component as a whole, such as a list in place of its object, is where that was written.
       if (_reader.path.size() == path.size()) _reader.NoteFault(*json, path.size() - 1);

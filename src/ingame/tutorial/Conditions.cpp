@@ -413,9 +413,9 @@ void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
                                               unit->Path(), level->Path()));
             }
             if (isMonster && !monsters.contains(unit->UnitId())) {
-              Assets::RefuseValue(units, field,
-                                  fmt::format("{} never comes in {}: none of its waves sends it", unit->Path(),
-                                              level->Path()));
+              Assets::RefuseValue(
+                  units, field,
+                  fmt::format("{} never comes in {}: none of its waves sends it", unit->Path(), level->Path()));
             }
           }
         }

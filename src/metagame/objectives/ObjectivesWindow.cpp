@@ -96,17 +96,17 @@ class TabSelector final : public Component {
     for (const ObjectivePoints* paid : points.paid) {
       if (points.IsCounted(paid->IdName())) continue;
       if (points.AreMiscounted(paid->IdName())) {
-        Assets::RefuseValue(points.counted.front(), "objectivePointsId",
-                            fmt::format("the chests of the group \"{}\" count {} points, but the quests of their tab, "
-                                        "the group \"{}\", pay \"{}\" points, which nothing counts",
-                                        points.chests->Id(), fmt::join(counted, " and "), points.quests->Id(),
-                                        paid->IdName()));
+        Assets::RefuseValue(
+            points.counted.front(), "objectivePointsId",
+            fmt::format("the chests of the group \"{}\" count {} points, but the quests of their tab, "
+                        "the group \"{}\", pay \"{}\" points, which nothing counts",
+                        points.chests->Id(), fmt::join(counted, " and "), points.quests->Id(), paid->IdName()));
       }
-      Assets::RefuseValue(&paid->IdName(), "idName",
-                          fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
-                                      "the group \"{}\", fill with {} points",
-                                      points.quests->Id(), paid->IdName(), points.chests->Id(),
-                                      fmt::join(counted, " and ")));
+      Assets::RefuseValue(
+          &paid->IdName(), "idName",
+          fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
+                      "the group \"{}\", fill with {} points",
+                      points.quests->Id(), paid->IdName(), points.chests->Id(), fmt::join(counted, " and ")));
     }
   }
 
