@@ -56,6 +56,8 @@ struct Database {
   std::unordered_map<const Asset*, const JsonPlace*> extendsPlaces;
   /// Where each asset's "assetName" is written, when the file or a base gives one.
   std::unordered_map<const Asset*, const JsonPlace*> namePlaces;
+  /// The paths of the trees that documents write in place in a field, in the order read.
+  std::vector<std::string> treesInPlace;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -592,10 +594,24 @@ Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::
 
 GameObject& detail::ReadInlineTemplate(const Json& json, Reader& reader) {
   const Documents::Nesting nesting(json);
-  GameObject& root = ReadTree(InlinePath(reader), json, reader);
+  const std::string path = InlinePath(reader);
+  GameObject& root = ReadTree(path, json, reader);
   // Its root was written here, in the field, whatever it extends.
   if (json.Place()) Assets::NoteWritten(root, json.Place());
+  // One that a document wrote, and not a tree built again to try another base, is walked as templates are.
+  Database& database = GetDatabase();
+  if (json.Place() && !database.reading.empty() && database.byPath.at(path) == &root) {
+    database.treesInPlace.push_back(path);
+  }
   return root;
+}
+
+std::vector<std::pair<std::string, const GameObject*>> Assets::TreesWrittenInPlace() {
+  std::vector<std::pair<std::string, const GameObject*>> trees;
+  for (const std::string& path : GetDatabase().treesInPlace) {
+    trees.emplace_back(path, detail::Expect<GameObject>(GetDatabase().byPath.at(path)));
+  }
+  return trees;
 }
 
 }  // namespace engine

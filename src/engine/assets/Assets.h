@@ -107,6 +107,10 @@ std::vector<T*> LoadAll(std::string_view folder) {
 /// Every asset loaded so far, inline ones too.
 std::vector<Asset*> Loaded();
 
+/// The object trees that the documents loaded so far write in place in a field (a config's template, a level's
+/// decoration, a component's template), each with the path that it is loaded under, in the order read.
+std::vector<std::pair<std::string, const GameObject*>> TreesWrittenInPlace();
+
 /// Where a value was written, "file.json: field.field": a value that a base wrote names the base, whichever file
 /// extends it. One without a place is the file being read's, at the reader's path.
 std::string PlaceOf(const Json& json, const Reader& reader);

@@ -1033,14 +1033,16 @@ void AddUsers(const Json& json, const Json& owner, const std::string& path, std:
 
 /// Whether an object of the content other than those of `chain` uses the template at a path, and builds as it is: a
 /// field that names the template, whose need is then met; or, with `heirs`, an object in a tree made from it (a
-/// template that others extend in turn is no proof, since its own users may need what it lacks).
-bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs) {
+/// template that others extend in turn is no proof, since its own users may need what it lacks). With `all`, whether
+/// there is one and every one builds.
+bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs, bool all = false) {
   if (!TreeBuilder()) return false;
   const std::string quoted = path.substr(path.rfind('/') + 1) + '"';
   std::vector<std::string> files;
   for (const std::string_view folder : {"config", "levels", "scenes", "templates"}) {
     std::ranges::move(Assets::ListFiles(folder), std::back_inserter(files));
   }
+  bool served = false;
   for (const std::string& file : files) {
     if (!file.ends_with(".json")) continue;
     try {
@@ -1058,14 +1060,16 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
         if (std::ranges::count(chain, user.object) || (!user.byField && !(heirs && inTree))) continue;
         try {
           TreeBuilder()(Documents::ResolveTree(*user.object));
-          return true;
+          if (!all) return true;
+          served = true;
         } catch (const std::runtime_error&) {
+          if (all) return false;
         }
       }
     } catch (const std::runtime_error&) {
     }
   }
-  return false;
+  return served;
 }
 
 }  // namespace
@@ -1155,6 +1159,18 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
   for (const std::string& writer : writers) {
     if (!writer.empty()) users.push_back(Find(writer).json);
   }
+  // A base below the template that an object written in place names is right when every other object made from the
+  // templates beside it that extend it builds, as the buy buttons' base is wherever else they are used: the object took
+  // the template that it names for another kind, as a stat made a buy button.
+  const bool isInPlace = subject->Place() && subject->Place()->parent && !chain.empty();
+  const auto heirsServe = [&](const std::string& base) {
+    std::vector<std::string> heirs;
+    for (const std::string& other : Assets::List(ParentOf(base))) {
+      if (other != base && std::ranges::count(ExtendedBy(Json(other)), base)) heirs.push_back(other);
+    }
+    return !heirs.empty() &&
+           std::ranges::all_of(heirs, [&](const std::string& heir) { return ServesAnother(heir, users, true, true); });
+  };
   // The deepest first: a base that its heirs share is where their kind went astray.
   for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
     if (writer->empty() || !IsTree(*writer)) continue;
@@ -1207,7 +1223,9 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       leave.Forget();
       // The template that a field names is proven right by the objects made from it too.
       const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
-      if (met && !ServesAnother(*writer, users, named)) return KindSlip{extends, *base};
+      const bool belowNamed = isInPlace && *writer != chain.front();
+      if (met && !ServesAnother(*writer, users, named) && !(belowNamed && heirsServe(*writer)))
+        return KindSlip{extends, *base};
     }
     if (met) serving.push_back(*writer);
   }
@@ -1229,15 +1247,21 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     const bool isWrittenInPlace = inPlace[i]->Place() && inPlace[i]->Place()->parent;
     if (!isWrittenInPlace || !extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString()))
       continue;
-    // A template of the kind named gives the same components, as a small button does a button's: one that lacks what
-    // it gives is told there, not at each object that names the template.
+    // A template of the kind named gives the same components, on it and its children, as a small button does a
+    // button's: one that lacks what it gives is told there, not at each object that names the template. A list of
+    // rows is of another kind than a grid, though both scroll.
     const auto kindOf = [](const std::string& path) {
       std::set<std::string> components;
-      const Json resolved = ResolveTree(Json(path));
-      if (!resolved.IsObject()) return components;
-      for (const auto& [key, value] : resolved.AsObject()) {
-        if (std::isupper(static_cast<unsigned char>(key[0]))) components.insert(key);
-      }
+      const auto add = [&](const auto& self, const Json& object, const std::string& at) -> void {
+        if (!object.IsObject()) return;
+        for (const auto& [key, value] : object.AsObject()) {
+          if (std::isupper(static_cast<unsigned char>(key[0]))) components.insert(at + key);
+        }
+        const Json* children = object.Find("children");
+        if (!children || !children->IsObject()) return;
+        for (const auto& [name, child] : children->AsObject()) self(self, child, at + name + '/');
+      };
+      add(add, ResolveTree(Json(path)), "");
       return components;
     };
     std::vector<std::string> beside = Assets::List(ParentOf(extends->AsString()));

@@ -554,6 +554,7 @@ std::vector<std::pair<std::string, const GameObject*>> Scenes::AllWritten() {
   for (const char* folder : {"templates", "scenes"}) {
     for (const std::string& path : Assets::List(folder)) trees.emplace_back(path, &Assets::Load<GameObject>(path));
   }
+  std::ranges::copy(Assets::TreesWrittenInPlace(), std::back_inserter(trees));
   return trees;
 }
 

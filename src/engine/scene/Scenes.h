@@ -180,7 +180,9 @@ void KeepAcrossScenes(GameObject& object);
 Signal<Scene&>& Loaded();
 Signal<Scene&>& Unloaded();
 
-/// Every template and scene that content writes, loaded, with its path: for a content check that looks at them all.
+/// Every template and scene that content writes, loaded, with its path, and after them every object tree written in
+/// place in a field of what is loaded so far (content-check loads everything first): for a content check that looks at
+/// them all, so that it holds for a tree wherever it is written.
 std::vector<std::pair<std::string, const GameObject*>> AllWritten();
 
 /// Every component of that type in them, inactive ones too.

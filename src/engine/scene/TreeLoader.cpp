@@ -124,6 +124,14 @@ bool IsGrown(const GameObject& object) {
   return false;
 }
 
+/// The file in which a value was written.
+std::string_view FileOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::string_view step = root->step;
+  return step.substr(0, step.find(".json"));
+}
+
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 /// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
 /// default: it gave a "size" there, or stretches in a parent whose size it wrote. It gives the same for this rect.
@@ -180,6 +188,22 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       const std::string fault =
           fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
                       axis == 0 ? "width" : "height", rect.Size()[axis], rect.Parent()->AsRect()->Size()[axis]);
+      // Margins that fit the template that wrote them, which builds alone, cross in a parent that another file sized or
+      // anchored, and made of that template: the parent took a template of another kind than it needs, as a small
+      // icon made a card, and the "extends" that names it is to blame.
+      const JsonPlace* parentPlace = Assets::PlaceWritten(rect.Parent()->GetGameObject());
+      const Json* parentJson = parentPlace && parentPlace->parent ? Documents::WrittenAt(*parentPlace) : nullptr;
+      const Json* extends = parentJson && parentJson->IsObject() ? parentJson->Find("extends") : nullptr;
+      const bool sized = parentJson && std::ranges::any_of(RectKeys, [&](std::string_view key) {
+                           return key != "pivot" && Given(*parentJson, key);
+                         });
+      if (given->Place() && extends && extends->IsString() && extends->Place() && sized &&
+          FileOf(*parentPlace) != FileOf(*given->Place()) && Documents::IsTree(extends->AsString()) &&
+          Documents::Builds(Documents::ResolveTree(Json(extends->AsString())))) {
+        throw LocatedError(Documents::Describe(*extends->Place()),
+                           fmt::format("{} is of another kind than this object, whose size it does not fit: its {}, {}",
+                                       extends->AsString(), rect.GetGameObject().Name(), fault));
+      }
       // A parent, or an object above it, made of a template of another kind than those beside it, took the size and
       // the children of that kind: it is to blame at that "extends", where with their base the tree holds. A template
       // that an object written in place names gives what it gives, and the sizes that it meets are another's. The
@@ -218,14 +242,6 @@ Transform* FindNear(Transform* from, std::string_view path) {
     if (from->Name() == path) return from;
   }
   return nullptr;
-}
-
-/// The file in which a value was written.
-std::string_view FileOf(const JsonPlace& place) {
-  const JsonPlace* root = &place;
-  while (root->parent) root = root->parent;
-  const std::string_view step = root->step;
-  return step.substr(0, step.find(".json"));
 }
 
 /// Whether a path's steps find an object along its way down: its name last, and the others among the names above it,

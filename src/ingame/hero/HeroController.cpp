@@ -4,6 +4,7 @@
 #include "app/sound/SoundService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
 #include "ingame/camera/CameraService.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/hero/UnitInteractionController.h"
@@ -98,13 +99,7 @@ void CheckMonstersTouchTheHero() {
 // The hero uses what it stands by (a building spot, an offer, a rune slot) when its sensor meets that one's trigger.
 void CheckTheHeroMeetsWhatItUses() {
   const std::vector<const HeroController*> heroes = Heroes(Assets::LoadAll<app::UnitConfig>("config/units"));
-  for (const std::string& path : Assets::List("templates")) {
-    const GameObject* root = nullptr;
-    try {
-      root = &Assets::Load<GameObject>(path);
-    } catch (const ContentError&) {
-      continue;  // told where it is loaded
-    }
+  for (const auto& [path, root] : Scenes::AllWritten()) {
     for (const InteractableComponent* used : root->GetComponentsInChildren<InteractableComponent>(true)) {
       const engine::Collider* trigger = used->TriggerCollider();
       for (const HeroController* hero : trigger ? heroes : std::vector<const HeroController*>()) {

@@ -3,6 +3,7 @@
 #include "app/pool/KeyedComponentPool.h"
 #include "app/ui/ButtonController.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/interactables/Interactable.h"
@@ -162,17 +163,8 @@ void CheckOffersAreMadeByTheLevel() {
                       where.empty() ? object.Path() : where));
     }
   };
-  for (const std::string& path : Assets::List("templates")) {
-    try {
-      check(Assets::Load<GameObject>(path));
-    } catch (const ContentError&) {
-      // told where it is loaded
-    }
-  }
-  for (const Asset* asset : Assets::Loaded()) {
-    const auto* level = dynamic_cast<const LevelConfig*>(asset);
-    if (level && level->levelData.decorationContainer) check(*level->levelData.decorationContainer);
-  }
+  // Templates, and the trees written in place, as a level's decoration.
+  for (const auto& [path, root] : Scenes::AllWritten()) check(*root);
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 

@@ -7,6 +7,8 @@
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopOffer.h"
 #include "app/shop/ShopWindowVisualConfig.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "metagame/shop/OfferControllers.h"
 #include "sdk/events/EventBus.h"
@@ -51,9 +53,39 @@ void CheckCardsPlacedForOffers() {
   }
 }
 
+/// Whether an object, resolved, scrolls sideways.
+bool ScrollsSideways(const Json& resolved) {
+  const Json* view = resolved.IsObject() ? resolved.Find("ScrollView") : nullptr;
+  const Json* axis = view && view->IsObject() ? view->Find("axis") : nullptr;
+  return axis && axis->IsString() && axis->AsString() == "Horizontal";
+}
+
+// A strip of cards scrolls sideways to its last page after a refresh: its scrollSnap is a ScrollView along its row.
+// One that scrolls up and down, as a strip made a grid, never shows the cards past the first. Told at the "extends"
+// that made it of another kind, or else at the field.
+void CheckStripsScrollSideways() {
+  std::vector<std::string> faults;  // each once, however many categories share the strip
+  for (const HorizontalGroupCategoryController* strip :
+       Scenes::FindWrittenComponents<HorizontalGroupCategoryController>()) {
+    const ScrollView* view = strip->ScrollSnap();
+    if (!view || view->ScrollAxis() == Axis::Horizontal) continue;
+    const std::string need =
+        fmt::format("its {} scrolls up and down, where the strip's cards go sideways", view->GetGameObject().Name());
+    try {
+      TreeLoader::ThrowIfMadeOfAnotherKind(view->GetGameObject(), ScrollsSideways, need);
+      Assets::RefuseValue(&strip->ScrollSnap(), "HorizontalGroupCategoryController.scrollSnap",
+                          need + "; its ScrollView's axis must be Horizontal");
+    } catch (const ContentError& error) {
+      if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckCardsPlacedForOffers);
+REGISTER_CONTENT_CHECK(CheckStripsScrollSideways);
 
 void CategoryController::Init(const std::string& categoryId) {
   _currentCategoryId = categoryId;

@@ -41,6 +41,7 @@ class CategoryController : public Component {
 class HorizontalGroupCategoryController final : public CategoryController {
  public:
   void Init(const std::string& categoryId) override;
+  const Ref<ScrollView>& ScrollSnap() const { return scrollSnap; }
 
  private:
   void OnEnable() override;

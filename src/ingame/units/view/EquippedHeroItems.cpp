@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
@@ -33,22 +34,15 @@ void CheckWornItemsHaveThePicturesTheirPlacesDraw() {
     std::string where;
   };
   std::map<std::string, Sides> places;
-  for (const std::string& path : Assets::List("templates")) {
-    try {
-      for (const EquippedHeroItems* items :
-           Assets::Load<GameObject>(path).GetComponentsInChildren<EquippedHeroItems>(/*includeInactive=*/true)) {
-        for (const ItemClassEquipmentReference& place : items->EquipmentReferences()) {
-          if (!place.itemClassConfig) continue;
-          Sides& sides = places[place.itemClassConfig->ItemClassId()];
-          sides.front |= !place.frontSpriteRenderer.empty();
-          sides.back |= !place.backSpriteRenderer.empty();
-          if (!sides.where.empty()) continue;
-          const JsonPlace* written = PlaceOfValue(&place.itemClassConfig);
-          sides.where = written ? Documents::Describe(*written) : Assets::WhereWritten(items->GetGameObject());
-        }
-      }
-    } catch (const ContentError&) {
-      // told where it is loaded
+  for (const EquippedHeroItems* items : Scenes::FindWrittenComponents<EquippedHeroItems>()) {
+    for (const ItemClassEquipmentReference& place : items->EquipmentReferences()) {
+      if (!place.itemClassConfig) continue;
+      Sides& sides = places[place.itemClassConfig->ItemClassId()];
+      sides.front |= !place.frontSpriteRenderer.empty();
+      sides.back |= !place.backSpriteRenderer.empty();
+      if (!sides.where.empty()) continue;
+      const JsonPlace* written = PlaceOfValue(&place.itemClassConfig);
+      sides.where = written ? Documents::Describe(*written) : Assets::WhereWritten(items->GetGameObject());
     }
   }
   std::vector<std::string> faults;
