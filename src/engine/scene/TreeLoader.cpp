@@ -720,19 +720,24 @@ void TreeLoader::RefuseUnseenObjects() {
   }
 }
 
-bool TreeLoader::MeetsRule(const Json& object, const std::string& key) {
-  // The object is built again, apart from the loaded trees; the rule needs none of the fields.
+bool TreeLoader::HoldsAlone(const Json& object, const std::string& key,
+                            const std::function<void(Unread&, Reader&)>& holds) {
   try {
     Reader reader;
     TreeLoader loader(reader);
     loader.Build("restored", object);
     const auto unread = std::ranges::find(loader._unread, object.Find(key), &Unread::json);
     if (unread == loader._unread.end()) return false;
-    unread->component->OnAssembled();
+    holds(*unread, reader);
     return true;
   } catch (const std::runtime_error&) {
     return false;
   }
+}
+
+bool TreeLoader::MeetsRule(const Json& object, const std::string& key) {
+  // The rule needs none of the fields.
+  return HoldsAlone(object, key, [](Unread& unread, Reader&) { unread.component->OnAssembled(); });
 }
 
 const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const Json& object) {
@@ -750,19 +755,11 @@ const JsonPlace* TreeLoader::RemovalThatRuleMisses(const Json& component, const 
 }
 
 bool TreeLoader::ReadsFields(const Json& object, const std::string& key) {
-  try {
-    Reader reader;
-    TreeLoader loader(reader);
-    loader.Build("restored", object);
-    const auto unread = std::ranges::find(loader._unread, object.Find(key), &Unread::json);
-    if (unread == loader._unread.end()) return false;
-    reader.object = &unread->component->GetGameObject();
-    reader.path = unread->path;
-    unread->component->_typeInfo->fields(*unread->component).Read(*unread->json, reader, {"enabled"});
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
+  return HoldsAlone(object, key, [](Unread& unread, Reader& reader) {
+    reader.object = &unread.component->GetGameObject();
+    reader.path = unread.path;
+    unread.component->_typeInfo->fields(*unread.component).Read(*unread.json, reader, {"enabled"});
+  });
 }
 
 void TreeLoader::ThrowIfOfAnotherKind(const Json& component, const Json& object, const std::string& need,

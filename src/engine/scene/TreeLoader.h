@@ -74,6 +74,11 @@ class TreeLoader {
   /// Whether the fields of the component written as `key` of an object read without a fault once it is built alone.
   static bool ReadsFields(const Json& object, const std::string& key);
 
+  /// Builds an object alone, apart from the loaded trees, and whether `holds` for the component written as its `key`
+  /// without a fault: what MeetsRule and ReadsFields ask of it.
+  static bool HoldsAlone(const Json& object, const std::string& key,
+                         const std::function<void(Unread&, Reader&)>& holds);
+
   /// Throws the fault of a component, `need`, at the "extends" of a template that the object written as `object` is
   /// made from, when that template is of another kind than those beside it, and with their base the component `meets`
   /// its rule (MeetsRule) or reads its fields (ReadsFields).
