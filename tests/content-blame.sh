@@ -544,9 +544,9 @@ rows=(
   'templates/units/parts/hero-model.json' '"extends": "templates/units/parts/model"' '"extends": "templates/units/parts/stack-indicator"'
   'templates/units/parts/hero-model.json: extends: templates/units/parts/stack-indicator is of another kind than the templates beside this one, whose kind templates/units/parts/model gives'
   'templates/buildings/road-blocker.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/town-house"'
-  'templates/buildings/road-blocker.json: extends: templates/buildings/town-house is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: expected a TownHouseConfig'
+  'templates/buildings/road-blocker.json: extends: templates/buildings/town-house is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: it holds a RoadBlockerController beside its TownHouseController, two UnitControllers'
   'templates/buildings/town-house.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/road-blocker"'
-  'templates/buildings/town-house.json: extends: templates/buildings/road-blocker is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: config/state-machines/town-house drives a TownHouseController'
+  'templates/buildings/town-house.json: extends: templates/buildings/road-blocker is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: it holds a TownHouseController beside its RoadBlockerController, two UnitControllers'
   'templates/windows/resume-game.json' '"extends": "templates/ui/window"' '"extends": "templates/windows/upgrade-details"'
   'templates/windows/resume-game.json: extends: templates/windows/upgrade-details is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: null removes the object "Close"'
   'templates/shop/cards.json' '"hero": {
@@ -635,6 +635,12 @@ rows=(
   'config/animation/hero.json: states.2.name: there must be exactly one state named "landing"'
   'templates/windows/settings.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/objectives"'
   'templates/windows/settings.json: extends: templates/windows/objectives is of another kind'
+  'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/buildings/road-blocker"'
+  'templates/buildings/trap.json: extends: templates/buildings/road-blocker is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: it holds a TrapController beside its RoadBlockerController, two UnitControllers'
+  'templates/buildings/parts.json' '"extends": "./_site"' '"extends": "templates/buildings/spots/plain"'
+  'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
+  'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
+  'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

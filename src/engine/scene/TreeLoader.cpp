@@ -548,9 +548,56 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
       }
     });
   }
+  CheckOnesOnAnObject(object);
   if (isRect) CheckTextHasABox(object, json);
   if (const Json* children = Given(json, "children")) AddChildren(object, *children);
   return object;
+}
+
+namespace {
+
+struct OneOnAnObject {
+  std::string kind;
+  bool (*is)(const Component&);
+};
+
+std::vector<OneOnAnObject>& OnesOnAnObject() {
+  static std::vector<OneOnAnObject> declared;
+  return declared;
+}
+
+/// The components of an object that are of a kind it holds one of.
+std::vector<const Component*> HeldOf(const GameObject& object, const OneOnAnObject& declared) {
+  std::vector<const Component*> held;
+  for (const auto& component : object.Components()) {
+    if (declared.is(*component)) held.push_back(component.get());
+  }
+  return held;
+}
+
+}  // namespace
+
+void TreeLoader::DeclareOneOnAnObject(std::string kind, bool (*is)(const Component&)) {
+  OnesOnAnObject().push_back({std::move(kind), is});
+}
+
+/// A second component of a kind that an object holds one of most often came with a template of another kind than the
+/// object's own, which brought its own: that "extends" is to blame. Else the second is, where it was written.
+void TreeLoader::CheckOnesOnAnObject(const GameObject& object) {
+  for (const OneOnAnObject& declared : OnesOnAnObject()) {
+    const std::vector<const Component*> held = HeldOf(object, declared);
+    if (held.size() < 2) continue;
+    const Component& first = *held[0];
+    const Component& second = *held[1];
+    const std::string message =
+        fmt::format("it holds a {} beside its {}, two {}s, where the game takes the first for the object's only one",
+                    TypeName(typeid(second)), TypeName(typeid(first)), declared.kind);
+    ThrowIfMadeOfAnotherKind(
+        object, [&](GameObject& restored) { return HeldOf(restored, declared).size() < 2; }, message);
+    if (const JsonPlace* place = WhereComponentWritten(second))
+      throw LocatedError(Documents::Describe(*place), message);
+    throw ContentError(message);
+  }
 }
 
 /// A text's box is given by its size, anchors or margins, by a layout above it or a fitter on it, which size it to the

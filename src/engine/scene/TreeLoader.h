@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Registration.h"
 #include "engine/scene/GameObject.h"
+
+/// Declares that an object holds at most one component of `Class`, a component class or an interface, as a unit holds
+/// its one controller: the code takes the first it finds for the object's only one, and a second is never made ready,
+/// or answers for the first. The loader refuses a second where it was written, or at the "extends" that brought it.
+#define ONE_ON_AN_OBJECT(Class)                            \
+  RUN_AT_START(::engine::TreeLoader::DeclareOneOnAnObject( \
+      #Class, [](const Component& c) { return dynamic_cast<const Class*>(&c) != nullptr; }))
 
 namespace engine {
 
@@ -22,6 +30,8 @@ class TreeLoader {
   void ReadFields();
 
   static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
+
+  static void DeclareOneOnAnObject(std::string kind, bool (*is)(const Component&));
 
   /// The most that content may scale an object by on an axis, either way, and a tween of its scale go to: a plain
   /// object in a rect draws each of its units over that many of the rect's pixels, as a character shown in a window
@@ -91,6 +101,7 @@ class TreeLoader {
   void ReadProperty(GameObject& object, const std::string& key, const Json& value);
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
   void CheckTextHasABox(const GameObject& object, const Json& json);
+  static void CheckOnesOnAnObject(const GameObject& object);
   void AddChildren(GameObject& object, const Json& children);
 
   /// Refuses an object written at scale 0 on an axis that nothing in its tree will grow, and a canvas in the world

@@ -1,11 +1,15 @@
 #include "ingame/interactables/InteractableService.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/TreeLoader.h"
 #include "sdk/logger/Logger.h"
 
 namespace ingame {
 
 REGISTER_TYPE(InteractableService);
+
+// Two on one object share its trigger collider, by which the service tells them apart.
+ONE_ON_AN_OBJECT(IInteractable);
 
 void InteractableService::RegisterInteractable(IInteractable& interactable) {
   const Collider* trigger = interactable.TriggerCollider();

@@ -2,6 +2,7 @@
 
 #include "app/cheats/CheatsService.h"
 #include "app/level/LevelExtensions.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/buildings/RangeCircles.h"
 #include "ingame/combat/TargetSelection.h"
 #include "ingame/combat/UnitCombatController.h"
@@ -20,6 +21,9 @@
 #include "ingame/wave_rewards/WaveRewardService.h"
 
 namespace ingame {
+
+// The unit service, the pools and a config's template each take the first one they find.
+ONE_ON_AN_OBJECT(UnitController);
 
 void UnitController::ListFields(FieldList& list) {
   list.Add("baseUnitView, debuffController, unitHitBox", baseUnitView, debuffController, unitHitBox);
