@@ -174,9 +174,9 @@ std::map<std::string, std::string> IdsOfOtherKinds(const std::string& what) {
 
 /// A name that nothing gives, where content gives ids of the kind: an id may have been respelt as another real one.
 /// One that content gives and nothing asks for, that is another thing's id which the code gives to one of its own too
-/// (a unit's, for its card's button), is such a slip and is blamed where it is given. Other things' ids that content
-/// gives and nothing asks for are named beside a name that comes near no id, as a button may be named after the window
-/// that it opens.
+/// (a unit's, for its card's button), is such a slip and is blamed where it is given, and so is one that is the only id
+/// of the kind that content gives and nothing asks for. Other things' ids that content gives and nothing asks for are
+/// named beside a name that comes near no id, as a button may be named after the window that it opens.
 std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind, const std::string& name,
                                  const std::string& place, const std::vector<std::string>& known) {
   const auto given = GivenPlaces().find(what);
@@ -184,8 +184,10 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
   if (given == GivenPlaces().end()) return {};
   std::vector<std::string> clashes;
   std::vector<std::string> foreign;
+  std::size_t unasked = 0;
   for (const auto& [id, givenAt] : given->second) {
     if (kind.places.contains(id)) continue;
+    ++unasked;
     const auto other = others.find(id);
     if (other == others.end()) continue;
     // The kind knows such an id twice: as content gives it, and as the code does.
@@ -199,6 +201,12 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
     }
   }
   if (!clashes.empty()) return fmt::format("{}", fmt::join(clashes, "; "));
+  if (unasked == 1 && foreign.size() == 1) {
+    const auto& [id, givenAt] = *std::ranges::find_if(
+        given->second, [&](const auto& each) { return !kind.places.contains(each.first); });
+    return fmt::format("{}: the {} id \"{}\" is a {}'s, and nothing asks for it; {} asks for \"{}\", which no {} has",
+                       givenAt, what, id, others.at(id), place, name, what);
+  }
   // A name near an id, or itself another thing's, is more likely the slip.
   if (foreign.empty() || others.contains(name) || !Nearest(name, known).empty()) return {};
   return fmt::format(
@@ -262,16 +270,23 @@ std::string DescribeCopy(const std::string& what, const std::string& id, const s
 /// before; it is blamed, naming the other giver and what asks for the name. Where the two say the id alike, as
 /// buttons named after what they do and not after their ids do, the one that says the name more gave it. Where the
 /// copy's field says neither ("Open Forge" for "Open Fuse Screen"), it is blamed only when it is the one giver of an id
-/// that two places give whose field says that id less than the other's, which says it. An id that more places give,
-/// as a backdrop's, is shared on purpose.
+/// that two places give whose field says that id less than the other's. An id that more places give, as a backdrop's,
+/// is shared on purpose. So may be one that the code spells, as "Upgrade", which the button of that role on each
+/// screen gives: of its two givers, the one that says it less is a copy only where the other says it. Any other id
+/// has one giver, and of two, the one that says it less copied it.
 std::string FindGivenTwice(const std::string& what, const std::string& name, const std::string& place) {
   const auto others = OtherGivers().find(what);
   if (others == OtherGivers().end()) return {};
-  // The givers that may have copied an id that two places give, each with that id and the other giver, which says it.
+  const auto vocabulary = Vocabularies().find(what);
+  const std::vector<std::string> spelt =
+      vocabulary != Vocabularies().end() ? vocabulary->second() : std::vector<std::string>();
+  // The givers that may have copied an id that two places give, each with that id and the other giver, which says it
+  // more.
   std::set<std::tuple<std::string, std::string, std::string>> copies;
   for (const auto& [id, later] : others->second) {
     std::vector<std::string> givers{GivenPlaces().at(what).at(id)};
     givers.insert(givers.end(), later.begin(), later.end());
+    const bool isSpelt = std::ranges::find(spelt, id) != spelt.end();
     for (const std::string& culprit : givers) {
       const std::vector<std::string> ofCulprit = FieldWordsOf(culprit);
       for (const std::string& other :
@@ -286,7 +301,7 @@ std::string FindGivenTwice(const std::string& what, const std::string& name, con
         const bool saysIdLess =
             saysId < otherSaysId || (saysId == otherSaysId && saysName > HowWellPlaceSays(other, name, shared));
         if (saysIdLess && saysName > std::max(saysId, 0)) return DescribeCopy(what, id, culprit, other, place, name);
-        if (givers.size() == 2 && saysId < otherSaysId && otherSaysId > 0) {
+        if (givers.size() == 2 && saysId < otherSaysId && (otherSaysId > 0 || !isSpelt)) {
           copies.emplace(culprit, id, other);
         }
       }
