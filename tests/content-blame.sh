@@ -503,6 +503,8 @@ rows=(
   'CheckNames: templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: the button id "Card Upgrade" is also given at templates/upgrades/card.json'
   'templates/wood/panel.json' '"id": "WoodPanel"' '"id": "ProgressLevel"'
   'CheckNames: templates/wood/panel.json: HighlightTargetObject.id: the highlight target id "ProgressLevel" is a requirement kind'"'"'s'
+  'config/items/classes.json' '"itemClassId": "Cape"' '"itemClassId": "Bow"'
+  'CheckNames: config/items/classes.json: cape: itemClassId: the item class id "Bow" is also given at config/items/classes.json: bow: itemClassId; so no item class has the id "Cape"'
   'text/variables.json' '"current_wave": 0' '"current_wave": "zero"'
   'text/variables.json: level.current_wave: expected a number, which the game sets the variable {level.current_wave} to'
   'text/variables.json' '"default": "Shop/PRICE"' '"default": "PRICE"'

@@ -58,6 +58,12 @@ void ItemService::Check() const {
                     named ? Documents::Describe(*named) : Assets::OriginOf(*element), element->Path());
   }
 
+  // A class is found by its id, so a second class of one is a slip too, and its name says which.
+  for (const ItemClassConfig* itemClass : allItemClasses) {
+    Names::GiveOnce(ItemClassKind::What, itemClass->ItemClassId(), &itemClass->ItemClassId(),
+                    Assets::OriginOf(*itemClass), itemClass->Path());
+  }
+
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>(UnitConfigServicePath);
   for (const BuildingConfig* building : units.GetAllUnitConfigsOfType<BuildingConfig>()) {
