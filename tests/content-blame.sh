@@ -505,6 +505,8 @@ rows=(
   'CheckNames: templates/wood/panel.json: HighlightTargetObject.id: the highlight target id "ProgressLevel" is a requirement kind'"'"'s'
   'config/items/classes.json' '"itemClassId": "Cape"' '"itemClassId": "Bow"'
   'CheckNames: config/items/classes.json: cape: itemClassId: the item class id "Bow" is also given at config/items/classes.json: bow: itemClassId; so no item class has the id "Cape"'
+  'config/shop/hero-offers.json' '"heroSelectionId": "Crumbz"' '"heroSelectionId": "Ada"'
+  'config/shop/hero-offers.json: crumbz: shopGainables.0.heroSelectionId: the hero "Ada" is free'
   'text/variables.json' '"current_wave": 0' '"current_wave": "zero"'
   'text/variables.json: level.current_wave: expected a number, which the game sets the variable {level.current_wave} to'
   'text/variables.json' '"default": "Shop/PRICE"' '"default": "PRICE"'

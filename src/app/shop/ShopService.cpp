@@ -227,6 +227,7 @@ const DirectPurchaseCategory* ShopService::AlsoListing(const ShopOfferInstructio
 void ShopService::Check() const {
   // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
   const auto& heroSelection = Assets::Load<HeroSelectionService>(HeroSelectionServicePath);
+  std::vector<std::tuple<const ShopOfferInstruction*, const HeroGainable*, std::string>> sales;
   for (const ShopCategoryAsset* category : shopCategories) {
     const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
     if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;
@@ -236,15 +237,34 @@ void ShopService::Check() const {
         if (!hero) continue;
         Names::GiveOnce(HeroOfferKind::What, hero->HeroSelectionId(), &hero->HeroSelectionId(),
                         Assets::OriginOf(*offer), offer->Name());
-        const HeroSelectionConfig* sold =
-            FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
-        if (!sold || sold->NeedsUnlocking()) continue;
-        Assets::RefuseValue(&sold->NeedsUnlockingField(), "needsUnlocking",
-                            fmt::format("false, yet {} sells the hero \"{}\" in the shop's \"{}\"; a hero for sale "
-                                        "needs unlocking, or it is free and its offer shows no price",
-                                        Assets::OriginOf(*offer), hero->HeroSelectionId(), heroes->Id()));
+        sales.emplace_back(offer, hero, heroes->Id());
       }
     }
+  }
+  for (const auto& [offer, hero, category] : sales) {
+    const HeroSelectionConfig* sold =
+        FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
+    if (!sold || sold->NeedsUnlocking()) continue;
+    // Where a hero that must be unlocked is sold by no offer, and the offer's name says it, the offer was given the
+    // free one's id in place of its own.
+    for (const HeroSelectionConfig* unsold : heroSelection.AllAllHeroSelectionConfigs()) {
+      const std::string id = unsold->UnitId();
+      if (!unsold->NeedsUnlocking() || std::ranges::any_of(sales, [&](const auto& sale) {
+            return std::get<1>(sale)->HeroSelectionId() == id;
+          })) {
+        continue;
+      }
+      if (HowWellNameSays(offer->Name(), id) <= HowWellNameSays(offer->Name(), hero->HeroSelectionId())) continue;
+      Names::NoteMisgiven(HeroOfferKind::What, offer->Name(), hero->HeroSelectionId());
+      Assets::RefuseValue(&hero->HeroSelectionId(), "heroSelectionId",
+                          fmt::format("the hero \"{}\" is free ({}: needsUnlocking), so its offer would show no "
+                                      "price; no offer sells \"{}\", which must be unlocked",
+                                      hero->HeroSelectionId(), Assets::OriginOf(*sold), id));
+    }
+    Assets::RefuseValue(&sold->NeedsUnlockingField(), "needsUnlocking",
+                        fmt::format("false, yet {} sells the hero \"{}\" in the shop's \"{}\"; a hero for sale "
+                                    "needs unlocking, or it is free and its offer shows no price",
+                                    Assets::OriginOf(*offer), hero->HeroSelectionId(), category));
   }
 
   // An offer listed in two categories is the slip of the one whose name says it less, or else the later, where that
