@@ -507,6 +507,8 @@ rows=(
   'CheckNames: config/items/classes.json: cape: itemClassId: the item class id "Bow" is also given at config/items/classes.json: bow: itemClassId; so no item class has the id "Cape"'
   'config/shop/hero-offers.json' '"heroSelectionId": "Crumbz"' '"heroSelectionId": "Ada"'
   'config/shop/hero-offers.json: crumbz: shopGainables.0.heroSelectionId: the hero "Ada" is free'
+  'config/units/hinged.json' '"unitId": "Second Attack Meteor"' '"unitId": "Boss  welt 3 big"'
+  'CheckNames: config/units/hinged.json: meteor: unitId: the unit id "Boss  welt 3 big" is also given at config/units/monsters/bosses.json: yeti'
   'text/variables.json' '"current_wave": 0' '"current_wave": "zero"'
   'text/variables.json: level.current_wave: expected a number, which the game sets the variable {level.current_wave} to'
   'text/variables.json' '"default": "Shop/PRICE"' '"default": "PRICE"'

@@ -1,6 +1,7 @@
 #include "app/ids/Names.h"
 
 #include <cctype>
+#include <limits>
 #include <ranges>
 #include <set>
 #include <span>
@@ -66,10 +67,28 @@ std::map<std::string, GivenTwice, std::less<>> FindGivenTwiceOnce() {
   for (const auto& [what, ids] : OnceGiven()) {
     for (const auto& [id, givers] : ids) {
       if (givers.size() < 2) continue;
-      // The one whose name says the id least; of equals, the later.
+      // The one whose name says the id least; of equals, the one whose name best says a name of the kind that nothing
+      // gives, which it most likely gave before, or else the later.
+      const auto noted = Noted().find(what);
+      std::vector<std::string> unknown;
+      if (noted != Noted().end() && noted->second.known) {
+        const std::vector<std::string> known = noted->second.known();
+        for (const auto& [name, place] : noted->second.places) {
+          if (std::ranges::find(known, name) == known.end()) unknown.push_back(name);
+        }
+      }
+      const auto saysUnknown = [&](const OnceGiver& giver) {
+        int best = std::numeric_limits<int>::min();
+        for (const std::string& name : unknown) best = std::max(best, HowWellNameSays(giver.name, name));
+        return best;
+      };
       std::size_t culprit = givers.size() - 1;
       for (std::size_t i = 0; i < givers.size(); ++i) {
-        if (HowWellNameSays(givers[i].name, id) < HowWellNameSays(givers[culprit].name, id)) culprit = i;
+        const int says = HowWellNameSays(givers[i].name, id);
+        const int culpritSays = HowWellNameSays(givers[culprit].name, id);
+        if (says < culpritSays || (says == culpritSays && saysUnknown(givers[i]) > saysUnknown(givers[culprit]))) {
+          culprit = i;
+        }
       }
       found.emplace(what, GivenTwice{id, givers[culprit], givers[culprit == 0 ? 1 : 0], {}});
       break;

@@ -281,8 +281,8 @@ void Give(const char* what, const std::string& id, const std::string& place);
 /// leaves the nearest ids of a name that names nothing without their places, and the kind's ids may be asked for by
 /// the code too. `giverName` is what
 /// gives it, whose name may say the id: an asset's name, or a sound's clip. Of two givers, the one whose name says the
-/// id less, or else the later, is refused once at its place, and the ids of the kind that content asks for and nothing
-/// gives are told in that same fault, as what went missing through it.
+/// id less, or else the one whose name says better an id of the kind that content asks for and nothing gives, or else
+/// the later, is refused once at its place, and those ids are told in that same fault, as what went missing through it.
 void GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName);
 /// The same where content wrote the id at `field`, or else at `fallbackPlace`.
 void GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
