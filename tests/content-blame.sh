@@ -641,6 +641,12 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'templates/objectives/button.json' '"extends": "templates/ui/button/plain", "size"' '"extends": "templates/objectives/day", "size"'
+  'CheckOwnersListWhatTheyDrive: templates/objectives/button.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ground"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: extends: templates/level/ground is of another kind than the templates beside this one'
+  'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/countdown"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/countdown is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
