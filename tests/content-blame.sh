@@ -647,6 +647,10 @@ rows=(
   'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: extends: templates/level/ground is of another kind than the templates beside this one'
   'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/countdown"'
   'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/countdown is of another kind than the templates beside this one'
+  'templates/wood/panel.json' '"extends": "templates/ui/counter"' '"extends": "templates/wood/log"'
+  'templates/wood/panel.json: extends: templates/wood/log beside this template is a kind of its own and no base: it gives no object "Amount"'
+  'templates/shop/special-offer-button.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/shop/special-offer-buttons"'
+  'templates/shop/special-offer-button.json: extends: templates/shop/special-offer-buttons beside this template is a kind of its own and no base: special-offer-button has no ButtonController'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1085,6 +1085,19 @@ bool Documents::Builds(const Json& resolved) {
   }
 }
 
+const Json* Documents::ExtendsOfSibling(std::string_view document) {
+  const std::string_view folder = ParentOf(document);
+  const auto isBundle = [](std::string_view path) {
+    const Json* file = FindParsed(path);
+    return !file || !file->IsObject() || file->Find("assets");
+  };
+  if (!IsTree(document) || isBundle(document)) return nullptr;
+  const Json* extends = Find(std::string(document)).json->Find("extends");
+  if (!extends || !extends->IsString() || !extends->Place()) return nullptr;
+  const std::string& base = extends->AsString();
+  return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
+}
+
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {

@@ -118,6 +118,11 @@ struct KindSlip {
 std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets,
                                              std::string_view component = {});
 
+/// The "extends" of a template file that names another template file beside it in its folder, one that is no base, as
+/// a wood panel made from the log beside it; or null. That one is a kind of its own and gives only what it gives: what
+/// the template then lacks, and names nowhere near, it meant to take from another base.
+const Json* ExtendsOfSibling(std::string_view document);
+
 /// How an object tree is built, so that ExtendsOfAnotherKind can try whether a template serves its other users as it
 /// is: the tree loader gives it. The function throws what building the object throws.
 void SetTreeBuilder(std::function<void(const Json&)> build);

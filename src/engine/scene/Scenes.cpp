@@ -156,13 +156,39 @@ std::string PathInTree(const Component& component) {
   return path;
 }
 
+/// The file that a value was written in, without ".json".
+std::string FileWritten(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  return root->step.substr(0, root->step.find(".json"));
+}
+
+/// Whether a document, or one that it extends in turn, was written in the file.
+bool Reaches(std::string document, const std::string& file) {
+  for (std::size_t steps = 0; steps < 64 && !document.empty(); ++steps) {
+    if (document == file || (document.starts_with(file) && document[file.size()] == '/')) return true;
+    try {
+      const Json* json = Documents::Find(document).json;
+      const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
+      document = extends && extends->IsString() ? extends->AsString() : std::string();
+    } catch (const ContentError&) {
+      return false;
+    }
+  }
+  return false;
+}
+
 /// A component that a template brought through its own "extends", which took one of another kind than the templates
 /// beside it (Documents::ExtendsOfAnotherKind), is that "extends"'s fault, once, and not the fault of each object made
-/// from the template: with a sibling's base, the object or one above it holds no component of its class there. The
-/// nearest such "extends" and the fault told there, `need` saying what the component then does wrong; or nothing.
+/// from the template: with a sibling's base, the object or one above it holds no component of its class there, and
+/// the template that was taken wrote the component or its object, itself or through what it extends. The nearest such
+/// "extends" and the fault told there, `need` saying what the component then does wrong; or nothing.
 std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Component& component,
                                                                         const std::string& need) {
   const std::type_info& type = typeid(component);
+  std::vector<std::string> writers;
+  if (const JsonPlace* place = TreeLoader::WhereComponentWritten(component)) writers.push_back(FileWritten(*place));
+  if (const JsonPlace* place = Assets::PlaceWritten(component.GetGameObject())) writers.push_back(FileWritten(*place));
   std::vector<std::string_view> below;  // the names from the object tried down to the component's
   for (const Transform* above = &component.GetTransform(); above; above = above->Parent()) {
     const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
@@ -179,7 +205,9 @@ std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Co
                                   [&](const auto& each) { return typeid(*each) == type; });
     };
     const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, lacks) : std::nullopt;
-    if (slip && !slip->isInPlace && slip->extends->Place()) {
+    if (slip && !slip->isInPlace && slip->extends->Place() && std::ranges::any_of(writers, [&](const std::string& file) {
+          return Reaches(slip->extends->AsString(), file);
+        })) {
       std::string where = Documents::Describe(*slip->extends->Place());
       return std::pair(where, fmt::format("{}: {}", where, slip->Describe(need)));
     }
