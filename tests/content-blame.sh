@@ -651,6 +651,8 @@ rows=(
   'templates/wood/panel.json: extends: templates/wood/log beside this template is a kind of its own and no base: it gives no object "Amount"'
   'templates/shop/special-offer-button.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/shop/special-offer-buttons"'
   'templates/shop/special-offer-button.json: extends: templates/shop/special-offer-buttons beside this template is a kind of its own and no base: special-offer-button has no ButtonController'
+  'templates/heroes/card.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/heroes/stat"'
+  'templates/heroes/card.json: extends: templates/heroes/stat beside this template is a kind of its own and no base: card/Label: the margins'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

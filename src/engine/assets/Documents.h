@@ -95,8 +95,9 @@ bool IsOfDefaults(const JsonPlace* place);
 const Json* WrittenAt(const JsonPlace& place);
 
 /// An "extends" of a template that makes it another kind of object than the templates beside it in its folder or
-/// bundle make themselves, and the base that one of those extends instead; or the "extends" of an object written in
-/// place, at a template of another kind than the object needs, and a template beside that one which it needs.
+/// bundle make themselves, and the base that one of those extends instead, or none where it took a template beside it
+/// that is a kind of its own (ExtendsOfSibling); or the "extends" of an object written in place, at a template of
+/// another kind than the object needs, and a template beside that one which it needs.
 struct KindSlip {
   const Json* extends = nullptr;
   std::string siblingBase;
@@ -108,7 +109,9 @@ struct KindSlip {
 
 /// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
-/// template extending what one beside it extends instead, the object meets the rule. Else the "extends" of an object
+/// template extending what one beside it extends instead, the object meets the rule; or, where the template nearer
+/// in the chain took that one, a kind of its own beside it, for its base (ExtendsOfSibling), the nearer one's. Else
+/// the "extends" of an object
 /// written in place, the object itself or one written below it, such as a level's decoration: resolved with a
 /// template beside the one that it names, the object meets the rule. Nothing when none does. Where the rule is a
 /// `component`'s, only the templates from the deepest that writes that component down are to blame. A
