@@ -1088,6 +1088,13 @@ bool Documents::Builds(const Json& resolved) {
   }
 }
 
+std::string_view Documents::FileOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::string_view step = root->step;
+  return step.substr(0, step.find(".json"));
+}
+
 const Json* Documents::ExtendsOfSibling(std::string_view document) {
   const std::string_view folder = ParentOf(document);
   const auto isBundle = [](std::string_view path) {

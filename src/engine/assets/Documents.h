@@ -29,6 +29,9 @@ namespace engine::Documents {
 /// "file.json: key.key", or the origin alone for a document's root.
 std::string Describe(const JsonPlace& place);
 
+/// The file in which a value was written, without ".json".
+std::string_view FileOf(const JsonPlace& place);
+
 /// The JSON of one asset, and where it was written.
 struct Document {
   const Json* json = nullptr;
@@ -111,10 +114,10 @@ struct KindSlip {
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
 /// template extending what one beside it extends instead, the object meets the rule; or, where the template nearer
 /// in the chain took that one, a kind of its own beside it, for its base (ExtendsOfSibling), the nearer one's. Else
-/// the "extends" of an object
-/// written in place, the object itself or one written below it, such as a level's decoration: resolved with a
-/// template beside the one that it names, the object meets the rule. Nothing when none does. Where the rule is a
-/// `component`'s, only the templates from the deepest that writes that component down are to blame. A
+/// the "extends" of an object written in place, the object itself or one written below it, such as a level's
+/// decoration: resolved with a template beside the one that it names, the object meets the rule. Nothing when none
+/// does. Where the rule is a `component`'s, only the templates from the deepest that writes that component down are to
+/// blame. A
 /// template that a field elsewhere in the content names, its object building as it is, serves its kind and is right,
 /// and so is the template that the object's field names when an object elsewhere is made from it: the nearer link
 /// that took it for another kind is to blame, or none, and then the field that names it.

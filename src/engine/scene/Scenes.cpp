@@ -156,15 +156,8 @@ std::string PathInTree(const Component& component) {
   return path;
 }
 
-/// The file that a value was written in, without ".json".
-std::string FileWritten(const JsonPlace& place) {
-  const JsonPlace* root = &place;
-  while (root->parent) root = root->parent;
-  return root->step.substr(0, root->step.find(".json"));
-}
-
 /// Whether a document, or one that it extends in turn, was written in the file.
-bool Reaches(std::string document, const std::string& file) {
+bool Reaches(std::string document, std::string_view file) {
   for (std::size_t steps = 0; steps < 64 && !document.empty(); ++steps) {
     if (document == file || (document.starts_with(file) && document[file.size()] == '/')) return true;
     try {
@@ -187,8 +180,10 @@ std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Co
                                                                         const std::string& need) {
   const std::type_info& type = typeid(component);
   std::vector<std::string> writers;
-  if (const JsonPlace* place = TreeLoader::WhereComponentWritten(component)) writers.push_back(FileWritten(*place));
-  if (const JsonPlace* place = Assets::PlaceWritten(component.GetGameObject())) writers.push_back(FileWritten(*place));
+  if (const JsonPlace* place = TreeLoader::WhereComponentWritten(component))
+    writers.emplace_back(Documents::FileOf(*place));
+  if (const JsonPlace* place = Assets::PlaceWritten(component.GetGameObject()))
+    writers.emplace_back(Documents::FileOf(*place));
   std::vector<std::string_view> below;  // the names from the object tried down to the component's
   for (const Transform* above = &component.GetTransform(); above; above = above->Parent()) {
     const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
@@ -205,9 +200,9 @@ std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Co
                                   [&](const auto& each) { return typeid(*each) == type; });
     };
     const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, lacks) : std::nullopt;
-    if (slip && !slip->isInPlace && slip->extends->Place() && std::ranges::any_of(writers, [&](const std::string& file) {
-          return Reaches(slip->extends->AsString(), file);
-        })) {
+    if (slip && !slip->isInPlace && slip->extends->Place() &&
+        std::ranges::any_of(writers,
+                            [&](const std::string& file) { return Reaches(slip->extends->AsString(), file); })) {
       std::string where = Documents::Describe(*slip->extends->Place());
       return std::pair(where, fmt::format("{}: {}", where, slip->Describe(need)));
     }
@@ -256,9 +251,9 @@ void CheckScenesHoldWhatTheCodeNeeds() {
       std::string where = WhereSecondIsPut(*second, *first);
       std::string fault = fmt::format("{}: a second {} in {}, where the game finds one, at {}", where,
                                       requirement.component, requirement.scene, requirement.object);
-      putSecond(*second, *first, std::move(where), std::move(fault),
-                fmt::format("{} brings a second {} to {}", PathInTree(*second), requirement.component,
-                            requirement.scene));
+      putSecond(
+          *second, *first, std::move(where), std::move(fault),
+          fmt::format("{} brings a second {} to {}", PathInTree(*second), requirement.component, requirement.scene));
     }
     if (!found.empty()) continue;
     const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {

@@ -124,13 +124,7 @@ bool IsGrown(const GameObject& object) {
   return false;
 }
 
-/// The file in which a value was written.
-std::string_view FileOf(const JsonPlace& place) {
-  const JsonPlace* root = &place;
-  while (root->parent) root = root->parent;
-  const std::string_view step = root->step;
-  return step.substr(0, step.find(".json"));
-}
+using Documents::FileOf;
 
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 /// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
