@@ -651,6 +651,18 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'templates/objectives/button.json' '"extends": "templates/ui/button/plain", "size"' '"extends": "templates/objectives/day", "size"'
+  'CheckOwnersListWhatTheyDrive: templates/objectives/button.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ground"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/ui.json: extends: templates/level/ground is of another kind than the templates beside this one'
+  'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/countdown"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/countdown is of another kind than the templates beside this one'
+  'templates/wood/panel.json' '"extends": "templates/ui/counter"' '"extends": "templates/wood/log"'
+  'templates/wood/panel.json: extends: templates/wood/log beside this template is a kind of its own and no base: it gives no object "Amount"'
+  'templates/shop/special-offer-button.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/shop/special-offer-buttons"'
+  'templates/shop/special-offer-button.json: extends: templates/shop/special-offer-buttons beside this template is a kind of its own and no base: special-offer-button has no ButtonController'
+  'templates/heroes/card.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/heroes/stat"'
+  'templates/heroes/card.json: extends: templates/heroes/stat beside this template is a kind of its own and no base: card/Label: the margins'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

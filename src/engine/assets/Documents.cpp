@@ -986,6 +986,9 @@ std::string Documents::KindSlip::Describe(const std::string& need) const {
     return fmt::format("{} is a template of another kind than this object needs, as {} beside it is: {}",
                        extends->AsString(), siblingBase, need);
   }
+  if (siblingBase.empty()) {
+    return fmt::format("{} beside this template is a kind of its own and no base: {}", extends->AsString(), need);
+  }
   return fmt::format("{} is of another kind than the templates beside this one, whose kind {} gives: {}",
                      extends->AsString(), siblingBase, need);
 }
@@ -1083,6 +1086,26 @@ bool Documents::Builds(const Json& resolved) {
   } catch (const std::runtime_error&) {
     return false;
   }
+}
+
+std::string_view Documents::FileOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::string_view step = root->step;
+  return step.substr(0, step.find(".json"));
+}
+
+const Json* Documents::ExtendsOfSibling(std::string_view document) {
+  const std::string_view folder = ParentOf(document);
+  const auto isBundle = [](std::string_view path) {
+    const Json* file = FindParsed(path);
+    return !file || !file->IsObject() || file->Find("assets");
+  };
+  if (!IsTree(document) || isBundle(document)) return nullptr;
+  const Json* extends = Find(std::string(document)).json->Find("extends");
+  if (!extends || !extends->IsString() || !extends->Place()) return nullptr;
+  const std::string& base = extends->AsString();
+  return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
 }
 
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
@@ -1224,8 +1247,13 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       // The template that a field names is proven right by the objects made from it too.
       const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
       const bool belowNamed = isInPlace && *writer != chain.front();
-      if (met && !ServesAnother(*writer, users, named) && !(belowNamed && heirsServe(*writer)))
+      if (met && !ServesAnother(*writer, users, named) && !(belowNamed && heirsServe(*writer))) {
+        // Where the one nearer took this template, a kind of its own and no base, for its base, that is the slip.
+        const auto nearer = std::next(writer);
+        const Json* took = nearer != writers.rend() && !nearer->empty() ? ExtendsOfSibling(*nearer) : nullptr;
+        if (took && took->AsString() == *writer) return KindSlip{took};
         return KindSlip{extends, *base};
+      }
     }
     if (met) serving.push_back(*writer);
   }

@@ -29,6 +29,9 @@ namespace engine::Documents {
 /// "file.json: key.key", or the origin alone for a document's root.
 std::string Describe(const JsonPlace& place);
 
+/// The file in which a value was written, without ".json".
+std::string_view FileOf(const JsonPlace& place);
+
 /// The JSON of one asset, and where it was written.
 struct Document {
   const Json* json = nullptr;
@@ -95,8 +98,9 @@ bool IsOfDefaults(const JsonPlace* place);
 const Json* WrittenAt(const JsonPlace& place);
 
 /// An "extends" of a template that makes it another kind of object than the templates beside it in its folder or
-/// bundle make themselves, and the base that one of those extends instead; or the "extends" of an object written in
-/// place, at a template of another kind than the object needs, and a template beside that one which it needs.
+/// bundle make themselves, and the base that one of those extends instead, or none where it took a template beside it
+/// that is a kind of its own (ExtendsOfSibling); or the "extends" of an object written in place, at a template of
+/// another kind than the object needs, and a template beside that one which it needs.
 struct KindSlip {
   const Json* extends = nullptr;
   std::string siblingBase;
@@ -108,15 +112,22 @@ struct KindSlip {
 
 /// Of the templates that an object of a tree (as written) is made from through "extends", itself first if it is a
 /// document, the deepest whose own "extends" is to blame for a rule that the object fails: resolved with that
-/// template extending what one beside it extends instead, the object meets the rule. Else the "extends" of an object
-/// written in place, the object itself or one written below it, such as a level's decoration: resolved with a
-/// template beside the one that it names, the object meets the rule. Nothing when none does. Where the rule is a
-/// `component`'s, only the templates from the deepest that writes that component down are to blame. A
+/// template extending what one beside it extends instead, the object meets the rule; or, where the template nearer
+/// in the chain took that one, a kind of its own beside it, for its base (ExtendsOfSibling), the nearer one's. Else
+/// the "extends" of an object written in place, the object itself or one written below it, such as a level's
+/// decoration: resolved with a template beside the one that it names, the object meets the rule. Nothing when none
+/// does. Where the rule is a `component`'s, only the templates from the deepest that writes that component down are to
+/// blame. A
 /// template that a field elsewhere in the content names, its object building as it is, serves its kind and is right,
 /// and so is the template that the object's field names when an object elsewhere is made from it: the nearer link
 /// that took it for another kind is to blame, or none, and then the field that names it.
 std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets,
                                              std::string_view component = {});
+
+/// The "extends" of a template file that names another template file beside it in its folder, one that is no base, as
+/// a wood panel made from the log beside it; or null. That one is a kind of its own and gives only what it gives: what
+/// the template then lacks, and names nowhere near, it meant to take from another base.
+const Json* ExtendsOfSibling(std::string_view document);
 
 /// How an object tree is built, so that ExtendsOfAnotherKind can try whether a template serves its other users as it
 /// is: the tree loader gives it. The function throws what building the object throws.

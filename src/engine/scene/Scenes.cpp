@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -155,6 +156,61 @@ std::string PathInTree(const Component& component) {
   return path;
 }
 
+/// Whether a document, or one that it extends in turn, was written in the file.
+bool Reaches(std::string document, std::string_view file) {
+  for (std::size_t steps = 0; steps < 64 && !document.empty(); ++steps) {
+    if (document == file || (document.starts_with(file) && document[file.size()] == '/')) return true;
+    try {
+      const Json* json = Documents::Find(document).json;
+      const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
+      document = extends && extends->IsString() ? extends->AsString() : std::string();
+    } catch (const ContentError&) {
+      return false;
+    }
+  }
+  return false;
+}
+
+/// A component that a template brought through its own "extends", which took one of another kind than the templates
+/// beside it (Documents::ExtendsOfAnotherKind), is that "extends"'s fault, once, and not the fault of each object made
+/// from the template: with a sibling's base, the object or one above it holds no component of its class there, and
+/// the template that was taken wrote the component or its object, itself or through what it extends. The nearest such
+/// "extends" and the fault told there, `need` saying what the component then does wrong; or nothing.
+std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Component& component,
+                                                                        const std::string& need) {
+  const std::type_info& type = typeid(component);
+  std::vector<std::string> writers;
+  if (const JsonPlace* place = TreeLoader::WhereComponentWritten(component))
+    writers.emplace_back(Documents::FileOf(*place));
+  if (const JsonPlace* place = Assets::PlaceWritten(component.GetGameObject()))
+    writers.emplace_back(Documents::FileOf(*place));
+  std::vector<std::string_view> below;  // the names from the object tried down to the component's
+  for (const Transform* above = &component.GetTransform(); above; above = above->Parent()) {
+    const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
+    const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+    const auto lacks = [&](const Json& resolved) {
+      Reader reader;
+      const Transform* at = &TreeLoader(reader).Build("restored", resolved).GetTransform();
+      for (const std::string_view name : below | std::views::reverse) {
+        const auto child = std::ranges::find(at->Children(), name, &Transform::Name);
+        if (child == at->Children().end()) return true;
+        at = *child;
+      }
+      return std::ranges::none_of(at->GetGameObject().Components(),
+                                  [&](const auto& each) { return typeid(*each) == type; });
+    };
+    const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, lacks) : std::nullopt;
+    if (slip && !slip->isInPlace && slip->extends->Place() &&
+        std::ranges::any_of(writers,
+                            [&](const std::string& file) { return Reaches(slip->extends->AsString(), file); })) {
+      std::string where = Documents::Describe(*slip->extends->Place());
+      return std::pair(where, fmt::format("{}: {}", where, slip->Describe(need)));
+    }
+    below.push_back(above->Name());
+  }
+  return std::nullopt;
+}
+
 struct OneInAScene {
   std::string component;
   std::vector<const Component*> (*find)(const GameObject& root);
@@ -168,6 +224,15 @@ std::vector<OneInAScene>& OnesInAScene() {
 void CheckScenesHoldWhatTheCodeNeeds() {
   std::vector<Unmet> unmet;                                  // by object, in the order of the first declaration of each
   std::vector<std::pair<std::string, std::string>> seconds;  // where each was put, and its fault
+  // One that a template brought through an "extends" of another kind, on either of the two, is told there, once.
+  const auto putSecond = [&](const Component& second, const Component& first, std::string where, std::string fault,
+                             const std::string& need) {
+    if (auto slipped = AtExtendsThatBrought(second, need); slipped || (slipped = AtExtendsThatBrought(first, need))) {
+      if (std::ranges::count(seconds, slipped->first, &std::pair<std::string, std::string>::first)) return;
+      std::tie(where, fault) = std::move(*slipped);
+    }
+    seconds.emplace_back(std::move(where), std::move(fault));
+  };
   for (const Requirement& requirement : Requirements()) {
     const GameObject& root = Assets::Load<GameObject>(requirement.scene);
     const std::vector<const Component*> found = requirement.find(root);
@@ -186,7 +251,9 @@ void CheckScenesHoldWhatTheCodeNeeds() {
       std::string where = WhereSecondIsPut(*second, *first);
       std::string fault = fmt::format("{}: a second {} in {}, where the game finds one, at {}", where,
                                       requirement.component, requirement.scene, requirement.object);
-      seconds.emplace_back(std::move(where), std::move(fault));
+      putSecond(
+          *second, *first, std::move(where), std::move(fault),
+          fmt::format("{} brings a second {} to {}", PathInTree(*second), requirement.component, requirement.scene));
     }
     if (!found.empty()) continue;
     const auto same = std::ranges::find_if(unmet, [&](const Unmet& group) {
@@ -205,7 +272,9 @@ void CheckScenesHoldWhatTheCodeNeeds() {
         std::string where = WhereSecondIsPut(*second, *found.front());
         std::string fault = fmt::format("{}: a second {} in {}, where the game takes the one at {} for its only one",
                                         where, declared.component, scene, PathInTree(*found.front()));
-        seconds.emplace_back(std::move(where), std::move(fault));
+        putSecond(*second, *found.front(), std::move(where), std::move(fault),
+                  fmt::format("{} and {} are two {} in {}, where the game takes one", PathInTree(*found.front()),
+                              PathInTree(*second), declared.component, scene));
       }
     }
   }
@@ -260,6 +329,7 @@ std::vector<Listing>& Listings() {
 /// Each component of a listed class, in every template and scene, is listed by the nearest owner above it.
 void CheckOwnersListWhatTheyDrive() {
   Faults faults;
+  std::set<std::string> blamed;  // the "extends" told, each once for all the objects made from its template
   const auto check = [&](const std::string& path, const GameObject& root) {
     const auto where = [&](const GameObject& object) {
       const std::string written = Assets::WhereWritten(object);
@@ -281,13 +351,21 @@ void CheckOwnersListWhatTheyDrive() {
           if (!owner && &object == &root) continue;
           const Component& held = *component;
           const std::string kind = TypeName(typeid(held));
-          std::string fault;
+          std::string at, need;
           if (!owner) {
-            fault = fmt::format("{}: its {} works only where the {} above it lists it in {}, and no {} is above it",
-                                WherePlaced(object), kind, listing.owner, listing.field, listing.owner);
+            at = WherePlaced(object);
+            need = fmt::format("its {} works only where the {} above it lists it in {}, and no {} is above it", kind,
+                               listing.owner, listing.field, listing.owner);
           } else if (!listing.lists(*owner, *component)) {
-            fault = fmt::format("{}: its {} is not among the {} of the {} at {}, which drives only those",
-                                where(object), kind, listing.field, listing.owner, where(owner->GetGameObject()));
+            at = where(object);
+            need = fmt::format("its {} is not among the {} of the {} at {}, which drives only those", kind,
+                               listing.field, listing.owner, where(owner->GetGameObject()));
+          }
+          if (need.empty()) continue;
+          std::string fault = fmt::format("{}: {}", at, need);
+          if (auto slipped = AtExtendsThatBrought(held, fmt::format("{}: {}", object.Path(), need))) {
+            if (!blamed.insert(slipped->first).second) continue;
+            fault = std::move(slipped->second);
           }
           faults.Tell(std::move(fault));
         }

@@ -124,13 +124,7 @@ bool IsGrown(const GameObject& object) {
   return false;
 }
 
-/// The file in which a value was written.
-std::string_view FileOf(const JsonPlace& place) {
-  const JsonPlace* root = &place;
-  while (root->parent) root = root->parent;
-  const std::string_view step = root->step;
-  return step.substr(0, step.find(".json"));
-}
+using Documents::FileOf;
 
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 /// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
@@ -400,6 +394,17 @@ void ThrowIfClimbsOut(std::string_view path, const Transform& from, const std::t
                   path, from.Name(), reached->Name(), TypeName(type)));
 }
 
+/// A field of a template made from one beside it that is a kind of its own (Documents::ExtendsOfSibling), which lacks
+/// what the field names: that "extends" is to blame, once, and not the field, which the template's own base served.
+void ThrowIfOfSiblingKind(const Json& field, const std::string& lack) {
+  if (!field.Place()) return;
+  const Json* extends = Documents::ExtendsOfSibling(FileOf(*field.Place()));
+  if (!extends) return;
+  throw LocatedError(Documents::Describe(*extends->Place()),
+                     fmt::format("{} beside this template is a kind of its own and no base: {}, which {} names",
+                                 extends->AsString(), lack, Documents::Describe(*field.Place())));
+}
+
 GameObject& FindReferenced(const std::string& path, const Reader& reader, const Json& written) {
   if (Documents::IsTree(path)) return Assets::Load<GameObject>(path);
   Transform* found = reader.object ? FindNear(&reader.object->GetTransform(), path) : nullptr;
@@ -426,8 +431,9 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
   }
   if (!found) {
     const std::string_view file = written.Place() ? FileOf(*written.Place()) : std::string_view();
-    throw ContentError(fmt::format("there is no object \"{}\"{}", path,
-                                   reader.object ? NearestObjects(reader.object->GetTransform(), path, file) : ""));
+    const std::string nearest = reader.object ? NearestObjects(reader.object->GetTransform(), path, file) : "";
+    if (nearest.empty()) ThrowIfOfSiblingKind(written, fmt::format("it gives no object \"{}\"", path));
+    throw ContentError(fmt::format("there is no object \"{}\"{}", path, nearest));
   }
   return found->GetGameObject();
 }
@@ -851,6 +857,8 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
       fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
   // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
+  if (placed && json.Place() && !isTemplate && FileOf(*placed) == FileOf(*json.Place()))
+    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
   throw ContentError(
       fmt::format("{} has no {}{}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), TypeName(type), label));
 }
