@@ -641,6 +641,12 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'templates/meta-game/main-menu.json' '"Inventory Tab": {
+          "extends": "templates/meta-game/tab",' '"Inventory Tab": {
+          "extends": "templates/meta-game/play-button",'
+  'templates/meta-game/main-menu.json: Bar.Inventory Tab.extends: templates/meta-game/play-button is a template of another kind than this object needs'
+  'templates/upgrades/parts.json' '"unit-stock": { "extends": "./_stock"' '"unit-stock": { "extends": "templates/ui/bar/plain"'
+  'templates/upgrades/parts.json: unit-stock: extends: templates/ui/bar/plain is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
