@@ -663,6 +663,14 @@ rows=(
   'templates/shop/special-offer-button.json: extends: templates/shop/special-offer-buttons beside this template is a kind of its own and no base: special-offer-button has no ButtonController'
   'templates/heroes/card.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/heroes/stat"'
   'templates/heroes/card.json: extends: templates/heroes/stat beside this template is a kind of its own and no base: card/Label: the margins'
+  'templates/meta-game/main-menu.json' '"Inventory Tab": {
+          "extends": "templates/meta-game/tab",' '"Inventory Tab": {
+          "extends": "templates/meta-game/play-button",'
+  'templates/meta-game/main-menu.json: Bar.Inventory Tab.extends: templates/meta-game/play-button is a template of another kind than this object needs'
+  'templates/upgrades/parts.json' '"unit-stock": { "extends": "./_stock"' '"unit-stock": { "extends": "templates/ui/bar/plain"'
+  'templates/upgrades/parts.json: unit-stock: extends: templates/ui/bar/plain is of another kind than the templates beside this one'
+  'templates/heroes/item-effects.json' '"golden": { "extends": "./_glow"' '"golden": { "extends": "templates/windows/equip-hero"'
+  'templates/heroes/item-effects.json: golden: extends: templates/windows/equip-hero is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

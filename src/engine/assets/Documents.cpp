@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -1216,11 +1217,15 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     // One that extends what one of them is made from is of their kind, and so is one made from a base beside it,
     // which is there to be extended. A template file beside it is a kind only when another is made from it too, as a
     // window made of the settings alone took another window for a base; the entries of a bundle are made from each
-    // other, as a round button from the icon button.
+    // other, as a round button from the icon button. An entry made from what an entry beside it is made from only
+    // further down, as a stock from the bar that the stocks' base extends through a progress bar, skips the parts that
+    // their kind adds, and is not yet of it.
     const std::size_t itself = bundle ? 0 : 1;
+    const std::size_t depth = bundle ? 2 : std::numeric_limits<std::size_t>::max();
     if ((ParentOf(extends->AsString()) == folder && IsBase(extends->AsString())) ||
         std::ranges::any_of(siblings, [&](const std::string& sibling) {
-          return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself), extends->AsString()) > 0;
+          return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself) | std::views::take(depth),
+                                    extends->AsString()) > 0;
         }))
       continue;
     std::vector<std::string> bases;
@@ -1247,6 +1252,19 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       // The template that a field names is proven right by the objects made from it too.
       const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
       const bool belowNamed = isInPlace && *writer != chain.front();
+      // A template file that an object written in place names is of its own kind when it builds alone and all the
+      // other objects made from it build as they are, as a play button that a tab bar took for a tab: then the object
+      // took it for another kind, and its own "extends" is to blame. The entries of a bundle are of their siblings'.
+      const bool namedInPlace = isInPlace && *writer == chain.front() && !bundle;
+      if (met && namedInPlace) {
+        bool isOwnKind = false;
+        try {
+          isOwnKind = Builds(ResolveTree(Json(*writer))) && ServesAnother(*writer, users, true, true);
+        } catch (const std::runtime_error&) {
+        }
+        leave.Forget();
+        if (isOwnKind) break;
+      }
       if (met && !ServesAnother(*writer, users, named) && !(belowNamed && heirsServe(*writer))) {
         // Where the one nearer took this template, a kind of its own and no base, for its base, that is the slip.
         const auto nearer = std::next(writer);
