@@ -641,6 +641,13 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'scenes/app.json' '"loadingScreen": "App Loading Screen"' '"loadingScreen": "templates/sdk/loading-screen"'
+  'scenes/app.json: App Manager.AppManager.loadingScreen: names the template templates/sdk/loading-screen, which lies in no scene: AppManager drives the object that loadingScreen names, and makes none from it; the tree'"'"'s object of that kind is "App Loading Screen"'
+  'templates/windows/resume-game.json' '"resumeButton": "Resume", "declineButton": "Decline"'
+  '"resumeButton": "Decline", "declineButton": "Resume"'
+  'templates/windows/resume-game.json: ResumeGameWindow.resumeButton: names Decline, whose name says declineButton and not this field, while declineButton names Resume'
+  'templates/level/countdown.json' '"secondLeftText": "Seconds"' '"secondLeftText": "Wave"'
+  'templates/level/countdown.json: Display.WaveCountDownController.secondLeftText: names Wave, whose Text waveText names too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
