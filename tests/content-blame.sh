@@ -671,6 +671,13 @@ rows=(
   'templates/upgrades/parts.json: unit-stock: extends: templates/ui/bar/plain is of another kind than the templates beside this one'
   'templates/heroes/item-effects.json' '"golden": { "extends": "./_glow"' '"golden": { "extends": "templates/windows/equip-hero"'
   'templates/heroes/item-effects.json: golden: extends: templates/windows/equip-hero is of another kind than the templates beside this one'
+  'scenes/app.json' '"loadingScreen": "App Loading Screen"' '"loadingScreen": "templates/sdk/loading-screen"'
+  'scenes/app.json: App Manager.AppManager.loadingScreen: names the template templates/sdk/loading-screen, which lies in no scene: AppManager drives the object that loadingScreen names, and makes none from it; the tree'"'"'s object of that kind is "App Loading Screen"'
+  'templates/windows/resume-game.json' '"resumeButton": "Resume", "declineButton": "Decline"'
+  '"resumeButton": "Decline", "declineButton": "Resume"'
+  'templates/windows/resume-game.json: ResumeGameWindow.resumeButton: names Decline, whose name says declineButton and not this field, while declineButton names Resume'
+  'templates/level/countdown.json' '"secondLeftText": "Seconds"' '"secondLeftText": "Wave"'
+  'templates/level/countdown.json: Display.WaveCountDownController.secondLeftText: names Wave, whose Text waveText names too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

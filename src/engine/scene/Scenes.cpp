@@ -528,6 +528,7 @@ void Scenes::RequireMadeWith(std::string owner, std::string field, std::string m
                              bool (*isMade)(const Component&),
                              std::pair<const void*, const Component*> (*follow)(const Component& owner),
                              bool (*gives)(const Component& made)) {
+  TreeLoader::DeclareMadeFrom(field, [follow](const Component& owner) { return follow(owner).first != nullptr; });
   MadeWiths().push_back(
       {std::move(owner), std::move(field), std::move(made), std::move(part), std::move(why), isMade, follow, gives});
 }

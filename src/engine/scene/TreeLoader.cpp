@@ -343,6 +343,12 @@ std::string NearestObjects(Transform& from, std::string_view path, std::string_v
   return nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "));
 }
 
+/// The fields that their components make objects from, rather than drive (MAKES_FROM).
+std::vector<std::pair<std::string, std::function<bool(const Component&)>>>& MadeFromFields() {
+  static std::vector<std::pair<std::string, std::function<bool(const Component&)>>> fields;
+  return fields;
+}
+
 /// The children that nulls removed from loaded trees. Trees live as long as the program.
 struct RemovedChild {
   const Transform* parent;
@@ -707,7 +713,7 @@ void TreeLoader::ReadFields() {
     _reader.object = &component->GetGameObject();
     _reader.path = path;
     try {
-      component->_typeInfo->fields(*component).Read(*json, _reader, {"enabled"});
+      ReadFieldsOf(*component, *json, _reader);
     } catch (const LocatedError&) {
       throw;
     } catch (const std::runtime_error& error) {
@@ -811,7 +817,7 @@ bool TreeLoader::ReadsFields(const Json& object, const std::string& key) {
   return HoldsAlone(object, key, [](Unread& unread, Reader& reader) {
     reader.object = &unread.component->GetGameObject();
     reader.path = unread.path;
-    unread.component->_typeInfo->fields(*unread.component).Read(*unread.json, reader, {"enabled"});
+    ReadFieldsOf(*unread.component, *unread.json, reader);
   });
 }
 
@@ -830,10 +836,17 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   const std::string label = json.IsString() ? LabelOf(json.AsString()) : "";
   if (json.IsString() && reader.object)
     ThrowIfClimbsOut(WithoutLabel(json.AsString()), reader.object->GetTransform(), type);
+  if (json.IsString()) RefuseDrivenTemplate(WithoutLabel(json.AsString()), reader, fits, label, type);
   GameObject& object = json.IsString() ? FindReferenced(WithoutLabel(json.AsString()), reader, json)
                                        : detail::ReadInlineTemplate(json, reader);
   NamedByFields().insert(&object);
-  if (Object* part = PartOf(object, fits, label)) return part;
+  if (Object* part = PartOf(object, fits, label)) {
+    // A field of the component itself, and not an entry of a list or a part of a value written in place.
+    Reading* reading = CurrentReading();
+    if (reading && reader.object == &reading->component->GetGameObject() && reader.path.size() == reading->depth + 1)
+      reading->named.push_back({reader.path.back(), &json, &object, part});
+    return part;
+  }
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
   // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.
   const Json* extends = json.IsObject() ? json.Find("extends") : nullptr;
@@ -933,6 +946,110 @@ bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const
 }
 
 bool TreeLoader::IsNamedByAField(const GameObject& object) { return NamedByFields().contains(&object); }
+
+void TreeLoader::DeclareMadeFrom(std::string field, std::function<bool(const Component&)> isOwner) {
+  MadeFromFields().emplace_back(std::move(field), std::move(isOwner));
+}
+
+TreeLoader::Reading*& TreeLoader::CurrentReading() {
+  static Reading* reading = nullptr;
+  return reading;
+}
+
+void TreeLoader::RefuseDrivenTemplate(const std::string& path, const Reader& reader, bool (*fits)(Object&),
+                                      const std::string& label, const std::type_info& type) {
+  const Reading* reading = CurrentReading();
+  if (!reading || reader.object != &reading->component->GetGameObject() || reader.path.size() <= reading->depth ||
+      !Documents::IsTree(path))
+    return;
+  const Component& component = *reading->component;
+  // "list+" appends to the list of that name.
+  const std::string& key = reader.path[reading->depth];
+  const std::string field = key.substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+  const bool makes = std::ranges::any_of(
+      MadeFromFields(), [&](const auto& madeFrom) { return field == madeFrom.first && madeFrom.second(component); });
+  if (makes) return;
+  // The objects of the tree of that kind: those made from the template first, then those with the part.
+  Transform* root = &reader.object->GetTransform();
+  while (root->Parent()) root = root->Parent();
+  std::vector<Transform*> objects{root};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const std::vector<Transform*>& children = objects[i]->Children();
+    objects.insert(objects.end(), children.begin(), children.end());
+  }
+  const auto isMadeFrom = [&](const Transform* object) {
+    const JsonPlace* placed = Assets::PlaceWritten(object->GetGameObject());
+    const Json* written = placed ? Documents::WrittenAt(*placed) : nullptr;
+    const Json* extends = written && written->IsObject() ? written->Find("extends") : nullptr;
+    return written && ((written->IsString() && written->AsString() == path) ||
+                       (extends && extends->IsString() && extends->AsString() == path));
+  };
+  std::vector<Transform*> ofKind;
+  for (Transform* object : objects) {
+    if (isMadeFrom(object)) ofKind.push_back(object);
+  }
+  // Any object is a GameObject: only those made from the template are of its kind then.
+  for (Transform* object : objects) {
+    if (!isMadeFrom(object) && type != typeid(GameObject) && PartOf(object->GetGameObject(), fits, label))
+      ofKind.push_back(object);
+  }
+  std::string which = fmt::format("; the tree has no object with a {}{}, which the code drives", TypeName(type), label);
+  if (!ofKind.empty()) {
+    const std::string named = ShortestPathTo(reader.object->GetTransform(), *ofKind.front(), 1, objects);
+    which = fmt::format("; the tree's object of that kind is \"{}{}\"", named, label);
+  }
+  throw ContentError(
+      fmt::format("names the template {}, which lies in no scene: {} drives the object that {} names, "
+                  "and makes none from it{}",
+                  path, TypeName(typeid(component)), field, which));
+}
+
+void TreeLoader::ReadFieldsOf(Component& component, const Json& json, Reader& reader) {
+  Reading reading{&component, reader.path.size(), {}};
+  const struct Current {
+    Reading* outer;
+    ~Current() { CurrentReading() = outer; }
+  } current{std::exchange(CurrentReading(), &reading)};
+  component._typeInfo->fields(component).Read(json, reader, {"enabled"});
+  RefuseCrossedFields(reading, reader);
+}
+
+void TreeLoader::RefuseCrossedFields(const Reading& reading, Reader& reader) {
+  const auto blame = [&](const Named& named, const std::string& fault) {
+    reader.path.push_back(named.field);
+    reader.fault.reset();
+    reader.NoteFault(*named.json, reading.depth);
+    throw ContentError(fault);
+  };
+  const auto says = [](const Named& named, const GameObject& object) {
+    return WordsOfNameIn(object.Name(), named.field);
+  };
+  for (auto second = reading.named.begin(); second != reading.named.end(); ++second) {
+    for (auto first = reading.named.begin(); first != second; ++first) {
+      // An object's place, its transform or the object itself, may serve two fields: one tweens it, and another flies
+      // coins to it.
+      const bool isPlace = dynamic_cast<Transform*>(first->part) || dynamic_cast<GameObject*>(first->part);
+      if (first->part == second->part && !isPlace) {
+        // Of the two, the one whose name says the object less was copied from the other; of equals, the later.
+        const GameObject& object = *first->object;
+        const bool blamesFirst =
+            HowWellNameSays(first->field, object.Name()) < HowWellNameSays(second->field, object.Name());
+        const Named& blamed = blamesFirst ? *first : *second;
+        const Named& other = blamesFirst ? *second : *first;
+        blame(blamed, fmt::format("names {}, whose {} {} names too: each field drives an object of its own",
+                                  blamed.json->IsString() ? blamed.json->AsString() : object.Name(),
+                                  TypeName(typeid(*blamed.part)), other.field));
+      }
+      if (first->object == second->object) continue;
+      if (says(*first, *second->object) > says(*first, *first->object) &&
+          says(*second, *first->object) > says(*second, *second->object)) {
+        blame(*first, fmt::format("names {}, whose name says {} and not this field, while {} names {}, whose name "
+                                  "says this field and not its own: the two fields' objects are swapped",
+                                  first->object->Name(), second->field, second->field, second->object->Name()));
+      }
+    }
+  }
+}
 
 Object* detail::ReadObjectReference(const Json& json, Reader& reader, bool (*fits)(Object&),
                                     const std::type_info& type) {

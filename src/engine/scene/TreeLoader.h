@@ -17,6 +17,14 @@
   RUN_AT_START(::engine::TreeLoader::DeclareOneOnAnObject( \
       #Class, [](const Component& c) { return dynamic_cast<const Class*>(&c) != nullptr; }))
 
+/// Declares that an `Owner` makes objects from what its `field` names, a Ref or a list or map of them: a template
+/// ("templates/ui/button"), one written in place, or an object of its own tree that it copies. Every other reference
+/// of a component drives the object that it names, which must lie in the component's own tree: content-check refuses
+/// one that names a template, which lies in no scene, at the field, saying which object of the tree is of its kind.
+#define MAKES_FROM(Owner, field)                      \
+  RUN_AT_START(::engine::TreeLoader::DeclareMadeFrom( \
+      #field, [](const ::engine::Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; }))
+
 namespace engine {
 
 /// Turns a template's or a scene's resolved JSON into a tree that lies in no scene. It builds all objects and
@@ -32,6 +40,9 @@ class TreeLoader {
   static Object* ReadReference(const Json& json, Reader& reader, bool (*fits)(Object&), const std::type_info& type);
 
   static void DeclareOneOnAnObject(std::string kind, bool (*is)(const Component&));
+
+  /// That the components which `isOwner` takes make objects from what their `field` names (MAKES_FROM).
+  static void DeclareMadeFrom(std::string field, std::function<bool(const Component&)> isOwner);
 
   /// The most that content may scale an object by on an axis, either way, and a tween of its scale go to: a plain
   /// object in a rect draws each of its units over that many of the rect's pixels, as a character shown in a window
@@ -70,6 +81,33 @@ class TreeLoader {
     const Json* objectJson;
     std::vector<std::string> path;
   };
+
+  /// What a field of the component being read names, one field to one object: for the rules that hold its fields apart.
+  struct Named {
+    std::string field;
+    const Json* json;
+    GameObject* object;
+    Object* part;
+  };
+
+  /// The component whose fields are being read, how long the reader's path to it is, and what its fields name.
+  struct Reading {
+    Component* component;
+    std::size_t depth;
+    std::vector<Named> named;
+  };
+  static Reading*& CurrentReading();
+
+  /// Refuses a field of the component being read, that drives an object, which names a template (MAKES_FROM).
+  static void RefuseDrivenTemplate(const std::string& path, const Reader& reader, bool (*fits)(Object&),
+                                   const std::string& label, const std::type_info& type);
+
+  /// Refuses two fields of one component that name one object, which each drives in its own way, at the one whose name
+  /// says the object less; and two whose objects are swapped, each named as the other's field says, at the first.
+  static void RefuseCrossedFields(const Reading& reading, Reader& reader);
+
+  /// Reads the fields of a component whose object the reader is at, and holds them apart (RefuseCrossedFields).
+  static void ReadFieldsOf(Component& component, const Json& json, Reader& reader);
 
   /// The object or its component that `fits`, with the label if one is given; or null.
   static Object* PartOf(GameObject& object, bool (*fits)(Object&), const std::string& label);

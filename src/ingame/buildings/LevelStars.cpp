@@ -1,5 +1,6 @@
 #include "ingame/buildings/LevelStars.h"
 
+#include "engine/scene/TreeLoader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ingame/units/UnitService.h"
@@ -9,6 +10,7 @@
 namespace ingame {
 
 REGISTER_TYPE(BuildingLevelStarController, BuildingLevelStarGroupController);
+MAKES_FROM(BuildingLevelStarGroupController, starTemplate);
 
 void BuildingLevelStarController::Initialize() {
   _initScale = GetTransform().LocalScale();

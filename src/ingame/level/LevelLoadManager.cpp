@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TileMap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/waves/SpawnPointController.h"
 #include "sdk/logger/Logger.h"
 
@@ -154,6 +155,7 @@ void CheckSpawnPointsAreMadeByTheLevel() {
 
 REGISTER_CONTENT_CHECK(CheckSpawnPointsAreMadeByTheLevel);
 REGISTER_TYPE(LevelLoadManager);
+MAKES_FROM(LevelLoadManager, spawnPointTemplate);
 REQUIRE_IN_SCENE("scenes/ingame", "Ground", LevelLoadManager);  // without it a level has no ground, paths or spawns
 
 }  // namespace ingame

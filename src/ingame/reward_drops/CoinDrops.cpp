@@ -1,5 +1,6 @@
 #include "app/sound/SoundService.h"
 #include "app/ui/ParticlesMoveToTarget.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/reward_drops/CoinPanelController.h"
 #include "ingame/reward_drops/RewardDropService.h"
 #include "ingame/ui/InGameUiService.h"
@@ -76,6 +77,7 @@ class CoinDropManager final : public Component {
 };
 
 REGISTER_TYPE(CoinDropController, CoinDropManager);
+MAKES_FROM(CoinDropManager, coinDropTemplate);
 REQUIRE_IN_SCENE("scenes/ingame", "Drops", CoinDropManager);
 
 }  // namespace ingame

@@ -1,6 +1,7 @@
 #include "app/gain_tiles/GainableVisualService.h"
 #include "app/ids/ValueContainers.h"
 #include "app/level/Events.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/hero/HeroController.h"
 #include "ingame/reward_drops/RewardDropService.h"
@@ -145,6 +146,7 @@ class RewardDropManager final : public Component {
 };
 
 REGISTER_TYPE(MetaGameResourceController, RewardDropManager);
+MAKES_FROM(RewardDropManager, templateContainer);
 REQUIRE_IN_SCENE("scenes/ingame", "Drops", RewardDropManager);
 
 }  // namespace ingame

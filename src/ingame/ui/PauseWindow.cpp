@@ -3,6 +3,7 @@
 #include "app/ui/ButtonController.h"
 #include "app/units/UnitConfig.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "ingame/hero/HeroController.h"
@@ -200,6 +201,8 @@ class PauseWindowController final : public BaseInGameUiWindow {
 
 REGISTER_TYPE(PauseWindowController, GainedRewards, PickedWaveRewards, PickedWaveRewardSlot, AttackDamagePanel,
               HealthStatPanel, ItemCurrencyRewardSlot, ItemGainedRewardSlot, TowerCurrencyRewardSlot);
+MAKES_FROM(GainedRewards, templateContainers);
+MAKES_FROM(PickedWaveRewards, pickedWaveRewardSlotTemplate);
 // The window shows only the sections that it lists.
 LISTS_EACH(PauseWindowSection, PauseWindowController, sections, "section");
 // The level opens each of its windows by its id, from the level UI's list.

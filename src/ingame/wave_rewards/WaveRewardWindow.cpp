@@ -2,6 +2,7 @@
 #include "app/ui/ButtonController.h"
 #include "app/ui/ImageController.h"
 #include "app/wallet/SpendCurrencyButton.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,7 @@ class WaveRewardWindow final : public BaseInGameUiWindow {
 };
 
 REGISTER_TYPE(WaveRewardView, WaveRewardWindow);
+MAKES_FROM(WaveRewardWindow, baseWaveRewardView);
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Reward Window", WaveRewardWindow);  // the level opens it by its id
 // The in-game ui service starts the windows, and this one makes a card for each offer.
 ASKS_AT_START(InGameUiService, WaveRewardService);

@@ -7,11 +7,13 @@
 #include "app/ui/FillbarController.h"
 #include "app/ui/ImageController.h"
 #include "app/wallet/WalletExtensions.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 
 namespace metagame {
 
 REGISTER_TYPE(PriceDisplayController, HeroSelectableController, HeroSelectionPanelController);
+MAKES_FROM(HeroSelectionPanelController, heroSelectableControllerTemplate);
 
 void PriceDisplayController::Init(const HeroSelectionConfig& hero) {
   SetActive(!hero.IsUnlocked());

@@ -18,6 +18,7 @@
 namespace metagame {
 
 REGISTER_TYPE(CategoryController, HorizontalGroupCategoryController);
+MAKES_FROM(CategoryController, offerTemplate);
 // A category fills the cards that it lists, and copies its template for the rest; one left out would stay blank.
 LISTS_EACH(OfferController, CategoryController, offerControllers, "card");
 

@@ -1,6 +1,7 @@
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopService.h"
 #include "app/ui/ButtonController.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 #include "metagame/shop/LocalizedLeftTime.h"
 
@@ -89,5 +90,6 @@ class SpecialOfferButtonManager final : public Component {
 };
 
 REGISTER_TYPE(SpecialOfferButtonController, SpecialOfferButtonManager);
+MAKES_FROM(SpecialOfferButtonManager, buttonTemplate);
 
 }  // namespace metagame

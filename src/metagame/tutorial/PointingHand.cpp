@@ -3,6 +3,7 @@
 #include "app/buttons/ButtonService.h"
 #include "app/ids/IdContainer.h"
 #include "app/items/ItemService.h"
+#include "engine/scene/TreeLoader.h"
 #include "metagame/items/ItemSlots.h"
 #include "metagame/tutorial/TargetGuide.h"
 #include "metagame/tutorial/TutorialService.h"
@@ -171,6 +172,7 @@ class ShowClickButtonHandOnUpgradeableNewItem final : public ShowClickButtonHand
 };
 
 REGISTER_TYPE(TargetGuide);
+MAKES_FROM(TargetGuide, arrowTemplate);
 REGISTER_TYPE(WayArrow);
 REGISTER_TYPE(ShowClickButtonHand, ShowClickButtonHandOnFuseableItem, ShowClickButtonHandOnUpgradeableItem);
 REGISTER_TYPE(ShowClickButtonHandOnItem, ShowClickButtonHandOnUpgradeableTower,

@@ -1,4 +1,5 @@
 #include "app/upgrades/UpgradeService.h"
+#include "engine/scene/TreeLoader.h"
 #include "metagame/upgrades/UnitCardConroller.h"
 #include "metagame/windows/BaseWindow.h"
 
@@ -30,6 +31,8 @@ class UpgradeUnitsScreen final : public BaseWindow {
 };
 
 REGISTER_TYPE(UpgradeUnitsScreen);
+MAKES_FROM(UpgradeUnitsScreen, unitCardTemplate);
+MAKES_FROM(UpgradeUnitsScreen, lockedCardObject);
 
 void UpgradeUnitsScreen::OnOpen(const IWindowData&) {
   const std::vector<std::string> unlocked = _upgradeService->GetUpgradeableUnlockedTowersIds();

@@ -5,10 +5,14 @@
 #include "app/level/LinearGameMode.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/TreeLoader.h"
 
 namespace metagame {
 
 REGISTER_TYPE(IslandRowController, WorldMapController);
+MAKES_FROM(IslandRowController, levelDotGroupTemplates);
+MAKES_FROM(WorldMapController, islandRowTemplate);
+MAKES_FROM(WorldMapController, binomeBorderObject);
 
 namespace {
 /// Shifts each cloud shadow's drift, so that they don't move as one.
