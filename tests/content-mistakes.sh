@@ -345,6 +345,8 @@ config/upgrades/buildings.json@s/"upgradeCurrencyWalletId": "UpgradeCurrency Can
 config/services/app/upgrade.json@s/"Wood Mill 1", "Road Blocker"/"Wood Mill 2", "Road Blocker"/@config/services/app/upgrade.json: metaGameTowerUpgradeUnitIds.7: "Wood Mill 2" has no upgrades among metaGameBuildingUpgradeables
 config/objectives/daily-chests.json@s/{ "count": 100, "rewards"/{ "count": 1000, "rewards"/@config/objectives/daily-chests.json: objectives.0.chain.4.count: 1000 is out of bounds; it must be from 1 to 150, as the group's counts start again every day, and its quests pay at most 150 "Daily" points
 templates/windows/settings.json@s/"soundContext": "BackgroundMusic"/"soundContext": "Sfx"/@templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.setting: the row Sounds drives the setting Sfx_Master_Level too
+config/services/metagame/tutorial.json@s/{ "direction": "RightDown"/{ "direction": "RightUp"/@config/services/metagame/tutorial.json: handsTemplates.3.direction: "RightUp" is named twice in the list; first at config/services/metagame/tutorial.json: handsTemplates.2.direction
+config/services/metagame/tutorial.json@/"RightDown"/d;s|right-up" },|right-up" }|@config/services/metagame/tutorial.json: handsTemplates: no hand points RightDown, which config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.handDirection asks for
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
