@@ -347,6 +347,7 @@ config/objectives/daily-chests.json@s/{ "count": 100, "rewards"/{ "count": 1000,
 templates/windows/settings.json@s/"soundContext": "BackgroundMusic"/"soundContext": "Sfx"/@templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.setting: the row Sounds drives the setting Sfx_Master_Level too
 config/services/metagame/tutorial.json@s/{ "direction": "RightDown"/{ "direction": "RightUp"/@config/services/metagame/tutorial.json: handsTemplates.3.direction: "RightUp" is named twice in the list; first at config/services/metagame/tutorial.json: handsTemplates.2.direction
 config/services/metagame/tutorial.json@/"RightDown"/d;s|right-up" },|right-up" }|@config/services/metagame/tutorial.json: handsTemplates: no hand points RightDown, which config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.handDirection asks for
+config/services/app/upgrade.json@s|, "config/upgrades/item-patches/\*"||@config/services/app/upgrade.json: upgradePatchLists: no table has the name "Bow_0_Common", nor those of 4 more rarities of its class, by which the items of the class "Bow" look up what their upgrades add
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
