@@ -345,6 +345,11 @@ config/upgrades/buildings.json@s/"upgradeCurrencyWalletId": "UpgradeCurrency Can
 config/services/app/upgrade.json@s/"Wood Mill 1", "Road Blocker"/"Wood Mill 2", "Road Blocker"/@config/services/app/upgrade.json: metaGameTowerUpgradeUnitIds.7: "Wood Mill 2" has no upgrades among metaGameBuildingUpgradeables
 config/objectives/daily-chests.json@s/{ "count": 100, "rewards"/{ "count": 1000, "rewards"/@config/objectives/daily-chests.json: objectives.0.chain.4.count: 1000 is out of bounds; it must be from 1 to 150, as the group's counts start again every day, and its quests pay at most 150 "Daily" points
 templates/windows/settings.json@s/"soundContext": "BackgroundMusic"/"soundContext": "Sfx"/@templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.setting: the row Sounds drives the setting Sfx_Master_Level too
+config/services/metagame/tutorial.json@s/{ "direction": "RightDown"/{ "direction": "RightUp"/@config/services/metagame/tutorial.json: handsTemplates.3.direction: "RightUp" is named twice in the list; first at config/services/metagame/tutorial.json: handsTemplates.2.direction
+config/services/metagame/tutorial.json@/"RightDown"/d;s|right-up" },|right-up" }|@config/services/metagame/tutorial.json: handsTemplates: no hand points RightDown, which config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.handDirection asks for
+config/services/app/upgrade.json@s|, "config/upgrades/item-patches/\*"||@config/services/app/upgrade.json: upgradePatchLists: no table has the name "Bow_0_Common", nor those of 4 more rarities of its class, by which the items of the class "Bow" look up what their upgrades add
+config/arsenal/runes.json@s/"cooldownPercentageToReduce": 0.3 }] } },/"cooldownPercentageToReduce": 0.3 }] } } ] },/;/"cooldownPercentageToReduce": 0.45/d@config/arsenal/runes.json: lightning: rueRuneLevelConfigs: config/wave-rewards/runes.json: greater-lightning-rune: aspectContainer.levelAspects.0.level, by default 1, sets the rune to level 1, which it lacks
+config/shop/hero-offers.json@s/"HeroCard Chipp", "amount": 20/"HeroCard Crumbz", "amount": 20/@config/shop/hero-offers.json: chipp: prices.0.walletId: "HeroCard Crumbz" are the cards of the hero "Crumbz", but the offer gives the hero "Chipp"
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

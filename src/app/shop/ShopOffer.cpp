@@ -2,10 +2,12 @@
 
 #include "app/gainables/GainableExtensions.h"
 #include "app/gainables/Gainables.h"
+#include "app/heroes/HeroGainable.h"
 #include "app/services/ServiceField.h"
 #include "app/shop/Events.h"
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopIapPurchaseHandler.h"
+#include "app/wallet/WalletService.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
 
@@ -17,6 +19,45 @@ namespace {
 
 HashedKey KeyOf(const std::shared_ptr<IGainable>& gainable) {
   return HashedKey(GainableExtensions::HashedKeyName(*gainable));
+}
+
+/// The hero cards that the wallet id names, or null for another currency.
+const HeroCardCurrency* HeroCardsOf(std::string_view walletId) {
+  for (const WalletService* wallet : Assets::LoadAll<WalletService>("config/services/app")) {
+    if (const auto* cards = wallet->TryGetCurrencyByWalletId<HeroCardCurrency>(walletId)) return cards;
+  }
+  return nullptr;
+}
+
+/// The wallet id of a hero's cards, or nothing when the hero has none.
+std::string HeroCardsFor(std::string_view heroSelectionId) {
+  for (const WalletService* wallet : Assets::LoadAll<WalletService>("config/services/app")) {
+    for (const HeroCardCurrency* cards : wallet->TryGetCurrenciesByType<HeroCardCurrency>()) {
+      if (cards->HeroSelectionId() == heroSelectionId) return cards->WalletID();
+    }
+  }
+  return {};
+}
+
+/// A hero's cards are what unlocks that hero, so an offer that gives heroes and is paid in cards is paid in the cards
+/// of a hero that it gives: another's would spend the wrong hero's cards, and its price shows the wrong hero's count.
+void RefusePaidInAnotherHerosCards(const OfferTerms& terms) {
+  std::vector<std::string> heroes;
+  for (const auto& gainable : terms.shopGainables) {
+    if (const auto* hero = dynamic_cast<const HeroGainable*>(gainable.get())) heroes.push_back(hero->HeroSelectionId());
+  }
+  if (heroes.empty()) return;
+  for (std::size_t i = 0; i < terms.prices.size(); ++i) {
+    const auto* wallet = dynamic_cast<const WalletPrice*>(terms.prices[i].get());
+    const HeroCardCurrency* cards = wallet ? HeroCardsOf(wallet->WalletId()) : nullptr;
+    if (!cards || Contains(heroes, cards->HeroSelectionId())) continue;
+    const std::string own = HeroCardsFor(heroes.front());
+    Assets::RefuseValue(&wallet->WalletId(), fmt::format("prices.{}.walletId", i),
+                        fmt::format("\"{}\" are the cards of the hero \"{}\", but the offer gives the hero \"{}\" "
+                                    "(its shopGainables); a hero is bought with its own cards{}",
+                                    wallet->WalletId(), cards->HeroSelectionId(), heroes.front(),
+                                    own.empty() ? "" : fmt::format(", \"{}\"", own)));
+  }
 }
 
 }  // namespace
@@ -53,6 +94,7 @@ void ShopOfferInstruction::Check() const {
                               "its shopGainables");
     }
   }
+  RefusePaidInAnotherHerosCards(_terms);
 }
 
 ShopOfferInstance::ShopOfferInstance(const OfferRequestData& offer, OfferTerms terms)

@@ -56,10 +56,12 @@ class TutorialServiceBase : public BaseService {
 /// in it that covers another context's tutorials is refused at the pattern.
 template <std::derived_from<TutorialConfigBase> Config>
 class TutorialServiceFor : public TutorialServiceBase {
+ protected:
   std::vector<TutorialConfigBase*> Tutorials() const final {
     return {allTutorialsInContext.begin(), allTutorialsInContext.end()};
   }
 
+ private:
   std::vector<Config*> allTutorialsInContext;
 
   FIELDS_WITH(TutorialServiceBase, Distinct(allTutorialsInContext))

@@ -91,7 +91,10 @@ void UpgradeService::Check() const {
     patchAskers.push_back({&building->upgradePatchListId, "upgradePatchListId"});
   }
   std::set<std::string> askedPatches;
+  std::map<std::string, std::string> itemClassByKey;
   bool isEveryItemKeyAsked = true;
+  // A class that names none is told where it is written, and its keys are not to be looked for.
+  const std::vector<std::string> itemClasses = ItemClassKind::Known();
   // An item looks its patches up by its class and rarity, "Bow_2_Rare" (its UpgradePatchListId): a table of another key
   // is never found, and the item's upgrades would add nothing.
   for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
@@ -99,6 +102,9 @@ void UpgradeService::Check() const {
       std::set<std::string> ofType;
       for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
         if (rarity) ofType.insert(type->ItemClassId() + "_" + rarity->RarityId());
+      }
+      if (Contains(itemClasses, type->ItemClassId())) {
+        for (const std::string& key : ofType) itemClassByKey.emplace(key, type->ItemClassId());
       }
       // Two rarities of one id are refused where they are given, and leave the key of a third unasked.
       if (ofType.size() != type->RarityItemConfigs().size()) isEveryItemKeyAsked = false;
@@ -130,16 +136,39 @@ void UpgradeService::Check() const {
                     "upgrades, its first level's{}",
                     id, nearest.empty() ? "" : fmt::format(": the nearest is \"{}\"", nearest.front())));
   }
-  if (!isEveryItemKeyAsked) return;
-  for (const TableAsker& asker : patchAskers) askedPatches.insert(*asker.id);
-  for (const UpgradePatchListConfig* table : upgradePatchLists) {
-    if (!table || askedPatches.contains(table->ID())) continue;
-    const std::vector<std::string> nearest = Nearest(table->ID(), {askedPatches.begin(), askedPatches.end()});
-    Assets::RefuseValue(
-        &table->ID(), "objectName",
-        fmt::format("no item or building looks its upgrade patches up by \"{}\"{}", table->ID(),
-                    nearest.empty() ? "" : fmt::format("; the nearest asked for are: {}", fmt::join(nearest, ", "))));
+  if (isEveryItemKeyAsked) {
+    for (const TableAsker& asker : patchAskers) askedPatches.insert(*asker.id);
+    for (const UpgradePatchListConfig* table : upgradePatchLists) {
+      if (!table || askedPatches.contains(table->ID())) continue;
+      const std::vector<std::string> nearest = Nearest(table->ID(), {askedPatches.begin(), askedPatches.end()});
+      Assets::RefuseValue(
+          &table->ID(), "objectName",
+          fmt::format("no item or building looks its upgrade patches up by \"{}\"{}", table->ID(),
+                      nearest.empty() ? "" : fmt::format("; the nearest asked for are: {}", fmt::join(nearest, ", "))));
+    }
   }
+  // The tables that the items ask for are named by no field, so one that none of the list gives is told at the list,
+  // by the first class whose tables are missing: its files have likely been left out of it.
+  std::map<std::string, std::vector<std::string>> missingByClass;
+  for (const auto& [key, itemClass] : itemClassByKey) {
+    if (!FindBy(upgradePatchLists, &UpgradePatchListConfig::ID, std::string_view(key))) {
+      missingByClass[itemClass].push_back(key);
+    }
+  }
+  if (missingByClass.empty()) return;
+  const auto& [itemClass, missing] = *missingByClass.begin();
+  Assets::RefuseValue(
+      &upgradePatchLists, "upgradePatchLists",
+      fmt::format(
+          "no table has the name \"{}\"{}, by which the items of the class \"{}\" look up what their "
+          "upgrades add, so upgrading one would add nothing{}; a file or pattern that gave them may have been "
+          "deleted or moved",
+          missing.front(),
+          missing.size() == 1 ? "" : fmt::format(", nor those of {} more rarities of its class", missing.size() - 1),
+          itemClass,
+          missingByClass.size() == 1
+              ? ""
+              : fmt::format(", and {} other classes' tables are missing too", missingByClass.size() - 1)));
 }
 
 const UpgradeCostConfig* UpgradeService::TryGetUpgradeCostsConfig(std::string_view upgradeCostId) const {

@@ -191,8 +191,10 @@ class StartUpWaveRewardSelectionPatch final : public LastingAspect {
 };
 
 /// Sets the level of a rune for the rest of the level.
-class UpgradeRunes final : public LastingAspect {
+class UpgradeRunes final : public LastingAspect, public ISetsRuneLevel {
   void Execute(const std::string&) override { InGameServiceField<RuneService>()->SetRuneLevel(*runeConfig, level); }
+  const RuneConfig* Rune() const override { return runeConfig; }
+  const int& Level() const override { return level; }
 
   const RuneConfig* runeConfig = nullptr;
   int level = 1;

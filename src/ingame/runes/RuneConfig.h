@@ -22,6 +22,17 @@ class RuneLevelConfig final : public Asset {
   FIELDS(patchCreator)
 };
 
+class RuneConfig;
+
+/// What sets a rune's level, as a reward that offers its greater one.
+class ISetsRuneLevel {
+ public:
+  virtual ~ISetsRuneLevel() = default;
+  virtual const RuneConfig* Rune() const = 0;
+  /// The authored level, from 0.
+  virtual const int& Level() const = 0;
+};
+
 /// A pick-up that the hero carries to a building, which it then strengthens. Saves know it by its asset's name.
 class RuneConfig final : public Asset {
  public:
@@ -33,6 +44,10 @@ class RuneConfig final : public Asset {
 
   /// Levels count from 0; one outside the list means the nearest.
   std::optional<UnitAspectModification> TryCreatePatch(int level) const;
+
+  /// Refuses a level, written at `level` (or, by default, for `asker`), that the rune lacks: setting it would change
+  /// nothing. A level that is written is to blame; a default one finds the rune's levels short.
+  void RefuseMissingLevel(const int& level, std::string_view field, std::string_view asker) const;
 
  private:
   const Sprite* icon = nullptr;

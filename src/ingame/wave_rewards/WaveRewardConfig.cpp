@@ -1,6 +1,7 @@
 #include "ingame/wave_rewards/WaveRewardConfig.h"
 
 #include "engine/render/Sprite.h"
+#include "ingame/runes/RuneConfig.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
 #include "sdk/extensions/Collections.h"
@@ -73,6 +74,16 @@ bool IsBackward(const WaveRewardConfig& reward, const WaveRewardConfig& needed) 
 }  // namespace
 
 void WaveRewardConfig::Check() const {
+  const LevelAspects& aspects = aspectContainer.levelAspects;
+  for (std::size_t i = 0; i < aspects.size(); ++i) {
+    const auto* setter = dynamic_cast<const ISetsRuneLevel*>(aspects[i].get());
+    if (!setter || !setter->Rune()) continue;
+    const std::string field = fmt::format("aspectContainer.levelAspects.{}.level", i);
+    const JsonPlace* place = PlaceOfValue(&setter->Level());
+    setter->Rune()->RefuseMissingLevel(setter->Level(), field,
+                                       fmt::format("{}: {}{}", Assets::OriginOf(*this), field,
+                                                   place ? "" : fmt::format(", by default {},", setter->Level())));
+  }
   for (std::size_t i = 0; i < waveRewardPrerequisites.size(); ++i) {
     const WaveRewardPrerequisite& condition = waveRewardPrerequisites[i];
     const WaveRewardConfig* needed = condition.prerequisiteReward;

@@ -1,6 +1,7 @@
 #include "metagame/tutorial/TutorialService.h"
 
 #include "app/buttons/ButtonService.h"
+#include "engine/assets/Documents.h"
 #include "engine/ui/Controls.h"
 #include "metagame/tutorial/TargetGuide.h"
 
@@ -22,6 +23,32 @@ GameObject* TutorialService::ShowHand(HandDirection direction, const HashedKey& 
   GameObject& hand = Instantiate(*entry->handTemplate, &button).GetGameObject();
   hand.GetTransform().SetLocalPosition(button.LocalRect().Center() + handOffset);
   return &hand;
+}
+
+void TutorialService::Check() const {
+  for (const TutorialConfigBase* tutorial : Tutorials()) {
+    if (!tutorial) continue;
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      for (std::size_t position = 0; const auto& logic : step->Logics()) {
+        const auto field = logic ? Types::Of(*logic).fields(*logic).Find("handDirection") : std::nullopt;
+        const HandDirection* direction = field ? field->As<HandDirection>() : nullptr;
+        const auto hand =
+            direction ? std::ranges::find(handsTemplates, *direction, &Hand::direction) : handsTemplates.end();
+        if (direction && (hand == handsTemplates.end() || !hand->handTemplate)) {
+          const JsonPlace* written = PlaceOfValue(direction);
+          const std::string asked = written ? Documents::Describe(*written)
+                                            : fmt::format("{}: steps.{}.logics.{}, by default,",
+                                                          Assets::OriginOf(*tutorial), index, position);
+          Assets::RefuseValue(&handsTemplates, "handsTemplates",
+                              fmt::format("no hand points {}, which {} asks for, so that step would point at nothing; "
+                                          "each direction that a tutorial asks for needs a hand",
+                                          EnumName(*direction), asked));
+        }
+        ++position;
+      }
+      ++index;
+    }
+  }
 }
 
 void TutorialService::DestroyHand(GameObject& handObject) {

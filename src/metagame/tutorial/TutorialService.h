@@ -41,10 +41,14 @@ class TutorialService final : public TutorialServiceFor<TutorialConfig>, public 
   static void DestroyHand(GameObject& handObject);
 
  private:
+  /// Each direction that a hand of its tutorials points is one of its hands: without it the hand would not show.
+  void Check() const override;
+
   std::vector<Hand> handsTemplates;
   AppServiceField<ButtonService> _buttonService;
 
-  FIELDS_WITH(TutorialServiceFor, handsTemplates)
+  // One hand a direction: a second is never found.
+  FIELDS_WITH(TutorialServiceFor, Distinct(handsTemplates, "direction"))
 };
 
 }  // namespace metagame
