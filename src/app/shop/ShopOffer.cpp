@@ -41,7 +41,9 @@ std::string HeroCardsFor(std::string_view heroSelectionId) {
 
 /// A hero's cards are what unlocks that hero, so an offer that gives heroes and is paid in cards is paid in the cards
 /// of a hero that it gives: another's would spend the wrong hero's cards, and its price shows the wrong hero's count.
-void RefusePaidInAnotherHerosCards(const OfferTerms& terms) {
+/// Where the offer's name says the cards' hero better than the one it gives, the hero given is the slip, which the shop
+/// tells at its id.
+void RefusePaidInAnotherHerosCards(const OfferTerms& terms, std::string_view offerName) {
   std::vector<std::string> heroes;
   for (const auto& gainable : terms.shopGainables) {
     if (const auto* hero = dynamic_cast<const HeroGainable*>(gainable.get())) heroes.push_back(hero->HeroSelectionId());
@@ -51,6 +53,7 @@ void RefusePaidInAnotherHerosCards(const OfferTerms& terms) {
     const auto* wallet = dynamic_cast<const WalletPrice*>(terms.prices[i].get());
     const HeroCardCurrency* cards = wallet ? HeroCardsOf(wallet->WalletId()) : nullptr;
     if (!cards || Contains(heroes, cards->HeroSelectionId())) continue;
+    if (HowWellNameSays(offerName, cards->HeroSelectionId()) > HowWellNameSays(offerName, heroes.front())) continue;
     const std::string own = HeroCardsFor(heroes.front());
     Assets::RefuseValue(&wallet->WalletId(), fmt::format("prices.{}.walletId", i),
                         fmt::format("\"{}\" are the cards of the hero \"{}\", but the offer gives the hero \"{}\" "
@@ -94,7 +97,7 @@ void ShopOfferInstruction::Check() const {
                               "its shopGainables");
     }
   }
-  RefusePaidInAnotherHerosCards(_terms);
+  RefusePaidInAnotherHerosCards(_terms, Name());
 }
 
 ShopOfferInstance::ShopOfferInstance(const OfferRequestData& offer, OfferTerms terms)
