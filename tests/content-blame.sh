@@ -641,6 +641,8 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'config/services/app/objective.json' '"Objectives/BUY_DIAMONDS"' '"Objectives/BUY_DIAMOND"'
+  'CheckStringTables: config/services/app/objective.json: requirementDescriptions.19.description: the table Objectives has no entry "BUY_DIAMOND"; the nearest are: BUY_DIAMONDS'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
