@@ -643,6 +643,8 @@ rows=(
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
   'config/services/app/objective.json' '"Objectives/BUY_DIAMONDS"' '"Objectives/BUY_DIAMOND"'
   'CheckStringTables: config/services/app/objective.json: requirementDescriptions.19.description: the table Objectives has no entry "BUY_DIAMOND"; the nearest are: BUY_DIAMONDS'
+  'text/en/UI/time.json' '"TIME_SUFFIX_D": "d", ' ''
+  'CheckStringTables: text/en/UI/time.json: the table UI has no entry "TIME_SUFFIX_D", which the game shows; this file holds its neighbour'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -445,6 +445,37 @@ std::string TableSlip(const std::string& table, const std::string& respelling, c
                      AreRespellings(respelling, key) ? "in case or blanks" : "by one letter");
 }
 
+/// Where the code names an entry that its table lacks: in the file of the table that holds the entry which begins
+/// most as it does, as TIME_SUFFIX_D for TIME_SUFFIX_H, where its neighbours are; else in any of the table's files.
+std::string MissingEntryOfTheCode(const std::string& table, const std::string& key) {
+  const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
+  std::vector<std::string> files;
+  std::string nearest, nearestFile;
+  std::size_t longest = 0, filesAsLong = 0;
+  for (const std::string& path : Assets::ListFiles("text")) {
+    if (path == VariablesFile || TableOf(path) != tableFile) continue;
+    files.push_back(path);
+    std::size_t own = 0;
+    ReadMembers(path, [&](const std::string& entry, const Json&) {
+      const std::size_t shared = std::ranges::mismatch(entry, key).in1 - entry.begin();
+      if (shared <= own) return;
+      own = shared;
+      if (own > longest) nearest = entry;
+    });
+    if (own > longest) {
+      longest = own, nearestFile = path, filesAsLong = 1;
+    } else if (own == longest) {
+      ++filesAsLong;
+    }
+  }
+  if (longest > 0 && filesAsLong == 1) {
+    return fmt::format("{}: the table {} has no entry \"{}\", which the game shows; this file holds its neighbour {}",
+                       nearestFile, table, key, nearest);
+  }
+  return fmt::format("the table {} has no entry \"{}\", which the game shows, in any of its files: {}", table, key,
+                     files.empty() ? tableFile : fmt::format("{}", fmt::join(files, ", ")));
+}
+
 /// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
 /// names it, since every entry is there to be shown: it is told once, at the entry. Else, or where the entry's text
 /// or a text beside the field says the table's spelling better than the other, the field that names the other is.
@@ -489,7 +520,7 @@ void CheckStringTables() {
   for (const std::string& table : tables) LoadTable(table);
   Localization::Globals();
 
-  std::vector<std::string> missing, respelt;
+  std::vector<std::string> respelt;
   for (const auto& [table, key] : EntriesOfTheCode()) {
     if (Localization::Find(table, key)) continue;
     // One other spelling of it that nothing names is the slip, as it is of what a field asks for.
@@ -501,10 +532,9 @@ void CheckStringTables() {
     if (respellings.size() == 1) {
       respelt.push_back(TableSlip(table, respellings.front(), "the game asks", key));
     } else {
-      missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
+      respelt.push_back(MissingEntryOfTheCode(table, key));
     }
   }
-  if (!missing.empty()) respelt.push_back(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
   if (!respelt.empty()) throw ContentError(fmt::format("{}", fmt::join(respelt, "; ")));
 
   CheckRespeltEntries();
