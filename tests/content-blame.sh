@@ -645,6 +645,8 @@ rows=(
   'CheckStringTables: config/services/app/objective.json: requirementDescriptions.19.description: the table Objectives has no entry "BUY_DIAMOND"; the nearest are: BUY_DIAMONDS'
   'text/en/UI/time.json' '"TIME_SUFFIX_D": "d", ' ''
   'CheckStringTables: text/en/UI/time.json: the table UI has no entry "TIME_SUFFIX_D", which the game shows; this file holds its neighbour'
+  'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/ember-bow/*"'
+  'config/items/types.json: hunter-bow: rarityItemConfigs: config/items/ember-bow/common is a rarity of the item type "Ember_Bow"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
