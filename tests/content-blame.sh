@@ -647,6 +647,8 @@ rows=(
   'CheckStringTables: text/en/UI/time.json: the table UI has no entry "TIME_SUFFIX_D", which the game shows; this file holds its neighbour'
   'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/ember-bow/*"'
   'config/items/types.json: hunter-bow: rarityItemConfigs: config/items/ember-bow/common is a rarity of the item type "Ember_Bow"'
+  'config/items/bases.json' '"itemClassId": "Cape", "rarityId": "0_Common"' '"itemClassId": "Bow", "rarityId": "0_Common"'
+  'config/items/bases.json: _cape-common: itemClassId: "Bow", but each of the 5 items that take their class from here is of the class Cape'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
