@@ -649,6 +649,8 @@ rows=(
   'config/items/types.json: hunter-bow: rarityItemConfigs: config/items/ember-bow/common is a rarity of the item type "Ember_Bow"'
   'config/items/bases.json' '"itemClassId": "Cape", "rarityId": "0_Common"' '"itemClassId": "Bow", "rarityId": "0_Common"'
   'config/items/bases.json: _cape-common: itemClassId: "Bow", but each of the 5 items that take their class from here is of the class Cape'
+  'config/wave-rewards/runes.json' '"runeConfig": "config/arsenal/runes/ice" }] } },' '"runeConfig": "config/items/elements/ice" }] } },'
+  'config/wave-rewards/runes.json: ice-rune: aspectContainer.levelAspects.0.runeConfig: expected a RuneConfig, found an ElementConfig'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
