@@ -651,6 +651,8 @@ rows=(
   'config/items/bases.json: _cape-common: itemClassId: "Bow", but each of the 5 items that take their class from here is of the class Cape'
   'config/wave-rewards/runes.json' '"runeConfig": "config/arsenal/runes/ice" }] } },' '"runeConfig": "config/items/elements/ice" }] } },'
   'config/wave-rewards/runes.json: ice-rune: aspectContainer.levelAspects.0.runeConfig: expected a RuneConfig, found an ElementConfig'
+  'config/combat/projectiles.json' '"projectileTemplate": "templates/combat/projectiles/arrow",' '"projectileTemplate": "art/icons/element-fire",'
+  'config/combat/projectiles.json: arrow: projectileTemplate: art/icons/element-fire is a Sprite, where a template is needed'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
