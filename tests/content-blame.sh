@@ -653,6 +653,8 @@ rows=(
   'config/wave-rewards/runes.json: ice-rune: aspectContainer.levelAspects.0.runeConfig: expected a RuneConfig, found an ElementConfig'
   'config/combat/projectiles.json' '"projectileTemplate": "templates/combat/projectiles/arrow",' '"projectileTemplate": "art/icons/element-fire",'
   'config/combat/projectiles.json: arrow: projectileTemplate: art/icons/element-fire is a Sprite, where a template is needed'
+  'levels/main/03.json' '"T.1.TTT.2.T"' '"T.=.TTT.2.T"'
+  'levels/main/03.json: waves.0, lane 1: no spawn point of the map runs it, which waves.1, waves.3, waves.4 send too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
