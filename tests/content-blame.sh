@@ -655,6 +655,8 @@ rows=(
   'config/combat/projectiles.json: arrow: projectileTemplate: art/icons/element-fire is a Sprite, where a template is needed'
   'levels/main/03.json' '"T.1.TTT.2.T"' '"T.=.TTT.2.T"'
   'levels/main/03.json: waves.0, lane 1: no spawn point of the map runs it, which waves.1, waves.3, waves.4 send too'
+  'templates/windows/resume-game.json' '"extends": "templates/ui/window"' '"extends": "templates/ui/panel"'
+  'templates/windows/resume-game.json: extends: there is no asset "templates/ui/panel": its file holds several, of which one is to be named: templates/ui/panel/cream,'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
