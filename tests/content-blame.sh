@@ -678,6 +678,22 @@ rows=(
   'templates/windows/resume-game.json: ResumeGameWindow.resumeButton: names Decline, whose name says declineButton and not this field, while declineButton names Resume'
   'templates/level/countdown.json' '"secondLeftText": "Seconds"' '"secondLeftText": "Wave"'
   'templates/level/countdown.json: Display.WaveCountDownController.secondLeftText: names Wave, whose Text waveText names too'
+  'config/services/app/objective.json' '"Objectives/BUY_DIAMONDS"' '"Objectives/BUY_DIAMOND"'
+  'CheckStringTables: config/services/app/objective.json: requirementDescriptions.19.description: the table Objectives has no entry "BUY_DIAMOND"; the nearest are: BUY_DIAMONDS'
+  'text/en/UI/time.json' '"TIME_SUFFIX_D": "d", ' ''
+  'CheckStringTables: text/en/UI/time.json: the table UI has no entry "TIME_SUFFIX_D", which the game shows; this file holds its neighbour'
+  'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/ember-bow/*"'
+  'config/items/types.json: hunter-bow: rarityItemConfigs: config/items/ember-bow/common is a rarity of the item type "Ember_Bow"'
+  'config/items/bases.json' '"itemClassId": "Cape", "rarityId": "0_Common"' '"itemClassId": "Bow", "rarityId": "0_Common"'
+  'config/items/bases.json: _cape-common: itemClassId: "Bow", but each of the 5 items that take their class from here is of the class Cape'
+  'config/wave-rewards/runes.json' '"runeConfig": "config/arsenal/runes/ice" }] } },' '"runeConfig": "config/items/elements/ice" }] } },'
+  'config/wave-rewards/runes.json: ice-rune: aspectContainer.levelAspects.0.runeConfig: expected a RuneConfig, found an ElementConfig'
+  'config/combat/projectiles.json' '"projectileTemplate": "templates/combat/projectiles/arrow",' '"projectileTemplate": "art/icons/element-fire",'
+  'config/combat/projectiles.json: arrow: projectileTemplate: art/icons/element-fire is a Sprite, where a template is needed'
+  'levels/main/03.json' '"T.1.TTT.2.T"' '"T.=.TTT.2.T"'
+  'levels/main/03.json: waves.0, lane 1: no spawn point of the map runs it, which waves.1, waves.3, waves.4 send too'
+  'templates/windows/resume-game.json' '"extends": "templates/ui/window"' '"extends": "templates/ui/panel"'
+  'templates/windows/resume-game.json: extends: there is no asset "templates/ui/panel": its file holds several, of which one is to be named: templates/ui/panel/cream,'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1,6 +1,7 @@
 #include "app/items/ItemConfigs.h"
 
 #include <charconv>
+#include <set>
 
 #include "app/ids/CheckId.h"
 #include "app/ids/IdContainer.h"
@@ -23,7 +24,8 @@ std::string WrittenInBase(const RarityItemConfig& config, const std::string& val
   return where.starts_with(origin.substr(0, origin.find(':')) + ":") ? std::string() : where;
 }
 
-/// A config whose base is written for items of another class is the fault of the "extends" that chose that base.
+/// A config whose base is written for items of another class is the fault of the "extends" that chose that base,
+/// unless every item that takes the class from that base is of another: then the base's class is.
 void RefuseBaseOfOtherClass(const RarityItemConfig& config, const std::string& itemClassId) {
   const std::string& written = config.BaseItemClassId();
   if (written.empty() || written == itemClassId) return;
@@ -31,6 +33,23 @@ void RefuseBaseOfOtherClass(const RarityItemConfig& config, const std::string& i
   if (WrittenInBase(config, written).empty() || !extends || !extends->IsString() || !extends->Place()) {
     Assets::RefuseValue(&written,
                         fmt::format("\"{}\", where its item type's class {} is expected", written, itemClassId));
+  }
+  const std::string base = WrittenInBase(config, written);
+  std::set<std::string> heirsClasses;
+  std::size_t heirs = 0;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* type = dynamic_cast<const ItemTypeConfig*>(asset);
+    if (!type) continue;
+    for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+      if (WrittenInBase(*rarity, rarity->BaseItemClassId()) != base) continue;
+      ++heirs;
+      heirsClasses.insert(type->ItemClassId());
+    }
+  }
+  if (heirs > 1 && !heirsClasses.contains(written)) {
+    Assets::RefuseValue(&written, fmt::format("\"{}\", but each of the {} items that take their class from here is "
+                                              "of the class {}",
+                                              written, heirs, fmt::join(heirsClasses, " or ")));
   }
   throw LocatedError(fmt::format("{}: {} is for {} items, where a {} is expected",
                                  Documents::Describe(*extends->Place()), extends->AsString(), written, itemClassId));

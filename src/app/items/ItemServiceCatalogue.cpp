@@ -40,6 +40,16 @@ void ItemService::Check() const {
     if (!other || other->RarityItemConfigs().empty() ||
         std::ranges::any_of(rarities, [&](auto* rarity) { return rarity->ItemTypeId() != theirs; }))
       continue;
+    // The very rarities of the other, which its rarityItemConfigs name too: this type's field named the wrong ones.
+    const std::vector<const RarityItemConfig*> others = other->RarityItemConfigs();
+    const Json* field = Documents::Find(type->Path()).json->Find("rarityItemConfigs");
+    if (const auto shared = std::ranges::find_first_of(rarities, others);
+        shared != rarities.end() && field && field->Place()) {
+      throw LocatedError(Documents::Describe(*field->Place()),
+                         fmt::format("{} is a rarity of the item type \"{}\", which {} lists too; so \"{}\" has no "
+                                     "rarities of its own",
+                                     (*shared)->Path(), theirs, Assets::OriginOf(*other), type->ItemTypeId()));
+    }
     const JsonPlace* otherPlace = PlaceOfValue(&other->RarityItemConfigs().front()->ItemTypeId());
     Assets::RefuseValue(
         &rarities.front()->ItemTypeId(),

@@ -25,6 +25,23 @@ std::vector<std::string> LevelValidator::FindFaults() {
   CheckMap();
   CheckPlacements();
   for (const Wave& wave : _levelConfig.waves) CheckWave(wave);
+  // A lane that no spawn point of the map runs is told once, with every wave that sends it.
+  std::vector<std::pair<std::string, std::vector<std::string>>> lanesNotRun;
+  for (const Wave& wave : _levelConfig.waves) {
+    const std::vector<const WaveLane*> running = _levelConfig.RunningLanes(wave);
+    for (const WaveLane& lane : wave.lanes) {
+      if (lane.groups.empty() || std::ranges::count(running, &lane) != 0) continue;
+      const std::string name = NameOf(lane.location);
+      auto told = std::ranges::find(lanesNotRun, name, &std::pair<std::string, std::vector<std::string>>::first);
+      if (told == lanesNotRun.end()) told = lanesNotRun.insert(told, {name, {}});
+      told->second.push_back(PathOf(wave));
+    }
+  }
+  for (const auto& [lane, waves] : lanesNotRun) {
+    Report(
+        "{}, lane {}: no spawn point of the map runs it{}", waves.front(), lane,
+        waves.size() == 1 ? "" : fmt::format(", which {} send too", fmt::join(waves.begin() + 1, waves.end(), ", ")));
+  }
   const std::optional<LevelDataContainer>& start = _levelConfig.overrideSaveData;
   if (start) CheckStartingState(*start);
   return std::exchange(_faults, {});
@@ -134,13 +151,12 @@ void LevelValidator::CheckWave(const Wave& wave) {
   if (wave.lanes.empty()) return Report("{}: There are no lanes in Wave {}!", PathOf(wave), wave.waveNr);
 
   const std::vector<const WaveLane*> running = _levelConfig.RunningLanes(wave);
-  for (const WaveLane& lane : wave.lanes) {
-    CheckLane(wave, lane);
-    if (!lane.groups.empty() && std::ranges::count(running, &lane) == 0) {
-      Report("{}, lane {}: no spawn point of the map runs it", PathOf(wave), NameOf(lane.location));
-    }
-  }
-  if (std::ranges::all_of(running, [](const WaveLane* lane) { return lane->Monsters().empty(); })) {
+  for (const WaveLane& lane : wave.lanes) CheckLane(wave, lane);
+  // Monsters that all go by lanes which nothing runs are told with those lanes, not as a wave without any.
+  const bool sendsLaneNotRun = std::ranges::any_of(wave.lanes, [&](const WaveLane& lane) {
+    return !lane.groups.empty() && std::ranges::count(running, &lane) == 0;
+  });
+  if (!sendsLaneNotRun && std::ranges::all_of(running, [](const WaveLane* lane) { return lane->Monsters().empty(); })) {
     Report("{}: there are no monsters", PathOf(wave));
   }
 }

@@ -416,6 +416,11 @@ void Assets::RefuseDefaultsClassTaken(const Object& found, const std::type_info&
     ++written;
   }
   if (written == 0) return;
+  // The bundle's name says what kind its entries are: where it says the defaults' kind as well as the one taken, the
+  // field took an entry of another kind, as config/items/elements/fire for a rune.
+  const std::string_view bundle = std::string_view(asset->Path()).substr(0, asset->Path().rfind('/'));
+  const std::string_view bundleName = bundle.substr(bundle.rfind('/') + 1);
+  if (HowWellNameSays(bundleName, TypeName(typeid(found))) >= HowWellNameSays(bundleName, TypeName(expected))) return;
   const auto [aTaken, aFound] = TypeNamesApart(expected, typeid(found));
   throw LocatedError(Documents::Describe(*typePlace->second),
                      fmt::format("{} takes {} as {}, which has every field that it writes, where these defaults make "

@@ -680,7 +680,19 @@ std::vector<std::string> Assets::List(std::string_view folder) {
 }
 
 Documents::Document Documents::Find(const std::string& path) {
-  if (const Json* json = FindParsed(path); json && !json->Find("assets")) return {json, path + ".json"};
+  const Json* json = FindParsed(path);
+  if (json && !json->Find("assets")) return {json, path + ".json"};
+  // A bundle is no asset itself, but the file of those it holds, of which one was meant.
+  if (const Json* held = json ? json->Find("assets") : nullptr; held && held->IsObject() && !held->AsObject().empty()) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : held->AsObject()) names.push_back(path + '/' + name);
+    constexpr std::size_t Shown = 4;
+    const std::size_t more = names.size() > Shown ? names.size() - Shown : 0;
+    names.resize(names.size() - more);
+    throw ContentError(
+        fmt::format("there is no asset \"{}\": its file holds several, of which one is to be named: {}{}", path,
+                    fmt::join(names, ", "), more ? fmt::format(" and {} more", more) : ""));
+  }
 
   const std::string_view folder = ParentOf(path);
   const Json* file = folder.empty() ? nullptr : FindParsed(folder);

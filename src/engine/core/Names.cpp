@@ -66,8 +66,7 @@ std::string TypeName(const std::type_info& type) {
 std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other) {
   const bool isAlike = one != other && TypeName(one) == TypeName(other);
   const auto named = [isAlike](const std::type_info& type) {
-    if (!isAlike) return "a " + TypeName(type);
-    const std::string name = QualifiedTypeName(type);
+    const std::string name = isAlike ? QualifiedTypeName(type) : TypeName(type);
     return (std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
   };
   return {named(one), named(other)};

@@ -435,6 +435,23 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
         *reader.object, [&](GameObject& restored) { return FindNear(&restored.GetTransform(), path) != nullptr; },
         fmt::format("{} has no object \"{}\"", reader.object->Path(), path));
   }
+  // A path that names no object of the tree, but an asset's file, as a picture's: that asset is no template.
+  if (!found && !path.starts_with('.')) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const auto isFileOfPath = [&](const std::string& file) { return file.substr(0, file.rfind('.')) == path; };
+    const Object* other = nullptr;
+    if (folder != path && std::ranges::any_of(Assets::ListFiles(folder), isFileOfPath)) {
+      try {
+        other = &Assets::LoadAny(path);
+      } catch (const ContentError&) {
+        // Its own fault is told with it.
+      }
+    }
+    if (other) {
+      throw ContentError(fmt::format("{} is {}, where a template is needed", path,
+                                     TypeNamesApart(typeid(*other), typeid(GameObject)).first));
+    }
+  }
   if (!found) {
     const std::string_view file = written.Place() ? FileOf(*written.Place()) : std::string_view();
     const std::string nearest = reader.object ? NearestObjects(reader.object->GetTransform(), path, file) : "";

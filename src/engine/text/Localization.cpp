@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Documents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Respelling.h"
 #include "engine/render/Sprite.h"
@@ -144,9 +145,11 @@ std::set<std::string>& NamesFilledByCode() {
 
 /// A field that names an entry that its table lacks, where the table has one other spelling of it, of case or blanks
 /// or one slip of the hand:
-/// whichever of the two is the slip is told once all has loaded.
+/// whichever of the two is the slip is told once all has loaded. With the texts written beside the field, as the id of
+/// the requirement that it describes, which may say which spelling is meant.
 struct RespeltEntry {
   std::string table, key, respelling, place, nearest;
+  std::vector<std::string> beside;
 };
 
 std::vector<RespeltEntry>& RespeltEntries() {
@@ -442,17 +445,52 @@ std::string TableSlip(const std::string& table, const std::string& respelling, c
                      AreRespellings(respelling, key) ? "in case or blanks" : "by one letter");
 }
 
+/// Where the code names an entry that its table lacks: in the file of the table that holds the entry which begins
+/// most as it does, as TIME_SUFFIX_D for TIME_SUFFIX_H, where its neighbours are; else in any of the table's files.
+std::string MissingEntryOfTheCode(const std::string& table, const std::string& key) {
+  const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
+  std::vector<std::string> files;
+  std::string nearest, nearestFile;
+  std::size_t longest = 0, filesAsLong = 0;
+  for (const std::string& path : Assets::ListFiles("text")) {
+    if (path == VariablesFile || TableOf(path) != tableFile) continue;
+    files.push_back(path);
+    std::size_t own = 0;
+    ReadMembers(path, [&](const std::string& entry, const Json&) {
+      const std::size_t shared = std::ranges::mismatch(entry, key).in1 - entry.begin();
+      if (shared <= own) return;
+      own = shared;
+      if (own > longest) nearest = entry;
+    });
+    if (own > longest) {
+      longest = own, nearestFile = path, filesAsLong = 1;
+    } else if (own == longest) {
+      ++filesAsLong;
+    }
+  }
+  if (longest > 0 && filesAsLong == 1) {
+    return fmt::format("{}: the table {} has no entry \"{}\", which the game shows; this file holds its neighbour {}",
+                       nearestFile, table, key, nearest);
+  }
+  return fmt::format("the table {} has no entry \"{}\", which the game shows, in any of its files: {}", table, key,
+                     files.empty() ? tableFile : fmt::format("{}", fmt::join(files, ", ")));
+}
+
 /// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
 /// names it, since every entry is there to be shown: it is told once, at the entry. Else, or where the entry's text
-/// says the table's spelling better than the other, the field that names the other is.
+/// or a text beside the field says the table's spelling better than the other, the field that names the other is.
 void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
-  for (const auto& [table, key, respelling, place, nearest] : RespeltEntries()) {
-    // A letter apart, the text may tell which spelling is its own: "Hammer Scroll" is SCROLL_HAMMER's.
+  for (const auto& [table, key, respelling, place, nearest, beside] : RespeltEntries()) {
+    // A letter apart, the text may tell which spelling is its own: "Hammer Scroll" is SCROLL_HAMMER's; and so may
+    // what is written beside the field, as the id "OpenChest" says OPEN_CHEST and not OPEN_CHESTS.
+    const auto saysTheTables = [&](const std::string& name) {
+      return HowWellNameSays(name, respelling) > HowWellNameSays(name, key);
+    };
     const std::string* text = Localization::Find(table, respelling);
-    const bool textSaysTheTables =
-        !AreRespellings(respelling, key) && text && HowWellNameSays(*text, respelling) > HowWellNameSays(*text, key);
+    const bool textSaysTheTables = !AreRespellings(respelling, key) &&
+                                   ((text && saysTheTables(*text)) || std::ranges::any_of(beside, saysTheTables));
     if (IsNamed(table, respelling) || textSaysTheTables) {
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
@@ -482,7 +520,7 @@ void CheckStringTables() {
   for (const std::string& table : tables) LoadTable(table);
   Localization::Globals();
 
-  std::vector<std::string> missing, respelt;
+  std::vector<std::string> respelt;
   for (const auto& [table, key] : EntriesOfTheCode()) {
     if (Localization::Find(table, key)) continue;
     // One other spelling of it that nothing names is the slip, as it is of what a field asks for.
@@ -494,10 +532,9 @@ void CheckStringTables() {
     if (respellings.size() == 1) {
       respelt.push_back(TableSlip(table, respellings.front(), "the game asks", key));
     } else {
-      missing.push_back(fmt::format("the table {} has no entry \"{}\"", table, key));
+      respelt.push_back(MissingEntryOfTheCode(table, key));
     }
   }
-  if (!missing.empty()) respelt.push_back(fmt::format("{}, which the game shows", fmt::join(missing, "; ")));
   if (!respelt.empty()) throw ContentError(fmt::format("{}", fmt::join(respelt, "; ")));
 
   CheckRespeltEntries();
@@ -582,8 +619,15 @@ void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
       if (AreRespellings(entry, key) || AreOneSlipApart(entry, key)) respellings.push_back(entry);
     }
     if (respellings.size() == 1) {
+      std::vector<std::string> beside;
+      const Json* holder = json.Place() && json.Place()->parent ? Documents::WrittenAt(*json.Place()->parent) : nullptr;
+      if (holder && holder->IsObject()) {
+        for (const auto& [name, other] : holder->AsObject()) {
+          if (name != json.Place()->step && other.IsString()) beside.push_back(other.AsString());
+        }
+      }
       RespeltEntries().push_back({table, key, respellings.front(), Assets::PlaceOf(json, reader),
-                                  fmt::format("{}", fmt::join(Nearest(key, keys), ", "))});
+                                  fmt::format("{}", fmt::join(Nearest(key, keys), ", ")), std::move(beside)});
       value = LocalizedString(table, key);
       return;
     }
