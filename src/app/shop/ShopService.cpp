@@ -249,9 +249,8 @@ void ShopService::Check() const {
     // free one's id in place of its own.
     for (const HeroSelectionConfig* unsold : heroSelection.AllAllHeroSelectionConfigs()) {
       const std::string id = unsold->UnitId();
-      if (!unsold->NeedsUnlocking() || std::ranges::any_of(sales, [&](const auto& sale) {
-            return std::get<1>(sale)->HeroSelectionId() == id;
-          })) {
+      if (!unsold->NeedsUnlocking() ||
+          std::ranges::any_of(sales, [&](const auto& sale) { return std::get<1>(sale)->HeroSelectionId() == id; })) {
         continue;
       }
       if (HowWellNameSays(offer->Name(), id) <= HowWellNameSays(offer->Name(), hero->HeroSelectionId())) continue;
