@@ -641,6 +641,8 @@ rows=(
   'templates/buildings/parts.json: _upgrade-site: extends: templates/buildings/spots/plain is of another kind than the templates beside this one'
   'templates/buildings/trap.json' '"TrapController": { "carvePathFindingOnSpawn": false },' '"TrapController": { "carvePathFindingOnSpawn": false }, "RoadBlockerController": {},'
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
+  'templates/ui/icon.json' ', "ImageController": {} }' ' }'
+  'templates/ui/icon.json: has no ImageController, which 17 fields of 9 files ask of objects made from it: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
