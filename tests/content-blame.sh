@@ -643,6 +643,9 @@ rows=(
   'templates/buildings/trap.json: RoadBlockerController: it holds a RoadBlockerController beside its TrapController, two UnitControllers, where the game takes the first'
   'templates/ui/icon.json' ', "ImageController": {} }' ' }'
   'templates/ui/icon.json: has no ImageController, which 17 fields of 9 files ask of objects made from it: '
+  'templates/ui/item-frame.json' '  "ImageController": {},
+' ''
+  'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -869,21 +869,30 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
 void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
                                 bool (*fits)(Object&), const std::string& label, std::string part) {
   if (!json.Place()) return;
+  // The nearest template that the object, or the nearest object above it, was made from, and the way from there down.
   std::string madeFrom;
+  std::string below;
   if (json.IsString() && !object.GetTransform().Parent() && Documents::IsTree(WithoutLabel(json.AsString()))) {
     madeFrom = WithoutLabel(json.AsString());
-  } else {
-    const JsonPlace* placed = Assets::PlaceWritten(object);
-    const Json* written = placed ? Documents::WrittenAt(*placed) : nullptr;
-    const Json* made = written && written->IsObject() ? written->Find("extends") : written;
-    if (made && made->IsString() && Documents::IsTree(made->AsString())) madeFrom = made->AsString();
   }
-  if (madeFrom.empty() || !LacksPart(madeFrom, fits, label)) return;
+  for (const Transform* made = &object.GetTransform(); made && madeFrom.empty(); made = made->Parent()) {
+    const JsonPlace* placed = Assets::PlaceWritten(made->GetGameObject());
+    const Json* written = placed ? Documents::WrittenAt(*placed) : nullptr;
+    const Json* base = written && written->IsObject() ? written->Find("extends") : written;
+    if (base && base->IsString() && Documents::IsTree(base->AsString())) {
+      madeFrom = base->AsString();
+    } else {
+      below = below.empty() ? made->Name() : made->Name() + '/' + below;
+    }
+  }
+  if (madeFrom.empty() || !LacksPart(madeFrom, fits, label, below)) return;
   // One that lacks it through an "extends" of another kind is told at that "extends".
   const auto has = [&](const Json& resolved) {
     Reader restoring;
     TreeLoader loader(restoring);
-    return PartOf(loader.Build("restored", resolved), fits, label) != nullptr;
+    Transform& root = loader.Build("restored", resolved).GetTransform();
+    Transform* part = below.empty() ? &root : root.Find(below);
+    return part && PartOf(part->GetGameObject(), fits, label) != nullptr;
   };
   if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
   LackedParts().insert_or_assign(place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place())});
@@ -951,13 +960,16 @@ Object* TreeLoader::PartOf(GameObject& object, bool (*fits)(Object&), const std:
   return nullptr;
 }
 
-bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label) {
+bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label,
+                           std::string_view below) {
   // Built apart from the loaded templates, since a base is only there to be extended; its fields are not needed.
   try {
     const Json resolved = Documents::ResolveTree(*Documents::Find(path).json);
     Reader reader;
     TreeLoader loader(reader);
-    return !PartOf(loader.Build(path.substr(path.rfind('/') + 1), resolved), fits, label);
+    Transform& root = loader.Build(path.substr(path.rfind('/') + 1), resolved).GetTransform();
+    Transform* object = below.empty() ? &root : root.Find(below);
+    return object && !PartOf(object->GetGameObject(), fits, label);
   } catch (const std::runtime_error&) {
     return false;  // its own fault, told where it is loaded
   }

@@ -108,12 +108,14 @@ class TreeLoader {
   static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const std::string& need,
                                    bool (*meets)(const Json&, const std::string&));
 
-  /// Whether the template at a path loads and has no such part.
-  static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
+  /// Whether the template at a path loads and has no such part: its root, or the object that `below` ("A/B") finds.
+  static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label,
+                        std::string_view below = {});
 
   /// Notes, for LackedAt, the fault told at `place` of the field written as `json` that asks `object` for a part which
   /// it lacks, when the template that the object is made from, as written (the one that its slot names or that it
-  /// extends, or the template itself that the field names), lacks it too.
+  /// extends, or the template itself that the field names; else the one that the nearest object above it is made
+  /// from, at the object's place there), lacks it too.
   static void NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
                              bool (*fits)(Object&), const std::string& label, std::string part);
 
