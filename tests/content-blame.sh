@@ -694,6 +694,11 @@ rows=(
   'levels/main/03.json: waves.0, lane 1: no spawn point of the map runs it, which waves.1, waves.3, waves.4 send too'
   'templates/windows/resume-game.json' '"extends": "templates/ui/window"' '"extends": "templates/ui/panel"'
   'templates/windows/resume-game.json: extends: there is no asset "templates/ui/panel": its file holds several, of which one is to be named: templates/ui/panel/cream,'
+  'templates/ui/icon.json' ', "ImageController": {} }' ' }'
+  'templates/ui/icon.json: has no ImageController, which 17 fields of 9 files ask of objects made from it: '
+  'templates/ui/item-frame.json' '  "ImageController": {},
+' ''
+  'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

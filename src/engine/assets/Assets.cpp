@@ -463,11 +463,18 @@ std::vector<std::string> Assets::CheckAll() {
   std::set<std::string, std::less<>> toldPlaces;
   // The faults of fields that name assets of a file that is not there, by that file.
   std::map<std::string, std::vector<std::string>> missingFiles;
+  // The faults of fields that ask objects made from one template for a part that it lacks too, by the template and
+  // the part: each with its field.
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> lackedParts;
   const auto attempt = [&](const std::string& origin, const auto& action) {
     try {
       Locate(origin, {}, action);
     } catch (const LocatedError& error) {
       if (!error.place.empty() && !toldPlaces.insert(error.place).second) return;
+      if (const TreeLoader::LackedPart* lacked = TreeLoader::LackedAt(error.place)) {
+        lackedParts[{lacked->templatePath, lacked->part}].emplace_back(lacked->asker, error.what());
+        return;
+      }
       if (!error.missingFile.empty()) {
         std::vector<std::string>& ofFile = missingFiles[error.missingFile];
         if (std::ranges::find(ofFile, error.what()) == ofFile.end()) ofFile.emplace_back(error.what());
@@ -508,6 +515,30 @@ std::vector<std::string> Assets::CheckAll() {
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
+    // A part that fields of several files ask of objects made from one template, which lacks it too, was taken from
+    // that template, more likely than they all named the wrong object: told once, there.
+    for (const auto& [lack, askers] : std::exchange(lackedParts, {})) {
+      const auto& [path, part] = lack;
+      std::string origin = path + ".json";
+      try {
+        origin = Documents::Find(path).origin;
+      } catch (const ContentError&) {
+      }
+      std::set<std::string_view> files;
+      for (const auto& [asker, fault] : askers) files.insert(std::string_view(asker).substr(0, asker.find(':')));
+      if (files.size() < 2) {
+        for (const auto& [asker, fault] : askers) {
+          if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
+        }
+        continue;
+      }
+      std::vector<std::string> shown;
+      for (const auto& [asker, fault] : askers | std::views::take(3)) shown.push_back(asker);
+      const std::string more =
+          askers.size() > shown.size() ? fmt::format("; and {} more", askers.size() - shown.size()) : "";
+      faults.push_back(fmt::format("{}: has no {}, which {} fields of {} files ask of objects made from it: {}{}", origin,
+                                   part, askers.size(), files.size(), fmt::join(shown, "; "), more));
+    }
     // A folder, or what would be its bundle, lacks what a missing file below it gave: a pattern at the folder, or a
     // name looked up below it, is told with that file.
     for (auto folder = missingFiles.begin(); folder != missingFiles.end();) {

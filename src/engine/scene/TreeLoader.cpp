@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <map>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -125,6 +126,12 @@ bool IsGrown(const GameObject& object) {
 }
 
 using Documents::FileOf;
+
+/// The faults of fields that found no part in an object made from a template that lacks it too, by where each is told.
+std::map<std::string, TreeLoader::LackedPart, std::less<>>& LackedParts() {
+  static auto* lacked = new std::map<std::string, TreeLoader::LackedPart, std::less<>>;
+  return *lacked;
+}
 
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 /// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
@@ -867,9 +874,11 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
   // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.
   const Json* extends = json.IsObject() ? json.Find("extends") : nullptr;
+  const std::string part = TypeName(type) + label;
   if (extends && extends->IsString() && extends->Place() && LacksPart(extends->AsString(), fits, label)) {
-    throw LocatedError(Documents::Describe(*extends->Place()),
-                       fmt::format("{} has no {}{}", extends->AsString(), TypeName(type), label));
+    const std::string place = Documents::Describe(*extends->Place());
+    NoteLackedPart(place, object, json, fits, label, part);
+    throw LocatedError(place, fmt::format("{} has no {}", extends->AsString(), part));
   }
   // An object made of a template of another kind than those beside it lacks the part through that "extends".
   // A child slot that names a template, in a base that the field's file takes it from, placed what lacks the part:
@@ -878,19 +887,58 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   const Json* slot = placed ? Documents::WrittenAt(*placed) : nullptr;
   if (slot && slot->IsString() && slot->Place() && json.Place() && FileOf(*slot->Place()) != FileOf(*json.Place()) &&
       Documents::IsTree(slot->AsString()) && LacksPart(slot->AsString(), fits, label)) {
-    throw LocatedError(Documents::Describe(*slot->Place()),
-                       fmt::format("{} has no {}{}, which {} asks of it", slot->AsString(), TypeName(type), label,
-                                   Documents::Describe(*json.Place())));
+    const std::string place = Documents::Describe(*slot->Place());
+    NoteLackedPart(place, object, json, fits, label, part);
+    throw LocatedError(place, fmt::format("{} has no {}, which {} asks of it", slot->AsString(), part,
+                                          Documents::Describe(*json.Place())));
   }
   ThrowIfMadeOfAnotherKind(
       object, [&](GameObject& restored) { return PartOf(restored, fits, label) != nullptr; },
-      fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
+      fmt::format("{} has no {}", object.Path(), part));
   // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
   if (placed && json.Place() && !isTemplate && FileOf(*placed) == FileOf(*json.Place()))
-    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}{}", object.Path(), TypeName(type), label));
-  throw ContentError(
-      fmt::format("{} has no {}{}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), TypeName(type), label));
+    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part));
+  // Told at the field, where it was written.
+  if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
+  throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
+}
+
+void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
+                                bool (*fits)(Object&), const std::string& label, std::string part) {
+  if (!json.Place()) return;
+  // The nearest template that the object, or the nearest object above it, was made from, and the way from there down.
+  std::string madeFrom;
+  std::string below;
+  if (json.IsString() && !object.GetTransform().Parent() && Documents::IsTree(WithoutLabel(json.AsString()))) {
+    madeFrom = WithoutLabel(json.AsString());
+  }
+  for (const Transform* made = &object.GetTransform(); made && madeFrom.empty(); made = made->Parent()) {
+    const JsonPlace* placed = Assets::PlaceWritten(made->GetGameObject());
+    const Json* written = placed ? Documents::WrittenAt(*placed) : nullptr;
+    const Json* base = written && written->IsObject() ? written->Find("extends") : written;
+    if (base && base->IsString() && Documents::IsTree(base->AsString())) {
+      madeFrom = base->AsString();
+    } else {
+      below = below.empty() ? made->Name() : made->Name() + '/' + below;
+    }
+  }
+  if (madeFrom.empty() || !LacksPart(madeFrom, fits, label, below)) return;
+  // One that lacks it through an "extends" of another kind is told at that "extends".
+  const auto has = [&](const Json& resolved) {
+    Reader restoring;
+    TreeLoader loader(restoring);
+    Transform& root = loader.Build("restored", resolved).GetTransform();
+    Transform* part = below.empty() ? &root : root.Find(below);
+    return part && PartOf(part->GetGameObject(), fits, label) != nullptr;
+  };
+  if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
+  LackedParts().insert_or_assign(place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place())});
+}
+
+const TreeLoader::LackedPart* TreeLoader::LackedAt(std::string_view place) {
+  const auto found = LackedParts().find(place);
+  return found != LackedParts().end() ? &found->second : nullptr;
 }
 
 void TreeLoader::ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(const Json&)>& meets,
@@ -950,13 +998,16 @@ Object* TreeLoader::PartOf(GameObject& object, bool (*fits)(Object&), const std:
   return nullptr;
 }
 
-bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label) {
+bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label,
+                           std::string_view below) {
   // Built apart from the loaded templates, since a base is only there to be extended; its fields are not needed.
   try {
     const Json resolved = Documents::ResolveTree(*Documents::Find(path).json);
     Reader reader;
     TreeLoader loader(reader);
-    return !PartOf(loader.Build(path.substr(path.rfind('/') + 1), resolved), fits, label);
+    Transform& root = loader.Build(path.substr(path.rfind('/') + 1), resolved).GetTransform();
+    Transform* object = below.empty() ? &root : root.Find(below);
+    return object && !PartOf(object->GetGameObject(), fits, label);
   } catch (const std::runtime_error&) {
     return false;  // its own fault, told where it is loaded
   }

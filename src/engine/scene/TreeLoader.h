@@ -74,6 +74,19 @@ class TreeLoader {
   /// Where a component of a loaded tree was written, as "file.json: Object.Component#label"; or null.
   static const JsonPlace* WhereComponentWritten(const Component& component);
 
+  /// A part (a component, or the object itself) that a field asked of an object made from a template that lacks it
+  /// too: the template's path ("templates/ui/icon"), the part, and the field, "file.json: Component.field".
+  struct LackedPart {
+    std::string templatePath;
+    std::string part;
+    std::string asker;
+  };
+
+  /// The lacked part of the fault told at `place` (LocatedError::place) for a field whose reference found no such part,
+  /// when the template that the object is made from lacks it too; or null. content-check tells the faults of fields
+  /// in several files that ask one template for one part once, at that template.
+  static const LackedPart* LackedAt(std::string_view place);
+
  private:
   struct Unread {
     Component* component;
@@ -133,8 +146,16 @@ class TreeLoader {
   static void ThrowIfOfAnotherKind(const Json& component, const Json& object, const std::string& need,
                                    bool (*meets)(const Json&, const std::string&));
 
-  /// Whether the template at a path loads and has no such part.
-  static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label);
+  /// Whether the template at a path loads and has no such part: its root, or the object that `below` ("A/B") finds.
+  static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label,
+                        std::string_view below = {});
+
+  /// Notes, for LackedAt, the fault told at `place` of the field written as `json` that asks `object` for a part which
+  /// it lacks, when the template that the object is made from, as written (the one that its slot names or that it
+  /// extends, or the template itself that the field names; else the one that the nearest object above it is made
+  /// from, at the object's place there), lacks it too.
+  static void NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
+                             bool (*fits)(Object&), const std::string& label, std::string part);
 
   void ReadProperty(GameObject& object, const std::string& key, const Json& value);
   void AddComponent(GameObject& object, const std::string& key, const Json& json, const Json& objectJson);
