@@ -221,8 +221,8 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
   }
   if (!clashes.empty()) return fmt::format("{}", fmt::join(clashes, "; "));
   if (unasked == 1 && foreign.size() == 1) {
-    const auto& [id, givenAt] = *std::ranges::find_if(
-        given->second, [&](const auto& each) { return !kind.places.contains(each.first); });
+    const auto& [id, givenAt] =
+        *std::ranges::find_if(given->second, [&](const auto& each) { return !kind.places.contains(each.first); });
     return fmt::format("{}: the {} id \"{}\" is a {}'s, and nothing asks for it; {} asks for \"{}\", which no {} has",
                        givenAt, what, id, others.at(id), place, name, what);
   }
