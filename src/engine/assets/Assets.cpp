@@ -536,8 +536,8 @@ std::vector<std::string> Assets::CheckAll() {
       for (const auto& [asker, fault] : askers | std::views::take(3)) shown.push_back(asker);
       const std::string more =
           askers.size() > shown.size() ? fmt::format("; and {} more", askers.size() - shown.size()) : "";
-      faults.push_back(fmt::format("{}: has no {}, which {} fields of {} files ask of objects made from it: {}{}", origin,
-                                   part, askers.size(), files.size(), fmt::join(shown, "; "), more));
+      faults.push_back(fmt::format("{}: has no {}, which {} fields of {} files ask of objects made from it: {}{}",
+                                   origin, part, askers.size(), files.size(), fmt::join(shown, "; "), more));
     }
     // A folder, or what would be its bundle, lacks what a missing file below it gave: a pattern at the folder, or a
     // name looked up below it, is told with that file.
