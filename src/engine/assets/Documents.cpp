@@ -1050,8 +1050,10 @@ void AddUsers(const Json& json, const Json& owner, const std::string& path, std:
 /// Whether an object of the content other than those of `chain` uses the template at a path, and builds as it is: a
 /// field that names the template, whose need is then met; or, with `heirs`, an object in a tree made from it (a
 /// template that others extend in turn is no proof, since its own users may need what it lacks). With `all`, whether
-/// there is one and every one builds.
-bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs, bool all = false) {
+/// there is one and every one builds. With `apartFrom`, a file's path, only the objects of other files count: those
+/// written beside the object asked about share its fate under a rule of their whole tree, such as an owner's list.
+bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs, bool all = false,
+                   std::string_view apartFrom = {}) {
   if (!TreeBuilder()) return false;
   const std::string quoted = path.substr(path.rfind('/') + 1) + '"';
   std::vector<std::string> files;
@@ -1060,7 +1062,7 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
   }
   bool served = false;
   for (const std::string& file : files) {
-    if (!file.ends_with(".json")) continue;
+    if (!file.ends_with(".json") || (!apartFrom.empty() && file == fmt::format("{}.json", apartFrom))) continue;
     try {
       if (Assets::ReadFile(file).find(quoted) == std::string::npos) continue;
       const Json* json = FindParsed(std::string_view(file).substr(0, file.size() - 5));
@@ -1265,13 +1267,15 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
       const bool belowNamed = isInPlace && *writer != chain.front();
       // A template file that an object written in place names is of its own kind when it builds alone and all the
-      // other objects made from it build as they are, as a play button that a tab bar took for a tab: then the object
-      // took it for another kind, and its own "extends" is to blame. The entries of a bundle are of their siblings'.
+      // other objects made from it, in other files, build as they are, as a play button that a tab bar took for a tab:
+      // then the object took it for another kind, and its own "extends" is to blame. The entries of a bundle are of
+      // their siblings'.
       const bool namedInPlace = isInPlace && *writer == chain.front() && !bundle;
       if (met && namedInPlace) {
         bool isOwnKind = false;
         try {
-          isOwnKind = Builds(ResolveTree(Json(*writer))) && ServesAnother(*writer, users, true, true);
+          isOwnKind = Builds(ResolveTree(Json(*writer))) &&
+                      ServesAnother(*writer, users, true, true, FileOf(*subject->Place()));
         } catch (const std::runtime_error&) {
         }
         leave.Forget();
