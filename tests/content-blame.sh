@@ -329,6 +329,8 @@ rows=(
   'templates/ui/toggle.json: Toggle.onObject: points at the same object as offObject'
   'templates/level/spawn-point.json' '"hiddenView": "Thicket"' '"hiddenView": "Portal"'
   'templates/level/spawn-point.json: SpawnPointController.hiddenView: points at the same object as mainView'
+  'templates/world-map/row.json' ', "templates/world-map/dot-group/6"]' ']'
+  'templates/world-map/row.json: IslandRowController.levelDotGroupTemplates: it has groups for islands of 1 to 5 levels, and config/services/metagame/world-map-visual: islands.0'
   'templates/world-map/row.json' '"templates/world-map/dot-group/3", "templates/world-map/dot-group/4"'
   '"templates/world-map/dot-group/4", "templates/world-map/dot-group/4"'
   'templates/world-map/row.json: IslandRowController.levelDotGroupTemplates.2: entry 2 is the group for islands of 3 levels, but names templates/world-map/dot-group.json: 4, which holds 4 level dots'

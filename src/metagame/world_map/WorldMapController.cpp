@@ -138,6 +138,13 @@ int IslandRowController::MostDots() const {
   return most;
 }
 
+void IslandRowController::RefuseShortOfGroups(int levels, const std::string& askers) const {
+  Assets::RefuseValue(&levelDotGroupTemplates, "levelDotGroupTemplates",
+                      fmt::format("it has groups for islands of 1 to {} levels, and {} show {}; entry k holds the "
+                                  "group of k + 1 dots",
+                                  MostDots(), askers, levels));
+}
+
 void IslandRowController::Decorate(const Island& island, bool isRight) {
   DestroyChildren(*decoFolder);
   Instantiate(*island.decoTemplate, decoFolder).Face(isRight);
@@ -189,6 +196,22 @@ std::vector<std::string> WorldMapController::FindFaults(const std::vector<Island
                                  levelCount, mainLevelCount));
   }
   return faults;
+}
+
+void WorldMapController::CheckRowHoldsIslands(const std::vector<Island>& islands, std::size_t mainLevelCount,
+                                              std::string_view islandsPath) const {
+  if (!islandRowTemplate) return;
+  const int mostDots = islandRowTemplate->MostDots();
+  std::size_t levelCount = 0;
+  int most = 0;
+  std::vector<std::string> askers;
+  for (std::size_t i = 0; i < islands.size(); ++i) {
+    levelCount += static_cast<std::size_t>(std::max(islands[i].levelCount, 0));
+    most = std::max(most, islands[i].levelCount);
+    if (islands[i].levelCount > mostDots) askers.push_back(fmt::format("islands.{}", i));
+  }
+  if (askers.empty() || levelCount != mainLevelCount) return;
+  islandRowTemplate->RefuseShortOfGroups(most, fmt::format("{}: {}", islandsPath, fmt::join(askers, ", ")));
 }
 
 void WorldMapController::RefreshView() {
@@ -285,6 +308,7 @@ void CheckWorldMap() {
     if (mode->GetGameModeId() == GameModeId::Main) mainLevelCount = mode->Levels().size();
   }
   const auto& service = Assets::Load<WorldMapVisualService>(WorldMapVisualServicePath);
+  map->CheckRowHoldsIslands(service.Islands(), mainLevelCount, service.Path());
   const std::vector<std::string> faults = map->FindFaults(service.Islands(), mainLevelCount);
   if (!faults.empty()) throw ContentError(fmt::format("{}: {}", service.Path(), fmt::join(faults, "; ")));
 }

@@ -24,6 +24,9 @@ class IslandRowController final : public Component {
   /// The most levels that an island of this row can show.
   int MostDots() const;
 
+  /// Throws at the list of groups, which stops short of the `levels` that the islands named in `askers` show.
+  [[noreturn]] void RefuseShortOfGroups(int levels, const std::string& askers) const;
+
  private:
   /// The group for a number of levels holds just as many dots: with fewer an island of that many could not be drawn,
   /// and with more it would show dots that stand for no level.
@@ -51,6 +54,11 @@ class WorldMapController final : public Component {
 
   /// What would leave an island short of dots or floor, or a level of the main mode without its dot.
   std::vector<std::string> FindFaults(const std::vector<Island>& islands, std::size_t mainLevelCount) const;
+
+  /// Throws at the row's list of groups when islands that together show just the main mode's levels ask for more
+  /// levels than the row has groups for: the islands are right as they stand, and the list lost its longest groups.
+  void CheckRowHoldsIslands(const std::vector<Island>& islands, std::size_t mainLevelCount,
+                            std::string_view islandsPath) const;
 
  private:
   /// Every sea floor piece of the map is laid under a run of islands or above the map, so the list names each once.
