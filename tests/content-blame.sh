@@ -701,6 +701,8 @@ rows=(
   'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
   'templates/objectives/selector.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/objectives/day"'
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'config/units/heroes.json' '"unitId": "Magmo"' '"unitId": "Boss minion 2 random offset 10"'
+  'CheckNames: config/units/heroes.json: magmo: unitId: the unit id "Boss minion 2 random offset 10" is also given at config/units/monsters/ranged.json: slime: unitId; so no unit has the id "Magmo"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
