@@ -703,6 +703,8 @@ rows=(
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
   'config/units/heroes.json' '"unitId": "Magmo"' '"unitId": "Boss minion 2 random offset 10"'
   'CheckNames: config/units/heroes.json: magmo: unitId: the unit id "Boss minion 2 random offset 10" is also given at config/units/monsters/ranged.json: slime: unitId; so no unit has the id "Magmo"'
+  'config/items/classes.json' '"itemClassId": "Ring"' '"itemClassId": "Pet"'
+  'CheckNames: config/items/classes.json: ring: itemClassId: the item class id "Pet" is also given at config/items/classes.json: pet: itemClassId; so no item class has the id "Ring"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
