@@ -705,6 +705,8 @@ rows=(
   'CheckNames: config/units/heroes.json: magmo: unitId: the unit id "Boss minion 2 random offset 10" is also given at config/units/monsters/ranged.json: slime: unitId; so no unit has the id "Magmo"'
   'config/items/classes.json' '"itemClassId": "Ring"' '"itemClassId": "Pet"'
   'CheckNames: config/items/classes.json: ring: itemClassId: the item class id "Pet" is also given at config/items/classes.json: pet: itemClassId; so no item class has the id "Ring"'
+  'config/game-modes/tutorial.json' '"gameModeId": "Tutorial"' '"gameModeId": "Main"'
+  'config/game-modes/tutorial.json: gameModeId: the gameModeId "Main" is also config/game-modes/main'"'"'s'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
