@@ -707,6 +707,8 @@ rows=(
   'CheckNames: config/items/classes.json: ring: itemClassId: the item class id "Pet" is also given at config/items/classes.json: pet: itemClassId; so no item class has the id "Ring"'
   'config/game-modes/tutorial.json' '"gameModeId": "Tutorial"' '"gameModeId": "Main"'
   'config/game-modes/tutorial.json: gameModeId: the gameModeId "Main" is also config/game-modes/main'"'"'s'
+  'config/services/app/objective.json' '"id": "MaxItemLevel"' '"id": "Fire Spell"'
+  'CheckNames: config/services/app/objective.json: requirementDescriptions.14.id: no requirement kind has the id "Fire Spell"; "Fire Spell" is a sound'"'"'s id (config/services/app/sound.json: soundList.20.id)'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -164,6 +164,21 @@ std::string WhoseOf(std::string_view what, const std::string& name) {
   return other.empty() ? "" : fmt::format("; \"{}\" is {}", name, other);
 }
 
+/// Where content gives a name that its kind does not know as an id of another kind, "; "Fire Spell" is a sound's id
+/// (config/services/app/sound.json: soundList.27.id)", as an id copied from that other: told where nothing comes near.
+std::string OtherGiverOf(std::string_view what, const std::string& name) {
+  for (const auto& [other, ids] : GivenPlaces()) {
+    if (other == what || !ids.contains(name)) continue;
+    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, ids.at(name));
+  }
+  for (const auto& [other, ids] : OnceGiven()) {
+    const auto givers = ids.find(name);
+    if (other == what || givers == ids.end() || givers->second.empty()) continue;
+    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, givers->second.front().place);
+  }
+  return {};
+}
+
 /// By kind, the assets refused for giving another's id, by name, with that id.
 std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>>& Misgiven() {
   static std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> misgiven;
@@ -670,8 +685,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         faults.push_back(std::move(respelt));
         continue;
       }
+      const std::string whose = WhoseOf(what, name);
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
-                                   WhoseOf(what, name)));
+                                   whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
     }
     // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
     if (gone.empty()) continue;
