@@ -703,6 +703,14 @@ rows=(
   'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
   'templates/objectives/selector.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/objectives/day"'
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'config/units/heroes.json' '"unitId": "Magmo"' '"unitId": "Boss minion 2 random offset 10"'
+  'CheckNames: config/units/heroes.json: magmo: unitId: the unit id "Boss minion 2 random offset 10" is also given at config/units/monsters/ranged.json: slime: unitId; so no unit has the id "Magmo"'
+  'config/items/classes.json' '"itemClassId": "Ring"' '"itemClassId": "Pet"'
+  'CheckNames: config/items/classes.json: ring: itemClassId: the item class id "Pet" is also given at config/items/classes.json: pet: itemClassId; so no item class has the id "Ring"'
+  'config/game-modes/tutorial.json' '"gameModeId": "Tutorial"' '"gameModeId": "Main"'
+  'config/game-modes/tutorial.json: gameModeId: the gameModeId "Main" is also config/game-modes/main'"'"'s'
+  'config/services/app/objective.json' '"id": "MaxItemLevel"' '"id": "Fire Spell"'
+  'CheckNames: config/services/app/objective.json: requirementDescriptions.14.id: no requirement kind has the id "Fire Spell"; "Fire Spell" is a sound'"'"'s id (config/services/app/sound.json: soundList.20.id)'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -97,6 +97,22 @@ std::map<std::string, GivenTwice, std::less<>> FindGivenTwiceOnce() {
   return found;
 }
 
+/// Whether a name that kind `what` lacks follows from an id of another kind that two give, of `givenTwice`: it is that
+/// id, or a name of that kind that nothing gives, which went missing through it. A kind whose ids content gives is
+/// left out before `allLoaded`, as its fault is then not told.
+bool FollowsFromOneGivenTwice(std::string_view what, const std::string& name,
+                              const std::map<std::string, GivenTwice, std::less<>>& givenTwice, bool allLoaded) {
+  return std::ranges::any_of(givenTwice, [&](const auto& each) {
+    const auto& [other, twice] = each;
+    const auto noted = Noted().find(other);
+    if (other == what || (noted != Noted().end() && noted->second.untilAllLoaded && !allLoaded)) return false;
+    if (twice.id == name) return true;
+    if (noted == Noted().end() || !noted->second.known || !noted->second.places.contains(name)) return false;
+    const std::vector<std::string> known = noted->second.known();
+    return std::ranges::find(known, name) == known.end();
+  });
+}
+
 std::string DescribeGivenTwice(const std::string& what, const GivenTwice& twice) {
   std::string fault =
       fmt::format("{}: the {} id \"{}\" is also given at {}", twice.culprit.place, what, twice.id, twice.other.place);
@@ -146,6 +162,21 @@ std::string WhoseOf(std::string_view what, const std::string& name) {
   if (whose == Whoses().end()) return {};
   const std::string other = whose->second(name);
   return other.empty() ? "" : fmt::format("; \"{}\" is {}", name, other);
+}
+
+/// Where content gives a name that its kind does not know as an id of another kind, "; "Fire Spell" is a sound's id
+/// (config/services/app/sound.json: soundList.27.id)", as an id copied from that other: told where nothing comes near.
+std::string OtherGiverOf(std::string_view what, const std::string& name) {
+  for (const auto& [other, ids] : GivenPlaces()) {
+    if (other == what || !ids.contains(name)) continue;
+    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, ids.at(name));
+  }
+  for (const auto& [other, ids] : OnceGiven()) {
+    const auto givers = ids.find(name);
+    if (other == what || givers == ids.end() || givers->second.empty()) continue;
+    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, givers->second.front().place);
+  }
+  return {};
 }
 
 /// By kind, the assets refused for giving another's id, by name, with that id.
@@ -507,6 +538,10 @@ void Names::GiveOnce(const char* what, const std::string& id, const void* field,
   GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName));
 }
 
+bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name) {
+  return FollowsFromOneGivenTwice(what, name, FindGivenTwiceOnce(), true);
+}
+
 bool Names::IsAskedFor(const char* what, const std::string& id) {
   const auto noted = Noted().find(what);
   return noted != Noted().end() && noted->second.places.contains(id);
@@ -582,7 +617,10 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     // The names near no id, of a kind that lists give, by the fields that name them.
     std::vector<std::string> gone;
     for (const auto& [name, place] : kind.places) {
-      if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name)) continue;
+      if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name) ||
+          FollowsFromOneGivenTwice(what, name, givenTwice, allLoaded)) {
+        continue;
+      }
       // A kind that is part of another tells only a name of that other's that is not its own (a monster's id where a
       // building's is asked for): one that names nothing of the other is that kind's to tell, once.
       if (Whoses().contains(what) && WhoseOf(what, name).empty()) continue;
@@ -647,8 +685,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         faults.push_back(std::move(respelt));
         continue;
       }
+      const std::string whose = WhoseOf(what, name);
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
-                                   WhoseOf(what, name)));
+                                   whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
     }
     // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
     if (gone.empty()) continue;

@@ -293,6 +293,11 @@ void GiveOnce(const char* what, const std::string& id, const void* field, const 
 /// the giver gave before, and follows from that fault rather than being one of its own.
 void NoteMisgiven(const char* what, std::string giverName, std::string id);
 
+/// Whether a name that a kind lacks follows from an id of another kind that two give, once all has loaded: it is that
+/// id, which a giver copied (a hero's unit id, which its hero is known by), or a name of that other kind that it left
+/// without its giver. The names' check tells that at the copy, with what went missing through it.
+bool FollowsFromGivenTwice(std::string_view what, const std::string& name);
+
 /// Whether content asks for the id of a kind anywhere, once all has loaded.
 bool IsAskedFor(const char* what, const std::string& id);
 

@@ -26,11 +26,18 @@ void LevelService::Initialize() {
 
 RUN_AT_START(SceneService::LoadsByName({SceneNames::MetagameScene, SceneNames::InGameScene}));
 
-void LevelService::Check() const {
+namespace {
+
+/// The first two modes that give one gameModeId.
+std::optional<SharedId> FindSharedModeId(const std::vector<GameModeBase*>& gameModes) {
   const auto idOf = [](const GameModeBase* mode) { return EnumName(mode->GetGameModeId()); };
-  if (const auto shared = FindSharedId(gameModes, idOf, &GameModeBase::GameModeIdField)) {
-    RefuseSharedId(*shared, "gameModeId");
-  }
+  return FindSharedId(gameModes, idOf, &GameModeBase::GameModeIdField);
+}
+
+}  // namespace
+
+void LevelService::Check() const {
+  if (const auto shared = FindSharedModeId(gameModes)) RefuseSharedId(*shared, "gameModeId");
   SceneService::RefuseUnlisted({SceneNames::MetagameScene, SceneNames::InGameScene});
   RefuseWithoutMode(GameModeId::Main, "the world map, the shop and the quests ask for");
   RefuseLevelsOfTwoModes();
@@ -66,6 +73,8 @@ void LevelService::RefuseWithoutMode(GameModeId gameModeId, std::string_view ask
   if (std::ranges::any_of(gameModes,
                           [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == gameModeId; }))
     return;
+  // A mode given another's id has lost its own: that is told at the copy.
+  if (FindSharedModeId(gameModes)) return;
   Assets::RefuseValue(&gameModes, "gameModes",
                       fmt::format("no game mode has the gameModeId {}, which {}; a file that gave it may have been "
                                   "deleted or moved",

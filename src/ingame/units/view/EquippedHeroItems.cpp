@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/ids/Names.h"
 #include "app/items/ItemConfigs.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -50,10 +51,13 @@ void CheckWornItemsHaveThePicturesTheirPlacesDraw() {
     const JsonPlace* place = PlaceOfValue(value);
     return place ? Documents::Describe(*place) : fmt::format("{}: {}", Assets::OriginOf(item), field);
   };
+  // A class id that two classes give is told at the copy by the names' check: the items of each would be held to the
+  // other's place.
+  const std::vector<std::string> classes = app::ItemClassKind::Known();
   for (const Asset* asset : Assets::Loaded()) {
     const auto* item = dynamic_cast<const ItemTypeConfig*>(asset);
     const auto sides = item ? places.find(item->ItemClassId()) : places.end();
-    if (sides == places.end()) continue;
+    if (sides == places.end() || std::ranges::count(classes, item->ItemClassId()) > 1) continue;
     const std::string& itemClass = item->ItemClassId();
     const std::string& where = sides->second.where;
     if (item->EquippedBackSprite() && !sides->second.back) {
