@@ -13,17 +13,27 @@ rate=44100
 place=$source
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# What the tools say is kept in a log, emptied at each line of the source: a fault is told in the maker's own words,
+# and the first few lines of the log follow it, each cut short, so that a tool quoting the source can't bury it. A
+# fault that was not told shows the log.
+exec 3>&2 2>>"$work/tools.log"
+trap '(($? == 0)) || [[ -n ${told-} ]] || cat "$work/tools.log" >&3; rm -rf "$work"' EXIT
 set -E
 trap 'fail "could not make the clip"' ERR
 
 fail() {
-  echo "$place: $1" >&2
+  told=1
+  {
+    echo "$place: $1"
+    awk 'NR > 3 { exit } { print "  " (length($0) > 120 ? substr($0, 1, 117) "..." : $0) }' "$work/tools.log"
+  } >&3
   exit 1
 }
 
-# The silence that every mix is laid over, in seconds: a layer starts within it.
+# The silence that every mix is laid over, in seconds: a layer starts within it and lasts at most as long.
 room=4
+# The longest that a score plays, in seconds, and so its longest loop.
+tune=600
 
 # number WHAT VALUE LOW HIGH: fails the line unless VALUE is a number from LOW to HIGH.
 number() {
@@ -105,20 +115,28 @@ sox() { command sox -R -D -V1 "$@"; }
 
 calculate() { awk "BEGIN { print $1 }"; }
 
-# notate SCORE MIDI: abc2midi's faults in a score are the author's, at the score's line.
+# notate SCORE MIDI MOST: abc2midi's faults in a score are the author's, at the score's line; those in a recipe's notes
+# are at the character of the notes. The tune may last at most MOST seconds, so that no source makes the build run long.
 notate() {
+  local seconds
   abc2midi "$1" -o "$2" >"$work/score.log"
-  if grep -E '^(Error|Warning)' "$work/score.log" >&2; then
-    [[ $1 == "$source" ]] && place=$source:$(awk '/^(Error|Warning) in line-char / { split($4, at, "-"); print at[1]; exit }' "$work/score.log")
-    fail "the notes have faults"
+  if grep -E '^(Error|Warning)' "$work/score.log" >"$work/faults.log"; then
+    if [[ $1 == "$source" ]]; then
+      place=$source:$(awk '/ in line-char / { split($4, at, "-"); print at[1]; exit }' "$work/faults.log")
+      cat "$work/faults.log" >&2
+    else
+      sed -E 's/ in line-char [0-9]+-([0-9]+) :/ at character \1 of the notes:/' "$work/faults.log" >&2
+    fi
+    fail "abc2midi finds faults in the notes:"
   fi
+  seconds=$(tune_length "$2")
+  [[ $(calculate "($seconds <= $3)") == 1 ]] || fail "the notes last $seconds s; they may last at most $3 s"
 }
 
-# perform SCORE WAV
+# perform MIDI WAV
 perform() {
-  notate "$1" "$work/score.mid"
   fluidsynth -niq -r $rate -g 0.3 -O float -o synth.dynamic-sample-loading=1 \
-    -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$work/score.mid"
+    -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$1"
 }
 
 # measure WAV ROW [EFFECT...]: one figure of SoX's statistics, in decibels.
@@ -146,7 +164,8 @@ layer_notes() {
   local voice="%%MIDI program $1"
   [[ $1 == drums ]] && voice="%%MIDI channel 10"
   printf 'X:1\nM:none\nL:1/16\nQ:1/4=150\nK:C\n%s\n%%%%MIDI nobeataccents\n%s\n' "$voice" "${*:2}" >"$work/layer.abc"
-  perform "$work/layer.abc" "$work/notes.wav"
+  notate "$work/layer.abc" "$work/layer.mid" $room
+  perform "$work/layer.mid" "$work/notes.wav"
   sox "$work/notes.wav" -b 32 -e signed "$work/layer.wav" remix -
 }
 
@@ -155,6 +174,7 @@ make_effect() {
   local -A givenAt=()
   while read -r word rest; do
     place=$source:$((++number))
+    : >"$work/tools.log"
     # shellcheck disable=SC2086
     set -- $rest
     # The recipe's level, loop and finish are each given once: of two, one would be dropped without a word.
@@ -287,7 +307,7 @@ make_music() {
     place=$source:$line
     case $what in
       loop)
-        number "the loop's length" "$value" 0.05 600
+        number "the loop's length" "$value" 0.05 $tune
         loop=$value loopLine=$line
         ;;
       level)
@@ -306,13 +326,13 @@ make_music() {
   place=$source
   [[ -n $loop && -n $level ]] || fail "a score needs the lines '% loop SECONDS' and '% level DECIBELS'"
   # Past its last note, the loop would play a silence, or the reverb of a tune much quicker than written.
-  notate "$source" "$work/score.mid"
+  notate "$source" "$work/score.mid" $tune
   length=$(tune_length "$work/score.mid")
   if [[ $(calculate "($loop > $length + 0.05)") == 1 ]]; then
     place=$source:$loopLine
     fail "the loop's length, $loop s, runs past the end of the tune, $length s"
   fi
-  perform "$source" "$work/music.wav"
+  perform "$work/score.mid" "$work/music.wav"
   close_loop "$work/music.wav" "$loop"
   master "$work/whole.wav" "$level"
 }
