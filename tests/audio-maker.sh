@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each row spoils one line of a recipe or a score, as an author would, and tools/make-audio.sh must refuse it by file
-# and line rather than make a clip that plays otherwise than written.
+# and line rather than make a clip that plays otherwise than written: its first line tells the fault, and what a tool
+# says follows in at most three more.
 #   tests/audio-maker.sh
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
@@ -8,7 +9,7 @@ work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache
 
-# The recipe or score below content/audio, the line to replace in it, its replacement, and how the fault's line begins.
+# The recipe or score below content/audio, the line to replace in it, its replacement, and how the first line begins.
 rows=(
   effects/building-build.recipe '^loop 0.9' 'loop -0.9'
   "building-build.recipe:3: the loop's length '-0.9' must be a number from 0.05 to 4"
@@ -29,7 +30,17 @@ rows=(
   effects/buy-coins.recipe 'bandpass 6000 2q tremolo 19 100' 'bandpass 6000 2000q tremolo 19 100'
   "buy-coins.recipe:10: the bandpass's width '2000q' must be from 0.1q to 100q"
   effects/ice-debuff.recipe '^finish reverb 40 20 40' 'finish reverb 400 20 40'
+  "ice-debuff.recipe:8: the reverb's reverberance '400' must be a number from 0 to 100"
+  effects/ice-debuff.recipe '^finish reverb 40 20 40' 'finish reverb 40 20 40 echo 0.8'
   'ice-debuff.recipe:8: could not make the clip'
+  effects/second-attack-meteor.recipe 'overdrive 14$' 'overdrive 1400'
+  "second-attack-meteor.recipe:5: the overdrive's gain '1400' must be a number from 0 to 100"
+  effects/countdown-drum.recipe '^notes 0 0 116 D,4' 'notes 0 0 116 H,4'
+  "countdown-drum.recipe:3: 'H' in the notes is no note"
+  effects/hero-death.recipe '\[D,A,D\]8$' '[D,A,D]80000'
+  "hero-death.recipe:5: the note '[D,A,D]80000' lasts 8000 s; a note lasts at most 4 s"
+  effects/hero-death.recipe '\[D,A,D\]8$' '[D,A,D]40 [D,A,D]40'
+  'hero-death.recipe:5: the notes last 8.722 s; they may last at most 4 s'
   effects/hero-death.recipe 'pinknoise lowpass 1200' 'pinknoise lopass 1200'
   "hero-death.recipe:4: unknown effect 'lopass'; the effects are: allpass band bandpass"
   effects/town-house-destroy.recipe '^level -13$' 'level -13\nlevel -20'
@@ -42,6 +53,14 @@ rows=(
   "meta-game-music.abc:7: the note length '1/800' must be 1/1, 1/2, 1/4 and so on to 1/64"
   music/meta-game-music.abc '^M:6/8' 'M:6000/8'
   "meta-game-music.abc:6: the meter '6000/8' must be C, C|, none or beats over a note of 1 to 64"
+  music/meta-game-music.abc '^M:6/8' 'M:3/8'
+  'meta-game-music.abc:18: abc2midi finds faults in the notes:'
+  music/default-level-background-music.abc '^K:Dm$' 'K:Xm'
+  "default-level-background-music.abc:9: the key 'Xm' must be a tonic from A to G"
+  music/default-level-background-music.abc '^D2zD F2A2 \| f3e c4' 'D2zD F2A2 \| [K:Xm]f3e c4'
+  "default-level-background-music.abc:19: the key 'Xm' must be a tonic from A to G"
+  music/default-level-background-music.abc '^%%MIDI program 60$' '%%MIDI program 600'
+  "default-level-background-music.abc:13: the instrument '600' must be a General MIDI program from 0 to 127"
 )
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
   name=content/audio/${rows[i]} recipe=$work/${rows[i]##*/}
@@ -54,7 +73,7 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
   if out=$(tools/make-audio.sh "$recipe" "$work/clip.wav" 2>&1); then
     echo "FAIL: ${rows[i + 2]} in $name was made into a clip"
     failures=$((failures + 1))
-  elif ! grep -qF -- "$work/${rows[i + 3]}" <<<"$out"; then
+  elif [[ $(head -n1 <<<"$out") != "$work/${rows[i + 3]}"* || $(wc -l <<<"$out") -gt 4 ]]; then
     printf 'FAIL: %s in %s\n  wanted: %s\n  got: %s\n' "${rows[i + 2]}" "$name" "${rows[i + 3]}" "$out"
     failures=$((failures + 1))
   fi

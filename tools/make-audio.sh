@@ -13,17 +13,27 @@ rate=44100
 place=$source
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# What the tools say is kept in a log, emptied at each line of the source: a fault is told in the maker's own words,
+# and the first few lines of the log follow it, each cut short, so that a tool quoting the source can't bury it. A
+# fault that was not told shows the log.
+exec 3>&2 2>>"$work/tools.log"
+trap '(($? == 0)) || [[ -n ${told-} ]] || cat "$work/tools.log" >&3; rm -rf "$work"' EXIT
 set -E
 trap 'fail "could not make the clip"' ERR
 
 fail() {
-  echo "$place: $1" >&2
+  told=1
+  {
+    echo "$place: $1"
+    awk 'NR > 3 { exit } { print "  " (length($0) > 120 ? substr($0, 1, 117) "..." : $0) }' "$work/tools.log"
+  } >&3
   exit 1
 }
 
-# The silence that every mix is laid over, in seconds: a layer starts within it.
+# The silence that every mix is laid over, in seconds: a layer starts within it and lasts at most as long.
 room=4
+# The longest that a score plays, in seconds, and so its longest loop.
+tune=600
 
 # number WHAT VALUE LOW HIGH: fails the line unless VALUE is a number from LOW to HIGH.
 number() {
@@ -56,12 +66,20 @@ hertz() {
     fail "$1 '$2' must be from $lowest to $highest Hz, what is heard"
 }
 
-# sounds WORD...: bounds the numbers of a layer's synth and of the SoX effects after it, or of a finish, that SoX takes
-# without a fault and plays otherwise than meant: a tone's frequency (each end of a sweep, "500/380"), a filter's
-# frequency and its width in q, and a tremolo's speed. SoX refuses the others itself, at the line.
+# The amounts of SoX's effects, in the order written, each NAME:LOW:HIGH; fewer may be written. The maker tells one
+# out of bounds by its own name, before SoX does.
+declare -A amounts=(
+  [overdrive]="gain:0:100 colour:0:100"
+  [reverb]="reverberance:0:100 damping:0:100 room:0:100 depth:0:100 pre-delay:0:500 wet-gain:-10:10"
+  [tremolo]="speed:0.1:$highest depth:0.1:100"
+)
+
+# sounds WORD...: bounds the numbers of a layer's synth and of the SoX effects after it, or of a finish: a tone's
+# frequency (each end of a sweep, "500/380"), a filter's frequency and its width in q, and the amounts above. SoX
+# refuses the others itself, at the line.
 effects=$(command sox --help 2>&1 | sed -n 's/^EFFECTS: //p' | tr -d '+#*')
 sounds() {
-  local word frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
+  local word amount name low high frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
   while (($# > 0)); do
     word=$1
     shift
@@ -92,12 +110,64 @@ sounds() {
           shift
         fi
         ;;
-      tremolo)
-        number "the tremolo's speed" "${1-}" 0.1 $highest
-        shift
+      *)
+        [[ -n ${amounts[$word]-} ]] || continue
+        [[ ${1-} =~ ^-[a-z]$ ]] && shift
+        for amount in ${amounts[$word]}; do
+          # An amount starts with a figure or a sign; what follows them is the next effect.
+          [[ ${1-} =~ ^[-0-9.] ]] || break
+          IFS=: read -r name low high <<<"$amount"
+          number "the $word's $name" "$1" "$low" "$high"
+          shift
+        done
         ;;
     esac
   done
+}
+
+# phrase NOTES...: fails the line unless NOTES are notes as abc2midi reads them, each lasting at most $room seconds: a
+# letter from A to G or a to g, after ^, ^^, _, __ or = and before ' or , marks, a rest z or x, a chord in [ ], and each
+# with a length, 3, 3/2, /2 or /, in units of 0.1 s; bars, ties, slurs, triplets and broken rhythm between them.
+phrase() {
+  local fault
+  fault=$(awk -v text="$*" -v most="$room" '
+    function units(written,    parts, n, i, value) {
+      n = split(written, parts, "/")
+      value = parts[1] == "" ? 1 : parts[1]
+      for (i = 2; i <= n; i++) value /= parts[i] == "" ? 2 : parts[i]
+      return value
+    }
+    # lasting WHAT: takes the length after a note, rest or chord, and fails on one past the bound.
+    function lasting(what,    written, seconds) {
+      match(text, /^[0-9]*(\/[0-9]*)*/)
+      written = substr(text, 1, RLENGTH)
+      text = substr(text, RLENGTH + 1)
+      seconds = units(written) / 10
+      if (seconds > most) {
+        print "the note \047" what written "\047 lasts " seconds " s; a note lasts at most " most " s"
+        exit
+      }
+    }
+    BEGIN {
+      while (text != "") {
+        if (match(text, /^([ \t|:>< -]+|\([2-9]?|\))/)) text = substr(text, RLENGTH + 1)
+        else if (match(text, /^\[/)) { chord = 1; opened = text; text = substr(text, 2) }
+        else if (chord && match(text, /^\]/)) {
+          chord = 0
+          text = substr(text, 2)
+          lasting(substr(opened, 1, length(opened) - length(text)))
+        } else if (match(text, /^(\^\^?|__?|=)?[A-Ga-g][\047,]*/) || match(text, /^[zx]/)) {
+          note = substr(text, 1, RLENGTH)
+          text = substr(text, RLENGTH + 1)
+          lasting(note)
+        } else {
+          print "\047" substr(text, 1, 1) "\047 in the notes is no note: a note is a letter from A to G or a to g, a rest is z"
+          exit
+        }
+      }
+      if (chord) print "the chord \047" opened "\047 is not closed with ]"
+    }')
+  [[ -z $fault ]] || fail "$fault"
 }
 
 # SoX with repeatable noise and no dither.
@@ -105,20 +175,28 @@ sox() { command sox -R -D -V1 "$@"; }
 
 calculate() { awk "BEGIN { print $1 }"; }
 
-# notate SCORE MIDI: abc2midi's faults in a score are the author's, at the score's line.
+# notate SCORE MIDI MOST: abc2midi's faults in a score are the author's, at the score's line; those in a recipe's notes
+# are at the character of the notes. The tune may last at most MOST seconds, so that no source makes the build run long.
 notate() {
+  local seconds
   abc2midi "$1" -o "$2" >"$work/score.log"
-  if grep -E '^(Error|Warning)' "$work/score.log" >&2; then
-    [[ $1 == "$source" ]] && place=$source:$(awk '/^(Error|Warning) in line-char / { split($4, at, "-"); print at[1]; exit }' "$work/score.log")
-    fail "the notes have faults"
+  if grep -E '^(Error|Warning)' "$work/score.log" >"$work/faults.log"; then
+    if [[ $1 == "$source" ]]; then
+      place=$source:$(awk '/ in line-char / { split($4, at, "-"); print at[1]; exit }' "$work/faults.log")
+      cat "$work/faults.log" >&2
+    else
+      sed -E 's/ in line-char [0-9]+-([0-9]+) :/ at character \1 of the notes:/' "$work/faults.log" >&2
+    fi
+    fail "abc2midi finds faults in the notes:"
   fi
+  seconds=$(tune_length "$2")
+  [[ $(calculate "($seconds <= $3)") == 1 ]] || fail "the notes last $seconds s; they may last at most $3 s"
 }
 
-# perform SCORE WAV
+# perform MIDI WAV
 perform() {
-  notate "$1" "$work/score.mid"
   fluidsynth -niq -r $rate -g 0.3 -O float -o synth.dynamic-sample-loading=1 \
-    -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$work/score.mid"
+    -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6 -F "$2" "$soundfont" "$1"
 }
 
 # measure WAV ROW [EFFECT...]: one figure of SoX's statistics, in decibels.
@@ -146,7 +224,8 @@ layer_notes() {
   local voice="%%MIDI program $1"
   [[ $1 == drums ]] && voice="%%MIDI channel 10"
   printf 'X:1\nM:none\nL:1/16\nQ:1/4=150\nK:C\n%s\n%%%%MIDI nobeataccents\n%s\n' "$voice" "${*:2}" >"$work/layer.abc"
-  perform "$work/layer.abc" "$work/notes.wav"
+  notate "$work/layer.abc" "$work/layer.mid" $room
+  perform "$work/layer.mid" "$work/notes.wav"
   sox "$work/notes.wav" -b 32 -e signed "$work/layer.wav" remix -
 }
 
@@ -155,6 +234,7 @@ make_effect() {
   local -A givenAt=()
   while read -r word rest; do
     place=$source:$((++number))
+    : >"$work/tools.log"
     # shellcheck disable=SC2086
     set -- $rest
     # The recipe's level, loop and finish are each given once: of two, one would be dropped without a word.
@@ -184,6 +264,7 @@ make_effect() {
         if [[ $word == notes ]]; then
           [[ ${3-} == drums || ${3-} =~ ^([0-9]|[1-9][0-9]|1[01][0-9]|12[0-7])$ ]] ||
             fail "the instrument '${3-}' must be drums or a General MIDI program from 0 to 127"
+          phrase "${@:4}"
         else
           number "the length" "${3-}" 0.005 $room
           sounds "${@:4}"
@@ -225,8 +306,19 @@ close_loop() {
 # The header values of a score, by line, and the tempo of each "Q:" field, in quarter notes a minute. A score's
 # note length is "1/D", its meter "N/D" (or C, C| or none, and N may add up parts, "2+3"), where D is a power of 2;
 # a tempo is "NOTE=PER-MINUTE", its note as those are (or several, added up), or a number of unit notes a minute.
+# A key ("K:", or "[K:...]" within the notes) is a tonic from A to G, with # or b, and a mode (m, maj, min, dor, mix
+# and so on), or none; a later one may give only a clef. An instrument, "%%MIDI program [CHANNEL] NUMBER", is from 0
+# to 127, on a channel from 1 to 16.
 read_score() {
   awk '
+    function key(text,    words, n) {
+      n = split(trimmed(text), words, /[ \t]+/)
+      if (words[1] ~ /^(none|HP|Hp)$/) return 1
+      if (match(words[1], /^[A-G][#b]?/))
+        return tolower(substr(words[1], RLENGTH + 1)) ~ /^((m|maj|min|ion|dor|phr|lyd|mix|aeo|loc|exp)[a-z]*)?$/
+      return keyed && (n == 0 || words[1] ~ /=/ || words[1] ~ /^(treble|bass|alto|tenor|baritone|soprano|mezzo|perc)/)
+    }
+    function keys(text, line) { if (!key(text)) print line, "key", trimmed(text); keyed = 1 }
     function power(d) { while (d > 1 && d % 2 == 0) d /= 2; return d == 1 }
     function note(text, parts) {
       return split(text, parts, "/") == 2 && parts[1] ~ /^[1-9][0-9]*$/ && parts[2] ~ /^[1-9][0-9]*$/ &&
@@ -260,9 +352,21 @@ read_score() {
     /^L:/ && !(note(trimmed(substr($0, 3)), parts) && parts[1] == 1) { print NR, "length", trimmed(substr($0, 3)) }
     /^M:/ && !meter(trimmed(substr($0, 3))) { print NR, "meter", trimmed(substr($0, 3)) }
     /^Q:/ { tempo(substr($0, 3), NR) }
+    /^K:/ { keys(substr($0, 3), NR) }
+    $1 == "%%MIDI" && $2 == "program" {
+      text = trimmed(substr($0, index($0, "program") + 7))
+      n = split(text, parts, /[ \t]+/)
+      if (!(text ~ /^([0-9]+[ \t]+)?[0-9]+$/ && parts[n] <= 127 && (n == 1 || parts[1] >= 1 && parts[1] <= 16)))
+        print NR, "program", text
+    }
     {
       rest = $0
-      while (match(rest, /\[Q:[^]]*\]/)) { tempo(substr(rest, RSTART + 3, RLENGTH - 4), NR); rest = substr(rest, RSTART + RLENGTH) }
+      while (match(rest, /\[[QK]:[^]]*\]/)) {
+        field = substr(rest, RSTART + 1, RLENGTH - 2)
+        rest = substr(rest, RSTART + RLENGTH)
+        if (field ~ /^Q/) tempo(substr(field, 3), NR)
+        else keys(substr(field, 3), NR)
+      }
     }
   ' "$source"
 }
@@ -287,7 +391,7 @@ make_music() {
     place=$source:$line
     case $what in
       loop)
-        number "the loop's length" "$value" 0.05 600
+        number "the loop's length" "$value" 0.05 $tune
         loop=$value loopLine=$line
         ;;
       level)
@@ -296,6 +400,8 @@ make_music() {
         ;;
       length) fail "the note length '$value' must be 1/1, 1/2, 1/4 and so on to 1/64" ;;
       meter) fail "the meter '$value' must be C, C|, none or beats over a note of 1 to 64, a power of 2, at most 32 a bar" ;;
+      key) fail "the key '$value' must be a tonic from A to G, with # or b, and a mode as m, maj, min, dor or mix, or none" ;;
+      program) fail "the instrument '$value' must be a General MIDI program from 0 to 127 (a channel from 1 to 16 may come first)" ;;
       tempo)
         [[ $quarters != - ]] || fail "the tempo '$value' must be written NOTE=PER-MINUTE, as 1/4=120"
         [[ $(calculate "($quarters >= 20 && $quarters <= 500)") == 1 ]] ||
@@ -306,13 +412,13 @@ make_music() {
   place=$source
   [[ -n $loop && -n $level ]] || fail "a score needs the lines '% loop SECONDS' and '% level DECIBELS'"
   # Past its last note, the loop would play a silence, or the reverb of a tune much quicker than written.
-  notate "$source" "$work/score.mid"
+  notate "$source" "$work/score.mid" $tune
   length=$(tune_length "$work/score.mid")
   if [[ $(calculate "($loop > $length + 0.05)") == 1 ]]; then
     place=$source:$loopLine
     fail "the loop's length, $loop s, runs past the end of the tune, $length s"
   fi
-  perform "$source" "$work/music.wav"
+  perform "$work/score.mid" "$work/music.wav"
   close_loop "$work/music.wav" "$loop"
   master "$work/whole.wav" "$level"
 }
