@@ -701,6 +701,8 @@ rows=(
   'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
   'templates/objectives/selector.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/objectives/day"'
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'templates/heroes/model.json' '"extends": "templates/units/parts/hero-model"' '"extends": "templates/heroes/stat"'
+  'templates/heroes/model.json: extends: templates/heroes/stat beside this template is a kind of its own and no base'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
