@@ -703,6 +703,10 @@ rows=(
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
   'templates/heroes/model.json' '"extends": "templates/units/parts/hero-model"' '"extends": "templates/heroes/stat"'
   'templates/heroes/model.json: extends: templates/heroes/stat beside this template is a kind of its own and no base'
+  'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
+  'CheckScreenCatchersLieBeneathButtons: templates/level/debug-view.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
+  'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
+  'CheckScreenCatchersLieBeneathButtons: templates/level/ui.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
