@@ -711,6 +711,12 @@ rows=(
   'config/game-modes/tutorial.json: gameModeId: the gameModeId "Main" is also config/game-modes/main'"'"'s'
   'config/services/app/objective.json' '"id": "MaxItemLevel"' '"id": "Fire Spell"'
   'CheckNames: config/services/app/objective.json: requirementDescriptions.14.id: no requirement kind has the id "Fire Spell"; "Fire Spell" is a sound'"'"'s id (config/services/app/sound.json: soundList.20.id)'
+  'templates/heroes/model.json' '"extends": "templates/units/parts/hero-model"' '"extends": "templates/heroes/stat"'
+  'templates/heroes/model.json: extends: templates/heroes/stat beside this template is a kind of its own and no base'
+  'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
+  'CheckScreenCatchersLieBeneathButtons: templates/level/debug-view.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
+  'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
+  'CheckScreenCatchersLieBeneathButtons: templates/level/ui.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -243,6 +243,24 @@ std::vector<std::string> TemplatesBelow(const Json& tree) {
   return templates;
 }
 
+/// The fault of a template that took a template file beside it, a kind of its own, for its base
+/// (Documents::ExtendsOfSibling), when building alone it is told at that "extends"; or nothing.
+std::optional<LocatedError> FaultAtOwnExtends(const std::string& path) {
+  const Json* took = Documents::ExtendsOfSibling(path);
+  if (!took || !BuildsAlone(took->AsString())) return std::nullopt;
+  try {
+    const Json resolved = Documents::ResolveTree(*Documents::Find(path).json);
+    Reader reader;
+    TreeLoader loader(reader);
+    loader.Build(path.substr(path.rfind('/') + 1), resolved);
+    loader.ReadFields();
+  } catch (const LocatedError& error) {
+    if (error.place == Documents::Describe(*took->Place())) return error;
+  } catch (const std::runtime_error&) {
+  }
+  return std::nullopt;
+}
+
 /// A template whose own "extends" took one of another kind than those beside it fails in what it and its heirs write
 /// over what that base lacks (a path key, a null), and so does every tree that holds an object made from it. Told once,
 /// at that "extends", when with a sibling's base it builds, and the template that it names builds alone: else that one
@@ -260,6 +278,23 @@ std::vector<std::string> TemplatesBelow(const Json& tree) {
   throwIfSlipped(json);
   for (const std::string& path : TemplatesBelow(json)) {
     if (!BuildsAlone(path)) throwIfSlipped(*Documents::Find(path).json);
+  }
+  // An object made from a template that is told at its own "extends" for taking one beside it, which gives only what
+  // it gives, writes over children that the template had from its base: that one fault, told there once for all the
+  // objects made from it, as the heroes' looks over a hero's model made a stat row.
+  std::vector<std::string> bases;
+  try {
+    for (const Json* at = &json; const Json* extends = at->IsObject() ? at->Find("extends") : nullptr;) {
+      if (!extends->IsString() || !Documents::IsTree(extends->AsString()) ||
+          std::ranges::count(bases, extends->AsString()))
+        break;
+      bases.push_back(extends->AsString());
+      at = Documents::Find(bases.back()).json;
+    }
+  } catch (const ContentError&) {
+  }
+  for (const std::string& base : bases) {
+    if (auto fault = FaultAtOwnExtends(base)) throw *std::move(fault);
   }
   throw;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 
@@ -68,10 +69,27 @@ bool FillsCanvas(const Transform& transform, const Canvas& canvas) {
   return false;
 }
 
+/// The "extends" of a template that took one of another kind than the templates beside it take
+/// (Documents::ExtendsOfAnotherKind) and so made `object` break a rule that, built with their base, it `meets`. A
+/// template that an object written in place names as it is is no slip here: any other would break no such rule.
+std::optional<Documents::KindSlip> AtExtendsOfAnotherKind(const GameObject& object,
+                                                          const std::function<bool(GameObject&)>& meets) {
+  const JsonPlace* place = Assets::PlaceWritten(object);
+  const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+  const auto slip =
+      written ? Documents::ExtendsOfAnotherKind(*written,
+                                                [&](const Json& resolved) {
+                                                  Reader reader;
+                                                  return meets(TreeLoader(reader).Build("restored", resolved));
+                                                })
+              : std::nullopt;
+  return slip && !slip->isInPlace && slip->extends->Place() ? slip : std::nullopt;
+}
+
 /// A HitArea that fills a canvas that covers the screen, as the stick's, takes every press that comes to it. The
 /// pointer goes to the top hit, so such a catcher must lie beneath every button of its scene, or it takes their
 /// presses: a sorting order that puts it over one is refused at that order, or at the button's canvas's, where that was
-/// put beneath the world.
+/// put beneath the world; or at the "extends" through which a template took either from one of another kind.
 void CheckScreenCatchersLieBeneathButtons() {
   std::vector<std::string> faults;
   std::set<std::string, std::less<>> told;
@@ -104,14 +122,29 @@ void CheckScreenCatchersLieBeneathButtons() {
         const Canvas* under = SortingCanvas(*objects[b]);
         const bool underWasLowered = under && under != catcher && under->SortingOrder() < 0 &&
                                      PlaceOfValue(FieldList::Of(*under).Find("sortingOrder")->value);
-        const std::string where = WhereSortingOrderIs(underWasLowered ? *under : *catcher);
+        std::string where = WhereSortingOrderIs(underWasLowered ? *under : *catcher);
+        const std::string need = fmt::format(
+            "the HitArea of {}, which fills the screen, lies at sorting order {} over the button {} (sorting order "
+            "{}) in {}, and would take its presses; a catcher of the whole screen must lie beneath every button",
+            objects[c]->GetGameObject().Path(), catcher->SortingOrder(), objects[b]->GetGameObject().Path(),
+            under ? under->SortingOrder() : 0, path);
+        std::string fault = fmt::format("{}: {}", where, need);
+        // With a sibling's base, the object catches nothing, or its canvas is not lowered.
+        auto slip = AtExtendsOfAnotherKind(objects[c]->GetGameObject(), [](GameObject& restored) {
+          return !restored.GetTransform().GetComponent<HitArea>();
+        });
+        if (!slip && underWasLowered) {
+          slip = AtExtendsOfAnotherKind(under->GetGameObject(), [](GameObject& restored) {
+            const auto* canvas = restored.GetTransform().GetComponent<Canvas>();
+            return !canvas || canvas->SortingOrder() >= 0;
+          });
+        }
+        if (slip) {
+          where = Documents::Describe(*slip->extends->Place());
+          fault = fmt::format("{}: {}", where, slip->Describe(need));
+        }
         if (!told.insert(where).second) break;
-        faults.push_back(fmt::format(
-            "{}: the HitArea of {}, which fills the screen, lies at sorting order {} over the button {} (sorting "
-            "order {}) in {}, and would take its presses; a catcher of the whole screen must lie beneath every "
-            "button",
-            where, objects[c]->GetGameObject().Path(), catcher->SortingOrder(), objects[b]->GetGameObject().Path(),
-            under ? under->SortingOrder() : 0, path));
+        faults.push_back(std::move(fault));
         break;
       }
     }
