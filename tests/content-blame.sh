@@ -701,6 +701,11 @@ rows=(
   'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
   'templates/objectives/selector.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/objectives/day"'
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'templates/windows/settings.json' '"knobTransform": "Fill", "knobParentTransform": "Track"'
+  '"knobTransform": "Track", "knobParentTransform": "Fill"'
+  'templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.knobTransform: names Track, which holds Fill, the object that knobParentTransform names'
+  'templates/level/hud.json' '"visibleXPos": -28, "hiddenXPos": 400' '"visibleXPos": 400, "hiddenXPos": -28'
+  'templates/level/hud.json: Next Wave.NextWaveButton.visibleXPos: 400, but shown there'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
