@@ -706,6 +706,8 @@ rows=(
   'templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.knobTransform: names Track, which holds Fill, the object that knobParentTransform names'
   'templates/level/hud.json' '"visibleXPos": -28, "hiddenXPos": 400' '"visibleXPos": 400, "hiddenXPos": -28'
   'templates/level/hud.json: Next Wave.NextWaveButton.visibleXPos: 400, but shown there'
+  'templates/ui/counter.json' '"localized": "Kit/NUMBER"' '"localized": "Kit/number"'
+  'CheckStringTables: templates/ui/counter.json: Amount.Text.localized: the table Kit has no entry "number"; the nearest are: NUMBER'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
@@ -720,8 +722,10 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
     cp "content/$file" "$folder/$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
-  # Once, however many files use the value.
-  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] ||
+  # Once, however many files use the value: also among the faults of one check, which it tells on one line after its
+  # name.
+  told=${expected#Check*: }
+  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] || [[ $(grep -oF -- "$told" <<<"$output" | wc -l) != 1 ]] ||
     ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
       "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"
