@@ -708,6 +708,9 @@ rows=(
   'templates/level/hud.json: Next Wave.NextWaveButton.visibleXPos: 400, but shown there'
   'templates/ui/counter.json' '"localized": "Kit/NUMBER"' '"localized": "Kit/number"'
   'CheckStringTables: templates/ui/counter.json: Amount.Text.localized: the table Kit has no entry "number"; the nearest are: NUMBER'
+  'art/ui/ribbon.variants.json' '  "green": {"colors": {"#ff8a70": "#93e53f", "#ee4740": "#4fbf36", "#b0283f": "#2c8a35"}},
+' ''
+  'art/ui/ribbon.variants.json: has no variant "green", which 5 fields of 4 files ask for: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
