@@ -711,6 +711,8 @@ rows=(
   'art/ui/ribbon.variants.json' '  "green": {"colors": {"#ff8a70": "#93e53f", "#ee4740": "#4fbf36", "#b0283f": "#2c8a35"}},
 ' ''
   'art/ui/ribbon.variants.json: has no variant "green", which 5 fields of 4 files ask for: '
+  'levels/events/02.json' '"xPosition": 0, "yPosition": 11,' '"xPosition": 0, "yPosition": 110,'
+  'levels/events/02.json: overrideSaveData.units.list.2.yPosition: (0, 110) is off the map'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
