@@ -717,6 +717,18 @@ rows=(
   'CheckScreenCatchersLieBeneathButtons: templates/level/debug-view.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
   'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
   'CheckScreenCatchersLieBeneathButtons: templates/level/ui.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
+  'templates/windows/settings.json' '"knobTransform": "Fill", "knobParentTransform": "Track"'
+  '"knobTransform": "Track", "knobParentTransform": "Fill"'
+  'templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.knobTransform: names Track, which holds Fill, the object that knobParentTransform names'
+  'templates/level/hud.json' '"visibleXPos": -28, "hiddenXPos": 400' '"visibleXPos": 400, "hiddenXPos": -28'
+  'templates/level/hud.json: Next Wave.NextWaveButton.visibleXPos: 400, but shown there'
+  'templates/ui/counter.json' '"localized": "Kit/NUMBER"' '"localized": "Kit/number"'
+  'CheckStringTables: templates/ui/counter.json: Amount.Text.localized: the table Kit has no entry "number"; the nearest are: NUMBER'
+  'art/ui/ribbon.variants.json' '  "green": {"colors": {"#ff8a70": "#93e53f", "#ee4740": "#4fbf36", "#b0283f": "#2c8a35"}},
+' ''
+  'art/ui/ribbon.variants.json: has no variant "green", which 5 fields of 4 files ask for: '
+  'levels/events/02.json' '"xPosition": 0, "yPosition": 11,' '"xPosition": 0, "yPosition": 110,'
+  'levels/events/02.json: overrideSaveData.units.list.2.yPosition: (0, 110) is off the map'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
@@ -731,8 +743,10 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
     cp "content/$file" "$folder/$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
-  # Once, however many files use the value.
-  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] ||
+  # Once, however many files use the value: also among the faults of one check, which it tells on one line after its
+  # name.
+  told=${expected#Check*: }
+  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] || [[ $(grep -oF -- "$told" <<<"$output" | wc -l) != 1 ]] ||
     ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
       "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"

@@ -77,7 +77,8 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
   // What the state places stands on the map, and lives: a health above the maximum is the maximum.
   for (std::size_t i = 0; i < start.units.list.size(); ++i) {
     const LevelDataContainer::UnitData& unit = start.units.list[i];
-    CheckOnMap(fmt::format("overrideSaveData.units.list.{}.xPosition", i), {unit.xPosition, unit.yPosition});
+    CheckOnMap(fmt::format("overrideSaveData.units.list.{}.xPosition", i), {unit.xPosition, unit.yPosition},
+               fmt::format("overrideSaveData.units.list.{}.yPosition", i));
     if (unit.health < 1) {
       Report(
           "overrideSaveData.units.list.{}.health: {}, but a unit that the level starts with is alive: its health is "
@@ -87,7 +88,8 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
   }
   for (std::size_t i = 0; i < start.buildingSpots.list.size(); ++i) {
     const LevelDataContainer::BuildingSpotData& spot = start.buildingSpots.list[i];
-    CheckOnMap(fmt::format("overrideSaveData.buildingSpots.list.{}.xPosition", i), {spot.xPosition, spot.yPosition});
+    CheckOnMap(fmt::format("overrideSaveData.buildingSpots.list.{}.xPosition", i), {spot.xPosition, spot.yPosition},
+               fmt::format("overrideSaveData.buildingSpots.list.{}.yPosition", i));
   }
   for (const char* category : {IdContainer::UnitCategory::Hero, IdContainer::UnitCategory::TownHouse}) {
     if (categoryCounts[category] > 1) {
@@ -115,11 +117,12 @@ void LevelValidator::CheckMap() {
   }
 }
 
-void LevelValidator::CheckOnMap(const std::string& field, Vec2 position) {
+void LevelValidator::CheckOnMap(const std::string& field, Vec2 position, const std::string& yField) {
   const Rect area = _levelConfig.map.Area();
   if (area.IsEmpty() || area.Contains(position)) return;
-  Report("{}: ({}, {}) is off the map, which runs from ({}, {}) to ({}, {})", field, position.x, position.y, area.min.x,
-         area.min.y, area.max.x, area.max.y);
+  const bool isXOn = area.Contains({position.x, area.Center().y});
+  Report("{}: ({}, {}) is off the map, which runs from ({}, {}) to ({}, {})", isXOn && !yField.empty() ? yField : field,
+         position.x, position.y, area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
 void LevelValidator::CheckPlacements() {

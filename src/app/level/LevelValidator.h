@@ -17,8 +17,9 @@ class LevelValidator {
   void CheckMap();
   /// Offers and decoration stand on the map, each in a cell of its own.
   void CheckPlacements();
-  /// Reports a place that the level gives, at `field`, off the ground that the map's rows cover.
-  void CheckOnMap(const std::string& field, Vec2 position);
+  /// Reports a place that the level gives off the ground that the map's rows cover, at the field that puts it off: its
+  /// x is written at `field`, and its y there too or at `yField`.
+  void CheckOnMap(const std::string& field, Vec2 position, const std::string& yField = {});
   void CheckStartingState(const LevelDataContainer& start);
   void CheckWave(const Wave& wave);
   void CheckLane(const Wave& wave, const WaveLane& lane);

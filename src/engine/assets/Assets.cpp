@@ -559,20 +559,16 @@ std::vector<std::string> Assets::CheckAll() {
         origin = Documents::Find(path).origin;
       } catch (const ContentError&) {
       }
-      std::set<std::string_view> files;
-      for (const auto& [asker, fault] : askers) files.insert(std::string_view(asker).substr(0, asker.find(':')));
-      if (files.size() < 2) {
+      std::vector<std::string> fields;
+      for (const auto& [asker, fault] : askers) fields.push_back(asker);
+      const std::optional<std::string> asked = Documents::AskedAcrossFiles(fields, "ask of objects made from it");
+      if (!asked) {
         for (const auto& [asker, fault] : askers) {
           if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
         }
         continue;
       }
-      std::vector<std::string> shown;
-      for (const auto& [asker, fault] : askers | std::views::take(3)) shown.push_back(asker);
-      const std::string more =
-          askers.size() > shown.size() ? fmt::format("; and {} more", askers.size() - shown.size()) : "";
-      faults.push_back(fmt::format("{}: has no {}, which {} fields of {} files ask of objects made from it: {}{}",
-                                   origin, part, askers.size(), files.size(), fmt::join(shown, "; "), more));
+      faults.push_back(fmt::format("{}: has no {}, which {}", origin, part, *asked));
     }
     // A folder, or what would be its bundle, lacks what a missing file below it gave: a pattern at the folder, or a
     // name looked up below it, is told with that file.

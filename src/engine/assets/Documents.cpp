@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -1108,6 +1109,16 @@ std::string_view Documents::FileOf(const JsonPlace& place) {
   while (root->parent) root = root->parent;
   const std::string_view step = root->step;
   return step.substr(0, step.find(".json"));
+}
+
+std::optional<std::string> Documents::AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask) {
+  std::set<std::string_view> files;
+  for (const std::string& asker : askers) files.insert(std::string_view(asker).substr(0, asker.find(':')));
+  if (files.size() < 2) return std::nullopt;
+  constexpr std::size_t Shown = 3;
+  const std::size_t more = askers.size() > Shown ? askers.size() - Shown : 0;
+  return fmt::format("{} fields of {} files {}: {}{}", askers.size(), files.size(), ask,
+                     fmt::join(askers | std::views::take(Shown), "; "), more ? fmt::format("; and {} more", more) : "");
 }
 
 const Json* Documents::ExtendsOfSibling(std::string_view document) {

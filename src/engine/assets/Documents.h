@@ -32,6 +32,11 @@ std::string Describe(const JsonPlace& place);
 /// The file in which a value was written, without ".json".
 std::string_view FileOf(const JsonPlace& place);
 
+/// The fields that ask one file for what it lacks, each as "file.json: key.key", as content-check tells them once,
+/// there: "17 fields of 9 files `ask`: the first three; and 14 more". Nothing when they are all of one file, whose own
+/// slip it more likely is, told at each.
+std::optional<std::string> AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask);
+
 /// The JSON of one asset, and where it was written.
 struct Document {
   const Json* json = nullptr;

@@ -180,6 +180,24 @@ void ThrowIfRenamed(const std::string& art, const std::string& name, const Varia
                                                     : "and it is the only variant there that nothing asks for"));
 }
 
+/// A variant that fields of several files ask for and the file lacks was taken from that file, more likely than they
+/// all misspelt it: told once, there, with its first askers, as a part that many files ask of one template is.
+void ThrowIfAskedAcrossFiles(const std::string& art, const std::string& name, const Variants& variants,
+                             const std::vector<std::string>& nearest) {
+  const auto asked = AskedVariants(art, variants);
+  const auto askers = asked.find(name);
+  if (askers == asked.end()) return;
+  std::vector<std::string> fields;
+  for (const JsonPlace* place : askers->second) {
+    if (place) fields.push_back(Documents::Describe(*place));
+  }
+  const std::optional<std::string> across = Documents::AskedAcrossFiles(fields, "ask for");
+  if (!across) return;
+  throw LocatedError(VariantsFile(art),
+                     fmt::format("has no variant \"{}\", which {}{}{}", name, *across,
+                                 nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+}
+
 void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   const Variants variants = ReadVariants(art);
   std::vector<std::pair<std::string, const Variant*>> chain;
@@ -195,6 +213,7 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
       std::vector<std::string> names;
       for (const auto& [variantName, variant] : variants) names.push_back(variantName);
       const std::vector<std::string> nearest = Nearest(next, names);
+      if (!variants.empty()) ThrowIfAskedAcrossFiles(art, name, variants, nearest);
       ContentError missing(fmt::format("there is no variant \"{}\"{}{}", next,
                                        nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
       if (variants.empty() && !Assets::FindFile(VariantsFile(art))) missing.missingFile = VariantsFile(art);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -354,6 +355,30 @@ std::string NearestObjects(Transform& from, std::string_view path, std::string_v
 std::vector<std::pair<std::string, std::function<bool(const Component&)>>>& MadeFromFields() {
   static std::vector<std::pair<std::string, std::function<bool(const Component&)>>> fields;
   return fields;
+}
+
+/// A field whose object lies inside the one that another field of its component names (LIES_INSIDE).
+struct InsideField {
+  std::string field, outer;
+  std::function<bool(const Component&)> isOwner;
+};
+
+std::vector<InsideField>& InsideFields() {
+  static std::vector<InsideField> fields;
+  return fields;
+}
+
+/// A rect that a component slides to one position to show it and to another to hide it (SLIDES_IN).
+struct Slide {
+  std::string rect;
+  int axis;
+  std::string shown, hidden;
+  std::function<bool(const Component&)> isOwner;
+};
+
+std::vector<Slide>& Slides() {
+  static std::vector<Slide> slides;
+  return slides;
 }
 
 /// The children that nulls removed from loaded trees. Trees live as long as the program.
@@ -738,6 +763,7 @@ void TreeLoader::ReadFields() {
     _reader.path = path;
     try {
       ReadFieldsOf(*component, *json, _reader);
+      RefuseUnseenSlides(*component, *json);
     } catch (const LocatedError&) {
       throw;
     } catch (const std::runtime_error& error) {
@@ -1019,6 +1045,57 @@ void TreeLoader::DeclareMadeFrom(std::string field, std::function<bool(const Com
   MadeFromFields().emplace_back(std::move(field), std::move(isOwner));
 }
 
+void TreeLoader::DeclareInside(std::string field, std::string outer, std::function<bool(const Component&)> isOwner) {
+  InsideFields().push_back({std::move(field), std::move(outer), std::move(isOwner)});
+}
+
+void TreeLoader::DeclareSlide(std::string rect, int axis, std::string shown, std::string hidden,
+                              std::function<bool(const Component&)> isOwner) {
+  Slides().push_back({std::move(rect), axis, std::move(shown), std::move(hidden), std::move(isOwner)});
+}
+
+void TreeLoader::RefuseUnseenSlides(const Component& component, const Json& json) {
+  for (const Slide& slide : Slides()) {
+    if (!slide.isOwner(component)) continue;
+    const FieldList fields = component._typeInfo->fields(const_cast<Component&>(component));
+    const auto rectField = fields.Find(slide.rect);
+    const Ref<RectTransform>* ref = rectField ? rectField->As<Ref<RectTransform>>() : nullptr;
+    const RectTransform* rect = ref ? ref->Get() : nullptr;
+    const auto* parent = rect && rect->Parent() ? dynamic_cast<const RectTransform*>(rect->Parent()) : nullptr;
+    const int axis = slide.axis;
+    // A rect that stretches on the axis has no size of its own there to slide by.
+    if (!parent || rect->AnchorMin()[axis] != rect->AnchorMax()[axis]) continue;
+    // The parent's edges, from the rect's anchor; one whose size is not written reaches on past its far edge.
+    const float anchor = rect->AnchorMin()[axis];
+    const auto written = _writtenSizes.find(parent);
+    const bool isSized = written != _writtenSizes.end() && written->second[axis];
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    const float parentSize = parent->Size()[axis];
+    // Unsized, a parent anchored within its span could lie anywhere.
+    if (!isSized && anchor > 0.f && anchor < 1.f) continue;
+    const float low = isSized ? -anchor * parentSize : anchor > 0.f ? -Far : 0.f;
+    const float high = isSized ? (1.f - anchor) * parentSize : anchor < 1.f ? Far : 0.f;
+    const float size = rect->Size()[axis], pivot = rect->Pivot()[axis];
+    for (const auto& [field, isShown] : {std::pair(&slide.shown, true), std::pair(&slide.hidden, false)}) {
+      const auto found = fields.Find(*field);
+      const float* position = found ? found->As<float>() : nullptr;
+      const Json* given = json.Find(*field);
+      if (!position || !given || !given->Place()) continue;
+      const float from = *position - pivot * size, to = from + size;
+      if ((to > low && from < high) == isShown) continue;
+      const std::string edges = isSized        ? fmt::format("runs from {} to {}", low, high)
+                                : anchor > 0.f ? "ends at the anchor"
+                                               : "begins at the anchor";
+      // The rect and the numbers are the object's own: the fault is where the number is written, not at a base.
+      throw LocatedError(Documents::Describe(*given->Place()),
+                         fmt::format("{}, but {} there, {} lies from {} to {} on {} from its anchor, {} its parent, "
+                                     "which {}",
+                                     *position, isShown ? "shown" : "hidden", rect->GetGameObject().Name(), from, to,
+                                     axis == 0 ? "x" : "y", isShown ? "off" : "partly on", edges));
+    }
+  }
+}
+
 TreeLoader::Reading*& TreeLoader::CurrentReading() {
   static Reading* reading = nullptr;
   return reading;
@@ -1092,6 +1169,21 @@ void TreeLoader::RefuseCrossedFields(const Reading& reading, Reader& reader) {
   const auto says = [](const Named& named, const GameObject& object) {
     return WordsOfNameIn(object.Name(), named.field);
   };
+  for (const InsideField& inside : InsideFields()) {
+    if (!inside.isOwner(*reading.component)) continue;
+    const auto inner = std::ranges::find(reading.named, inside.field, &Named::field);
+    const auto outer = std::ranges::find(reading.named, inside.outer, &Named::field);
+    if (inner == reading.named.end() || outer == reading.named.end()) continue;
+    const Transform& innerPlace = inner->object->GetTransform();
+    const Transform& outerPlace = outer->object->GetTransform();
+    if (&innerPlace != &outerPlace && innerPlace.IsWithin(outerPlace)) continue;
+    blame(*inner, outerPlace.IsWithin(innerPlace)
+                      ? fmt::format("names {}, which holds {}, the object that {} names and that this one must lie "
+                                    "inside: the two fields' objects are swapped",
+                                    inner->object->Name(), outer->object->Name(), inside.outer)
+                      : fmt::format("names {}, which does not lie inside {} that {} names, as it must",
+                                    inner->object->Name(), outer->object->Name(), inside.outer));
+  }
   for (auto second = reading.named.begin(); second != reading.named.end(); ++second) {
     for (auto first = reading.named.begin(); first != second; ++first) {
       // An object's place, its transform or the object itself, may serve two fields: one tweens it, and another flies

@@ -25,6 +25,23 @@
   RUN_AT_START(::engine::TreeLoader::DeclareMadeFrom( \
       #field, [](const ::engine::Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; }))
 
+/// Declares that the object which an `Owner`'s `field` names lies inside the one that its `outer` names, as a slider's
+/// fill inside its track, whose width the finger is measured on: content-check refuses one that lies elsewhere at the
+/// field, and the two as swapped where the outer object lies inside the other.
+#define LIES_INSIDE(Owner, field, outer)            \
+  RUN_AT_START(::engine::TreeLoader::DeclareInside( \
+      #field, #outer, [](const ::engine::Component& c) { return dynamic_cast<const Owner*>(&c) != nullptr; }))
+
+/// Declares that an `Owner` slides the rect that its `rect` field names along an axis (0 for x, 1 for y) to the
+/// anchored position in its number field `shown` to show it and to the one in `hidden` to hide it, as a button slides
+/// in from the screen's edge: content-check refuses, at the field, a shown position that puts the rect off its parent
+/// and a hidden one that leaves any of it on. Where the parent's size is not written, only its edge at the anchor
+/// counts.
+#define SLIDES_IN(Owner, rect, axis, shown, hidden)                                                                \
+  RUN_AT_START(::engine::TreeLoader::DeclareSlide(#rect, axis, #shown, #hidden, [](const ::engine::Component& c) { \
+    return dynamic_cast<const Owner*>(&c) != nullptr;                                                              \
+  }))
+
 namespace engine {
 
 /// Turns a template's or a scene's resolved JSON into a tree that lies in no scene. It builds all objects and
@@ -43,6 +60,14 @@ class TreeLoader {
 
   /// That the components which `isOwner` takes make objects from what their `field` names (MAKES_FROM).
   static void DeclareMadeFrom(std::string field, std::function<bool(const Component&)> isOwner);
+
+  /// That the object which `field` of the components that `isOwner` takes names lies inside the one that `outer`
+  /// names (LIES_INSIDE).
+  static void DeclareInside(std::string field, std::string outer, std::function<bool(const Component&)> isOwner);
+
+  /// That the components which `isOwner` takes slide their `rect` along `axis` to `shown` and `hidden` (SLIDES_IN).
+  static void DeclareSlide(std::string rect, int axis, std::string shown, std::string hidden,
+                           std::function<bool(const Component&)> isOwner);
 
   /// The most that content may scale an object by on an axis, either way, and a tween of its scale go to: a plain
   /// object in a rect draws each of its units over that many of the rect's pixels, as a character shown in a window
@@ -116,8 +141,13 @@ class TreeLoader {
                                    const std::string& label, const std::type_info& type);
 
   /// Refuses two fields of one component that name one object, which each drives in its own way, at the one whose name
-  /// says the object less; and two whose objects are swapped, each named as the other's field says, at the first.
+  /// says the object less; two whose objects are swapped, each named as the other's field says, at the first; and a
+  /// field whose object lies outside the one that it must lie inside (LIES_INSIDE).
   static void RefuseCrossedFields(const Reading& reading, Reader& reader);
+
+  /// Refuses a shown position of a component's sliding rect that puts it off its parent, or a hidden one that leaves it
+  /// on (SLIDES_IN), at that field.
+  void RefuseUnseenSlides(const Component& component, const Json& json);
 
   /// Reads the fields of a component whose object the reader is at, and holds them apart (RefuseCrossedFields).
   static void ReadFieldsOf(Component& component, const Json& json, Reader& reader);

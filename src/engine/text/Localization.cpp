@@ -482,6 +482,8 @@ std::string MissingEntryOfTheCode(const std::string& table, const std::string& k
 void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
+  // A field of a template is read again for each object made from it, and told once.
+  std::set<std::string> toldFields;
   for (const auto& [table, key, respelling, place, nearest, beside] : RespeltEntries()) {
     // A letter apart, the text may tell which spelling is its own: "Hammer Scroll" is SCROLL_HAMMER's; and so may
     // what is written beside the field, as the id "OpenChest" says OPEN_CHEST and not OPEN_CHESTS.
@@ -492,14 +494,17 @@ void CheckRespeltEntries() {
     const bool textSaysTheTables = !AreRespellings(respelling, key) &&
                                    ((text && saysTheTables(*text)) || std::ranges::any_of(beside, saysTheTables));
     if (IsNamed(table, respelling) || textSaysTheTables) {
+      if (!toldFields.insert(place).second) continue;
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
       continue;
     }
     if (!told.emplace(table, respelling).second) continue;
-    const std::size_t others = std::ranges::count_if(RespeltEntries(), [&](const RespeltEntry& other) {
-      return other.table == table && other.respelling == respelling;
-    });
+    std::set<std::string_view> askers;
+    for (const RespeltEntry& other : RespeltEntries()) {
+      if (other.table == table && other.respelling == respelling) askers.insert(other.place);
+    }
+    const std::size_t others = askers.size();
     faults.push_back(TableSlip(table, respelling,
                                place + (others > 1 ? fmt::format(" and {} more ask", others - 1) : " asks"), key));
   }

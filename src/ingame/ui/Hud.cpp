@@ -2,6 +2,7 @@
 #include "app/level/LevelExtensions.h"
 #include "app/ui/ButtonController.h"
 #include "app/units/MonsterConfigs.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -223,6 +224,7 @@ class WaveCompleteMessageController final : public Component {
 };
 
 REGISTER_TYPE(InGameCanvasFadeController, NextWaveButton, WaveProgressBarController, WaveCompleteMessageController);
+SLIDES_IN(NextWaveButton, buttonRectTransform, 0, visibleXPos, hiddenXPos);
 // Each answers the waves' events on the HUD: a second would show and start them twice.
 ONE_IN_A_SCENE(NextWaveButton);
 ONE_IN_A_SCENE(WaveProgressBarController);

@@ -6,12 +6,15 @@
 #include "engine/assets/Documents.h"
 #include "engine/core/Names.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/tween/Tweens.h"
 
 namespace metagame {
 
 REGISTER_TYPE(SettingsWindow, SettingsButtonController, ButtonSettingsPanel, SliderSettingsPanel,
               RestorePurchasesSetting);
+// The finger is measured along the track, and the fill that shows the value grows inside it.
+LIES_INSIDE(SliderSettingsPanel, knobTransform, knobParentTransform);
 
 void SettingsButtonController::OnCreate() {
   settingsButton->SetOnClick([] { WindowExtensions::Open(WindowData(WindowID::Settings, RequestType::Push)); });
