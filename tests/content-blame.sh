@@ -701,6 +701,8 @@ rows=(
   'templates/ui/item-frame.json: has no ImageController, which 7 fields of 2 files ask of objects made from it: '
   'templates/objectives/selector.json' '"extends": "templates/ui/button/plain"' '"extends": "templates/objectives/day"'
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
+  'templates/buildings/wood-mill.json' '"Stars": "templates/buildings/parts/stars"' '"Stars": "templates/buildings/parts/progress-bar"'
+  'templates/buildings/wood-mill.json: Overhead.Stars: templates/buildings/parts/progress-bar is a template of another kind than this object needs'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1209,6 +1209,12 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     return !heirs.empty() &&
            std::ranges::all_of(heirs, [&](const std::string& heir) { return ServesAnother(heir, users, true, true); });
   };
+  // Whether an entry of a bundle makes an object from the template at a path, through its "extends".
+  const auto isMadeBeside = [](const Json& bundle, const std::string& path) {
+    std::vector<User> beside;
+    for (const auto& [name, entry] : bundle.AsObject()) AddUsers(entry, entry, path, beside);
+    return std::ranges::any_of(beside, [](const User& user) { return !user.byField; });
+  };
   // The deepest first: a base that its heirs share is where their kind went astray.
   for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
     if (writer->empty() || !IsTree(*writer)) continue;
@@ -1269,8 +1275,9 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       // A template file that an object written in place names is of its own kind when it builds alone and all the
       // other objects made from it, in other files, build as they are, as a play button that a tab bar took for a tab:
       // then the object took it for another kind, and its own "extends" is to blame. The entries of a bundle are of
-      // their siblings'.
-      const bool namedInPlace = isInPlace && *writer == chain.front() && !bundle;
+      // their siblings', and one is a kind of its own only where an entry beside it is made from it too, as the
+      // buildings' progress bar that their sites hold.
+      const bool namedInPlace = isInPlace && *writer == chain.front() && (!bundle || isMadeBeside(*bundle, *writer));
       if (met && namedInPlace) {
         bool isOwnKind = false;
         try {
