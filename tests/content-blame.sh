@@ -703,6 +703,8 @@ rows=(
   'CheckOwnersListWhatTheyDrive: templates/objectives/selector.json: extends: templates/objectives/day is of another kind than the templates beside this one'
   'templates/buildings/wood-mill.json' '"Stars": "templates/buildings/parts/stars"' '"Stars": "templates/buildings/parts/progress-bar"'
   'templates/buildings/wood-mill.json: Overhead.Stars: templates/buildings/parts/progress-bar is a template of another kind than this object needs'
+  'templates/units/_monster.json' '"Body/HitBox": { "layer": "Monster", ' '"Body/HitBox": { '
+  'templates/units/_monster.json: Body.HitBox.layer: left to what templates/units/_unit.json: Body.HitBox.layer writes'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -375,6 +375,53 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   throw LocatedError(Documents::Describe(*place), message);
 }
 
+namespace {
+
+/// The documents that the tree holding an object is made from, as written: its root first, then what each extends.
+std::vector<const Json*> MadeFrom(const GameObject& object) {
+  const Transform* root = &object.GetTransform();
+  while (root->Parent()) root = root->Parent();
+  const JsonPlace* place = Assets::PlaceWritten(root->GetGameObject());
+  std::vector<const Json*> chain;
+  for (const Json* json = place ? Documents::WrittenAt(*place) : nullptr; json && chain.size() < 64;) {
+    chain.push_back(json);
+    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
+    try {
+      json = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+    } catch (const ContentError&) {
+      json = nullptr;
+    }
+  }
+  return chain;
+}
+
+const JsonPlace* RootOf(const JsonPlace* place) {
+  while (place && place->parent) place = place->parent;
+  return place;
+}
+
+}  // namespace
+
+void Assets::RefuseValueLeftToBase(const void* value, const void* shared, const GameObject& object,
+                                   const GameObject& sharer, std::string_view field, const std::string& message) {
+  const JsonPlace* place = PlaceOfValue(value);
+  if (!place || place != PlaceOfValue(shared)) return;
+  const std::vector<const Json*> own = MadeFrom(object);
+  const std::vector<const Json*> theirs = MadeFrom(sharer);
+  // The base that wrote the value, which both are made from, and the deepest of the object's own above it.
+  const auto base = std::ranges::find(own, RootOf(place), [](const Json* json) { return json->Place(); });
+  if (base == own.end() || base == own.begin() || !std::ranges::count(theirs, *base)) return;
+  const auto kind = std::ranges::find_if(std::make_reverse_iterator(base), own.rend(),
+                                         [&](const Json* json) { return !std::ranges::count(theirs, json); });
+  if (kind == own.rend() || !(*kind)->Place() || !theirs.front()->Place()) return;
+  std::vector<std::string_view> steps{field};
+  for (const Transform* at = &object.GetTransform(); at->Parent(); at = at->Parent()) steps.push_back(at->Name());
+  throw LocatedError(
+      fmt::format("{}: {}", Documents::Describe(*(*kind)->Place()), fmt::join(steps | std::views::reverse, ".")),
+      fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*place),
+                  Documents::Describe(*theirs.front()->Place()), message));
+}
+
 void Assets::RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why) {
   const JsonPlace* place = PlaceOfValue(value);
   const Documents::Replaced* replaced = place ? Documents::ReplacedList(*place) : nullptr;
