@@ -201,48 +201,6 @@ bool BuildsAlone(const std::string& path) {
   }
 }
 
-/// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
-void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) {
-  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
-  if (!children || !children->IsObject()) return;
-  for (const auto& [name, child] : children->AsObject()) {
-    const Json* extends = child.IsString() ? &child : child.IsObject() ? child.Find("extends") : nullptr;
-    if (extends && extends->IsString() && Documents::IsTree(extends->AsString()) &&
-        !std::ranges::count(templates, extends->AsString()))
-      templates.push_back(extends->AsString());
-    AddTemplatesBelow(child, templates);
-  }
-}
-
-/// The templates below a tree's root: those that it writes, then those that the templates it is made from write, and
-/// those below those in turn, as the model that a hero's base holds.
-std::vector<std::string> TemplatesBelow(const Json& tree) {
-  std::vector<std::string> templates;
-  AddTemplatesBelow(tree, templates);
-  std::vector<std::string> documents;
-  const auto add = [&](const std::string& path) {
-    if (Documents::IsTree(path) && !std::ranges::count(documents, path)) documents.push_back(path);
-  };
-  if (const Json* base = tree.IsObject() ? tree.Find("extends") : nullptr; base && base->IsString())
-    add(base->AsString());
-  for (const std::string& path : std::vector(templates)) add(path);
-  for (std::size_t i = 0; i < documents.size(); ++i) {
-    const Json* json = nullptr;
-    try {
-      json = Documents::Find(std::string(documents[i])).json;
-    } catch (const ContentError&) {
-      continue;
-    }
-    if (const Json* base = json->IsObject() ? json->Find("extends") : nullptr; base && base->IsString())
-      add(base->AsString());
-    const std::size_t known = templates.size();
-    AddTemplatesBelow(*json, templates);
-    for (const std::string& path : std::vector(templates.begin() + static_cast<std::ptrdiff_t>(known), templates.end()))
-      add(path);
-  }
-  return templates;
-}
-
 /// A template whose own "extends" took one of another kind than those beside it fails in what it and its heirs write
 /// over what that base lacks (a path key, a null), and so does every tree that holds an object made from it. Told once,
 /// at that "extends", when with a sibling's base it builds, and the template that it names builds alone: else that one
@@ -258,7 +216,7 @@ std::vector<std::string> TemplatesBelow(const Json& tree) {
       throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
   };
   throwIfSlipped(json);
-  for (const std::string& path : TemplatesBelow(json)) {
+  for (const std::string& path : Documents::TemplatesBelow(json)) {
     if (!BuildsAlone(path)) throwIfSlipped(*Documents::Find(path).json);
   }
   throw;

@@ -1123,6 +1123,50 @@ const Json* Documents::ExtendsOfSibling(std::string_view document) {
   return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
 }
 
+namespace {
+
+/// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
+void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) {
+  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
+  if (!children || !children->IsObject()) return;
+  for (const auto& [name, child] : children->AsObject()) {
+    const Json* extends = child.IsString() ? &child : child.IsObject() ? child.Find("extends") : nullptr;
+    if (extends && extends->IsString() && Documents::IsTree(extends->AsString()) &&
+        !std::ranges::count(templates, extends->AsString()))
+      templates.push_back(extends->AsString());
+    AddTemplatesBelow(child, templates);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Documents::TemplatesBelow(const Json& tree) {
+  std::vector<std::string> templates;
+  AddTemplatesBelow(tree, templates);
+  std::vector<std::string> documents;
+  const auto add = [&](const std::string& path) {
+    if (IsTree(path) && !std::ranges::count(documents, path)) documents.push_back(path);
+  };
+  if (const Json* base = tree.IsObject() ? tree.Find("extends") : nullptr; base && base->IsString())
+    add(base->AsString());
+  for (const std::string& path : std::vector(templates)) add(path);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const Json* json = nullptr;
+    try {
+      json = Find(std::string(documents[i])).json;
+    } catch (const ContentError&) {
+      continue;
+    }
+    if (const Json* base = json->IsObject() ? json->Find("extends") : nullptr; base && base->IsString())
+      add(base->AsString());
+    const std::size_t known = templates.size();
+    AddTemplatesBelow(*json, templates);
+    for (const std::string& path : std::vector(templates.begin() + static_cast<std::ptrdiff_t>(known), templates.end()))
+      add(path);
+  }
+  return templates;
+}
+
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {
