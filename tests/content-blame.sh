@@ -8,7 +8,7 @@ check=$1 work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 
 # FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there),
-# its replacement, and how the fault's line begins.
+# its replacement, and how the fault's line begins (or, ending in $, the whole line).
 rows=(
   'templates/meta-game/tab.json' '"Meta Game Window Change"' '" Meta Game Window Change"'
   'CheckNames: templates/meta-game/tab.json: ButtonController.customSoundId: no sound has the id'
@@ -729,6 +729,12 @@ rows=(
   'art/ui/ribbon.variants.json: has no variant "green", which 5 fields of 4 files ask for: '
   'levels/events/02.json' '"xPosition": 0, "yPosition": 11,' '"xPosition": 0, "yPosition": 110,'
   'levels/events/02.json: overrideSaveData.units.list.2.yPosition: (0, 110) is off the map'
+  'templates/buildings/wood-mill.json' '"Stars": "templates/buildings/parts/stars"' '"Stars": "templates/buildings/parts/progress-bar"'
+  'templates/buildings/wood-mill.json: Overhead.Stars: templates/buildings/parts/progress-bar is a template of another kind than this object needs'
+  'templates/units/_monster.json' '"Body/HitBox": { "layer": "Monster", ' '"Body/HitBox": { '
+  'templates/units/_monster.json: Body.HitBox.layer: left to what templates/units/_unit.json: Body.HitBox.layer writes'
+  'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ui"'
+  'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/ui is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: Debug View/Revive Window brings a second ReviveWindow to scenes/ingame$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
@@ -748,6 +754,10 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
   told=${expected#Check*: }
   if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] || [[ $(grep -oF -- "$told" <<<"$output" | wc -l) != 1 ]] ||
     ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
+  # Once, however many files use the value.
+  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] ||
+    ! awk -v expected="$expected" 'expected ~ /[$]$/ ? $0 == substr(expected, 1, length(expected) - 1) : index($0, expected) == 1 { found = 1 }
+      END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \
       "$file" "$old" "$new" "$expected" "$(head -c 2000 <<<"$output")"
     failures=$((failures + 1))

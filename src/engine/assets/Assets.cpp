@@ -201,48 +201,6 @@ bool BuildsAlone(const std::string& path) {
   }
 }
 
-/// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
-void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) {
-  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
-  if (!children || !children->IsObject()) return;
-  for (const auto& [name, child] : children->AsObject()) {
-    const Json* extends = child.IsString() ? &child : child.IsObject() ? child.Find("extends") : nullptr;
-    if (extends && extends->IsString() && Documents::IsTree(extends->AsString()) &&
-        !std::ranges::count(templates, extends->AsString()))
-      templates.push_back(extends->AsString());
-    AddTemplatesBelow(child, templates);
-  }
-}
-
-/// The templates below a tree's root: those that it writes, then those that the templates it is made from write, and
-/// those below those in turn, as the model that a hero's base holds.
-std::vector<std::string> TemplatesBelow(const Json& tree) {
-  std::vector<std::string> templates;
-  AddTemplatesBelow(tree, templates);
-  std::vector<std::string> documents;
-  const auto add = [&](const std::string& path) {
-    if (Documents::IsTree(path) && !std::ranges::count(documents, path)) documents.push_back(path);
-  };
-  if (const Json* base = tree.IsObject() ? tree.Find("extends") : nullptr; base && base->IsString())
-    add(base->AsString());
-  for (const std::string& path : std::vector(templates)) add(path);
-  for (std::size_t i = 0; i < documents.size(); ++i) {
-    const Json* json = nullptr;
-    try {
-      json = Documents::Find(std::string(documents[i])).json;
-    } catch (const ContentError&) {
-      continue;
-    }
-    if (const Json* base = json->IsObject() ? json->Find("extends") : nullptr; base && base->IsString())
-      add(base->AsString());
-    const std::size_t known = templates.size();
-    AddTemplatesBelow(*json, templates);
-    for (const std::string& path : std::vector(templates.begin() + static_cast<std::ptrdiff_t>(known), templates.end()))
-      add(path);
-  }
-  return templates;
-}
-
 /// The fault of a template that took a template file beside it, a kind of its own, for its base
 /// (Documents::ExtendsOfSibling), when building alone it is told at that "extends"; or nothing.
 std::optional<LocatedError> FaultAtOwnExtends(const std::string& path) {
@@ -276,7 +234,7 @@ std::optional<LocatedError> FaultAtOwnExtends(const std::string& path) {
       throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(error.what()));
   };
   throwIfSlipped(json);
-  for (const std::string& path : TemplatesBelow(json)) {
+  for (const std::string& path : Documents::TemplatesBelow(json)) {
     if (!BuildsAlone(path)) throwIfSlipped(*Documents::Find(path).json);
   }
   // An object made from a template that is told at its own "extends" for taking one beside it, which gives only what
@@ -408,6 +366,53 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   const JsonPlace* place = PlaceOfValue(value);
   if (!place) throw ContentError(field.empty() ? message : fmt::format("{}: {}", field, message));
   throw LocatedError(Documents::Describe(*place), message);
+}
+
+namespace {
+
+/// The documents that the tree holding an object is made from, as written: its root first, then what each extends.
+std::vector<const Json*> MadeFrom(const GameObject& object) {
+  const Transform* root = &object.GetTransform();
+  while (root->Parent()) root = root->Parent();
+  const JsonPlace* place = Assets::PlaceWritten(root->GetGameObject());
+  std::vector<const Json*> chain;
+  for (const Json* json = place ? Documents::WrittenAt(*place) : nullptr; json && chain.size() < 64;) {
+    chain.push_back(json);
+    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
+    try {
+      json = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+    } catch (const ContentError&) {
+      json = nullptr;
+    }
+  }
+  return chain;
+}
+
+const JsonPlace* RootOf(const JsonPlace* place) {
+  while (place && place->parent) place = place->parent;
+  return place;
+}
+
+}  // namespace
+
+void Assets::RefuseValueLeftToBase(const void* value, const void* shared, const GameObject& object,
+                                   const GameObject& sharer, std::string_view field, const std::string& message) {
+  const JsonPlace* place = PlaceOfValue(value);
+  if (!place || place != PlaceOfValue(shared)) return;
+  const std::vector<const Json*> own = MadeFrom(object);
+  const std::vector<const Json*> theirs = MadeFrom(sharer);
+  // The base that wrote the value, which both are made from, and the deepest of the object's own above it.
+  const auto base = std::ranges::find(own, RootOf(place), [](const Json* json) { return json->Place(); });
+  if (base == own.end() || base == own.begin() || !std::ranges::count(theirs, *base)) return;
+  const auto kind = std::ranges::find_if(std::make_reverse_iterator(base), own.rend(),
+                                         [&](const Json* json) { return !std::ranges::count(theirs, json); });
+  if (kind == own.rend() || !(*kind)->Place() || !theirs.front()->Place()) return;
+  std::vector<std::string_view> steps{field};
+  for (const Transform* at = &object.GetTransform(); at->Parent(); at = at->Parent()) steps.push_back(at->Name());
+  throw LocatedError(
+      fmt::format("{}: {}", Documents::Describe(*(*kind)->Place()), fmt::join(steps | std::views::reverse, ".")),
+      fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*place),
+                  Documents::Describe(*theirs.front()->Place()), message));
 }
 
 void Assets::RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why) {

@@ -30,6 +30,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// Something authored that is loaded once and then never moves or dies, so plain pointers to it are fine and its
 /// address is its identity.
 class Asset : public Object {
@@ -119,6 +121,14 @@ std::string PlaceOf(const Json& json, const Reader& reader);
 /// against `field` of what is being checked, such as a default that the value kept.
 [[noreturn]] void RefuseValue(const void* value, std::string_view field, const std::string& message);
 [[noreturn]] inline void RefuseValue(const void* value, const std::string& message) { RefuseValue(value, {}, message); }
+
+/// Throws a fault in a value of `object` that its tree takes from a base which `sharer`'s tree takes it from too, at
+/// `shared`, and which suits `sharer`: the base is right, and the template of the object's own kind left out what it
+/// should have written over it, at `field` of the object. That one is the deepest template that the object's tree is
+/// made from and `sharer`'s is not, as the monsters' base, which left out the layer of their hit box that the units'
+/// base gives the hero's. Returns where the two take the value from different places or share no such base.
+void RefuseValueLeftToBase(const void* value, const void* shared, const GameObject& object, const GameObject& sharer,
+                           std::string_view field, const std::string& message);
 
 /// Throws a fault in a list field, at `value`, whose inherited entries every heir keeps (a step's ways out, say), when
 /// the file that wrote it wrote it whole, or null, over those entries rather than appended to them with "list+": at

@@ -1134,6 +1134,50 @@ const Json* Documents::ExtendsOfSibling(std::string_view document) {
   return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
 }
 
+namespace {
+
+/// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
+void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates) {
+  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
+  if (!children || !children->IsObject()) return;
+  for (const auto& [name, child] : children->AsObject()) {
+    const Json* extends = child.IsString() ? &child : child.IsObject() ? child.Find("extends") : nullptr;
+    if (extends && extends->IsString() && Documents::IsTree(extends->AsString()) &&
+        !std::ranges::count(templates, extends->AsString()))
+      templates.push_back(extends->AsString());
+    AddTemplatesBelow(child, templates);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Documents::TemplatesBelow(const Json& tree) {
+  std::vector<std::string> templates;
+  AddTemplatesBelow(tree, templates);
+  std::vector<std::string> documents;
+  const auto add = [&](const std::string& path) {
+    if (IsTree(path) && !std::ranges::count(documents, path)) documents.push_back(path);
+  };
+  if (const Json* base = tree.IsObject() ? tree.Find("extends") : nullptr; base && base->IsString())
+    add(base->AsString());
+  for (const std::string& path : std::vector(templates)) add(path);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const Json* json = nullptr;
+    try {
+      json = Find(std::string(documents[i])).json;
+    } catch (const ContentError&) {
+      continue;
+    }
+    if (const Json* base = json->IsObject() ? json->Find("extends") : nullptr; base && base->IsString())
+      add(base->AsString());
+    const std::size_t known = templates.size();
+    AddTemplatesBelow(*json, templates);
+    for (const std::string& path : std::vector(templates.begin() + static_cast<std::ptrdiff_t>(known), templates.end()))
+      add(path);
+  }
+  return templates;
+}
+
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {
@@ -1220,6 +1264,12 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     return !heirs.empty() &&
            std::ranges::all_of(heirs, [&](const std::string& heir) { return ServesAnother(heir, users, true, true); });
   };
+  // Whether an entry of a bundle makes an object from the template at a path, through its "extends".
+  const auto isMadeBeside = [](const Json& bundle, const std::string& path) {
+    std::vector<User> beside;
+    for (const auto& [name, entry] : bundle.AsObject()) AddUsers(entry, entry, path, beside);
+    return std::ranges::any_of(beside, [](const User& user) { return !user.byField; });
+  };
   // The deepest first: a base that its heirs share is where their kind went astray.
   for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
     if (writer->empty() || !IsTree(*writer)) continue;
@@ -1280,8 +1330,9 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       // A template file that an object written in place names is of its own kind when it builds alone and all the
       // other objects made from it, in other files, build as they are, as a play button that a tab bar took for a tab:
       // then the object took it for another kind, and its own "extends" is to blame. The entries of a bundle are of
-      // their siblings'.
-      const bool namedInPlace = isInPlace && *writer == chain.front() && !bundle;
+      // their siblings', and one is a kind of its own only where an entry beside it is made from it too, as the
+      // buildings' progress bar that their sites hold.
+      const bool namedInPlace = isInPlace && *writer == chain.front() && (!bundle || isMadeBeside(*bundle, *writer));
       if (met && namedInPlace) {
         bool isOwnKind = false;
         try {

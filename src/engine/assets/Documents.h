@@ -134,6 +134,10 @@ std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::fu
 /// the template then lacks, and names nowhere near, it meant to take from another base.
 const Json* ExtendsOfSibling(std::string_view document);
 
+/// The templates below a tree's root: those that it writes, then those that the templates it is made from write, and
+/// those below those in turn, as the model that a hero's base holds.
+std::vector<std::string> TemplatesBelow(const Json& tree);
+
 /// How an object tree is built, so that ExtendsOfAnotherKind can try whether a template serves its other users as it
 /// is: the tree loader gives it. The function throws what building the object throws.
 void SetTreeBuilder(std::function<void(const Json&)> build);

@@ -156,14 +156,24 @@ std::string PathInTree(const Component& component) {
   return path;
 }
 
-/// Whether a document, or one that it extends in turn, was written in the file.
-bool Reaches(std::string document, std::string_view file) {
-  for (std::size_t steps = 0; steps < 64 && !document.empty(); ++steps) {
-    if (document == file || (document.starts_with(file) && document[file.size()] == '/')) return true;
+/// Whether a document, one that it extends in turn or a template that an object below it is made from (the HUD that
+/// the level's interface holds), was written in the file.
+bool Reaches(const std::string& document, std::string_view file) {
+  const auto isIn = [&](const std::string& path) {
+    return path == file || (path.starts_with(file) && path[file.size()] == '/');
+  };
+  try {
+    if (std::ranges::any_of(Documents::TemplatesBelow(*Documents::Find(document).json), isIn)) return true;
+  } catch (const ContentError&) {
+    return false;
+  }
+  std::string at = document;
+  for (std::size_t steps = 0; steps < 64 && !at.empty(); ++steps) {
+    if (isIn(at)) return true;
     try {
-      const Json* json = Documents::Find(document).json;
+      const Json* json = Documents::Find(at).json;
       const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
-      document = extends && extends->IsString() ? extends->AsString() : std::string();
+      at = extends && extends->IsString() ? extends->AsString() : std::string();
     } catch (const ContentError&) {
       return false;
     }

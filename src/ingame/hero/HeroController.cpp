@@ -57,14 +57,24 @@ void RefuseUnmet(const Meeting& meeting) {
         written.empty() ? otherObject.Path() : written,
         fmt::format("{} is on no layer, so {} cannot meet it: give it its \"layer\"", meeting.whose, meeting.meeting));
   }
+  // A layer or a meets that a base gives both colliders, and that suits the one that meets as it should, was left to
+  // the base by the kind of the other.
+  const GameObject& boxObject = meeting.box.GetGameObject();
+  const std::vector<std::string>& otherMeets = meeting.other.meets;
+  const bool boxIsMet = std::ranges::find(otherMeets, boxObject.Layer()) != otherMeets.end();
   if (std::ranges::find(meets, meeting.kindLayer) != meets.end()) {
-    Assets::RefuseValue(&otherObject.Layer(), "layer",
-                        fmt::format("\"{}\" puts {} off {}, the layer that {} meets, and {} must meet {}", layer,
-                                    meeting.whose, meeting.kindLayer, meeting.meeting, meeting.pair, meeting.because));
+    const std::string fault =
+        fmt::format("\"{}\" puts {} off {}, the layer that {} meets, and {} must meet {}", layer, meeting.whose,
+                    meeting.kindLayer, meeting.meeting, meeting.pair, meeting.because);
+    if (boxIsMet) Assets::RefuseValueLeftToBase(&layer, &boxObject.Layer(), otherObject, boxObject, "layer", fault);
+    Assets::RefuseValue(&layer, "layer", fault);
   }
-  Assets::RefuseValue(&meets, "meets",
-                      fmt::format("[{}] leaves out {}, the layer of {}, which {} must meet {}", fmt::join(meets, ", "),
-                                  layer, meeting.whose, meeting.pair, meeting.because));
+  const std::string fault = fmt::format("[{}] leaves out {}, the layer of {}, which {} must meet {}",
+                                        fmt::join(meets, ", "), layer, meeting.whose, meeting.pair, meeting.because);
+  if (boxIsMet)
+    Assets::RefuseValueLeftToBase(&meets, &otherMeets, boxObject, otherObject,
+                                  fmt::format("{}.meets", TypeName(typeid(meeting.box))), fault);
+  Assets::RefuseValue(&meets, "meets", fault);
 }
 
 std::vector<const HeroController*> Heroes(const std::vector<app::UnitConfig*>& configs) {
