@@ -231,6 +231,7 @@ templates/level/countdown.json@s/"countDownTextPunchDuration": 0.35/"countDownTe
 templates/level/hud.json@s/"showHideDuration": 0.35/"showHideDuration": 3500/@templates/level/hud.json: Next Wave.NextWaveButton.showHideDuration: 3500 is out of bounds; it must be from 0 to 60
 templates/level/drops.json@s/"dropMoveDuration": 0.7/"dropMoveDuration": -0.7/@templates/level/drops.json: reward: MetaGameResourceController.dropMoveDuration: -0.7 is out of bounds; it must be from 0 to 60
 config/services/metagame/camera.json@s/"matchWidthOrHeight": 1,/"matchWidthOrHeight": 100,/@config/services/metagame/camera.json: standard.matchWidthOrHeight: 100 is out of bounds; it must be from 0 to 1
+config/services/metagame/camera.json@s/"slim": { "resolution": \[1080, 1920\]/"slim": { "resolution": [1920, 1080]/@config/services/metagame/camera.json: slim.resolution: 1920x1080 is not slimmer than the standard's 1090x1920
 templates/items/slot.json@s/"size": 36 }/"size": 36000 }/@templates/items/slot.json: _face: Tile.Amount.Text.size: 36000 is out of bounds; it must be from 1 to 1000
 scenes/metagame.json@s/"minimumWidth": 11.25/"minimumWidth": 0/@scenes/metagame.json: Main Camera.Camera.minimumWidth: 0 is out of bounds; it must be from 0.1 to 1000
 templates/buildings/towers.json@0,/"isTrigger": true, "radius": 1,/s//"isTrigger": true, "radius": 0,/@templates/buildings/towers.json: plain: RuneSlot.CircleCollider.radius: 0 is out of bounds; it must be from 0.01 to 10
