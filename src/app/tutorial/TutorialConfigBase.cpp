@@ -46,8 +46,8 @@ void RefuseTaskOfAnotherStep(const std::vector<TutorialStepBase*>& steps, std::s
   std::size_t next = own + 1;
   while (next < steps.size() && (!steps[next] || steps[next]->TaskCount() == 0)) ++next;
   if (task.index >= static_cast<int>(own) && task.index < static_cast<int>(next)) return;
-  const std::string message = OutOfBounds(task.index, static_cast<double>(own), static_cast<double>(next - 1),
-                                          "own step");
+  const std::string message =
+      OutOfBounds(task.index, static_cast<double>(own), static_cast<double>(next - 1), "own step");
   refuse(own, task,
          next == steps.size()
              ? message + ", the last step"
