@@ -35,6 +35,26 @@ class TutorialTracking : BaseTracking {
   }
 };
 
+// The banner shows one task at a time, from the step that puts it up until the step that it waits for completes (its
+// own, or a later one), so a step that puts up another before then, or beside it, would find the banner taken.
+void RefuseTaskOfAnotherStep(const std::vector<TutorialStepBase*>& steps, std::size_t own,
+                             const TutorialStepBase::Reference& task, bool isSecond, const auto& refuse) {
+  if (isSecond) {
+    refuse(own, {task.field.substr(0, task.field.rfind('.')), task.part},
+           "a second task of its step, whose first holds the banner, which shows one at a time");
+  }
+  std::size_t next = own + 1;
+  while (next < steps.size() && (!steps[next] || steps[next]->TaskCount() == 0)) ++next;
+  if (task.index >= static_cast<int>(own) && task.index < static_cast<int>(next)) return;
+  const std::string message =
+      OutOfBounds(task.index, static_cast<double>(own), static_cast<double>(next - 1), "own step");
+  refuse(own, task,
+         next == steps.size()
+             ? message + ", the last step"
+             : fmt::format("{}, as step {} puts a task of its own on the banner, which shows one at a time", message,
+                           next));
+}
+
 }  // namespace
 
 void TutorialStartConditionBase::Initialize(Report startConditionMet, ITutorial& tutorial,
@@ -89,11 +109,13 @@ void TutorialConfigBase::AdoptSteps(std::vector<TutorialStepBase*> steps, bool (
     std::ranges::for_each(step->Parts(), check);
     step->RefuseDroppedConditions();
     // A skip goes to a step of this tutorial, skipWholeTutorial being how one ends it, and an objective waits for one.
+    bool hasTask = false;
     for (const TutorialStepBase::Reference& reference : step->StepIndexes()) {
       if (reference.index < 0 || reference.index >= std::ssize(steps)) {
         refuse(index, reference,
                OutOfBounds(reference.index, 0, static_cast<double>(steps.size() - 1)) + ", the last step");
       }
+      if (reference.task) RefuseTaskOfAnotherStep(steps, index, reference, std::exchange(hasTask, true), refuse);
     }
     // A condition that waits for what a logic shows hears of it only from a logic of its step or of one before.
     for (const Object* content : step->Shows()) shown.insert(content);

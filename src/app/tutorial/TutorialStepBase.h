@@ -52,10 +52,14 @@ class TutorialStepBase : public Object {
     const Object* part = nullptr;
     int index = 0;
     const Object* shown = nullptr;
+    /// The step that a task waits for, which ends its time on the banner.
+    bool task = false;
   };
 
   /// The steps that it names: the target of each skip that jumps, and what a context's step adds.
   virtual std::vector<Reference> StepIndexes() const;
+  /// How many tasks it puts on the level's banner as it begins.
+  virtual std::size_t TaskCount() const { return 0; }
   /// What its conditions wait for that only a logic shows.
   std::vector<Reference> AwaitedShows() const;
   /// What its logics show.

@@ -21,7 +21,8 @@ std::vector<TutorialStep::Reference> TutorialStep::StepIndexes() const {
   std::vector<Reference> indexes = TutorialStepBase::StepIndexes();
   for (std::size_t position = 0; const auto& objective : objectivesToStart) {
     if (const auto step = objective ? objective->StepToWait() : std::nullopt) {
-      indexes.push_back({fmt::format("objectivesToStart.{}.{}", position, step->second), objective.get(), step->first});
+      indexes.push_back({fmt::format("objectivesToStart.{}.{}", position, step->second), objective.get(), step->first,
+                         nullptr, true});
     }
     ++position;
   }

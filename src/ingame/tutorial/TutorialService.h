@@ -15,6 +15,7 @@ class TutorialStep final : public TutorialStepBase {
   void StartStep() override;
   void OnAllSkipConditionsMet(const ISkipCondition& decidingCondition) override;
   std::vector<Reference> StepIndexes() const override;
+  std::size_t TaskCount() const override { return objectivesToStart.size(); }
 
   std::vector<std::shared_ptr<IObjective>> objectivesToStart;
   InGameServiceField<ObjectiveService> _objectiveService;

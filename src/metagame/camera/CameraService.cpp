@@ -30,6 +30,27 @@ void CameraService::Initialize() {
   controller.SetCameraAdjustments({this, &CameraService::ApplyAllAdjustments});
 }
 
+void CameraService::Check() const {
+  const auto shape = [](const CameraReferenceSettings& reference) {
+    return fmt::format("{}x{}", reference.resolution.x, reference.resolution.y);
+  };
+  if (standard.AspectRatio() > Screen::WidestAspect) {
+    Assets::RefuseValue(&standard.resolution, "standard.resolution",
+                        fmt::format("{} is wider than any screen, as one wider than 3:4 has bars at its sides; the "
+                                    "standard's settings are for screens of its shape and wider",
+                                    shape(standard)));
+  }
+  // Each blends towards the standard as the screen widens, so one that is not slimmer would turn the blend round.
+  for (const auto& [reference, name] : {std::pair{&slim, "slim"}, std::pair{&iphone, "iphone"}}) {
+    if (reference->AspectRatio() >= standard.AspectRatio()) {
+      Assets::RefuseValue(&reference->resolution, fmt::format("{}.resolution", name),
+                          fmt::format("{} is not slimmer than the standard's {}; the {}'s settings are for the screens "
+                                      "slimmer than the standard",
+                                      shape(*reference), shape(standard), name));
+    }
+  }
+}
+
 void CameraService::ApplyAllAdjustments() {
   AdjustScreenMatchWithOrHeight();
   AdjustOrthographicSize();

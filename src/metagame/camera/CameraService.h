@@ -68,6 +68,10 @@ class CameraService final : public BaseService, public IMetaGameService {
   /// Only the lower bound applies.
   void OnMoveCameraYPosEvent(MoveCameraYPosRequest request) const;
 
+  /// Refuses a reference whose shape is not that of the screens it is for: the standard is for its shape and wider
+  /// ones, up to the widest screen, and the slim and the iphone for those slimmer than the standard.
+  void Check() const override;
+
  private:
   void Initialize() override;
   void AdjustOrthographicSize() const;
