@@ -143,8 +143,47 @@ void CheckWindowButtonsAreWired() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// What a screen's covers may let through of the one beneath, as a pop-up shows it through its dimmer.
+constexpr float ScreenShowing = 0.5f;
+
+/// What the pictures that a window holds over all of itself let through: a backdrop lets nothing through. Its rect is
+/// that of any screen, since the window stretches over the screen.
+float SeeThrough(const GameObject& window) {
+  const Vec2 whole(1080.f, 1920.f);
+  float seeThrough = 1.f;
+  for (const Transform* child : window.GetTransform().Children()) {
+    const RectTransform* rect = child->AsRect();
+    const Image* image = child->GetComponent<Image>();
+    if (!rect || !image || !image->IsEnabled() || !child->GetGameObject().IsActiveSelf()) continue;
+    const Vec2 low = whole * rect->AnchorMin() + rect->OffsetMin();
+    const Vec2 high = whole * rect->AnchorMax() + rect->OffsetMax();
+    if (low.x <= 0.5f && low.y <= 0.5f && high.x >= whole.x - 0.5f && high.y >= whole.y - 0.5f)
+      seeThrough *= 1.f - image->Alpha();
+  }
+  return seeThrough;
+}
+
+/// A window that is no pop-up hides what lies beneath it behind a picture over all of it, as a backdrop, or the other
+/// windows and the map show through it. One whose backdrop was made of a template of another kind, as a counter, is
+/// told at that "extends".
+void CheckScreensCoverWhatLiesBeneath() {
+  for (const BaseWindow* window : Scenes::FindWrittenComponents<BaseWindow>()) {
+    if (window->IsPopup() || dynamic_cast<const MapWindow*>(window) ||
+        SeeThrough(window->GetGameObject()) <= ScreenShowing)
+      continue;
+    const std::string need = fmt::format(
+        "{} is a window that is no pop-up, but no picture covers all of it, as a backdrop: what lies beneath shows "
+        "through",
+        window->GetGameObject().Name());
+    TreeLoader::ThrowIfMadeOfAnotherKind(
+        window->GetGameObject(), [](GameObject& restored) { return SeeThrough(restored) <= ScreenShowing; }, need);
+    throw LocatedError(Assets::WhereWritten(window->GetGameObject()), need);
+  }
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckWindowButtonsAreWired);
+REGISTER_CONTENT_CHECK(CheckScreensCoverWhatLiesBeneath);
 
 }  // namespace metagame
