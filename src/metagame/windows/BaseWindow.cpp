@@ -9,6 +9,7 @@
 #include "app/sound/SoundService.h"
 #include "app/ui/ButtonController.h"
 #include "engine/scene/Scenes.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/TreeLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -147,9 +148,9 @@ void CheckWindowButtonsAreWired() {
 constexpr float ScreenShowing = 0.5f;
 
 /// What the pictures that a window holds over all of itself let through: a backdrop lets nothing through. Its rect is
-/// that of any screen, since the window stretches over the screen.
+/// taken as the reference screen's, since the window stretches over the screen.
 float SeeThrough(const GameObject& window) {
-  const Vec2 whole(1080.f, 1920.f);
+  const Vec2 whole = Screen::ReferenceSize;
   float seeThrough = 1.f;
   for (const Transform* child : window.GetTransform().Children()) {
     const RectTransform* rect = child->AsRect();
