@@ -147,21 +147,27 @@ void CheckWindowButtonsAreWired() {
 /// What a screen's covers may let through of the one beneath, as a pop-up shows it through its dimmer.
 constexpr float ScreenShowing = 0.5f;
 
-/// What the pictures that a window holds over all of itself let through: a backdrop lets nothing through. Its rect is
-/// taken as the reference screen's, since the window stretches over the screen.
-float SeeThrough(const GameObject& window) {
-  const Vec2 whole = Screen::ReferenceSize;
+/// What the pictures below `at`, whose rect is `room`, let through of all of `whole`: a backdrop lets nothing through,
+/// and neither does one inside a child that stretches over the whole. The window's rect is taken as the reference
+/// screen's, since the window stretches over the screen.
+float SeeThrough(const Transform& at, const Rect& room, const Rect& whole) {
   float seeThrough = 1.f;
-  for (const Transform* child : window.GetTransform().Children()) {
+  for (const Transform* child : at.Children()) {
     const RectTransform* rect = child->AsRect();
-    const Image* image = child->GetComponent<Image>();
-    if (!rect || !image || !image->IsEnabled() || !child->GetGameObject().IsActiveSelf()) continue;
-    const Vec2 low = whole * rect->AnchorMin() + rect->OffsetMin();
-    const Vec2 high = whole * rect->AnchorMax() + rect->OffsetMax();
-    if (low.x <= 0.5f && low.y <= 0.5f && high.x >= whole.x - 0.5f && high.y >= whole.y - 0.5f)
+    if (!rect || !child->GetGameObject().IsActiveSelf()) continue;
+    const Rect placed{room.min + room.Size() * rect->AnchorMin() + rect->OffsetMin(),
+                      room.min + room.Size() * rect->AnchorMax() + rect->OffsetMax()};
+    if (!placed.Expanded(0.5f).Contains(whole.min) || !placed.Expanded(0.5f).Contains(whole.max)) continue;
+    if (const Image* image = child->GetComponent<Image>(); image && image->IsEnabled())
       seeThrough *= 1.f - image->Alpha();
+    seeThrough *= SeeThrough(*child, placed, whole);
   }
   return seeThrough;
+}
+
+float SeeThrough(const GameObject& window) {
+  const Rect whole{Vec2(0.f), Screen::ReferenceSize};
+  return SeeThrough(window.GetTransform(), whole, whole);
 }
 
 /// A window that is no pop-up hides what lies beneath it behind a picture over all of it, as a backdrop, or the other
