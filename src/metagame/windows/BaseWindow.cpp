@@ -8,8 +8,8 @@
 
 #include "app/sound/SoundService.h"
 #include "app/ui/ButtonController.h"
-#include "engine/scene/Scenes.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/TreeLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
