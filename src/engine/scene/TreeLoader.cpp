@@ -655,6 +655,23 @@ void TreeLoader::CheckOnesOnAnObject(const GameObject& object) {
                     TypeName(typeid(second)), TypeName(typeid(first)), declared.kind);
     ThrowIfMadeOfAnotherKind(
         object, [&](GameObject& restored) { return HeldOf(restored, declared).size() < 2; }, message);
+    // An object written with no "extends" of its own, over one that a template above it gives, took the second from
+    // that template when the "extends" that names it took one of another kind, as a row for a list that the object
+    // lays out as a column.
+    std::string path(object.Name());
+    for (const Transform* at = &object.GetTransform(); at->Parent(); at = at->Parent()) {
+      const JsonPlace* written = Assets::PlaceWritten(at->GetGameObject());
+      const Json* json = written ? Documents::WrittenAt(*written) : nullptr;
+      if (!json || !json->IsObject() || json->Find("extends")) break;
+      ThrowIfMadeOfAnotherKind(
+          at->Parent()->GetGameObject(),
+          [&](GameObject& restored) {
+            const Transform* child = restored.GetTransform().Find(path);
+            return child && HeldOf(child->GetGameObject(), declared).size() < 2;
+          },
+          fmt::format("{}: {}", path, message));
+      path = fmt::format("{}/{}", at->Parent()->Name(), path);
+    }
     if (const JsonPlace* place = WhereComponentWritten(second))
       throw LocatedError(Documents::Describe(*place), message);
     throw ContentError(message);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 
@@ -64,6 +65,8 @@ SizeWish WithOverrides(const RectTransform& rect, SizeWish wish, Axis axis) {
 
 REGISTER_TYPE(LayoutElement, ContentFitter, RowLayout, ColumnLayout, GridLayout);
 RUN_IN_PHASE(Phase::Layout, LayOutFrame);
+// Two would each place the same children, a row over a column; the first alone answers for their size.
+ONE_ON_AN_OBJECT(LayoutGroup);
 
 void RebuildLayout(const Transform& root) {
   if (Canvas* canvas = Canvas::RootOf(root)) canvas->FitToScreen();

@@ -8,6 +8,7 @@
 
 #include "app/sound/SoundService.h"
 #include "app/ui/ButtonController.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TreeLoader.h"
 #include "engine/ui/Image.h"
@@ -143,8 +144,53 @@ void CheckWindowButtonsAreWired() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// What a screen's covers may let through of the one beneath, as a pop-up shows it through its dimmer.
+constexpr float ScreenShowing = 0.5f;
+
+/// What the pictures below `at`, whose rect is `room`, let through of all of `whole`: a backdrop lets nothing through,
+/// and neither does one inside a child that stretches over the whole. The window's rect is taken as the reference
+/// screen's, since the window stretches over the screen.
+float SeeThrough(const Transform& at, const Rect& room, const Rect& whole) {
+  float seeThrough = 1.f;
+  for (const Transform* child : at.Children()) {
+    const RectTransform* rect = child->AsRect();
+    if (!rect || !child->GetGameObject().IsActiveSelf()) continue;
+    const Rect placed{room.min + room.Size() * rect->AnchorMin() + rect->OffsetMin(),
+                      room.min + room.Size() * rect->AnchorMax() + rect->OffsetMax()};
+    if (!placed.Expanded(0.5f).Contains(whole.min) || !placed.Expanded(0.5f).Contains(whole.max)) continue;
+    if (const Image* image = child->GetComponent<Image>(); image && image->IsEnabled())
+      seeThrough *= 1.f - image->Alpha();
+    seeThrough *= SeeThrough(*child, placed, whole);
+  }
+  return seeThrough;
+}
+
+float SeeThrough(const GameObject& window) {
+  const Rect whole{Vec2(0.f), Screen::ReferenceSize};
+  return SeeThrough(window.GetTransform(), whole, whole);
+}
+
+/// A window that is no pop-up hides what lies beneath it behind a picture over all of it, as a backdrop, or the other
+/// windows and the map show through it. One whose backdrop was made of a template of another kind, as a counter, is
+/// told at that "extends".
+void CheckScreensCoverWhatLiesBeneath() {
+  for (const BaseWindow* window : Scenes::FindWrittenComponents<BaseWindow>()) {
+    if (window->IsPopup() || dynamic_cast<const MapWindow*>(window) ||
+        SeeThrough(window->GetGameObject()) <= ScreenShowing)
+      continue;
+    const std::string need = fmt::format(
+        "{} is a window that is no pop-up, but no picture covers all of it, as a backdrop: what lies beneath shows "
+        "through",
+        window->GetGameObject().Name());
+    TreeLoader::ThrowIfMadeOfAnotherKind(
+        window->GetGameObject(), [](GameObject& restored) { return SeeThrough(restored) <= ScreenShowing; }, need);
+    throw LocatedError(Assets::WhereWritten(window->GetGameObject()), need);
+  }
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckWindowButtonsAreWired);
+REGISTER_CONTENT_CHECK(CheckScreensCoverWhatLiesBeneath);
 
 }  // namespace metagame
