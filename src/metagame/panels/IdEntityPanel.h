@@ -40,7 +40,7 @@ class IdEntityController : public Component {
   std::string _id;
   Sequence _inSq;
 
-  FIELDS(backgroundController, iconController, scalerPanel)
+  FIELDS(Required(backgroundController), Required(iconController), scalerPanel)
 };
 
 /// A row or grid with one slot for each id. It copies its first slot when it runs short, and hides those left over.
