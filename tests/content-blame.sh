@@ -750,12 +750,9 @@ open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.arg
   fi
   output=$("$check" "$folder" 2>&1) || true
   # Once, however many files use the value: also among the faults of one check, which it tells on one line after its
-  # name.
-  told=${expected#Check*: }
+  # name. An expected text that ends in "$" is the whole line.
+  told=${expected#Check*: } told=${told%$}
   if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] || [[ $(grep -oF -- "$told" <<<"$output" | wc -l) != 1 ]] ||
-    ! awk -v expected="$expected" 'index($0, expected) == 1 { found = 1 } END { exit !found }' <<<"$output"; then
-  # Once, however many files use the value.
-  if [[ $(grep -vc ' assets, ' <<<"$output") != 1 ]] ||
     ! awk -v expected="$expected" 'expected ~ /[$]$/ ? $0 == substr(expected, 1, length(expected) - 1) : index($0, expected) == 1 { found = 1 }
       END { exit !found }' <<<"$output"; then
     printf '%s, %s -> %s:\nexpected a single fault beginning "%s", and content-check said\n%s\n\n' \

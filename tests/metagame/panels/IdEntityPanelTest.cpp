@@ -32,7 +32,9 @@ class TestPanel final : public IdEntityPanel {
 REGISTER_TYPE(TestSlot, TestPanel);
 
 TestPanel& SpawnPanel() {
-  return *test::Spawn(R"({"TestPanel": {"slots": ["Slot"]}, "children": {"Slot": {"TestSlot": {"scalerPanel": "."}}}})")
+  return *test::Spawn(R"({"TestPanel": {"slots": ["Slot"]}, "children": {"Slot": {
+                         "TestSlot": {"scalerPanel": ".", "backgroundController": "Back", "iconController": "Icon"},
+                         "children": {"Back": "templates/ui/icon", "Icon": "templates/ui/icon"}}}})")
               .GetComponent<TestPanel>();
 }
 
