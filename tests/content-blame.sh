@@ -717,6 +717,10 @@ rows=(
   'CheckScreenCatchersLieBeneathButtons: templates/level/debug-view.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
   'templates/level/ui.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/touch-stick"'
   'CheckScreenCatchersLieBeneathButtons: templates/level/ui.json: extends: templates/level/touch-stick is of another kind than the templates beside this one'
+  'config/items/elements.json' '"assetName": "Dark Energy"' '"assetName": "Dark"'
+  'CheckNames: config/items/elements.json: dark: assetName: nothing asks for the element "Dark"; config/items/types.json: night-bow: elementId and 6 more ask for "Dark Energy", which no element has: this id was most likely renamed'
+  'config/objectives/achievements.json' '"id": "Achievments"' '"id": "Achievements"'
+  'CheckNames: config/objectives/achievements.json: id: nothing asks for the objective group "Achievements"; templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId asks for "Achievments", which the code spells too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
