@@ -723,6 +723,8 @@ rows=(
   'CheckNames: config/objectives/achievements.json: id: nothing asks for the objective group "Achievements"; templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId asks for "Achievments", which the code spells too'
   'config/items/night-bow.json' '' 'config/items/night_bow.json'
   'config/items/types.json: night-bow: rarityItemConfigs: config/items/night-bow/*: there is no asset below config/items/night-bow, but there is config/items/night_bow.json, which differs from it only in the marks between words'
+  'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/hunter-bow"'
+  'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
