@@ -322,7 +322,7 @@ struct RenamedId {
 
 /// Of the ids that content gives and nothing asks for, the one nearest a name that nothing gives, where no id that is
 /// asked for is nearer, or else, where none is near, the only one, if it keeps a word of the name ("Dark" of "Dark
-/// Energy").
+/// Energy") or the code spells it.
 std::optional<RenamedId> FindRenamedId(const std::string& what, const NotedKind& kind, const std::string& name,
                                        const std::vector<std::string>& known, const std::vector<IdList>& lists) {
   std::vector<std::string> unasked;
@@ -335,7 +335,9 @@ std::optional<RenamedId> FindRenamedId(const std::string& what, const NotedKind&
     if (std::ranges::find(unasked, nearest.front()) == unasked.end()) return std::nullopt;
     return RenamedId{nearest.front(), PlaceOfGiver(what, nearest.front(), lists), true};
   }
-  if (unasked.size() != 1 || WordsOfNameIn(unasked.front(), name) == 0) return std::nullopt;
+  // One that the code spells, and not the name, is what the field named before its slip.
+  const bool isSpelt = unasked.size() == 1 && IsSpelt(what, unasked.front()) && !IsSpelt(what, name);
+  if (unasked.size() != 1 || (WordsOfNameIn(unasked.front(), name) == 0 && !isSpelt)) return std::nullopt;
   return RenamedId{unasked.front(), PlaceOfGiver(what, unasked.front(), lists), false};
 }
 
@@ -722,10 +724,19 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       // An id that content gives and nothing asks for, near the name or the only one, was most likely renamed where it
-      // is given, unless the code spells that id and not the name. Told there once, where several places ask for the
-      // name, or the code spells it, or the two are near; else where the name is asked for.
-      if (const auto renamed = kind.untilAllLoaded ? std::nullopt : FindRenamedId(what, kind, name, known, lists);
-          renamed && (IsSpelt(what, name) || !IsSpelt(what, renamed->id))) {
+      // is given, unless the code spells that id and not the name: then the field that asks was changed. Told at the
+      // giver once, where several places ask for the name, or the code spells it, or the two are near; else where the
+      // name is asked for.
+      const auto renamed = kind.untilAllLoaded ? std::nullopt : FindRenamedId(what, kind, name, known, lists);
+      if (renamed && !renamed->isNear && IsSpelt(what, renamed->id) && !IsSpelt(what, name)) {
+        toldNearest[what].insert(renamed->id);
+        faults.push_back(fmt::format(
+            "{}: no {} has the id \"{}\"; nothing asks for the {} \"{}\", which {} gives and the code spells: this "
+            "field most likely named it",
+            place, what, name, what, renamed->id, renamed->givenAt));
+        continue;
+      }
+      if (renamed && (IsSpelt(what, name) || !IsSpelt(what, renamed->id))) {
         toldNearest[what].insert(renamed->id);
         const std::size_t others = kind.askers.at(name).size() - 1;
         if (others > 0 || IsSpelt(what, name) || renamed->isNear) {
