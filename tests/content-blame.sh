@@ -735,6 +735,16 @@ rows=(
   'templates/units/_monster.json: Body.HitBox.layer: left to what templates/units/_unit.json: Body.HitBox.layer writes'
   'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ui"'
   'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/ui is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: Debug View/Revive Window brings a second ReviveWindow to scenes/ingame$'
+  'config/items/elements.json' '"assetName": "Dark Energy"' '"assetName": "Dark"'
+  'CheckNames: config/items/elements.json: dark: assetName: nothing asks for the element "Dark"; config/items/types.json: night-bow: elementId and 6 more ask for "Dark Energy", which no element has: this id was most likely renamed'
+  'config/objectives/achievements.json' '"id": "Achievments"' '"id": "Achievements"'
+  'CheckNames: config/objectives/achievements.json: id: nothing asks for the objective group "Achievements"; templates/windows/objectives.json: Frame.Content.Selectors.Achievements.TabSelector.objectiveGroupId asks for "Achievments", which the code spells too'
+  'templates/windows/events.json' '"objectiveGroupId": "EventChest"' '"objectiveGroupId": "Varnel Demon"'
+  'CheckNames: templates/windows/events.json: EventsScreen.objectiveGroupId: no objective group has the id "Varnel Demon"; nothing asks for the objective group "EventChest", which config/objectives/event-chests.json: id gives and the code spells'
+  'config/items/night-bow.json' '' 'config/items/night_bow.json'
+  'config/items/types.json: night-bow: rarityItemConfigs: config/items/night-bow/*: there is no asset below config/items/night-bow, but there is config/items/night_bow.json, which differs from it only in the marks between words'
+  'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/hunter-bow"'
+  'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

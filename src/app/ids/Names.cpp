@@ -150,6 +150,14 @@ std::map<std::string, std::vector<std::string> (*)(), std::less<>>& Vocabularies
   return vocabularies;
 }
 
+/// Whether the code spells an id of a kind.
+bool IsSpelt(std::string_view what, const std::string& id) {
+  const auto vocabulary = Vocabularies().find(what);
+  if (vocabulary == Vocabularies().end()) return false;
+  const std::vector<std::string> spelt = vocabulary->second();
+  return std::ranges::find(spelt, id) != spelt.end();
+}
+
 /// By kind, what tells a name that it does not know as another thing's id.
 std::map<std::string, std::string (*)(const std::string&), std::less<>>& Whoses() {
   static std::map<std::string, std::string (*)(const std::string&), std::less<>> whoses;
@@ -286,6 +294,51 @@ std::optional<GivenTwice> FindCopiedId(const std::string& what, const NotedKind&
                         {}};
   }
   return copied;
+}
+
+/// Where content gives an id of a kind, at the field that says it where that is known: a listed asset's, or that of the
+/// one thing that may give it, or else the first giver's; nothing where content does not give it.
+std::string PlaceOfGiver(std::string_view what, const std::string& id, const std::vector<IdList>& lists) {
+  for (const IdList& list : lists) {
+    if (const auto at = list.givenAt.find(id); at != list.givenAt.end()) return at->second;
+  }
+  if (const auto once = OnceGiven().find(what); once != OnceGiven().end()) {
+    const auto givers = once->second.find(id);
+    if (givers != once->second.end() && givers->second.size() == 1) return givers->second.front().place;
+  }
+  if (const auto given = GivenPlaces().find(what); given != GivenPlaces().end()) {
+    if (const auto at = given->second.find(id); at != given->second.end()) return at->second;
+  }
+  return {};
+}
+
+/// An id that content gives and nothing asks for, to which a name that nothing gives was most likely renamed where it
+/// is given, and that giver.
+struct RenamedId {
+  std::string id;
+  std::string givenAt;
+  bool isNear = false;
+};
+
+/// Of the ids that content gives and nothing asks for, the one nearest a name that nothing gives, where no id that is
+/// asked for is nearer, or else, where none is near, the only one, if it keeps a word of the name ("Dark" of "Dark
+/// Energy") or the code spells it.
+std::optional<RenamedId> FindRenamedId(const std::string& what, const NotedKind& kind, const std::string& name,
+                                       const std::vector<std::string>& known, const std::vector<IdList>& lists) {
+  std::vector<std::string> unasked;
+  for (const std::string& id : known) {
+    if (kind.places.contains(id) || std::ranges::find(unasked, id) != unasked.end()) continue;
+    if (!PlaceOfGiver(what, id, lists).empty()) unasked.push_back(id);
+  }
+  // A name nearest an id that is asked for is that id misspelt.
+  if (const std::vector<std::string> nearest = Nearest(name, known); !nearest.empty()) {
+    if (std::ranges::find(unasked, nearest.front()) == unasked.end()) return std::nullopt;
+    return RenamedId{nearest.front(), PlaceOfGiver(what, nearest.front(), lists), true};
+  }
+  // One that the code spells, and not the name, is what the field named before its slip.
+  const bool isSpelt = unasked.size() == 1 && IsSpelt(what, unasked.front()) && !IsSpelt(what, name);
+  if (unasked.size() != 1 || (WordsOfNameIn(unasked.front(), name) == 0 && !isSpelt)) return std::nullopt;
+  return RenamedId{unasked.front(), PlaceOfGiver(what, unasked.front(), lists), false};
 }
 
 /// The words of a place's field, after its file.
@@ -663,13 +716,48 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
           copied->missing.emplace_back(name, place);
           continue;
         }
-        gone.push_back(fmt::format("\"{}\", which {} names", name, place));
-        continue;
       }
       if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
           given != GivenPlaces().end() && given->second.contains(nearest.front())) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
                                      given->second.at(nearest.front()), what, nearest.front(), place, name, what));
+        continue;
+      }
+      // An id that content gives and nothing asks for, near the name or the only one, was most likely renamed where it
+      // is given, unless the code spells that id and not the name: then the field that asks was changed. Told at the
+      // giver once, where several places ask for the name, or the code spells it, or the two are near; else where the
+      // name is asked for.
+      const auto renamed = kind.untilAllLoaded ? std::nullopt : FindRenamedId(what, kind, name, known, lists);
+      if (renamed && !renamed->isNear && IsSpelt(what, renamed->id) && !IsSpelt(what, name)) {
+        toldNearest[what].insert(renamed->id);
+        faults.push_back(fmt::format(
+            "{}: no {} has the id \"{}\"; nothing asks for the {} \"{}\", which {} gives and the code spells: this "
+            "field most likely named it",
+            place, what, name, what, renamed->id, renamed->givenAt));
+        continue;
+      }
+      if (renamed && (IsSpelt(what, name) || !IsSpelt(what, renamed->id))) {
+        toldNearest[what].insert(renamed->id);
+        const std::size_t others = kind.askers.at(name).size() - 1;
+        if (others > 0 || IsSpelt(what, name) || renamed->isNear) {
+          if (std::ranges::none_of(
+                  faults, [&](const std::string& fault) { return fault.starts_with(renamed->givenAt + ": "); })) {
+            faults.push_back(fmt::format(
+                "{}: nothing asks for the {} \"{}\"; {}{} for \"{}\", which {}no {} has: this id was most likely "
+                "renamed",
+                renamed->givenAt, what, renamed->id, place, others ? fmt::format(" and {} more ask", others) : " asks",
+                name, IsSpelt(what, name) ? "the code spells too and " : "", what));
+          }
+        } else {
+          faults.push_back(fmt::format(
+              "{}: no {} has the id \"{}\"; nothing asks for the {} \"{}\", which {} gives: it may have been renamed "
+              "there",
+              place, what, name, what, renamed->id, renamed->givenAt));
+        }
+        continue;
+      }
+      if (nearest.empty() && !lists.empty()) {
+        gone.push_back(fmt::format("\"{}\", which {} names", name, place));
         continue;
       }
       if (std::string givenTwice = kind.untilAllLoaded ? FindGivenTwice(what, name, place) : ""; !givenTwice.empty()) {

@@ -196,11 +196,13 @@ struct IdList {
 
 /// The ids of the objective groups that the objective services hold: "Test Daily". A kind whose ids are those of what
 /// lists give says `ListedBy()`: a name that nothing gives and that comes near no id is told at the list, since a file
-/// that it covered has likely gone, and so is one that an asset that the lists leave out gives.
+/// that it covered has likely gone, and so is one that an asset that the lists leave out gives. The code spells the
+/// groups' ids, which save records keep, in `Vocabulary()`.
 struct ObjectiveGroupKind {
   static constexpr char What[] = "objective group";
   static std::vector<std::string> Known();
   static std::vector<IdList> ListedBy();
+  static std::vector<std::string> Vocabulary();
 };
 
 /// The kinds of requirement that an objective can have, by the ids that their descriptions are found by.

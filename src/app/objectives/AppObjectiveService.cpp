@@ -1,5 +1,6 @@
 #include "app/objectives/AppObjectiveService.h"
 
+#include "app/ids/IdContainer.h"
 #include "app/services/ServiceField.h"
 #include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
@@ -25,6 +26,11 @@ std::vector<std::string> ObjectiveGroupKind::Known() {
   std::vector<std::string> ids;
   for (const BaseObjectiveGroupConfig* group : ConfiguredGroups()) ids.push_back(group->Id());
   return ids;
+}
+
+std::vector<std::string> ObjectiveGroupKind::Vocabulary() {
+  using namespace IdContainer::ObjectiveGroup;
+  return {Dailychest, Weeklychest, TestWeekly, Achievments, TestLogin, TestDaily, LoginChest, EventChest};
 }
 
 const BaseObjectiveGroupConfig* AppObjectiveService::ConfiguredGroup(std::string_view id) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Documents.h"
+#include "engine/core/Names.h"
 #include "engine/scene/TreeLoader.h"
 
 namespace engine {
@@ -95,18 +96,38 @@ std::string Brief(std::string_view message) {
   return brief;
 }
 
-/// A file whose path differs from `file` only in case, or empty: one renamed so is as missing to the loader.
-std::string FileOfAnotherCase(std::string_view file) {
+/// A file or folder whose path differs from a missing file's only in case, or else only in the marks between its words
+/// ("night_bow.json" for "night-bow.json"), as the fault names it, or empty: one renamed so is as missing to the
+/// loader.
+std::string RenamedFileOf(std::string_view file) {
   const auto lower = [](std::string_view text) {
     std::string lowered(text);
     std::ranges::transform(lowered, lowered.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lowered;
   };
+  // The words of each part of a path, whatever their case and the marks between them.
+  const auto wordsOf = [](std::string_view path) {
+    std::vector<std::vector<std::string>> parts;
+    for (const auto part : std::views::split(path, '/'))
+      parts.push_back(WordsOf(std::string_view(part.begin(), part.end())));
+    return parts;
+  };
+  const std::string_view stem = file.substr(0, file.size() - (file.ends_with(".json") ? 5 : 0));
+  const auto words = wordsOf(stem);
+  const auto isRespelt = [&](std::string_view path) { return path != stem && wordsOf(path) == words; };
+  std::string respelt;
   for (const std::string& other : Assets::ListFiles(file.substr(0, file.find('/')))) {
-    if (lower(other) == lower(file)) return other;
+    if (lower(other) == lower(file)) return fmt::format("{}, of another case", other);
+    if (!respelt.empty()) continue;
+    if (other.ends_with(".json") && isRespelt(std::string_view(other).substr(0, other.size() - 5))) respelt = other;
+    // Or a folder above it.
+    for (std::size_t slash = other.find('/'); respelt.empty() && slash != std::string::npos;
+         slash = other.find('/', slash + 1)) {
+      if (isRespelt(std::string_view(other).substr(0, slash))) respelt = other.substr(0, slash);
+    }
   }
-  return {};
+  return respelt.empty() ? "" : fmt::format("{}, which differs from it only in the marks between words", respelt);
 }
 
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.
@@ -590,8 +611,8 @@ std::vector<std::string> Assets::CheckAll() {
       folder = missingFiles.erase(folder);
     }
     for (const auto& [file, faultsOfFile] : missingFiles) {
-      const std::string otherCase = file.ends_with(".json") ? FileOfAnotherCase(file) : "";
-      const std::string renamed = otherCase.empty() ? "" : fmt::format(", but there is {}, of another case", otherCase);
+      const std::string other = RenamedFileOf(file);
+      const std::string renamed = other.empty() ? "" : fmt::format(", but there is {}", other);
       if (faultsOfFile.size() == 1) {
         faults.push_back(faultsOfFile.front() + renamed);
         continue;

@@ -556,6 +556,15 @@ std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const 
 
 Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::string& path), const std::type_info& held) {
   const auto isPattern = [](const Json& item) { return item.IsString() && item.AsString().ends_with("/*"); };
+  if (!json.IsArray() && !isPattern(json)) {
+    // A text that names a folder of such assets is a pattern without its "/*".
+    const bool isFolder = json.IsString() && !json.AsString().empty() && !json.AsString().starts_with('/') &&
+                          json.AsString().find("..") == std::string::npos &&
+                          std::ranges::any_of(Assets::List(json.AsString()), accepts);
+    throw ContentError(
+        fmt::format("expected a list, or a folder pattern ending in /*, found {}{}", json.Dump(),
+                    isFolder ? fmt::format("; {} is a folder, whose /* is missing", json.AsString()) : ""));
+  }
   const Json::Array authored = isPattern(json) ? Json::Array{json} : json.AsArray();
   const auto isNamed = [&](const std::string& path) {
     return std::ranges::any_of(authored, [&](const Json& item) { return item.IsString() && item.AsString() == path; });
