@@ -355,6 +355,9 @@ config/services/metagame/tutorial.json@/"RightDown"/d;s|right-up" },|right-up" }
 config/services/app/upgrade.json@s|, "config/upgrades/item-patches/\*"||@config/services/app/upgrade.json: upgradePatchLists: no table has the name "Bow_0_Common", nor those of 4 more rarities of its class, by which the items of the class "Bow" look up what their upgrades add
 config/arsenal/runes.json@s/"cooldownPercentageToReduce": 0.3 }] } },/"cooldownPercentageToReduce": 0.3 }] } } ] },/;/"cooldownPercentageToReduce": 0.45/d@config/arsenal/runes.json: lightning: rueRuneLevelConfigs: config/wave-rewards/runes.json: greater-lightning-rune: aspectContainer.levelAspects.0.level, by default 1, sets the rune to level 1, which it lacks
 config/shop/hero-offers.json@s/"HeroCard Chipp", "amount": 20/"HeroCard Crumbz", "amount": 20/@config/shop/hero-offers.json: chipp: prices.0.walletId: "HeroCard Crumbz" are the cards of the hero "Crumbz", but the offer gives the hero "Chipp"
+templates/meta-game/main-menu.json@s/"windowId": "ShopWindow"/"windowId": "ResumeGameWindow"/@templates/meta-game/main-menu.json: Bar.Shop Tab.MainMenuButtonController.windowId: the window ResumeGameWindow (templates/windows/resume-game.json) hides the tab bar
+templates/meta-game/main-menu.json@s/"windowId": "ShopWindow"/"windowId": "UnlockBuilding"/@templates/meta-game/main-menu.json: Bar.Shop Tab.MainMenuButtonController.windowId: the window UnlockBuilding (templates/windows/unlock-building.json) hides the tab bar
+templates/windows/events.json@s/"objectiveGroupId": "EventChest"/"objectiveGroupId": "Test Login"/@templates/windows/events.json: EventsScreen.objectiveGroupId: the group "Test Login" is of the type DelayedActivationObjectiveGroup, which config/objectives/login.json gives it; the events screen shows the chest of a TimedObjectiveGroup
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

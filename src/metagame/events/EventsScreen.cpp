@@ -2,6 +2,8 @@
 #include "app/level/MultiProgressGameMode.h"
 #include "app/objectives/AppObjectiveService.h"
 #include "app/ui/TextController.h"
+#include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
 #include "metagame/events/EventLevelCards.h"
@@ -31,6 +33,10 @@ class BlockInputOverlay final : public Component {
 
 /// The day's event levels under their chain of chests. After a win it opens with a short celebration.
 class EventsScreen final : public BaseWindow {
+ public:
+  const ObjectiveGroupName& ObjectiveGroupId() const { return objectiveGroupId; }
+
+ private:
   WindowID WindowId() const override { return WindowID::EventsScreen; }
 
   void OnOpen(const IWindowData& windowData) override {
@@ -115,7 +121,23 @@ class EventsScreen final : public BaseWindow {
               Within(animationFillbarDelay, 0, 60))
 };
 
+/// The screen's chest fills with the day's wins and starts over with its events, as a timed group does: a group of
+/// another kind, as the login chain, is met or done for good, and the screen stays blocked.
+void CheckEventsScreenShowsATimedGroup() {
+  for (const EventsScreen* screen : Scenes::FindWrittenComponents<EventsScreen>()) {
+    const ObjectiveGroupName& id = screen->ObjectiveGroupId();
+    const BaseObjectiveGroupConfig* group = AppObjectiveService::ConfiguredGroup(id);
+    if (!group || dynamic_cast<const TimedObjectiveGroup*>(group)) continue;
+    Assets::RefuseValue(
+        &id, "EventsScreen.objectiveGroupId",
+        fmt::format("the group \"{}\" is of the type {}, which {} gives it; the events screen shows "
+                    "the chest of a {}, which starts over as its events do",
+                    id, TypeName(typeid(*group)), Assets::OriginOf(*group), TypeName<TimedObjectiveGroup>()));
+  }
+}
+
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);
+REGISTER_CONTENT_CHECK(CheckEventsScreenShowsATimedGroup);
 // Each card is given its level by its place in the list; one left out would show no level.
 LISTED_BY(EventLevelCardController, EventsScreen, cardControllers);
 // The events of a day end with it.

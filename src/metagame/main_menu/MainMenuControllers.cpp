@@ -3,9 +3,13 @@
 #include "app/ids/Names.h"
 #include "app/ui/ButtonController.h"
 #include "app/windows/WindowExtensions.h"
+#include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
+#include "metagame/windows/BaseWindow.h"
+#include "metagame/windows/MetaGameWindowsService.h"
 
 namespace metagame {
 
@@ -21,7 +25,30 @@ Tween Resize(MainMenuButtonController& tab, int width, float duration) {
                     static_cast<float>(width), duration);
 }
 
+/// A tab opens a screen under the bar, which stays in view to lead to the others. A window that hides the bar is one
+/// that the game lays over a screen on a request of its own (a pop-up, the offer to resume a level, a building's
+/// unlock), and opened by a tab it would leave the player without the tabs and without what it was opened for.
+void CheckTabsOpenScreens() {
+  for (const MainMenuButtonController* tab : Scenes::FindWrittenComponents<MainMenuButtonController>()) {
+    for (const MetaGameWindowsService* service : Assets::LoadAll<MetaGameWindowsService>("config/services/metagame")) {
+      for (const BaseWindow* window : service->AllWindows()) {
+        if (!window || window->WindowId() != tab->WindowId() ||
+            window->MainMenuVisibilityOverride() != PanelVisibilityOverride::Hide)
+          continue;
+        std::string file = Assets::WhereWritten(window->GetGameObject());
+        file = file.substr(0, file.find(':'));
+        Assets::RefuseValue(&tab->WindowId(), "MainMenuButtonController.windowId",
+                            fmt::format("the window {} ({}) hides the tab bar: it is laid over a screen on a request "
+                                        "of the game's own, and a tab opens a screen that keeps the bar in view",
+                                        EnumName(tab->WindowId()), file));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+REGISTER_CONTENT_CHECK(CheckTabsOpenScreens);
 
 void MainMenuPanelController::OnAssembled() {
   // A tutorial finds a tab by its button's id: of two tabs with one, it would point at either, and the other's is gone.

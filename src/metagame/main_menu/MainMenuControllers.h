@@ -22,7 +22,7 @@ class MainMenuButtonController final : public Component {
   void Deselect();
 
   MainMenuButton ButtonType() const { return buttonType; }
-  WindowID WindowId() const { return windowId; }
+  const WindowID& WindowId() const { return windowId; }
   const ButtonController* Button() const { return button.Get(); }
   LayoutElement& GetLayoutElement() const { return *layoutElement; }
   Transform& CenterTransform() const { return *centerTransform; }

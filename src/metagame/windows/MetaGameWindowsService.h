@@ -28,6 +28,9 @@ class MetaGameWindowsService final : public BaseService, public IMetaGameService
 
   void Check() const override;
 
+  /// The templates of the windows, each of which is the window of its id.
+  const std::vector<Ref<BaseWindow>>& AllWindows() const { return allWindows; }
+
  private:
   struct WindowRequestStackElement {
     Ref<BaseWindow> Window;
