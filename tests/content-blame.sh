@@ -537,6 +537,8 @@ rows=(
   'there is no file config/units/buildings.json; 4 fields name assets in it'
   'config/items/elements.json' '"defaults": { "type": "ElementConfig" }' '"defaults": { "type": "ItemClassConfig" }'
   'config/items/elements.json: defaults: type: '
+  'templates/ui/frame.json' '"position": [20, 30] }' '"position": [20, 30] }, "Close2": { "extends": "templates/ui/button/close" }'
+  'templates/ui/frame.json: Close2: a button that does nothing when tapped in each window that takes it'
   'templates/windows/_screen.json' '"Backdrop": { "extends": "templates/ui/backdrop" }' '"Backdrop": { "extends": "templates/ui/window" }'
   'templates/windows/_screen.json: Backdrop.Frame.Close: a button that does nothing when tapped in each window that takes it'
   'templates/windows/unlock-building.json' '"Continue": { "extends": "templates/ui/button/green"'

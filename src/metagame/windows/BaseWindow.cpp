@@ -87,8 +87,9 @@ void CheckWindowButtonsAreWired() {
       "ButtonController; take it back with null, or wire it, as a CloseButtonController";
   struct Unwired {
     std::string fault;
-    /// The place of the outermost object of its path that the window takes from another file, and the path below it.
-    std::pair<std::string, std::string> fromBase;
+    /// The places of the objects of its path that the window takes from another file, innermost first, each with the
+    /// path below it.
+    std::vector<std::pair<std::string, std::string>> fromBases;
   };
   std::vector<Unwired> unwired;
   std::map<std::pair<std::string, std::string>, std::set<std::string>> keptFromBases;
@@ -103,43 +104,45 @@ void CheckWindowButtonsAreWired() {
         continue;
       }
       std::vector<std::string_view> steps;
-      std::string base;
-      std::size_t belowBase = 0;
+      std::vector<std::pair<std::string, std::size_t>> bases;
       for (const Transform* at = &button->GetTransform(); at && at != &root; at = at->Parent()) {
         steps.push_back(at->Name());
         if (const std::string place = Assets::WhereWritten(at->GetGameObject());
             !place.empty() && FileOf(place) != FileOf(written)) {
-          base = place;
-          belowBase = steps.size() - 1;
+          bases.emplace_back(place, steps.size() - 1);
         }
       }
       std::ranges::reverse(steps);
       Unwired& fault =
           unwired.emplace_back(fmt::format("{}{}{}: {}", written, written.find(": ") == std::string::npos ? ": " : ".",
                                            fmt::join(steps, "."), fmt::format(fmt::runtime(message), "")));
-      if (base.empty()) continue;
-      fault.fromBase = {base, fmt::format("{}", fmt::join(std::span(steps).last(belowBase), "."))};
-      keptFromBases[fault.fromBase].insert(written);
-    }
-  }
-  std::set<std::string> faults;
-  for (const Unwired& fault : unwired) {
-    const auto kept = keptFromBases.find(fault.fromBase);
-    std::set<std::string> taking;
-    if (kept != keptFromBases.end() && kept->second.size() > 1) {
-      for (const BaseWindow* window : windows) {
-        if (HoldsWrittenAt(window->GetTransform(), kept->first.first))
-          taking.insert(Assets::WhereWritten(window->GetGameObject()));
+      for (const auto& [base, belowBase] : bases) {
+        fault.fromBases.emplace_back(base, fmt::format("{}", fmt::join(std::span(steps).last(belowBase), ".")));
+        keptFromBases[fault.fromBases.back()].insert(written);
       }
     }
-    if (taking.empty() || taking != kept->second) {
-      faults.insert(fault.fault);
-      continue;
+  }
+  // Told at the innermost base that just the windows which keep the button idle take: the file that wrote the button,
+  // unless windows that wire it take that file too.
+  std::set<std::string> faults;
+  for (const Unwired& fault : unwired) {
+    std::string told = fault.fault;
+    for (const auto& fromBase : fault.fromBases) {
+      const std::set<std::string>& kept = keptFromBases.at(fromBase);
+      if (kept.size() < 2) continue;
+      std::set<std::string> taking;
+      for (const BaseWindow* window : windows) {
+        if (HoldsWrittenAt(window->GetTransform(), fromBase.first))
+          taking.insert(Assets::WhereWritten(window->GetGameObject()));
+      }
+      if (taking != kept) continue;
+      const auto& [base, below] = fromBase;
+      told = fmt::format("{}{}{}: {}", base, below.empty() ? "" : ".", below,
+                         fmt::format(fmt::runtime(message),
+                                     fmt::format(" in each window that takes it, {}", fmt::join(taking, ", "))));
+      break;
     }
-    const auto& [base, below] = fault.fromBase;
-    faults.insert(fmt::format(
-        "{}{}{}: {}", base, below.empty() ? "" : ".", below,
-        fmt::format(fmt::runtime(message), fmt::format(" in each window that takes it, {}", fmt::join(taking, ", ")))));
+    faults.insert(std::move(told));
   }
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
