@@ -355,6 +355,7 @@ config/services/metagame/tutorial.json@/"RightDown"/d;s|right-up" },|right-up" }
 config/services/app/upgrade.json@s|, "config/upgrades/item-patches/\*"||@config/services/app/upgrade.json: upgradePatchLists: no table has the name "Bow_0_Common", nor those of 4 more rarities of its class, by which the items of the class "Bow" look up what their upgrades add
 config/arsenal/runes.json@s/"cooldownPercentageToReduce": 0.3 }] } },/"cooldownPercentageToReduce": 0.3 }] } } ] },/;/"cooldownPercentageToReduce": 0.45/d@config/arsenal/runes.json: lightning: rueRuneLevelConfigs: config/wave-rewards/runes.json: greater-lightning-rune: aspectContainer.levelAspects.0.level, by default 1, sets the rune to level 1, which it lacks
 config/shop/hero-offers.json@s/"HeroCard Chipp", "amount": 20/"HeroCard Crumbz", "amount": 20/@config/shop/hero-offers.json: chipp: prices.0.walletId: "HeroCard Crumbz" are the cards of the hero "Crumbz", but the offer gives the hero "Chipp"
+templates/ui/frame.json@s|"extends": "templates/ui/panel/cream"|"extends": "templates/ui/canvas"|@templates/ui/frame.json: extends: templates/ui/canvas is of another kind than the templates beside this one, whose kind templates/ui/panel/row gives: it then stretches frame over its parent, with the anchor "stretch" of templates/ui/canvas, which drops the size [980,1000] that it writes
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
