@@ -94,6 +94,21 @@ Vec2 ReadSize(const Json& json) {
   return size;
 }
 
+/// Whether an object, resolved, has a size that its anchors drop: one not 0 on an axis that they stretch, where the
+/// margins place the rect.
+bool DropsSize(const Json& resolved) {
+  const Json* anchor = Given(resolved, "anchor");
+  const Json* size = Given(resolved, "size");
+  if (!anchor || !size) return false;
+  try {
+    const Rect anchors = ReadAnchors(*anchor);
+    const Vec2 sizes = ReadSize(*size);
+    return (anchors.min.x != anchors.max.x && sizes.x != 0.f) || (anchors.min.y != anchors.max.y && sizes.y != 0.f);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 /// An object's scale on each axis: a negative one mirrors, and one past its bound is a slip of the hand.
 Vec2 ReadScale(const Json& json, const Transform& transform) {
   const float maxScale = TreeLoader::MaxScale(transform);
@@ -162,6 +177,41 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
     });
   }
   Vec2 position = read("position", Value<Vec2>, Vec2(0.f));
+  // A size that one file writes over the anchors of another that stretch it is lost: the object fills its parent
+  // instead, as a frame made from the screen's canvas, whose close button then lies under the screen's corner. Told at
+  // the "extends" of another kind that took those anchors, or else at the size.
+  if (const Json* given = Given(json, "size"); given && given->Place() && given->Place()->parent && anchor &&
+                                               anchor->Place() && FileOf(*given->Place()) != FileOf(*anchor->Place()) &&
+                                               DropsSize(json)) {
+    // Only where the object that writes the size stretches by itself: anchors that an heir writes over it are that
+    // heir's choice. And a base that drops a size of its own already is told itself.
+    const Json* authored = Documents::WrittenAt(*given->Place()->parent);
+    const auto drops = [](const Json& tree) {
+      try {
+        return DropsSize(Documents::ResolveTree(tree));
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    };
+    const Json* base = authored && authored->IsObject() ? authored->Find("extends") : nullptr;
+    if (authored && drops(Json(*authored)) && !(base && base->IsString() && drops(Json(base->AsString())))) {
+      reader.ReadPart("size", *given, [&] {
+        const auto slip = Documents::ExtendsOfAnotherKind(*authored, [](const Json& resolved) {
+          return !DropsSize(resolved);
+        });
+        if (slip && !slip->isInPlace && slip->extends->Place()) {
+          throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("it then stretches {} over its parent, with the anchor {} of {}, "
+                                                        "which drops the size {} that it writes",
+                                                        rect.GetGameObject().Path(), anchor->Dump(),
+                                                        FileOf(*anchor->Place()), given->Dump())));
+        }
+        throw ContentError(fmt::format("the anchor {} of {} stretches this object over its parent, so its size says "
+                                       "nothing there: the margins place it",
+                                       anchor->Dump(), FileOf(*anchor->Place())));
+      });
+    }
+  }
 
   // Margins are authored as left, top, right, bottom.
   const Rect margin = read("margin", readMargin, Rect{});

@@ -148,6 +148,30 @@ void CheckSpawnPointsAreMadeByTheLevel() {
                       extends ? extends->AsString() + " is" : "it holds"));
     }
   }
+  // One that a scene holds runs no lane either, as one that a template of the scene took through an "extends" of
+  // another kind: its portal and wave marker stand where that object is. Told at that "extends", or where written.
+  for (const std::string& path : Assets::List("scenes")) {
+    const GameObject& root = Assets::Load<GameObject>(path);
+    for (const SpawnPointController* spawnPoint :
+         root.GetComponentsInChildren<SpawnPointController>(/*includeInactive=*/true)) {
+      const std::string need = fmt::format(
+          "it then brings the spawn point {} into {}, where it runs no lane: the level makes each at a digit of its "
+          "map",
+          spawnPoint->GetGameObject().Path(), path);
+      const auto holdsNone = [](GameObject& built) {
+        return built.GetComponentsInChildren<SpawnPointController>(/*includeInactive=*/true).empty();
+      };
+      try {
+        for (const Transform* above = &spawnPoint->GetTransform(); above && above->Parent(); above = above->Parent())
+          TreeLoader::ThrowIfMadeOfAnotherKind(above->GetGameObject(), holdsNone, need);
+        faults.push_back(fmt::format("{}: holds a spawn point, which the level makes at a digit of its map for the "
+                                     "lane that starts there; in {} it runs no lane",
+                                     Assets::WhereWritten(spawnPoint->GetGameObject()), path));
+      } catch (const ContentError& error) {
+        if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+      }
+    }
+  }
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 

@@ -1,5 +1,8 @@
 #include "sdk/iap/LocalStore.h"
 
+#include "engine/assets/Documents.h"
+#include "engine/core/Names.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -93,9 +96,33 @@ void CheckThePurchaseSheetLiesOverTheBusyWindow() {
   }
 }
 
+/// The sheet is shown as it is made. A fading window on it, as one that the sheet's template took through an "extends"
+/// of another kind, starts hidden and takes no input, and nothing shows it there: the player would see no product and
+/// could not answer. It is refused at that "extends", or where the window is written.
+void CheckThePurchaseSheetHoldsNoFadingWindow() {
+  const auto* store = dynamic_cast<const LocalStore*>(ConfigLoader::Load<IapConfig>().store.get());
+  const GameObject* sheet = store ? store->SheetObject() : nullptr;
+  const auto windows = sheet ? sheet->GetComponentsInChildren<FadingWindow>(/*includeInactive=*/true)
+                             : std::vector<FadingWindow*>{};
+  if (windows.empty()) return;
+  const FadingWindow& window = *windows.front();
+  const std::string need = fmt::format(
+      "it then brings a {} onto the purchase sheet, at {}: that starts hidden and nothing shows it there, so the "
+      "sheet's product, price and buttons would be faded out",
+      TypeName(typeid(window)), window.GetGameObject().Path());
+  TreeLoader::ThrowIfMadeOfAnotherKind(
+      *sheet, [](GameObject& built) { return built.GetComponentsInChildren<FadingWindow>(true).empty(); }, need);
+  const JsonPlace* written = TreeLoader::WhereComponentWritten(window);
+  throw LocatedError(written ? Documents::Describe(*written) : Assets::WhereWritten(window.GetGameObject()),
+                     fmt::format("a {} starts hidden, and nothing shows it on the purchase sheet, which is shown as "
+                                 "it is made: the sheet's product, price and buttons would be faded out",
+                                 TypeName(typeid(window))));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckThePurchaseSheetLiesOverTheBusyWindow);
+REGISTER_CONTENT_CHECK(CheckThePurchaseSheetHoldsNoFadingWindow);
 
 Task<> LocalStore::Connect() {
   co_await Tasks::NextFrame();
