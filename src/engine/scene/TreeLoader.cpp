@@ -196,19 +196,20 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
     const Json* base = authored && authored->IsObject() ? authored->Find("extends") : nullptr;
     if (authored && drops(Json(*authored)) && !(base && base->IsString() && drops(Json(base->AsString())))) {
       reader.ReadPart("size", *given, [&] {
-        const auto slip = Documents::ExtendsOfAnotherKind(*authored, [](const Json& resolved) {
-          return !DropsSize(resolved);
-        });
+        const auto slip =
+            Documents::ExtendsOfAnotherKind(*authored, [](const Json& resolved) { return !DropsSize(resolved); });
         if (slip && !slip->isInPlace && slip->extends->Place()) {
-          throw LocatedError(Documents::Describe(*slip->extends->Place()),
-                             slip->Describe(fmt::format("it then stretches {} over its parent, with the anchor {} of {}, "
-                                                        "which drops the size {} that it writes",
-                                                        rect.GetGameObject().Path(), anchor->Dump(),
-                                                        FileOf(*anchor->Place()), given->Dump())));
+          throw LocatedError(
+              Documents::Describe(*slip->extends->Place()),
+              slip->Describe(fmt::format("it then stretches {} over its parent, with the anchor {} of {}, "
+                                         "which drops the size {} that it writes",
+                                         rect.GetGameObject().Path(), anchor->Dump(), FileOf(*anchor->Place()),
+                                         given->Dump())));
         }
-        throw ContentError(fmt::format("the anchor {} of {} stretches this object over its parent, so its size says "
-                                       "nothing there: the margins place it",
-                                       anchor->Dump(), FileOf(*anchor->Place())));
+        throw ContentError(
+            fmt::format("the anchor {} of {} stretches this object over its parent, so its size says "
+                        "nothing there: the margins place it",
+                        anchor->Dump(), FileOf(*anchor->Place())));
       });
     }
   }

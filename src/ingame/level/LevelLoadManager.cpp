@@ -164,9 +164,10 @@ void CheckSpawnPointsAreMadeByTheLevel() {
       try {
         for (const Transform* above = &spawnPoint->GetTransform(); above && above->Parent(); above = above->Parent())
           TreeLoader::ThrowIfMadeOfAnotherKind(above->GetGameObject(), holdsNone, need);
-        faults.push_back(fmt::format("{}: holds a spawn point, which the level makes at a digit of its map for the "
-                                     "lane that starts there; in {} it runs no lane",
-                                     Assets::WhereWritten(spawnPoint->GetGameObject()), path));
+        faults.push_back(
+            fmt::format("{}: holds a spawn point, which the level makes at a digit of its map for the "
+                        "lane that starts there; in {} it runs no lane",
+                        Assets::WhereWritten(spawnPoint->GetGameObject()), path));
       } catch (const ContentError& error) {
         if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
       }

@@ -102,8 +102,8 @@ void CheckThePurchaseSheetLiesOverTheBusyWindow() {
 void CheckThePurchaseSheetHoldsNoFadingWindow() {
   const auto* store = dynamic_cast<const LocalStore*>(ConfigLoader::Load<IapConfig>().store.get());
   const GameObject* sheet = store ? store->SheetObject() : nullptr;
-  const auto windows = sheet ? sheet->GetComponentsInChildren<FadingWindow>(/*includeInactive=*/true)
-                             : std::vector<FadingWindow*>{};
+  const auto windows =
+      sheet ? sheet->GetComponentsInChildren<FadingWindow>(/*includeInactive=*/true) : std::vector<FadingWindow*>{};
   if (windows.empty()) return;
   const FadingWindow& window = *windows.front();
   const std::string need = fmt::format(
