@@ -1,6 +1,9 @@
 #include "metagame/panels/IdEntityPanel.h"
 
+#include "engine/scene/Scenes.h"
+#include "engine/scene/TreeLoader.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 #include "sdk/logger/Logger.h"
 
 namespace metagame {
@@ -8,7 +11,33 @@ namespace {
 
 constexpr float PopInSeconds = 0.3f;
 
+// A panel that lists one slot shows each further id in a copy of it, made beside it in its parent: a parent that lays
+// out none of its children puts every copy where the first stands, one over the other. Told at the "extends" that
+// made the parent of another kind, or else at the panel's slots.
+void CheckCopiedSlotsAreLaidOut() {
+  std::vector<std::string> faults;  // each once, however many scenes place the template
+  for (const IdEntityPanel* panel : Scenes::FindWrittenComponents<IdEntityPanel>()) {
+    if (panel->Slots().size() != 1 || !panel->Slots().front()) continue;
+    const Transform* parent = panel->Slots().front()->GetTransform().Parent();
+    if (!parent || parent->GetComponent<LayoutGroup>()) continue;
+    const std::string need = fmt::format("its {} lays out none of its children, where the copies of its slot {} go",
+                                         parent->Name(), panel->Slots().front()->GetGameObject().Name());
+    try {
+      TreeLoader::ThrowIfMadeOfAnotherKind(
+          parent->GetGameObject(), [](GameObject& restored) { return restored.GetComponent<LayoutGroup>() != nullptr; },
+          need);
+      Assets::RefuseValue(&panel->Slots(), TypeName(typeid(*panel)) + ".slots",
+                          need + "; give it a RowLayout, ColumnLayout or GridLayout");
+    } catch (const ContentError& error) {
+      if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
+
+REGISTER_CONTENT_CHECK(CheckCopiedSlotsAreLaidOut);
 
 Sequence IdEntityController::AnimateIn() {
   if (!scalerPanel) Logger::LogWarning(this, "The scaler panel is not set, so the slot's own object is scaled instead");

@@ -57,6 +57,9 @@ class IdEntityPanel : public Component, public IAnimateIn {
   /// The authored slots and then the copies, shown or not.
   const std::vector<Ref<IdEntityController>>& AllSlots() const { return _allSlots; }
 
+  /// The slots that content wrote; copies of the first join it in its parent.
+  const std::vector<Ref<IdEntityController>>& Slots() const { return slots; }
+
  protected:
   /// Fills `ids`.
   virtual void SetIds() = 0;
