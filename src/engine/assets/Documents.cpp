@@ -1054,7 +1054,7 @@ void AddUsers(const Json& json, const Json& owner, const std::string& path, std:
 /// there is one and every one builds. With `apartFrom`, a file's path, only the objects of other files count: those
 /// written beside the object asked about share its fate under a rule of their whole tree, such as an owner's list.
 bool ServesAnother(const std::string& path, const std::vector<const Json*>& chain, bool heirs, bool all = false,
-                   std::string_view apartFrom = {}) {
+                   std::string_view apartFrom = {}, bool settingsOnly = false) {
   if (!TreeBuilder()) return false;
   const std::string quoted = path.substr(path.rfind('/') + 1) + '"';
   std::vector<std::string> files;
@@ -1077,8 +1077,12 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
       for (const User& user : users) {
         const bool inTree = user.object->Place() && user.object->Place()->parent;
         if (std::ranges::count(chain, user.object) || (!user.byField && !(heirs && inTree))) continue;
+        // A setting's field names a template that the game builds whole, as a hero's look between levels: the
+        // template serves it when it builds alone.
+        const bool bySetting = user.byField && file.starts_with("config/");
+        if (settingsOnly && !bySetting) continue;
         try {
-          TreeBuilder()(Documents::ResolveTree(*user.object));
+          TreeBuilder()(Documents::ResolveTree(settingsOnly ? Json(path) : *user.object));
           if (!all) return true;
           served = true;
         } catch (const std::runtime_error&) {
@@ -1092,6 +1096,8 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
 }
 
 }  // namespace
+
+bool Documents::ServesASetting(const std::string& path) { return ServesAnother(path, {}, false, false, {}, true); }
 
 void Documents::SetTreeBuilder(std::function<void(const Json&)> build) { TreeBuilder() = std::move(build); }
 

@@ -138,6 +138,11 @@ const Json* ExtendsOfSibling(std::string_view document);
 /// those below those in turn, as the model that a hero's base holds.
 std::vector<std::string> TemplatesBelow(const Json& tree);
 
+/// Whether a setting's field names the template at a path, and the template builds as it is: a template that the game
+/// builds whole for a setting, as a hero's look between levels, is of its own kind, and a field that takes it for
+/// another kind is to blame.
+bool ServesASetting(const std::string& path);
+
 /// How an object tree is built, so that ExtendsOfAnotherKind can try whether a template serves its other users as it
 /// is: the tree loader gives it. The function throws what building the object throws.
 void SetTreeBuilder(std::function<void(const Json&)> build);

@@ -986,11 +986,14 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     throw LocatedError(place, fmt::format("{} has no {}, which {} asks of it", slot->AsString(), part,
                                           Documents::Describe(*json.Place())));
   }
-  ThrowIfMadeOfAnotherKind(
-      object, [&](GameObject& restored) { return PartOf(restored, fits, label) != nullptr; },
-      fmt::format("{} has no {}", object.Path(), part));
-  // A template named by its path is told by that path, as the field wrote it.
+  // A template named by its path is told by that path, as the field wrote it; one that a setting builds whole is of
+  // its own kind, and the field took it for another.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
+  if (!isTemplate || !Documents::ServesASetting(WithoutLabel(json.AsString()))) {
+    ThrowIfMadeOfAnotherKind(
+        object, [&](GameObject& restored) { return PartOf(restored, fits, label) != nullptr; },
+        fmt::format("{} has no {}", object.Path(), part));
+  }
   if (placed && json.Place() && !isTemplate && FileOf(*placed) == FileOf(*json.Place()))
     ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part));
   // Told at the field, where it was written.
