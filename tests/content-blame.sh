@@ -737,6 +737,14 @@ rows=(
   'templates/units/_monster.json: Body.HitBox.layer: left to what templates/units/_unit.json: Body.HitBox.layer writes'
   'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ui"'
   'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/ui is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: Debug View/Revive Window brings a second ReviveWindow to scenes/ingame$'
+  'templates/badge.json' '"new-item": {
+      "extends": "./exact"' '"new-item": {
+      "extends": "templates/level/stands/offer"'
+  'CheckOffersAreMadeByTheLevel: templates/badge.json: new-item: extends: templates/level/stands/offer is of another kind than the templates beside this one, whose kind templates/badge/exact gives: item/Prize/Face/New: an offer'"'"'s stand shows an offer only where'
+  'templates/badge.json' '"fuse-item": {
+      "extends": "./exact"' '"fuse-item": {
+      "extends": "templates/items/slot/fuse-picture"'
+  'CheckOwnersListEachTheyLayOut: templates/badge.json: fuse-item: extends: templates/items/slot/fuse-picture is of another kind than the templates beside this one, whose kind templates/badge/exact gives: deck-overview/Frame/Content/Hint/Items/Slot/Tile/Can Fuse: the ItemPanel above it does not list it in slots'
   'templates/ui/panel.json' '"dark": { "extends": "./cream"' '"dark": { "extends": "templates/shop/cards/starter-bundle"'
   'templates/ui/panel.json: dark: extends: templates/shop/cards/starter-bundle is of another kind than the templates beside this one, whose kind templates/ui/panel/cream gives: offer/Panel/Back/Name: the margins leave it a width of -270'
   'templates/ui/button.json' '"red": { "extends": "./green"' '"red": { "extends": "templates/windows/upgrade-units"'
