@@ -1300,13 +1300,24 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     // window made of the settings alone took another window for a base; the entries of a bundle are made from each
     // other, as a round button from the icon button. An entry made from what an entry beside it is made from only
     // further down, as a stock from the bar that the stocks' base extends through a progress bar, skips the parts that
-    // their kind adds, and is not yet of it.
+    // their kind adds, and is not yet of it. A template file made from an entry of a bundle beside it, as a slider
+    // from the bar, is of the folder's kind; an entry made from what a base beside it holds, as a sample from the item
+    // frame that the slots' base holds as their tile, is of its bundle's.
     const std::size_t itself = bundle ? 0 : 1;
     const std::size_t depth = bundle ? 2 : std::numeric_limits<std::size_t>::max();
-    if ((ParentOf(extends->AsString()) == folder && IsBase(extends->AsString())) ||
+    const std::string_view kit = ParentOf(extends->AsString());
+    const Json* kitFile = bundle ? nullptr : FindParsed(kit);
+    const auto holds = [&](const std::string& sibling) {
+      std::vector<std::string> parts;
+      AddTemplatesBelow(*Find(sibling).json, parts);
+      return std::ranges::count(parts, extends->AsString()) > 0;
+    };
+    if ((kit == folder && IsBase(extends->AsString())) ||
+        (ParentOf(kit) == folder && kitFile && kitFile->IsObject() && kitFile->Find("assets")) ||
         std::ranges::any_of(siblings, [&](const std::string& sibling) {
           return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself) | std::views::take(depth),
-                                    extends->AsString()) > 0;
+                                    extends->AsString()) > 0 ||
+                 (bundle && IsBase(sibling) && holds(sibling));
         }))
       continue;
     std::vector<std::string> bases;

@@ -181,13 +181,10 @@ bool Reaches(const std::string& document, std::string_view file) {
   return false;
 }
 
-/// A component that a template brought through its own "extends", which took one of another kind than the templates
-/// beside it (Documents::ExtendsOfAnotherKind), is that "extends"'s fault, once, and not the fault of each object made
-/// from the template: with a sibling's base, the object or one above it holds no component of its class there, and
-/// the template that was taken wrote the component or its object, itself or through what it extends. The nearest such
-/// "extends" and the fault told there, `need` saying what the component then does wrong; or nothing.
-std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Component& component,
-                                                                        const std::string& need) {
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> Scenes::AtExtendsThatBrought(const Component& component,
+                                                                                const std::string& need) {
   const std::type_info& type = typeid(component);
   std::vector<std::string> writers;
   if (const JsonPlace* place = TreeLoader::WhereComponentWritten(component))
@@ -221,6 +218,8 @@ std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Co
   return std::nullopt;
 }
 
+namespace {
+
 struct OneInAScene {
   std::string component;
   std::vector<const Component*> (*find)(const GameObject& root);
@@ -237,7 +236,8 @@ void CheckScenesHoldWhatTheCodeNeeds() {
   // One that a template brought through an "extends" of another kind, on either of the two, is told there, once.
   const auto putSecond = [&](const Component& second, const Component& first, std::string where, std::string fault,
                              const std::string& need) {
-    if (auto slipped = AtExtendsThatBrought(second, need); slipped || (slipped = AtExtendsThatBrought(first, need))) {
+    if (auto slipped = Scenes::AtExtendsThatBrought(second, need);
+        slipped || (slipped = Scenes::AtExtendsThatBrought(first, need))) {
       if (std::ranges::count(seconds, slipped->first, &std::pair<std::string, std::string>::first)) return;
       std::tie(where, fault) = std::move(*slipped);
     }
@@ -373,7 +373,7 @@ void CheckOwnersListWhatTheyDrive() {
           }
           if (need.empty()) continue;
           std::string fault = fmt::format("{}: {}", at, need);
-          if (auto slipped = AtExtendsThatBrought(held, fmt::format("{}: {}", object.Path(), need))) {
+          if (auto slipped = Scenes::AtExtendsThatBrought(held, fmt::format("{}: {}", object.Path(), need))) {
             if (!blamed.insert(slipped->first).second) continue;
             fault = std::move(slipped->second);
           }
@@ -406,6 +406,7 @@ std::vector<EachListed>& EachListings() {
 /// owner's list; those below another owner of the kind are in that one's.
 void CheckOwnersListEachTheyLayOut() {
   Faults faults;
+  std::set<std::string> blamed;  // the "extends" told, each once for all the objects made from its template
   for (const auto& [path, root] : Scenes::AllWritten()) {
     for (const EachListed& listing : EachListings()) {
       for (const Component* owner : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
@@ -438,8 +439,16 @@ void CheckOwnersListEachTheyLayOut() {
         std::vector<std::string> names;
         for (const Component* component : every) {
           names.push_back(nameOf(*component));
-          if (std::ranges::find(entries, component) == entries.end())
-            leftOut.push_back(fmt::format("\"{}\"", names.back()));
+          if (std::ranges::find(entries, component) != entries.end()) continue;
+          // One that a template brought through an "extends" of another kind is told there, once.
+          if (auto slipped =
+                  Scenes::AtExtendsThatBrought(*component, fmt::format("{}: the {} above it does not list it in {}",
+                                                                       component->GetGameObject().Path(),
+                                                                       TypeName(typeid(*owner)), listing.field))) {
+            if (blamed.insert(slipped->first).second) faults.Tell(std::move(slipped->second));
+            continue;
+          }
+          leftOut.push_back(fmt::format("\"{}\"", names.back()));
         }
         if (leftOut.empty()) continue;
         faults.Tell(fmt::format(

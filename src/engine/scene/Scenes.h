@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -184,6 +186,14 @@ Signal<Scene&>& Unloaded();
 /// place in a field of what is loaded so far (content-check loads everything first): for a content check that looks at
 /// them all, so that it holds for a tree wherever it is written.
 std::vector<std::pair<std::string, const GameObject*>> AllWritten();
+
+/// A component that a template brought through its own "extends", which took one of another kind than the templates
+/// beside it (Documents::ExtendsOfAnotherKind), is that "extends"'s fault, once, and not the fault of each object made
+/// from the template: with a sibling's base, the object or one above it holds no component of its class there, and
+/// the template that was taken wrote the component or its object, itself or through what it extends. The nearest such
+/// "extends" and the fault told there, `need` saying what the component then does wrong; or nothing.
+std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Component& component,
+                                                                        const std::string& need);
 
 /// Every component of that type in them, inactive ones too.
 template <class T>

@@ -241,9 +241,26 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       const std::string fault =
           fmt::format("the margins leave it a {} of {} in its parent's {}: its sides cross",
                       axis == 0 ? "width" : "height", rect.Size()[axis], rect.Parent()->AsRect()->Size()[axis]);
+      // At the "extends" of another kind than those beside it that an object, as written, is made from, where with
+      // their base its tree builds.
+      const auto builds = [](const Json& resolved) {
+        Reader reader;
+        TreeLoader(reader).Build("restored", resolved);
+        return true;
+      };
+      const auto throwIfSlipped = [&](const Transform& above) {
+        const JsonPlace* place = Assets::PlaceWritten(above.GetGameObject());
+        const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+        const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, builds) : std::nullopt;
+        if (slip && !slip->isInPlace && slip->extends->Place()) {
+          throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("{}: {}", rect.GetGameObject().Path(), fault)));
+        }
+      };
       // Margins that fit the template that wrote them, which builds alone, cross in a parent that another file sized or
       // anchored, and made of that template: the parent took a template of another kind than it needs, as a small
-      // icon made a card, and the "extends" that names it is to blame.
+      // icon made a card, and the "extends" that names it is to blame; unless that template took what it brings from a
+      // base of another kind than those beside it, as a dark panel made a shop card, whose name then crosses.
       const JsonPlace* parentPlace = Assets::PlaceWritten(rect.Parent()->GetGameObject());
       const Json* parentJson = parentPlace && parentPlace->parent ? Documents::WrittenAt(*parentPlace) : nullptr;
       const Json* extends = parentJson && parentJson->IsObject() ? parentJson->Find("extends") : nullptr;
@@ -253,6 +270,7 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       if (given->Place() && extends && extends->IsString() && extends->Place() && sized &&
           FileOf(*parentPlace) != FileOf(*given->Place()) && Documents::IsTree(extends->AsString()) &&
           Documents::Builds(Documents::ResolveTree(Json(extends->AsString())))) {
+        throwIfSlipped(*rect.Parent());
         throw LocatedError(Documents::Describe(*extends->Place()),
                            fmt::format("{} is of another kind than this object, whose size it does not fit: its {}, {}",
                                        extends->AsString(), rect.GetGameObject().Name(), fault));
@@ -262,22 +280,9 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       // that an object written in place names gives what it gives, and the sizes that it meets are another's. The
       // outermost is asked first: a window made to extend another holds frames that would build with another base
       // too, but took their sizes from the window.
-      const auto builds = [](const Json& resolved) {
-        Reader reader;
-        TreeLoader(reader).Build("restored", resolved);
-        return true;
-      };
       std::vector<const Transform*> aboves;
       for (const Transform* above = rect.Parent(); above; above = above->Parent()) aboves.push_back(above);
-      for (const Transform* above : aboves | std::views::reverse) {
-        const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
-        const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
-        const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, builds) : std::nullopt;
-        if (slip && !slip->isInPlace && slip->extends->Place()) {
-          throw LocatedError(Documents::Describe(*slip->extends->Place()),
-                             slip->Describe(fmt::format("{}: {}", rect.GetGameObject().Path(), fault)));
-        }
-      }
+      for (const Transform* above : aboves | std::views::reverse) throwIfSlipped(*above);
       throw ContentError(fault);
     });
   }

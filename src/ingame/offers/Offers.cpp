@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
 #include "app/pool/KeyedComponentPool.h"
@@ -151,16 +153,22 @@ namespace {
 // nothing.
 void CheckOffersAreMadeByTheLevel() {
   std::vector<std::string> faults;
+  std::set<std::string> blamed;  // the "extends" told, each once for all the objects made from its template
   const auto check = [&](const GameObject& root) {
     for (const OfferInteractableController* offer :
          root.GetComponentsInChildren<OfferInteractableController>(/*includeInactive=*/true)) {
       const GameObject& object = offer->GetGameObject();
       if (&object == &root) continue;  // an offer's own template
+      const std::string need =
+          "an offer's stand shows an offer only where a level's offersInLevel places it; "
+          "here it would show an empty one";
+      // A stand that a template brought through an "extends" of another kind is told there, once.
+      if (auto slipped = Scenes::AtExtendsThatBrought(*offer, fmt::format("{}: {}", object.Path(), need))) {
+        if (blamed.insert(slipped->first).second) faults.push_back(std::move(slipped->second));
+        continue;
+      }
       const std::string where = Assets::WhereWritten(object);
-      faults.push_back(
-          fmt::format("{}: an offer's stand shows an offer only where a level's offersInLevel places it; "
-                      "here it would show an empty one",
-                      where.empty() ? object.Path() : where));
+      faults.push_back(fmt::format("{}: {}", where.empty() ? object.Path() : where, need));
     }
   };
   // Templates, and the trees written in place, as a level's decoration.
