@@ -362,6 +362,7 @@ templates/windows/events.json@s/"objectiveGroupId": "EventChest"/"objectiveGroup
 templates/ui/frame.json@s|"extends": "templates/ui/panel/cream"|"extends": "templates/ui/canvas"|@templates/ui/frame.json: extends: templates/ui/canvas is of another kind than the templates beside this one, whose kind templates/ui/panel/row gives: it then stretches frame over its parent, with the anchor "stretch" of templates/ui/canvas, which drops the size [980,1000] that it writes
 templates/sdk/purchase-sheet.json@s|"templates/sdk/_dialog"|"templates/sdk/no-internet-window"|@templates/sdk/purchase-sheet.json: extends: templates/sdk/no-internet-window is of another kind than the templates beside this one, whose kind templates/sdk/_dialog gives: it then brings a NoInternetWindow onto the purchase sheet
 templates/level/countdown.json@s|"templates/ui/canvas"|"templates/level/spawn-point"|@templates/level/countdown.json: extends: templates/level/spawn-point is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: it then brings the spawn point In Game Scene/Wave Countdown into scenes/ingame, where it runs no lane
+config/services/ingame/ui.json@s|"./wood"]|"./wood", "./ui"]|@config/services/ingame/ui.json: dependencies: the dependencies run in a circle, config/services/ingame/ui -> config/services/ingame/ui, so none of them ever starts
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
