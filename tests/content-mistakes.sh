@@ -364,6 +364,7 @@ templates/sdk/purchase-sheet.json@s|"templates/sdk/_dialog"|"templates/sdk/no-in
 templates/level/countdown.json@s|"templates/ui/canvas"|"templates/level/spawn-point"|@templates/level/countdown.json: extends: templates/level/spawn-point is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: it then brings the spawn point In Game Scene/Wave Countdown into scenes/ingame, where it runs no lane
 config/services/ingame/ui.json@s|"./wood"]|"./wood", "./ui"]|@config/services/ingame/ui.json: dependencies: the dependencies run in a circle, config/services/ingame/ui -> config/services/ingame/ui, so none of them ever starts
 config/wave-rewards/runes.json@0,/"runeConfig": "config\/arsenal\/runes\/fire"/s//"runeConfig": "config\/arsenal\/runes\/ice"/@config/wave-rewards/runes.json: fire-rune: aspectContainer.levelAspects.0.runeConfig: the reward gives config/arsenal/runes/ice, but its card shows the icon of config/arsenal/runes/fire
+config/objectives/daily.json@s/"unitCategoryId": "Monster"/"unitCategoryId": "Hero"/@config/objectives/daily.json: objectives.3.requirement.unitCategoryId: no unit of the category Hero fights on the monsters' side
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
