@@ -365,6 +365,7 @@ templates/level/countdown.json@s|"templates/ui/canvas"|"templates/level/spawn-po
 config/services/ingame/ui.json@s|"./wood"]|"./wood", "./ui"]|@config/services/ingame/ui.json: dependencies: the dependencies run in a circle, config/services/ingame/ui -> config/services/ingame/ui, so none of them ever starts
 config/wave-rewards/runes.json@0,/"runeConfig": "config\/arsenal\/runes\/fire"/s//"runeConfig": "config\/arsenal\/runes\/ice"/@config/wave-rewards/runes.json: fire-rune: aspectContainer.levelAspects.0.runeConfig: the reward gives config/arsenal/runes/ice, but its card shows the icon of config/arsenal/runes/fire
 config/objectives/daily.json@s/"unitCategoryId": "Monster"/"unitCategoryId": "Hero"/@config/objectives/daily.json: objectives.3.requirement.unitCategoryId: no unit of the category Hero fights on the monsters' side
+config/shop/special-offers.json@s/"walletId": "ChestKey Blue", "amount": 2 }/&, { "type": "Currency", "walletId": "ChestKey Gold", "amount": 1 }/@config/shop/special-offers.json: forest-gift: instructions.0.shopGainables: the offer gives 4, and the Green panel's Tiles has room for 3 tiles
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
