@@ -6,14 +6,17 @@
 #include "app/level/Events.h"
 #include "app/level/LevelExtensions.h"
 #include "app/objectives/Events.h"
+#include "app/objectives/ObjectiveGroups.h"
 #include "app/objectives/Requirement.h"
 #include "app/shop/Events.h"
+#include "app/units/UnitConfig.h"
 #include "app/upgrades/Events.h"
 #include "app/wallet/Events.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
 #include "sdk/ads/Events.h"
 #include "sdk/events/EventListener.h"
+#include "sdk/extensions/Collections.h"
 #include "sdk/iap/Events.h"
 
 namespace app {
@@ -161,6 +164,10 @@ class LevelWinRequirement final : public BaseRequirement<LevelStateChangedEvent,
 };
 
 class UnitDiedRequirement final : public BaseRequirement<ingame::UnitDiedEvent, Ids::KillEnemies> {
+ public:
+  const UnitCategoryName& Category() const { return unitCategoryId; }
+
+ private:
   bool Counts(const ingame::UnitDiedEvent& event) const override {
     return event.Unit && event.Unit->CategoryId() == unitCategoryId;
   }
@@ -186,6 +193,34 @@ class BuyDiamonds final
 class OpenChest final
     : public ShopCategoryPurchaseRequirement<Ids::OpenChest, IdContainer::Shop::Category::ItemChests> {};
 
+namespace {
+
+/// A kill's line in the Quests window is its kind's own text, the same for any category, as the code fills in only the
+/// count: it speaks of the player's enemies, so a kill of a category none of whose units fights on the monsters' side
+/// would count what the line does not say, and in a won level nothing.
+void CheckKillsCountEnemies() {
+  std::vector<std::string_view> enemies;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* unit = dynamic_cast<const UnitConfig*>(asset);
+    if (unit && unit->Faction() == Faction::Monsters) enemies.push_back(unit->UnitCategoryId());
+  }
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* group = dynamic_cast<const BaseObjectiveGroupConfig*>(asset);
+    if (!group) continue;
+    for (const auto& objective : group->Objectives()) {
+      const auto* kill = dynamic_cast<const UnitDiedRequirement*>(objective ? objective->Requirement() : nullptr);
+      if (!kill || Contains(enemies, std::string_view(kill->Category()))) continue;
+      Assets::RefuseValue(&kill->Category(), "unitCategoryId",
+                          fmt::format("no unit of the category {} fights on the monsters' side, but a {}'s line in "
+                                      "the Quests window, the {} text, tells of enemies killed whatever the category",
+                                      kill->Category(), TypeName(typeid(*kill)), kill->Id()));
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckKillsCountEnemies);
 REGISTER_TYPE(GainCurrencyRequirement, SpendCurrencyRequirement, GainObjectivePointsRequirement, GainItemRequirement,
               ItemTypeCountRequirement, MaxItemLevelRequirement, UpgradeItemRequirement, UpgradeBuildingRequirement,
               ProgressLevelRequirement, LevelWinRequirement, UnitDiedRequirement, FuseItemRequirement, LogInRequirement,

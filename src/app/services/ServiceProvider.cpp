@@ -148,6 +148,7 @@ void ServiceProvider::Check() const {
       }
     }
   }
+  RefuseDependencyCircles();
   CheckAsksAtStart();
 }
 
@@ -161,6 +162,46 @@ void ServiceProvider::DeclareAskAtStart(AskAtStart ask) { AsksAtStart().push_bac
 bool ServiceProvider::DeclaresAskAtStart(const BaseService& asker, const std::type_info& asked) {
   return std::ranges::any_of(AsksAtStart(),
                              [&](const AskAtStart& ask) { return ask.asker(asker) && *ask.askedType == asked; });
+}
+
+/// A service starts once all of its dependencies have, so one that leads back to itself through them never starts. Told
+/// at the list of the first link of the circle that no ask at start needs, walking the services in the order that
+/// their contexts start them, or else at the list that closes it.
+void ServiceProvider::RefuseDependencyCircles() const {
+  std::vector<const BaseService*> done;
+  std::vector<const BaseService*> way;
+  std::vector<std::string> faults;
+  const auto walk = [&](const auto& self, const BaseService* service) -> void {
+    if (!service || Contains(done, service)) return;
+    way.push_back(service);
+    for (const BaseService* dependency : service->dependencies) {
+      const auto back = std::ranges::find(way, dependency);
+      if (back == way.end()) {
+        self(self, dependency);
+        continue;
+      }
+      std::vector<const BaseService*> circle(back, way.end());
+      circle.push_back(dependency);
+      // The slip is a link that no ask at start needs, else the one that closes the circle.
+      const BaseService* blamed = service;
+      for (std::size_t at = 0; at + 1 < circle.size(); ++at) {
+        const BaseService& asked = *circle[at + 1];
+        if (DeclaresAskAtStart(*circle[at], typeid(asked))) continue;
+        blamed = circle[at];
+        break;
+      }
+      std::vector<std::string> names;
+      for (const BaseService* member : circle) names.push_back(member->Path());
+      faults.push_back(fmt::format("{}: the dependencies run in a circle, {}, so none of them ever starts",
+                                   WhereDependenciesBelong(*blamed, &blamed->dependencies), fmt::join(names, " -> ")));
+    }
+    way.pop_back();
+    done.push_back(service);
+  };
+  for (const ServiceContextContainer& container : serviceContextContainers) {
+    for (const BaseService* service : container.allServices) walk(walk, service);
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 void ServiceProvider::CheckAsksAtStart() const {

@@ -89,6 +89,7 @@ class ServiceProvider final : public Asset {
   static std::vector<AskAtStart>& AsksAtStart();
   static void DeclareAskAtStart(AskAtStart ask);
   static bool DeclaresAskAtStart(const BaseService& asker, const std::type_info& asked);
+  void RefuseDependencyCircles() const;
   void CheckAsksAtStart() const;
 
   template <class T>

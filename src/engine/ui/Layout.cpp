@@ -239,6 +239,16 @@ float GridLayout::LengthOf(int cells, Axis axis) const {
   return cells > 0 ? static_cast<float>(cells) * (cellSize[index] + spacing[index]) - spacing[index] : 0.f;
 }
 
+std::optional<int> GridLayout::Holds() const {
+  if (Enabled<ContentFitter>(*this)) return std::nullopt;
+  const auto fitting = [&](Axis axis) {
+    const int index = IndexOf(axis);
+    return std::max(FloorToInt((RoomAlong(axis) + spacing[index] + 0.01f) / (cellSize[index] + spacing[index])), 0);
+  };
+  const int across = Shape(1).x;
+  return fitting(Axis::Vertical) * std::min(across, fitting(Axis::Horizontal));
+}
+
 SizeWish GridLayout::Measure(Axis axis) {
   const int count = static_cast<int>(Slots().size());
   if (axis == Axis::Horizontal && columns <= 0) {

@@ -174,6 +174,9 @@ class GridLayout final : public LayoutGroup {
   SizeWish Measure(Axis axis) override;
   void Arrange(Axis axis) override;
 
+  /// How many cells fit inside its rectangle as it is sized now, or none when a ContentFitter sizes it to its cells.
+  std::optional<int> Holds() const;
+
  private:
   /// How many columns and rows there are.
   Vec2i Shape(int cellCount) const;

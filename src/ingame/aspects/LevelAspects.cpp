@@ -73,11 +73,12 @@ class AddRotatingOrbs final : public LastingAspect {
 };
 
 /// Hands the hero a rune to carry to a tower.
-class AddRuneToCarryToHero final : public ConsumableAspect {
+class AddRuneToCarryToHero final : public ConsumableAspect, public IGivesRune {
   void Execute(const std::string&) override {
     if (HeroController* hero = unitService->TryGetHero())
       InGameServiceField<RuneService>()->SetCarriedRune(*hero, *runeConfig);
   }
+  const RuneConfig* const& Rune() const override { return runeConfig; }
 
   const RuneConfig* runeConfig = nullptr;
 
@@ -193,7 +194,7 @@ class StartUpWaveRewardSelectionPatch final : public LastingAspect {
 /// Sets the level of a rune for the rest of the level.
 class UpgradeRunes final : public LastingAspect, public ISetsRuneLevel {
   void Execute(const std::string&) override { InGameServiceField<RuneService>()->SetRuneLevel(*runeConfig, level); }
-  const RuneConfig* Rune() const override { return runeConfig; }
+  const RuneConfig* const& Rune() const override { return runeConfig; }
   const int& Level() const override { return level; }
 
   const RuneConfig* runeConfig = nullptr;

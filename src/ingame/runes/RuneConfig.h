@@ -24,11 +24,17 @@ class RuneLevelConfig final : public Asset {
 
 class RuneConfig;
 
-/// What sets a rune's level, as a reward that offers its greater one.
-class ISetsRuneLevel {
+/// What gives a rune, or strengthens it, as a wave reward's card does.
+class IGivesRune {
  public:
-  virtual ~ISetsRuneLevel() = default;
-  virtual const RuneConfig* Rune() const = 0;
+  virtual ~IGivesRune() = default;
+  /// The field that names the rune.
+  virtual const RuneConfig* const& Rune() const = 0;
+};
+
+/// What sets a rune's level, as a reward that offers its greater one.
+class ISetsRuneLevel : public IGivesRune {
+ public:
   /// The authored level, from 0.
   virtual const int& Level() const = 0;
 };

@@ -118,6 +118,46 @@ void WaveRewardConfig::Check() const {
   }
 }
 
+namespace {
+
+/// A reward's card shows its icon and gives what its aspects give: one that shows a rune's icon and gives another rune
+/// puts on the hero a rune that the player did not pick. Of the two, the one that the reward's name and title say less
+/// is the slip.
+void CheckRuneRewardsShowTheirRune() {
+  std::vector<const RuneConfig*> runes;
+  for (const Asset* asset : Assets::Loaded()) {
+    if (const auto* rune = dynamic_cast<const RuneConfig*>(asset)) runes.push_back(rune);
+  }
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* reward = dynamic_cast<const WaveRewardConfig*>(asset);
+    if (!reward || !reward->icon) continue;
+    const LevelAspects& aspects = reward->aspectContainer.levelAspects;
+    for (std::size_t i = 0; i < aspects.size(); ++i) {
+      const auto* giver = dynamic_cast<const IGivesRune*>(aspects[i].get());
+      const RuneConfig* given = giver ? giver->Rune() : nullptr;
+      if (!given || given->Icon() == reward->icon) continue;
+      const auto shown = std::ranges::find(runes, reward->icon, &RuneConfig::Icon);
+      if (shown == runes.end()) continue;
+      const std::string says = reward->Name() + " " + reward->title.Key();
+      const int givenSaid = HowWellNameSays(says, given->Name());
+      const int shownSaid = HowWellNameSays(says, (*shown)->Name());
+      if (givenSaid < shownSaid) {
+        Assets::RefuseValue(&giver->Rune(), fmt::format("aspectContainer.levelAspects.{}.runeConfig", i),
+                            fmt::format("the reward gives {}, but its card shows the icon of {}, which its name and "
+                                        "title say",
+                                        given->Path(), (*shown)->Path()));
+      }
+      Assets::RefuseValue(&reward->icon, "icon",
+                          fmt::format("the card shows the icon of {}, but the reward gives {}{}", (*shown)->Path(),
+                                      given->Path(), givenSaid > shownSaid ? ", which its name and title say" : ""));
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckRuneRewardsShowTheirRune);
+
 void WaveRewardSet::OnLoaded() {
   if (Contains(set, nullptr)) throw ContentError("the set has an empty entry");
 }

@@ -2,7 +2,10 @@
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopService.h"
 #include "app/shop/ShopWindowRequests.h"
+#include "app/shop/SpecialOfferCategory.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Layout.h"
 #include "metagame/shop/GainableControllers.h"
 #include "metagame/shop/LocalizedLeftTime.h"
 #include "metagame/shop/OfferControllers.h"
@@ -15,6 +18,8 @@ namespace metagame {
 class SpecialOfferWindowType final : public Component {
  public:
   SpecialOfferRarity Rarity() const { return rarity; }
+  /// Where its offer's gains are placed, a tile each.
+  const GameObject* TileParent() const { return layoutGroupParent.Get(); }
 
   void Show(const ActiveOfferPtr& offer) {
     _activeOfferDto = offer;
@@ -111,7 +116,40 @@ class SpecialOfferWindow final : public BaseWindow {
   FIELDS_WITH(BaseWindow, Distinct(windowInstances))
 };
 
+namespace {
+
+/// A panel places each gain of its rarity's offers in a tile of its grid, which holds so many: the further ones fall
+/// out of it, over the panel's timer and price. Told at the offer's gains.
+void CheckOffersFitTheirPanels() {
+  std::vector<std::string> faults;  // each once, however many trees hold the panel
+  for (const SpecialOfferWindowType* panel : Scenes::FindWrittenComponents<SpecialOfferWindowType>()) {
+    const auto* grid = panel->TileParent() ? panel->TileParent()->GetComponent<GridLayout>() : nullptr;
+    const std::optional<int> holds = grid ? grid->Holds() : std::nullopt;
+    if (!holds) continue;
+    for (const Asset* asset : Assets::Loaded()) {
+      const auto* category = dynamic_cast<const SpecialOfferCategory*>(asset);
+      if (!category || category->Rarity() != panel->Rarity()) continue;
+      for (const ShopOfferInstruction* offer : category->Instructions()) {
+        if (!offer || std::cmp_less_equal(offer->Terms().shopGainables.size(), *holds)) continue;
+        try {
+          Assets::RefuseValue(&offer->Terms().shopGainables, "shopGainables",
+                              fmt::format("the offer gives {}, and the {} panel's {} has room for {} tiles; the "
+                                          "others would fall out of the panel",
+                                          offer->Terms().shopGainables.size(), EnumName(panel->Rarity()),
+                                          panel->TileParent()->Name(), *holds));
+        } catch (const ContentError& error) {
+          if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
+        }
+      }
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
 REGISTER_TYPE(SpecialOfferWindowType, SpecialOfferWindow);
+REGISTER_CONTENT_CHECK(CheckOffersFitTheirPanels);
 // The window hides every panel of its list and shows the one of the offer's rarity; one left out would stay shown.
 LISTED_BY(SpecialOfferWindowType, SpecialOfferWindow, windowInstances);
 
