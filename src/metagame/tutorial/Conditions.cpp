@@ -544,6 +544,85 @@ void CheckMetaGameHandsPointAtOwnedItems() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// Whether a logic is a hand that locks every button but its own until its step ends.
+bool LocksForHand(const ILogic& logic) {
+  const FieldList fields = Types::Of(logic).fields(logic);
+  const auto allows = fields.Find("allowOtherButtonsToBeClicked");
+  const bool* others = allows ? allows->As<bool>() : nullptr;
+  return fields.Find("handDirection") && !(others && *others);
+}
+
+/// Where a step's complete conditions come from: the document that wrote them, along its "extends", and the "extends"
+/// that took them from there (null where the step writes them itself).
+struct CompleteConditionsSource {
+  std::string document;
+  const Json* extends = nullptr;
+};
+
+CompleteConditionsSource SourceOfCompleteConditions(const TutorialStepBase& step) {
+  const JsonPlace* place = Assets::PlaceWritten(step);
+  CompleteConditionsSource source{place ? Documents::Describe(*place) : std::string()};
+  try {
+    // A circle of "extends" is refused as the step loads.
+    for (const Json* at = place ? Documents::WrittenAt(*place) : nullptr; at && at->IsObject();) {
+      const Json* extends = at->Find("extends");
+      if (at->Find("completeConditions") || !extends || !extends->IsString()) break;
+      source = {extends->AsString(), extends};
+      at = Documents::Find(extends->AsString()).json;
+    }
+  } catch (const ContentError&) {
+  }
+  return source;
+}
+
+/// A hand locks every other button until its step completes, and the next step waits for what its button leads to, so
+/// the step completes on a tap. One whose complete conditions no tap meets ends with them, as by time alone, and the
+/// tutorial goes on where the hand never led. Where a base that writes such conditions serves steps without a hand,
+/// the "extends" that took it for a step with one is to blame, once; else the conditions as written.
+void CheckMetaGameHandsEndOnTap() {
+  std::set<std::string> servesWithoutHand;
+  std::map<std::string, std::pair<std::string, std::vector<std::string>>> faults;
+  std::vector<std::pair<const TutorialStepBase*, std::string>> handSteps;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial || &tutorial->Original() != tutorial) continue;
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      const bool hasHand =
+          std::ranges::any_of(step->Logics(), [](const auto& logic) { return logic && LocksForHand(*logic); });
+      if (hasHand) {
+        handSteps.emplace_back(step, fmt::format("{}: steps.{}", Assets::OriginOf(*tutorial), index));
+      } else {
+        servesWithoutHand.insert(SourceOfCompleteConditions(*step).document);
+      }
+      ++index;
+    }
+  }
+  for (const auto& [step, field] : handSteps) {
+    const auto& conditions = step->CompleteConditions();
+    if (conditions.empty() ||
+        std::ranges::any_of(conditions, [](const auto& condition) { return condition && condition->IsMetByTap(); }))
+      continue;
+    const CompleteConditionsSource source = SourceOfCompleteConditions(*step);
+    const bool atExtends = source.extends && source.extends->Place() && servesWithoutHand.contains(source.document);
+    auto& [taken, steps] = faults[atExtends ? Documents::Describe(*source.extends->Place())
+                                            : PlaceOr(&conditions, field + ".completeConditions")];
+    taken = atExtends ? fmt::format("that it takes from {}", source.document) : "of these";
+    steps.push_back(field);
+  }
+  std::set<std::string> told;
+  for (const auto& [place, fault] : faults) {
+    const auto& [taken, steps] = fault;
+    const std::string which =
+        steps.size() == 1 ? steps.front() : fmt::format("{} and {} more", steps.front(), steps.size() - 1);
+    told.insert(fmt::format(
+        "{}: no complete condition {} is met by a tap, and {} {} a hand that locks every other button, so that the "
+        "step ends without the tap and the tutorial goes on where the hand never led; a step with a hand completes "
+        "on a tap (AnyButtonClicked)",
+        place, taken, which, steps.size() == 1 ? "points" : "point"));
+  }
+  if (!told.empty()) throw ContentError(fmt::format("{}", fmt::join(told, "; ")));
+}
+
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
@@ -634,6 +713,7 @@ void CheckMetaGameStepsFitTheirWindows() {
 
 REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsPointAtOwnedItems);
+REGISTER_CONTENT_CHECK(CheckMetaGameHandsEndOnTap);
 
 REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
 REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);
