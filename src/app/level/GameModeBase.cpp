@@ -17,15 +17,19 @@ FOLDER_HOLDS("config/game-modes", GameModeBase);
 void CheckReachedInMode(const Object& part) {
   const auto* reached = dynamic_cast<const IReachedInMode*>(&part);
   if (!reached) return;
+  if (const GameModeBase* found = LoadedGameMode(reached->ReachedModeId())) reached->CheckReach(*found);
+}
+
+const GameModeBase* LoadedGameMode(GameModeId id) {
   const GameModeBase* found = nullptr;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* mode = dynamic_cast<const GameModeBase*>(asset);
-    if (!mode || &mode->Original() != mode || mode->GetGameModeId() != reached->ReachedModeId()) continue;
+    if (!mode || &mode->Original() != mode || mode->GetGameModeId() != id) continue;
     // Two modes of one id are refused where the second was given it, and which one is meant is not known.
-    if (found) return;
+    if (found) return nullptr;
     found = mode;
   }
-  if (found) reached->CheckReach(*found);
+  return found;
 }
 
 void RefusePastLastLevel(const GameModeBase& mode, const int& levelIndex, std::string_view field) {

@@ -53,6 +53,9 @@ struct IReachedInMode {
 /// Nothing else is checked, nor an id that no mode has or that two have.
 void CheckReachedInMode(const Object& part);
 
+/// The loaded game mode of an id, for a check; null for an id that no mode has or that two have.
+const GameModeBase* LoadedGameMode(GameModeId id);
+
 /// Refuses, at its field, a level's index that counts from 0 and lies past the mode's last level, which play never
 /// reaches.
 void RefusePastLastLevel(const GameModeBase& mode, const int& levelIndex, std::string_view field);

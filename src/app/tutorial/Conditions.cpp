@@ -24,6 +24,7 @@ class AnyButtonClicked final : public EventCondition<BaseCompleteCondition, Butt
                                public IMetaGameContext,
                                public IInGameContext {
   bool IsMetBy(const ButtonClickedEvent&) override { return true; }
+  bool IsMetByTap() const override { return true; }
 };
 
 /// Counts scaled time, so it never ends a step that pauses the game.

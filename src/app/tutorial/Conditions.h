@@ -29,6 +29,8 @@ class IStepCondition {
   /// None unless the condition is met only once a logic has shown something; such a logic must stand in its step or in
   /// one before.
   virtual Shown AwaitsShown() const { return {}; }
+  /// Whether a press of a button meets it, as a step that points a hand at a button must be completed.
+  virtual bool IsMetByTap() const { return false; }
 };
 
 /// These say in which of a step's lists a condition may stand.

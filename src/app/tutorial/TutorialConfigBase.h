@@ -44,6 +44,7 @@ class TutorialConfigBase : public Asset {
   int ActiveStepIndex() const { return _activeStep ? _activeStep->Index() : -1; }
   int LastStepIndex() const { return static_cast<int>(_steps.size()) - 1; }
   const std::vector<std::shared_ptr<ITutorialStartCondition>>& StartConditions() const { return startConditions; }
+  ConditionsMet RequiredStartCondition() const { return requiredStartCondition; }
   const std::vector<TutorialStepBase*>& Steps() const { return _steps; }
 
   void Initialize(ITutorialStartCondition::Report startConditionMet, Callback<ITutorial&> onComplete,

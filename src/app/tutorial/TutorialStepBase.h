@@ -35,6 +35,7 @@ class TutorialStepBase : public Object {
   /// Its conditions and logics.
   std::vector<const Object*> Parts() const;
   const std::vector<std::shared_ptr<IStartCondition>>& StartConditions() const { return startConditions; }
+  const std::vector<std::shared_ptr<ICompleteCondition>>& CompleteConditions() const { return completeConditions; }
   const std::vector<std::shared_ptr<ISkipCondition>>& SkipConditions() const { return skipConditions; }
   const std::vector<std::shared_ptr<ILogic>>& Logics() const { return logics; }
   /// The field, for a check that refuses how its skips are combined.

@@ -371,9 +371,18 @@ std::vector<std::pair<const std::vector<const UnitConfig*>*, std::string_view>> 
   return awaited;
 }
 
+/// Whether a step waits for a wave to end, after which there is the wave's wood.
+bool WaitsForWaveEnd(const TutorialStepBase& step) {
+  return std::ranges::any_of(step.Parts(), [](const Object* part) {
+    return dynamic_cast<const MonstersLeft*>(part) || dynamic_cast<const WaveRewardSelected*>(part);
+  });
+}
+
 /// A level's tutorial waits only for buildings and monsters that its level can make by then: a building that a spot
 /// offers, or the upgrade of one that an earlier step waited for, and a monster that a wave sends. One past them (the
-/// upgraded tower where the first is to be built) leaves the step waiting for ever.
+/// upgraded tower where the first is to be built) leaves the step waiting for ever. A building that a step waits for
+/// before any step waits for a wave to end is paid with the level's starting wood alone: the cheapest of them must
+/// cost no more, or the step asks for what cannot be done until a wave has ended.
 void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
@@ -398,7 +407,8 @@ void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
         return makes.contains(building.UnitId()) ||
                (building.PreviousUpgrade() && awaitedBefore.contains(building.PreviousUpgrade()->UnitId()));
       };
-      for (const TutorialStepBase* step : tutorial->Steps()) {
+      bool isFirstWave = true;
+      for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
         std::vector<const BuildingConfig*> awaitedBuildings;
         for (const auto& [units, field] : AwaitedUnits(*step)) {
           for (const UnitConfig* unit : *units) {
@@ -419,10 +429,30 @@ void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
             }
           }
         }
+        const BuildingConfig* cheapest = nullptr;
+        for (const Object* part : step->Parts()) {
+          const auto* spawned = dynamic_cast<const UnitSpawned*>(part);
+          for (const UnitConfig* unit :
+               spawned && spawned->AwaitedUnits() ? *spawned->AwaitedUnits() : std::vector<const UnitConfig*>()) {
+            const auto* building = dynamic_cast<const BuildingConfig*>(unit);
+            if (building && !dynamic_cast<const TownHouseConfig*>(unit) &&
+                (!cheapest || building->Cost() < cheapest->Cost()))
+              cheapest = building;
+          }
+        }
+        if (isFirstWave && cheapest && cheapest->Cost() > level->initialResources) {
+          Assets::RefuseValue(
+              &level->initialResources, "initialResources",
+              fmt::format("{} wood, and step {} of {} asks before any wave has ended for {}, which "
+                          "costs {}: the player cannot do it until a wave's wood comes",
+                          level->initialResources, index, tutorial->Path(), cheapest->Path(), cheapest->Cost()));
+        }
+        isFirstWave = isFirstWave && !WaitsForWaveEnd(*step);
         for (const BuildingConfig* building : awaitedBuildings) {
           awaitedBefore.insert(building->UnitId());
           if (building->NextUpgrade()) makes.insert(building->NextUpgrade()->UnitId());
         }
+        ++index;
       }
     }
   }

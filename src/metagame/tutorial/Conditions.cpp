@@ -7,8 +7,10 @@
 #include "app/items/DiscoveredItemService.h"
 #include "app/items/Events.h"
 #include "app/items/ItemService.h"
+#include "app/level/LevelConfig.h"
 #include "app/level/LevelExtensions.h"
 #include "app/level/LinearGameMode.h"
+#include "app/reward_drops/RewardDropInstruction.h"
 #include "app/ui/ButtonController.h"
 #include "app/units/ComparisonType.h"
 #include "app/upgrades/UpgradeService.h"
@@ -157,6 +159,14 @@ struct SaveDataComparer {
     return false;
   }
 
+  /// The least number from `low` to `high` that it holds for, if one does.
+  std::optional<int> Least(int low, int high) const {
+    for (int value = low; value <= high; ++value) {
+      if (Compare(value)) return value;
+    }
+    return std::nullopt;
+  }
+
   /// Refuses, at its amount, a comparison that no number from `low` to `high`, all that `counted` can be, meets, or
   /// that every one meets: a comparison that always holds is written Any, and one that does is a slip of its amount.
   void RefuseUnmet(std::string_view field, int low, int high, std::string_view counted) const {
@@ -188,6 +198,50 @@ constexpr int MostAttempts = 1000;
 
 /// Levels count from 0. It fails when the last level played in this run was another mode's.
 class CheckLevelProgressStartCondition final : public TutorialStartCondition, public IReachedInMode {
+ public:
+  /// The item types that the player has surely been given while it holds: the fixed drops of every wave of the levels
+  /// below the one that it makes sure was reached, which have been won, and those of the waves that it makes sure were
+  /// won in the last level played, whichever of the levels that it allows that one is. Null when it never holds, when
+  /// no one mode has its id, or when such a drop names no item type: each is refused where it is written.
+  std::optional<std::set<std::string>> SurelyGainedItems() const {
+    const GameModeBase* mode = LoadedGameMode(gameModeId);
+    if (!mode) return std::nullopt;
+    const std::vector<std::string> known = ItemTypeKind::Known();
+    bool isKnown = true;
+    const auto fixedItems = [&](std::size_t index, int wonWaves) {
+      std::set<std::string> items;
+      const Level* level = mode->Levels()[index];
+      // A fixed item's drop names its item type.
+      for (const auto& instruction :
+           level && level->levelConfig ? level->itemDropInstructions : RewardDropInstructions()) {
+        const auto field = instruction ? Types::Of(*instruction).fields(*instruction).Find("id") : std::nullopt;
+        const ItemTypeName* item = field ? field->As<ItemTypeName>() : nullptr;
+        // One past the level's last wave is refused at its wave, and taken here for the last.
+        const int wave = std::min(instruction ? instruction->MinWave() : 0, level->levelConfig->TotalWaveCount());
+        if (!item || instruction->Amount() == 0 || wave > wonWaves) continue;
+        items.insert(*item);
+        isKnown = isKnown && std::ranges::count(known, *item) > 0;
+      }
+      return items;
+    };
+    const int lastLevel = static_cast<int>(mode->Levels().size()) - 1;
+    const std::optional<int> reached = maxReachedLevel.Least(0, lastLevel);
+    const std::optional<int> wonWaves = waves.Least(0, MostWaves(*mode));
+    if (!reached || !wonWaves || !lastPlayedLevel.Least(0, lastLevel)) return std::nullopt;
+    std::set<std::string> gained;
+    for (int index = 0; index < *reached; ++index) gained.merge(fixedItems(index, MostWaves(*mode)));
+    std::optional<std::set<std::string>> lastPlayed;
+    for (int index = 0; *wonWaves > 0 && index <= lastLevel; ++index) {
+      if (!lastPlayedLevel.Compare(index)) continue;
+      std::set<std::string> items = fixedItems(index, *wonWaves);
+      if (lastPlayed) std::erase_if(*lastPlayed, [&](const std::string& item) { return !items.contains(item); });
+      if (!lastPlayed) lastPlayed = std::move(items);
+    }
+    if (lastPlayed) gained.merge(*lastPlayed);
+    return isKnown ? std::optional(gained) : std::nullopt;
+  }
+
+ private:
   GameModeId ReachedModeId() const override { return gameModeId; }
 
   void CheckReach(const GameModeBase& mode) const override {
@@ -438,6 +492,137 @@ std::string PlaceOr(const void* value, const std::string& fallback) {
   return place ? Documents::Describe(*place) : fallback;
 }
 
+/// The item types that the player surely owns while a tutorial runs, who begins with none: those that its start
+/// conditions make sure of, together, or those that each one does when any of them starts it. Null when that is not
+/// known, for a condition that never holds or that counts a drop of no item type.
+std::optional<std::set<std::string>> SurelyOwnedItems(const TutorialConfig& tutorial) {
+  const bool any = tutorial.RequiredStartCondition() == ConditionsMet::AnyCondition;
+  std::optional<std::set<std::string>> owned;
+  for (const auto& condition : tutorial.StartConditions()) {
+    const auto* progress = dynamic_cast<const CheckLevelProgressStartCondition*>(condition.get());
+    const auto holds = progress ? progress->SurelyGainedItems() : std::set<std::string>();
+    if (!holds && !any) return std::nullopt;
+    if (!holds) continue;
+    std::set<std::string> gained = *holds;
+    if (owned && any) {
+      std::erase_if(*owned, [&](const std::string& item) { return !gained.contains(item); });
+    } else if (owned) {
+      owned->merge(gained);
+    } else {
+      owned = std::move(gained);
+    }
+  }
+  return any && !owned ? std::nullopt : std::optional(owned.value_or(std::set<std::string>()));
+}
+
+/// A hand on an item of a type (`itemTypeId`) points at the tile of one that the player owns; of one that the player
+/// may not have yet when its tutorial runs, there is no tile, and the tutorial ends at that step.
+void CheckMetaGameHandsPointAtOwnedItems() {
+  std::set<std::string> faults;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial || &tutorial->Original() != tutorial) continue;
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      for (std::size_t position = 0; const auto& logic : step->Logics()) {
+        const auto field = logic ? Types::Of(*logic).fields(*logic).Find("itemTypeId") : std::nullopt;
+        const app::ItemTypeName* item = field ? field->As<app::ItemTypeName>() : nullptr;
+        const auto owned = item ? SurelyOwnedItems(*tutorial) : std::nullopt;
+        if (owned && !owned->contains(*item)) {
+          faults.insert(fmt::format(
+              "{}: the player may own no \"{}\" when {} runs: of items, its start conditions make sure {}, so that the "
+              "hand finds no tile to point at and the tutorial ends there",
+              PlaceOr(item,
+                      fmt::format("{}: steps.{}.logics.{}.itemTypeId", Assets::OriginOf(*tutorial), index, position)),
+              *item, tutorial->Path(),
+              owned->empty() ? std::string("of none") : fmt::format("only of {}", fmt::join(*owned, ", "))));
+        }
+        ++position;
+      }
+      ++index;
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+/// Whether a logic is a hand that locks every button but its own until its step ends.
+bool LocksForHand(const ILogic& logic) {
+  const FieldList fields = Types::Of(logic).fields(logic);
+  const auto allows = fields.Find("allowOtherButtonsToBeClicked");
+  const bool* others = allows ? allows->As<bool>() : nullptr;
+  return fields.Find("handDirection") && !(others && *others);
+}
+
+/// Where a step's complete conditions come from: the document that wrote them, along its "extends", and the "extends"
+/// that took them from there (null where the step writes them itself).
+struct CompleteConditionsSource {
+  std::string document;
+  const Json* extends = nullptr;
+};
+
+CompleteConditionsSource SourceOfCompleteConditions(const TutorialStepBase& step) {
+  const JsonPlace* place = Assets::PlaceWritten(step);
+  CompleteConditionsSource source{place ? Documents::Describe(*place) : std::string()};
+  try {
+    // A circle of "extends" is refused as the step loads.
+    for (const Json* at = place ? Documents::WrittenAt(*place) : nullptr; at && at->IsObject();) {
+      const Json* extends = at->Find("extends");
+      if (at->Find("completeConditions") || !extends || !extends->IsString()) break;
+      source = {extends->AsString(), extends};
+      at = Documents::Find(extends->AsString()).json;
+    }
+  } catch (const ContentError&) {
+  }
+  return source;
+}
+
+/// A hand locks every other button until its step completes, and the next step waits for what its button leads to, so
+/// the step completes on a tap. One whose complete conditions no tap meets ends with them, as by time alone, and the
+/// tutorial goes on where the hand never led. Where a base that writes such conditions serves steps without a hand,
+/// the "extends" that took it for a step with one is to blame, once; else the conditions as written.
+void CheckMetaGameHandsEndOnTap() {
+  std::set<std::string> servesWithoutHand;
+  std::map<std::string, std::pair<std::string, std::vector<std::string>>> faults;
+  std::vector<std::pair<const TutorialStepBase*, std::string>> handSteps;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial || &tutorial->Original() != tutorial) continue;
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      const bool hasHand =
+          std::ranges::any_of(step->Logics(), [](const auto& logic) { return logic && LocksForHand(*logic); });
+      if (hasHand) {
+        handSteps.emplace_back(step, fmt::format("{}: steps.{}", Assets::OriginOf(*tutorial), index));
+      } else {
+        servesWithoutHand.insert(SourceOfCompleteConditions(*step).document);
+      }
+      ++index;
+    }
+  }
+  for (const auto& [step, field] : handSteps) {
+    const auto& conditions = step->CompleteConditions();
+    if (conditions.empty() ||
+        std::ranges::any_of(conditions, [](const auto& condition) { return condition && condition->IsMetByTap(); }))
+      continue;
+    const CompleteConditionsSource source = SourceOfCompleteConditions(*step);
+    const bool atExtends = source.extends && source.extends->Place() && servesWithoutHand.contains(source.document);
+    auto& [taken, steps] = faults[atExtends ? Documents::Describe(*source.extends->Place())
+                                            : PlaceOr(&conditions, field + ".completeConditions")];
+    taken = atExtends ? fmt::format("that it takes from {}", source.document) : "of these";
+    steps.push_back(field);
+  }
+  std::set<std::string> told;
+  for (const auto& [place, fault] : faults) {
+    const auto& [taken, steps] = fault;
+    const std::string which =
+        steps.size() == 1 ? steps.front() : fmt::format("{} and {} more", steps.front(), steps.size() - 1);
+    told.insert(fmt::format(
+        "{}: no complete condition {} is met by a tap, and {} {} a hand that locks every other button, so that the "
+        "step ends without the tap and the tutorial goes on where the hand never led; a step with a hand completes "
+        "on a tap (AnyButtonClicked)",
+        place, taken, which, steps.size() == 1 ? "points" : "point"));
+  }
+  if (!told.empty()) throw ContentError(fmt::format("{}", fmt::join(told, "; ")));
+}
+
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
@@ -527,6 +712,8 @@ void CheckMetaGameStepsFitTheirWindows() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
+REGISTER_CONTENT_CHECK(CheckMetaGameHandsPointAtOwnedItems);
+REGISTER_CONTENT_CHECK(CheckMetaGameHandsEndOnTap);
 
 REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
 REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);
