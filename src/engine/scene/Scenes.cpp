@@ -464,6 +464,77 @@ void CheckOwnersListEachTheyLayOut() {
 
 REGISTER_CONTENT_CHECK(CheckOwnersListEachTheyLayOut);
 
+struct Driven {
+  std::string component;
+  bool (*isComponent)(const Component&);
+};
+
+std::vector<Driven>& DrivenThroughFields() {
+  static std::vector<Driven> declared;
+  return declared;
+}
+
+/// Whether an object is made, through the "extends" of its templates, from one whose "extends" is told at `blamed`.
+bool IsMadeThrough(const GameObject& object, const std::set<std::string>& blamed) {
+  const JsonPlace* place = Assets::PlaceWritten(object);
+  const Json* at = place ? Documents::WrittenAt(*place) : nullptr;
+  for (std::size_t steps = 0; steps < 64 && at; ++steps) {
+    const Json* extends = at->IsString() ? at : at->IsObject() ? at->Find("extends") : nullptr;
+    if (!extends || !extends->IsString()) return false;
+    if (extends != at && extends->Place() && blamed.contains(Documents::Describe(*extends->Place()))) return true;
+    try {
+      at = Documents::Find(extends->AsString()).json;
+    } catch (const ContentError&) {
+      return false;
+    }
+  }
+  return false;
+}
+
+/// Each component of a class that what names it drives, in every template and scene, is named by a field. One that a
+/// template brought through an "extends" of another kind is told there, once for every object made from it.
+void CheckFieldsNameWhatTheyDrive() {
+  std::set<std::string> blamed;
+  std::vector<std::string> faults;
+  std::vector<std::pair<const GameObject*, std::string>> unblamed;
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    for (const Component* component : root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+      const GameObject& object = component->GetGameObject();
+      if (&object == root || TreeLoader::IsNamedByAField(*component) ||
+          std::ranges::none_of(DrivenThroughFields(), [&](const Driven& d) { return d.isComponent(*component); }))
+        continue;
+      // One of a class that an owner lists is told by the owners' checks: at the list that leaves it out.
+      const auto isOwned = [&](bool (*isOwner)(const Component&)) {
+        for (const Transform* above = &object.GetTransform(); above; above = above->Parent()) {
+          const auto& components = above->GetGameObject().Components();
+          if (std::ranges::any_of(components, [&](const auto& c) { return isOwner(*c); })) return true;
+        }
+        return false;
+      };
+      if (std::ranges::any_of(Listings(), [&](const Listing& l) { return l.isComponent(*component); }) ||
+          std::ranges::any_of(EachListings(),
+                              [&](const EachListed& l) { return l.isComponent(*component) && isOwned(l.isOwner); }))
+        continue;
+      const std::string need =
+          fmt::format("its {} does nothing of itself, and no field names it, through which something would drive it",
+                      TypeName(typeid(*component)));
+      if (auto slipped = AtExtendsThatBrought(*component, fmt::format("{}: {}", object.Path(), need))) {
+        if (blamed.insert(slipped->first).second) faults.push_back(std::move(slipped->second));
+        continue;
+      }
+      unblamed.emplace_back(&object, fmt::format("{}: {}", WherePlaced(object), need));
+    }
+  }
+  Faults told;
+  for (std::string& fault : faults) told.Tell(std::move(fault));
+  for (auto& [object, fault] : unblamed) {
+    if (!IsMadeThrough(*object, blamed)) told.Tell(std::move(fault));
+  }
+  told.ThrowIfAny<ContentError>();
+}
+
+REGISTER_CONTENT_CHECK(CheckFieldsNameWhatTheyDrive);
+
 struct MadeWith {
   std::string owner;
   std::string field;
@@ -534,6 +605,10 @@ void Scenes::RequireListed(std::string owner, std::string field, bool (*isCompon
                            bool (*isOwner)(const Component&),
                            bool (*lists)(const Component& owner, const Component& component)) {
   Listings().push_back({std::move(owner), std::move(field), isComponent, isOwner, lists});
+}
+
+void Scenes::RequireNamed(std::string component, bool (*isComponent)(const Component&)) {
+  DrivenThroughFields().push_back({std::move(component), isComponent});
 }
 
 void Scenes::RequireEachListed(

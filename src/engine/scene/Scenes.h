@@ -80,6 +80,14 @@ enum class LoadMode { Single, Additive };
         return std::ranges::any_of(*listed, [&](const Ref<Class>& entry) { return entry.Get() == &c; }); \
       }))
 
+/// Declares that a component of `Class` does nothing of itself: what names it in a field drives it, as a card fills its
+/// buy button with the unit that it upgrades, or listens to it, as to a toggle. content-check refuses, in every
+/// template and scene, one that no field names, against the object that put it there; one at a template's own root is a
+/// part, which the files that place it answer for.
+#define DRIVEN_THROUGH_A_FIELD(Class)          \
+  RUN_AT_START(::engine::Scenes::RequireNamed( \
+      #Class, [](const Component& c) { return dynamic_cast<const Class*>(&c) != nullptr; }))
+
 /// Declares that an `Owner` lays out or fills, in the order of its `field`, a list of Refs, every component of `Class`
 /// below it, as the deck fills its cards or an offer its views: one that the list leaves out stays blank, or shows its
 /// placeholder. content-check refuses, at that field of every template and scene, a list that leaves one out, naming
@@ -135,6 +143,8 @@ void Require(std::string scene, std::string object, std::string component,
 void RequireListed(std::string owner, std::string field, bool (*isComponent)(const Component&),
                    bool (*isOwner)(const Component&),
                    bool (*lists)(const Component& owner, const Component& component));
+
+void RequireNamed(std::string component, bool (*isComponent)(const Component&));
 
 void RequireEachListed(std::string owner, std::string field, std::string what, bool (*isComponent)(const Component&),
                        bool (*isOwner)(const Component&),

@@ -119,9 +119,10 @@ Vec2 ReadScale(const Json& json, const Transform& transform) {
   return scale;
 }
 
-/// The objects that a field of a loaded tree names: what code grows, moves or shows, as a damage number.
-std::unordered_set<const GameObject*>& NamedByFields() {
-  static auto* named = new std::unordered_set<const GameObject*>;
+/// The objects that a field of a loaded tree names, and the components that it names of them: what code grows, moves or
+/// shows, as a damage number, and what it drives, as a card's buy button.
+std::unordered_set<const Object*>& NamedByFields() {
+  static auto* named = new std::unordered_set<const Object*>;
   return *named;
 }
 
@@ -964,6 +965,7 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
                                        : detail::ReadInlineTemplate(json, reader);
   NamedByFields().insert(&object);
   if (Object* part = PartOf(object, fits, label)) {
+    NamedByFields().insert(part);
     // A field of the component itself, and not an entry of a list or a part of a value written in place.
     Reading* reading = CurrentReading();
     if (reading && reader.object == &reading->component->GetGameObject() && reader.path.size() == reading->depth + 1)
@@ -1116,6 +1118,8 @@ bool TreeLoader::LacksPart(const std::string& path, bool (*fits)(Object&), const
 }
 
 bool TreeLoader::IsNamedByAField(const GameObject& object) { return NamedByFields().contains(&object); }
+
+bool TreeLoader::IsNamedByAField(const Component& component) { return NamedByFields().contains(&component); }
 
 void TreeLoader::DeclareMadeFrom(std::string field, std::function<bool(const Component&)> isOwner) {
   MadeFromFields().emplace_back(std::move(field), std::move(isOwner));

@@ -77,6 +77,9 @@ class TreeLoader {
   /// Whether a field of a loaded tree names the object, or a part of it: through such a field the code drives it.
   static bool IsNamedByAField(const GameObject& object);
 
+  /// Whether a field of a loaded tree names the component itself, as a Ref to its class does.
+  static bool IsNamedByAField(const Component& component);
+
   /// A child that a null removed from a loaded tree, where it would be: below `parent`, by the name `child`.
   struct Removal {
     const JsonPlace* null = nullptr;

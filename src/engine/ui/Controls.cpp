@@ -1,6 +1,7 @@
 #include "engine/ui/Controls.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +14,9 @@ constexpr float TallestPressedFace = 900.f;
 }  // namespace
 
 REGISTER_TYPE(Button, Toggle, Slider);
+// A toggle or a slider changes nothing but its looks unless what names it follows it.
+DRIVEN_THROUGH_A_FIELD(Toggle);
+DRIVEN_THROUGH_A_FIELD(Slider);
 
 bool Control::AcceptsInput() const { return interactable && IsLive() && CanvasGroup::AllowInteraction(GetTransform()); }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/TreeLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -152,8 +153,52 @@ void CheckScreenCatchersLieBeneathButtons() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// What a scene's cover lets through at most of what lies beneath, as a pop-up's dimmer lets half of a screen through.
+constexpr float CoverShowing = 0.5f;
+
+/// A picture over all of a screen's canvas that a scene shows as it begins hides the world, or what else lies beneath,
+/// until the code hides it, as it fades a window's CanvasGroup or hides a loading screen that its field names: one
+/// that nothing fades or names, nor one above it, stays for good. One that an "extends" of another kind brought, as the
+/// tutorial's canvas made a dimmer, is told at that "extends".
+void CheckScenesShowNoCoverForGood() {
+  std::vector<std::string> faults;
+  for (const std::string& path : Assets::List("scenes")) {
+    const GameObject& root = Assets::Load<GameObject>(path);
+    for (const Image* image : root.GetComponentsInChildren<Image>(/*includeInactive=*/true)) {
+      const Canvas* canvas = Canvas::RootOf(image->GetTransform());
+      if (!image->IsEnabled() || !canvas || canvas->Mode() == CanvasMode::World ||
+          !FillsCanvas(image->GetTransform(), *canvas))
+        continue;
+      // What fades it, or names it, shows and hides it: a window's CanvasGroup, a loading screen's field.
+      bool isDriven = image->Alpha() <= CoverShowing;
+      for (const Transform* above = &image->GetTransform(); above && !isDriven; above = above->Parent()) {
+        const GameObject& at = above->GetGameObject();
+        isDriven = !at.IsActiveSelf() || at.GetComponent<CanvasGroup>() || TreeLoader::IsNamedByAField(at);
+      }
+      if (isDriven) continue;
+      const GameObject& object = image->GetGameObject();
+      const std::string need = fmt::format(
+          "its picture covers all of the screen as {} begins, and nothing fades or names it, nor an object above it, "
+          "through which the code would hide it: what lies beneath stays covered",
+          path);
+      try {
+        TreeLoader::ThrowIfMadeOfAnotherKind(
+            object, [](GameObject& restored) { return !restored.GetTransform().GetComponent<Image>(); },
+            fmt::format("{}: {}", object.Path(), need));
+      } catch (const LocatedError& error) {
+        faults.push_back(error.what());
+        continue;
+      }
+      const std::string written = Assets::WhereWritten(object);
+      faults.push_back(fmt::format("{}: {}", written.empty() ? object.Path() : written, need));
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckScreenCatchersLieBeneathButtons);
+REGISTER_CONTENT_CHECK(CheckScenesShowNoCoverForGood);
 
 }  // namespace engine

@@ -18,6 +18,7 @@ REGISTER_TYPE(ObjectiveController, ObjectiveListController, LoginObjectiveContro
               ObjectiveChestController);
 // Each chest of the chain shows the step of its place in the list.
 LISTS_EACH(ChestController, ObjectiveChestController, chestController, "chest");
+DRIVEN_THROUGH_A_FIELD(ChestController);
 // A list's rows are claimed through their own button, which nothing else wires: a login day's is its tile's.
 MAKES_WITH(ObjectiveListController, objectiveControllerTemplate, ObjectiveController, claimButton, ButtonController,
            "through which alone the list's rows are claimed");

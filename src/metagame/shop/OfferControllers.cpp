@@ -19,6 +19,8 @@
 namespace metagame {
 
 REGISTER_TYPE(BonusBadgeController, OfferController, ColoredOfferController, PopUpOfferController);
+// Its category or window gives it its offer.
+DRIVEN_THROUGH_A_FIELD(OfferController);
 // A card fills the views and prices that it lists, a pop-up each view for its kind of gainable by its place; one
 // left out would keep its placeholder, or leave its kind to another view.
 LISTS_EACH(GainableControllerBase, OfferController, gainableControllers, "gainable view");

@@ -11,6 +11,8 @@
 namespace metagame {
 
 REGISTER_TYPE(BuyUnitUpgradeButtonController, BuyItemUpgradeButtonController);
+// Its card or window gives it what it upgrades.
+DRIVEN_THROUGH_A_FIELD(BuyUpgradeButtonController);
 
 void BuyUpgradeButtonController::OnEnable() {
   BuyButtonController::OnEnable();
