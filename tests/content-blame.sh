@@ -747,6 +747,8 @@ rows=(
   'config/items/types.json: night-bow: rarityItemConfigs: config/items/night-bow/*: there is no asset below config/items/night-bow, but there is config/items/night_bow.json, which differs from it only in the marks between words'
   'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/hunter-bow"'
   'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
+  'templates/sdk/no-internet-window.json' '"extends": "templates/sdk/_button", "anchor": "bottom"' '"extends": "templates/sdk/canvas", "anchor": "bottom"'
+  'templates/sdk/no-internet-window.json: Panel.Retry.extends: templates/sdk/canvas is a canvas, which holds templates/sdk/no-internet-window, which holds this object'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
