@@ -749,6 +749,8 @@ rows=(
   'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
   'templates/sdk/no-internet-window.json' '"extends": "templates/sdk/_button", "anchor": "bottom"' '"extends": "templates/sdk/canvas", "anchor": "bottom"'
   'templates/sdk/no-internet-window.json: Panel.Retry.extends: templates/sdk/canvas is a canvas, which holds templates/sdk/no-internet-window, which holds this object'
+  'config/items/ranger-cape.json' '"rare": { "extends": "config/items/bases/_cape-rare" },' ''
+  'config/items/ranger-cape.json: assets: there is no asset "config/items/ranger-cape/rare": it has no entry "rare"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -719,6 +719,34 @@ std::vector<std::string> Assets::List(std::string_view folder) {
   return paths;
 }
 
+namespace {
+
+/// How many bundles beside the one of a folder, of those that hold an entry of a name that it holds too, there are,
+/// when each gives the entry `name` that it lacks and they are more than one; else 0. Then the entry was dropped from
+/// that bundle, more likely than a field that names it, as a rarity from one item of many, strayed.
+std::size_t BundlesGiving(std::string_view folder, const Json& bundle, const std::string& name) {
+  std::size_t giving = 0;
+  for (const std::string& file : Assets::ListFiles(ParentOf(folder))) {
+    const std::string_view other = std::string_view(file).substr(0, file.size() - 5);
+    if (!file.ends_with(".json") || other == folder || ParentOf(other) != ParentOf(folder)) continue;
+    const Json* parsed = nullptr;
+    try {
+      parsed = FindParsed(other);
+    } catch (const ContentError&) {
+      continue;
+    }
+    const Json* entries = parsed && parsed->IsObject() ? parsed->Find("assets") : nullptr;
+    if (!entries || !entries->IsObject() ||
+        std::ranges::none_of(bundle.AsObject(), [&](const auto& entry) { return entries->Find(entry.first); }))
+      continue;
+    if (!entries->Find(name)) return 0;
+    ++giving;
+  }
+  return giving > 1 ? giving : 0;
+}
+
+}  // namespace
+
 Documents::Document Documents::Find(const std::string& path) {
   const Json* json = FindParsed(path);
   if (json && !json->Find("assets")) return {json, path + ".json"};
@@ -741,6 +769,15 @@ Documents::Document Documents::Find(const std::string& path) {
     if (const Json* entry = bundle->Find(name)) return {entry, fmt::format("{}.json: {}", folder, name)};
   }
   ContentError missing(fmt::format("there is no asset \"{}\"", path));
+  if (const Json* bundle = file ? file->Find("assets") : nullptr; bundle && bundle->IsObject()) {
+    const std::string name = path.substr(folder.size() + 1);
+    if (const std::size_t beside = BundlesGiving(folder, *bundle, name)) {
+      throw LocatedError(fmt::format("{}.json: assets", folder),
+                         fmt::format("{}: it has no entry \"{}\", which each of the {} bundles beside it that hold "
+                                     "entries of its names gives",
+                                     missing.what(), name, beside));
+    }
+  }
   // Neither its file nor a bundle of its folder is there: the file that would hold it is the bundle, when nothing is
   // below the folder either.
   if (!file && !FindParsed(path)) {
