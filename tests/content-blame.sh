@@ -766,6 +766,14 @@ rows=(
   'config/items/types.json: night-bow: rarityItemConfigs: config/items/night-bow/*: there is no asset below config/items/night-bow, but there is config/items/night_bow.json, which differs from it only in the marks between words'
   'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/hunter-bow"'
   'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
+  'templates/sdk/no-internet-window.json' '"extends": "templates/sdk/_button", "anchor": "bottom"' '"extends": "templates/sdk/canvas", "anchor": "bottom"'
+  'templates/sdk/no-internet-window.json: Panel.Retry.extends: templates/sdk/canvas is a canvas, which holds templates/sdk/no-internet-window, which holds this object'
+  'config/items/ranger-cape.json' '"rare": { "extends": "config/items/bases/_cape-rare" },' ''
+  'config/items/ranger-cape.json: assets: there is no asset "config/items/ranger-cape/rare": it has no entry "rare"'
+  'templates/windows/buy-offer.json' '"Frame": { "size": [900, 900] }' '"Frame": { "size": [900, 0] }'
+  'templates/windows/buy-offer.json: Frame.size.1: the height 0 leaves too little for the margins of buy-offer/Frame/Content'
+  'templates/meta-game/play-button.json' '"extends": "templates/ui/button/play"' '"extends": "templates/meta-game/tab"'
+  'templates/meta-game/play-button.json: extends: templates/meta-game/tab beside this template is a kind of its own and no base'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -319,16 +319,36 @@ std::vector<std::string> ExtendedBy(const Json& json) {
   return documents;
 }
 
-/// The name, as the loader writes it, of a child at any depth of a tree that is made from `path`, or nothing.
-std::optional<std::string> ChildMadeFrom(const Json& tree, const std::string& path) {
+/// A child at any depth of a tree that is made from `path`: its name, as the loader writes it, and the "extends" (or
+/// the path written as the child) that makes it so.
+struct MadeChild {
+  std::string name;
+  const Json* extends = nullptr;
+};
+
+std::optional<MadeChild> ChildMadeFrom(const Json& tree, const std::string& path) {
   const Json* children = tree.IsObject() ? tree.Find("children") : nullptr;
   if (!children || !children->IsObject()) return std::nullopt;
   for (const auto& [name, child] : children->AsObject()) {
     const Json* extends = child.IsObject() ? child.Find("extends") : &child;
-    if (extends && extends->IsString() && extends->AsString() == path) return name;
-    if (const auto deeper = ChildMadeFrom(child, path)) return name + '.' + *deeper;
+    if (extends && extends->IsString() && extends->AsString() == path) return MadeChild{name, extends};
+    if (auto deeper = ChildMadeFrom(child, path)) return MadeChild{name + '.' + deeper->name, deeper->extends};
   }
   return std::nullopt;
+}
+
+/// Whether a template is a canvas, the whole screen that holds windows, by a "Canvas" of its own root or its bases'.
+bool IsCanvas(const std::string& path) {
+  std::vector<std::string> chain = ExtendedBy(Json(path));
+  chain.insert(chain.begin(), path);
+  return std::ranges::any_of(chain, [](const std::string& document) {
+    try {
+      const Json* json = Documents::Find(document).json;
+      return json->IsObject() && json->Find("Canvas");
+    } catch (const ContentError&) {
+      return false;
+    }
+  });
 }
 
 /// Whether a template's "extends" at a base takes another kind than the templates beside it in its folder or bundle
@@ -364,18 +384,37 @@ void RefuseCircle(std::vector<std::string> circle) {
   std::vector<Link> links;
   // The link that a child closes, by its index, and the child's name.
   std::optional<std::pair<std::size_t, std::string>> held;
+  // Each link that a child closes, by its index, with the child.
+  std::vector<std::pair<std::size_t, MadeChild>> children;
   for (std::size_t i = 0; i < circle.size(); ++i) {
     const std::string& to = circle[(i + 1) % circle.size()];
     const Json& document = *Documents::Find(circle[i]).json;
     const Json* written = document.Find("extends");
     if (!written || !written->IsString() || written->AsString() != to || !written->Place()) {
-      std::optional<std::string> child = ChildMadeFrom(document, to);
-      if (held || !child || circle.size() < 2) return;
-      held.emplace(i, std::move(*child));
+      std::optional<MadeChild> child = ChildMadeFrom(document, to);
+      if (!child || circle.size() < 2) return;
+      held.emplace(i, child->name);
+      children.emplace_back(i, std::move(*child));
       links.push_back({&circle[i], &to, {}});
       continue;
     }
     links.push_back({&circle[i], &to, Documents::Describe(*written->Place())});
+  }
+  // Where children close the circle, holding a window is how a canvas is made, and the child made from a canvas, as a
+  // window's button made from the screen's canvas that holds the window, closed it: that one alone.
+  if (children.size() > 1) {
+    const auto isOfCanvas = [&](const auto& child) { return IsCanvas(*links[child.first].to); };
+    if (std::ranges::count_if(children, isOfCanvas) != 1) return;
+    const auto& [index, child] = *std::ranges::find_if(children, isOfCanvas);
+    if (!child.extends->Place()) return;
+    const std::string& canvas = *links[index].to;
+    std::vector<std::string> through;
+    for (std::size_t i = (index + 1) % links.size(); i != index; i = (i + 1) % links.size())
+      through.push_back(fmt::format(", which holds {}", *links[i].to));
+    throw LocatedError(Documents::Describe(*child.extends->Place()),
+                       fmt::format("{} is a canvas{}, which holds this object, {}: it would hold itself again and "
+                                   "again; extend a base without it",
+                                   canvas, fmt::join(through, ""), child.name));
   }
   if (held) {
     const std::size_t count = links.size();
@@ -680,6 +719,34 @@ std::vector<std::string> Assets::List(std::string_view folder) {
   return paths;
 }
 
+namespace {
+
+/// How many bundles beside the one of a folder, of those that hold an entry of a name that it holds too, there are,
+/// when each gives the entry `name` that it lacks and they are more than one; else 0. Then the entry was dropped from
+/// that bundle, more likely than a field that names it, as a rarity from one item of many, strayed.
+std::size_t BundlesGiving(std::string_view folder, const Json& bundle, const std::string& name) {
+  std::size_t giving = 0;
+  for (const std::string& file : Assets::ListFiles(ParentOf(folder))) {
+    const std::string_view other = std::string_view(file).substr(0, file.size() - 5);
+    if (!file.ends_with(".json") || other == folder || ParentOf(other) != ParentOf(folder)) continue;
+    const Json* parsed = nullptr;
+    try {
+      parsed = FindParsed(other);
+    } catch (const ContentError&) {
+      continue;
+    }
+    const Json* entries = parsed && parsed->IsObject() ? parsed->Find("assets") : nullptr;
+    if (!entries || !entries->IsObject() ||
+        std::ranges::none_of(bundle.AsObject(), [&](const auto& entry) { return entries->Find(entry.first); }))
+      continue;
+    if (!entries->Find(name)) return 0;
+    ++giving;
+  }
+  return giving > 1 ? giving : 0;
+}
+
+}  // namespace
+
 Documents::Document Documents::Find(const std::string& path) {
   const Json* json = FindParsed(path);
   if (json && !json->Find("assets")) return {json, path + ".json"};
@@ -702,6 +769,15 @@ Documents::Document Documents::Find(const std::string& path) {
     if (const Json* entry = bundle->Find(name)) return {entry, fmt::format("{}.json: {}", folder, name)};
   }
   ContentError missing(fmt::format("there is no asset \"{}\"", path));
+  if (const Json* bundle = file ? file->Find("assets") : nullptr; bundle && bundle->IsObject()) {
+    const std::string name = path.substr(folder.size() + 1);
+    if (const std::size_t beside = BundlesGiving(folder, *bundle, name)) {
+      throw LocatedError(fmt::format("{}.json: assets", folder),
+                         fmt::format("{}: it has no entry \"{}\", which each of the {} bundles beside it that hold "
+                                     "entries of its names gives",
+                                     missing.what(), name, beside));
+    }
+  }
   // Neither its file nor a bundle of its folder is there: the file that would hold it is the bundle, when nothing is
   // below the folder either.
   if (!file && !FindParsed(path)) {

@@ -153,8 +153,9 @@ std::map<std::string, TreeLoader::LackedPart, std::less<>>& LackedParts() {
 /// On an axis that stretches, "margin" places the rect; on one that does not, "size" does.
 /// `parentWritten` says on which axes the parent's size is one that content wrote, rather than a screen's or the
 /// default: it gave a "size" there, or stretches in a parent whose size it wrote. It gives the same for this rect.
-std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& reader,
-                              std::array<bool, 2> parentWritten) {
+/// `parentSize` is the "size" that the parent was given, or null.
+std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& reader, std::array<bool, 2> parentWritten,
+                              const Json* parentSize) {
   const auto read = [&](const char* key, auto parse, auto fallback) {
     const Json* given = Given(json, key);
     if (!given) return fallback;
@@ -207,10 +208,19 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
                                          rect.GetGameObject().Path(), anchor->Dump(), FileOf(*anchor->Place()),
                                          given->Dump())));
         }
-        throw ContentError(
+        const std::string fault =
             fmt::format("the anchor {} of {} stretches this object over its parent, so its size says "
                         "nothing there: the margins place it",
-                        anchor->Dump(), FileOf(*anchor->Place())));
+                        anchor->Dump(), FileOf(*anchor->Place()));
+        // Anchors that a template beside this one gave, a kind of its own that was taken for a base, are its own
+        // parts doing wrong here: that "extends" is to blame.
+        const Json* took = Documents::ExtendsOfSibling(FileOf(*given->Place()));
+        if (took && (took->AsString() == FileOf(*anchor->Place()) ||
+                     std::ranges::count(Documents::TemplatesBelow(*Documents::Find(took->AsString()).json),
+                                        FileOf(*anchor->Place())))) {
+          throw LocatedError(Documents::Describe(*took->Place()), Documents::KindSlip{took}.Describe(fault));
+        }
+        throw ContentError(fault);
       });
     }
   }
@@ -249,11 +259,21 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
         TreeLoader(reader).Build("restored", resolved);
         return true;
       };
+      // Whether the margins fit the template that wrote them, which builds alone.
+      const auto fitsItsTemplate = [&] {
+        try {
+          return given->Place() && Documents::Builds(Documents::ResolveTree(Json(std::string(FileOf(*given->Place())))));
+        } catch (const std::runtime_error&) {
+          return false;
+        }
+      };
       const auto throwIfSlipped = [&](const Transform& above) {
         const JsonPlace* place = Assets::PlaceWritten(above.GetGameObject());
         const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
         const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, builds) : std::nullopt;
-        if (slip && !slip->isInPlace && slip->extends->Place()) {
+        // Margins that a template writes and fits are not what its own base brought.
+        if (slip && !slip->isInPlace && slip->extends->Place() &&
+            !(given->Place() && FileOf(*slip->extends->Place()) == FileOf(*given->Place()) && fitsItsTemplate())) {
           throw LocatedError(Documents::Describe(*slip->extends->Place()),
                              slip->Describe(fmt::format("{}: {}", rect.GetGameObject().Path(), fault)));
         }
@@ -284,6 +304,21 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       std::vector<const Transform*> aboves;
       for (const Transform* above = rect.Parent(); above; above = above->Parent()) aboves.push_back(above);
       for (const Transform* above : aboves | std::views::reverse) throwIfSlipped(*above);
+      // Margins that fit the template that wrote them, which builds alone, cross in a size that another file wrote
+      // over the parent, where it takes no template: that size is too small for them.
+      const Json* sizer = parentSize && parentSize->Place() && parentSize->Place()->parent
+                              ? Documents::WrittenAt(*parentSize->Place()->parent)
+                              : nullptr;
+      if (given->Place() && sizer && sizer->IsObject() && !sizer->Find("extends") &&
+          FileOf(*parentSize->Place()) != FileOf(*given->Place()) && fitsItsTemplate()) {
+        const Json* number = parentSize->IsArray() && parentSize->AsArray().size() == 2
+                                 ? &parentSize->AsArray()[static_cast<std::size_t>(axis)]
+                                 : parentSize;
+        throw LocatedError(Documents::Describe(*(number->Place() ? number : parentSize)->Place()),
+                           fmt::format("the {} {} leaves too little for the margins of {}: {}",
+                                       axis == 0 ? "width" : "height", rect.Parent()->AsRect()->Size()[axis],
+                                       rect.GetGameObject().Path(), fault));
+      }
       throw ContentError(fault);
     });
   }
@@ -646,9 +681,12 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
   }
   if (isRect) {
     const auto parentWritten = parent ? _writtenSizes.find(parent) : _writtenSizes.end();
+    const auto parentSize = parent ? _givenSizes.find(parent) : _givenSizes.end();
+    _givenSizes[&object.GetTransform()] = Given(json, "size");
     _writtenSizes[&object.GetTransform()] =
         PlaceRect(object.GetRect(), json, _reader,
-                  parentWritten != _writtenSizes.end() ? parentWritten->second : std::array<bool, 2>{});
+                  parentWritten != _writtenSizes.end() ? parentWritten->second : std::array<bool, 2>{},
+                  parentSize != _givenSizes.end() ? parentSize->second : nullptr);
   }
 
   for (const auto& [key, value] : json.AsObject()) {

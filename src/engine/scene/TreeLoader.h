@@ -204,6 +204,8 @@ class TreeLoader {
   std::vector<Unread> _unread;
   /// For each rect built, on which axes content wrote its size (PlaceRect).
   std::map<const Transform*, std::array<bool, 2>> _writtenSizes;
+  /// For each rect built, the "size" that its resolved tree gives, or null.
+  std::map<const Transform*, const Json*> _givenSizes;
 
   /// Every scale that content wrote, with its object.
   struct WrittenScale {
