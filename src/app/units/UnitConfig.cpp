@@ -83,8 +83,7 @@ void RefuseClassLeftToKind(const UnitConfig& config, const std::string& message)
   for (const std::string& path : Assets::List("config/units")) {
     const std::vector<const Json*> theirs = MadeFrom(path);
     const auto shared = std::ranges::find(theirs, *writer);
-    if (shared == theirs.end() || std::ranges::count(theirs, *kind) ||
-        std::any_of(theirs.begin(), shared, writesType))
+    if (shared == theirs.end() || std::ranges::count(theirs, *kind) || std::any_of(theirs.begin(), shared, writesType))
       continue;
     const auto given = std::ranges::find_if(theirs, [](const Json* json) { return !TemplateGiven(*json).empty(); });
     if (given == theirs.end()) continue;
@@ -95,9 +94,9 @@ void RefuseClassLeftToKind(const UnitConfig& config, const std::string& message)
       continue;
     }
     if (!controller || !controller->TakenConfig().fits(config.Original())) continue;
-    throw LocatedError(fmt::format("{}: type", Documents::Describe(*(*kind)->Place())),
-                       fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*typePlace),
-                                   path, message));
+    throw LocatedError(
+        fmt::format("{}: type", Documents::Describe(*(*kind)->Place())),
+        fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*typePlace), path, message));
   }
 }
 

@@ -136,9 +136,10 @@ void CheckEventsScreenShowsTheEventsChest() {
       Assets::RefuseValue(&id, "EventsScreen.objectiveGroupId", fmt::format("the group \"{}\" {}", id, why));
     };
     if (!dynamic_cast<const TimedObjectiveGroup*>(group)) {
-      refuse(fmt::format("is of the type {}, which {} gives it; the events screen shows the chest of a {}, which "
-                         "starts over as its events do",
-                         TypeName(typeid(*group)), Assets::OriginOf(*group), TypeName<TimedObjectiveGroup>()));
+      refuse(
+          fmt::format("is of the type {}, which {} gives it; the events screen shows the chest of a {}, which "
+                      "starts over as its events do",
+                      TypeName(typeid(*group)), Assets::OriginOf(*group), TypeName<TimedObjectiveGroup>()));
       continue;
     }
     const auto& quests = group->Objectives();
@@ -154,9 +155,10 @@ void CheckEventsScreenShowsTheEventsChest() {
                                       id, EnumName(*wins), screenFile, EnumName(GameModeId::Events)));
     }
     if (counted && !wins) {
-      refuse(fmt::format("counts {} in its first quest ({}); the events screen shows the chest that the won levels of "
-                         "{} fill",
-                         counted->Id(), Assets::OriginOf(*group), EnumName(GameModeId::Events)));
+      refuse(
+          fmt::format("counts {} in its first quest ({}); the events screen shows the chest that the won levels of "
+                      "{} fill",
+                      counted->Id(), Assets::OriginOf(*group), EnumName(GameModeId::Events)));
     }
   }
 }

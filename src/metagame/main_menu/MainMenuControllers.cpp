@@ -53,11 +53,11 @@ void CheckTabsOpenScreens() {
       if (entry == MainMenuButton::None || WindowOfTab(entry) != tab->WindowId() ||
           std::ranges::any_of(tabs, [&](const auto* each) { return each->ButtonType() == entry; }))
         continue;
-      Assets::RefuseValue(&tab->ButtonType(), "MainMenuButtonController.buttonType",
-                          fmt::format("the tab opens {}, the window of the entry {}, which no tab of the bar has; the "
-                                      "game opens {} under the tab of the entry {}",
-                                      EnumName(tab->WindowId()), EnumName(entry), EnumName(own),
-                                      EnumName(tab->ButtonType())));
+      Assets::RefuseValue(
+          &tab->ButtonType(), "MainMenuButtonController.buttonType",
+          fmt::format("the tab opens {}, the window of the entry {}, which no tab of the bar has; the "
+                      "game opens {} under the tab of the entry {}",
+                      EnumName(tab->WindowId()), EnumName(entry), EnumName(own), EnumName(tab->ButtonType())));
     }
     Assets::RefuseValue(&tab->WindowId(), "MainMenuButtonController.windowId",
                         fmt::format("the tab of the entry {} opens {}, but its window is {}, which the game opens "
