@@ -123,6 +123,8 @@ rows=(
   'levels/_level.json: waveRewardsSetContainer: there is no asset "config/wave-reward-sets/ful"'
   'config/units/monsters/families.json' '"templates/units/monsters/flier"' '"templates/nuits/monsters/flier"'
   'config/units/monsters/families.json: _flier: template: there is no asset "templates/nuits/monsters/flier"'
+  'config/units/monsters/families.json' '"extends": "./_basic", "type": "FlyingMonsterConfig", ' '"extends": "./_basic", '
+  'config/units/monsters/families.json: _flier: type: left to what config/units/monsters/families.json: _monster: type writes'
   'config/items/types.json' '"elementId": "Fire"' '"elementId": "Fier"'
   'CheckNames: config/items/types.json: ember-bow: elementId: no element has the id "Fier"'
   'templates/units/_unit.json' '"characterModel": "Model"' '"characterModel": "Mdel"'

@@ -22,4 +22,9 @@ class IRequirement : public Object {
 /// The kind of objective points that a requirement counts, or null for one that counts none.
 const std::string* CountedObjectivePoints(const IRequirement& requirement);
 
+enum class GameModeId;
+
+/// The game mode whose won levels a requirement counts, or null for one that counts no wins.
+const GameModeId* CountedWinsOf(const IRequirement& requirement);
+
 }  // namespace app

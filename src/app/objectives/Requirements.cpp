@@ -153,6 +153,8 @@ class ProgressLevelRequirement final : public BaseRequirement<ProgressLevelEvent
 
 /// A win in a level of one game mode. One announced before any level has started belongs to no mode.
 class LevelWinRequirement final : public BaseRequirement<LevelStateChangedEvent, Ids::WInLevel> {
+  friend const GameModeId* CountedWinsOf(const IRequirement& requirement);
+
   bool Counts(const LevelStateChangedEvent& event) const override {
     const IGameMode* mode = LevelExtensions::LastStartedGameMode();
     return event.LevelState == LevelState::LevelWon && mode && mode->GetGameModeId() == gameMode;
@@ -162,6 +164,11 @@ class LevelWinRequirement final : public BaseRequirement<LevelStateChangedEvent,
 
   FIELDS(gameMode)
 };
+
+const GameModeId* CountedWinsOf(const IRequirement& requirement) {
+  const auto* wins = dynamic_cast<const LevelWinRequirement*>(&requirement);
+  return wins ? &wins->gameMode : nullptr;
+}
 
 class UnitDiedRequirement final : public BaseRequirement<ingame::UnitDiedEvent, Ids::KillEnemies> {
  public:

@@ -44,6 +44,64 @@ std::optional<Faction> UnitConfig::TakenFaction() const {
   return Faction::Heroes;
 }
 
+namespace {
+
+/// The documents that an asset is made from, as written: its own first, then what each extends.
+std::vector<const Json*> MadeFrom(const std::string& path) {
+  std::vector<const Json*> chain;
+  for (const Json* json = Documents::Find(path).json; json && chain.size() < 64;) {
+    chain.push_back(json);
+    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
+    try {
+      json = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+    } catch (const ContentError&) {
+      json = nullptr;
+    }
+  }
+  return chain;
+}
+
+/// The template that a document of a config gives by its path, written as that or in place over it; empty where it
+/// writes none, or one in place over what it extends.
+std::string TemplateGiven(const Json& document) {
+  const Json* given = document.IsObject() ? document.Find("template") : nullptr;
+  if (given && given->IsObject()) given = given->Find("extends");
+  return given && given->IsString() ? given->AsString() : std::string();
+}
+
+/// A class that a base wrote, which suits the units of another kind made from it (the walkers', which the monsters'
+/// base gives the fliers too), is right there: the base that gave the unit the template of its own kind left out its
+/// own "type", and is told at it. Returns where no unit made from that base with another template takes the class.
+void RefuseClassLeftToKind(const UnitConfig& config, const std::string& message) {
+  const auto writesType = [](const Json* json) { return json->IsObject() && json->Find("type"); };
+  const std::vector<const Json*> own = MadeFrom(config.Path());
+  const auto writer = std::ranges::find_if(own, writesType);
+  if (writer == own.end() || !(*writer)->Find("type")->Place()) return;
+  const JsonPlace* typePlace = (*writer)->Find("type")->Place();
+  const auto kind = std::find_if(own.begin(), writer, [](const Json* json) { return !TemplateGiven(*json).empty(); });
+  if (writer == own.end() || kind == writer || !(*kind)->Place()) return;
+  for (const std::string& path : Assets::List("config/units")) {
+    const std::vector<const Json*> theirs = MadeFrom(path);
+    const auto shared = std::ranges::find(theirs, *writer);
+    if (shared == theirs.end() || std::ranges::count(theirs, *kind) || std::any_of(theirs.begin(), shared, writesType))
+      continue;
+    const auto given = std::ranges::find_if(theirs, [](const Json* json) { return !TemplateGiven(*json).empty(); });
+    if (given == theirs.end()) continue;
+    const ingame::UnitController* controller = nullptr;
+    try {
+      controller = Assets::Load<GameObject>(TemplateGiven(**given)).GetComponent<ingame::UnitController>();
+    } catch (const ContentError&) {
+      continue;
+    }
+    if (!controller || !controller->TakenConfig().fits(config.Original())) continue;
+    throw LocatedError(
+        fmt::format("{}: type", Documents::Describe(*(*kind)->Place())),
+        fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*typePlace), path, message));
+  }
+}
+
+}  // namespace
+
 // The config's class, its template's controller, its category and its state machine must mean the same kind of unit,
 // as each class declares: the controller the config it takes, the config its category, the machine the unit it drives.
 void UnitConfig::OnLoaded() {
@@ -62,6 +120,7 @@ void UnitConfig::OnLoaded() {
             return own && own->TakenConfig().fits(Original());
           },
           message);
+      RefuseClassLeftToKind(*this, message);
       Assets::RefuseClass(*this, message);
     }
   }

@@ -111,6 +111,8 @@ class JumperWalkingMonsterController final : public WalkingMonsterController {
 /// A monster that flies straight over every obstacle.
 class FlyingMonsterController final : public BaseMonsterController {
  public:
+  /// Towers that shoot only at the ground pass over it, as they ask its config.
+  ConfigClass TakenConfig() const override { return ConfigClass::Of<app::FlyingMonsterConfig>(); }
   void Stop() override { _flight.Stop(); }
   void MoveTo(Vec2 targetDestination) override { _flight.MoveTo(*this, targetDestination); }
   void LookAtMovementDirection() override { _flight.LookAhead(*this); }

@@ -380,9 +380,9 @@ bool WaitsForWaveEnd(const TutorialStepBase& step) {
 
 /// A level's tutorial waits only for buildings and monsters that its level can make by then: a building that a spot
 /// offers, or the upgrade of one that an earlier step waited for, and a monster that a wave sends. One past them (the
-/// upgraded tower where the first is to be built) leaves the step waiting for ever. A building that a step waits for
-/// before any step waits for a wave to end is paid with the level's starting wood alone: the cheapest of them must
-/// cost no more, or the step asks for what cannot be done until a wave has ended.
+/// upgraded tower where the first is to be built) leaves the step waiting for ever, and a line to one points nowhere.
+/// A building that a step waits for before any step waits for a wave to end is paid with the level's starting wood
+/// alone: the cheapest of them must cost no more, or the step asks for what cannot be done until a wave has ended.
 void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
@@ -426,6 +426,29 @@ void CheckLevelTutorialsAwaitUnitsOfTheirLevel() {
               Assets::RefuseValue(
                   units, field,
                   fmt::format("{} never comes in {}: none of its waves sends it", unit->Path(), level->Path()));
+            }
+          }
+        }
+        // A logic that leads to a unit by its id, as a dotted line, leads nowhere while the level has none.
+        for (const Object* part : step->Parts()) {
+          const auto field = Types::Of(*part).fields(*part).Find("unitId");
+          const app::UnitName* id = field ? field->As<app::UnitName>() : nullptr;
+          if (!id || id->empty()) continue;
+          for (const UnitConfig* unit : Assets::LoadAll<UnitConfig>("config/units")) {
+            if (unit->UnitId() != *id) continue;
+            const auto* building = dynamic_cast<const BuildingConfig*>(unit);
+            if (building && !dynamic_cast<const TownHouseConfig*>(unit) && !isMade(*building)) {
+              Assets::RefuseValue(id, "unitId",
+                                  fmt::format("\"{}\" ({}) is not built in {} by then, so nothing is there to lead to: "
+                                              "no spot of it offers it, nor is it the upgrade of a building that an "
+                                              "earlier step waits for",
+                                              *id, unit->Path(), level->Path()));
+            }
+            if (dynamic_cast<const BaseMonsterConfig*>(unit) && !monsters.contains(*id)) {
+              Assets::RefuseValue(id, "unitId",
+                                  fmt::format("\"{}\" ({}) never comes in {}, so nothing is there to lead to: none of "
+                                              "its waves sends it",
+                                              *id, unit->Path(), level->Path()));
             }
           }
         }

@@ -1,5 +1,7 @@
 #include "ingame/wave_rewards/WaveRewardConfig.h"
 
+#include "app/units/Patches.h"
+#include "app/units/UnitConfig.h"
 #include "engine/render/Sprite.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/units/UnitService.h"
@@ -74,6 +76,23 @@ bool IsBackward(const WaveRewardConfig& reward, const WaveRewardConfig& needed) 
 }  // namespace
 
 void WaveRewardConfig::Check() const {
+  // Raising the attack of a category whose units never attack, as the wood mills, changes nothing.
+  const bool raisesAttack = std::ranges::any_of(aspectContainer.patches, [](const auto& patch) {
+    const auto* attack = dynamic_cast<const AttackConfigPatch*>(patch.get());
+    return attack && attack->rotatingOrbs.empty();
+  });
+  if (raisesAttack && !unitCategoryId.empty()) {
+    std::vector<const UnitConfig*> units;
+    for (const UnitConfig* unit : Assets::LoadAll<UnitConfig>("config/units")) {
+      if (unit->UnitCategoryId() == unitCategoryId) units.push_back(unit);
+    }
+    if (!units.empty() && std::ranges::all_of(units, &UnitConfig::IsPacifist)) {
+      Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
+                          fmt::format("{} raises the attack of the units of the category \"{}\", none of which "
+                                      "attacks (as {}), so that it changes nothing",
+                                      Path(), unitCategoryId, units.front()->Path()));
+    }
+  }
   const LevelAspects& aspects = aspectContainer.levelAspects;
   for (std::size_t i = 0; i < aspects.size(); ++i) {
     const auto* setter = dynamic_cast<const ISetsRuneLevel*>(aspects[i].get());

@@ -1,6 +1,9 @@
 #include "app/level/LevelExtensions.h"
 #include "app/level/MultiProgressGameMode.h"
 #include "app/objectives/AppObjectiveService.h"
+#include "app/objectives/Objective.h"
+#include "app/objectives/ObjectiveGroups.h"
+#include "app/objectives/Requirement.h"
 #include "app/ui/TextController.h"
 #include "engine/assets/Documents.h"
 #include "engine/scene/Scenes.h"
@@ -121,23 +124,47 @@ class EventsScreen final : public BaseWindow {
               Within(animationFillbarDelay, 0, 60))
 };
 
-/// The screen's chest fills with the day's wins and starts over with its events, as a timed group does: a group of
-/// another kind, as the login chain, is met or done for good, and the screen stays blocked.
-void CheckEventsScreenShowsATimedGroup() {
+/// The screen's chest fills with the wins of the day's events and starts over with them, as a timed group whose first
+/// quest counts those wins does: a group of another kind, as the login chain, is met or done for good, and the screen
+/// stays blocked, and the daily or the weekly chests fill with points that no event pays.
+void CheckEventsScreenShowsTheEventsChest() {
   for (const EventsScreen* screen : Scenes::FindWrittenComponents<EventsScreen>()) {
     const ObjectiveGroupName& id = screen->ObjectiveGroupId();
     const BaseObjectiveGroupConfig* group = AppObjectiveService::ConfiguredGroup(id);
-    if (!group || dynamic_cast<const TimedObjectiveGroup*>(group)) continue;
-    Assets::RefuseValue(
-        &id, "EventsScreen.objectiveGroupId",
-        fmt::format("the group \"{}\" is of the type {}, which {} gives it; the events screen shows "
-                    "the chest of a {}, which starts over as its events do",
-                    id, TypeName(typeid(*group)), Assets::OriginOf(*group), TypeName<TimedObjectiveGroup>()));
+    if (!group) continue;
+    const auto refuse = [&](const std::string& why) {
+      Assets::RefuseValue(&id, "EventsScreen.objectiveGroupId", fmt::format("the group \"{}\" {}", id, why));
+    };
+    if (!dynamic_cast<const TimedObjectiveGroup*>(group)) {
+      refuse(
+          fmt::format("is of the type {}, which {} gives it; the events screen shows the chest of a {}, which "
+                      "starts over as its events do",
+                      TypeName(typeid(*group)), Assets::OriginOf(*group), TypeName<TimedObjectiveGroup>()));
+      continue;
+    }
+    const auto& quests = group->Objectives();
+    const IRequirement* counted = quests.empty() || !quests.front() ? nullptr : quests.front()->Requirement();
+    const GameModeId* wins = counted ? CountedWinsOf(*counted) : nullptr;
+    if (wins && *wins != GameModeId::Events) {
+      // The group counts wins, as the screen's own does, of another mode: its quest is the slip.
+      std::string screenFile = Assets::WhereWritten(screen->GetGameObject());
+      screenFile = screenFile.substr(0, screenFile.find(':'));
+      Assets::RefuseValue(wins, "gameMode",
+                          fmt::format("the first quest of the group \"{}\" counts the won levels of {}; the events "
+                                      "screen ({}) shows its chest, which the won levels of {} fill",
+                                      id, EnumName(*wins), screenFile, EnumName(GameModeId::Events)));
+    }
+    if (counted && !wins) {
+      refuse(
+          fmt::format("counts {} in its first quest ({}); the events screen shows the chest that the won levels of "
+                      "{} fill",
+                      counted->Id(), Assets::OriginOf(*group), EnumName(GameModeId::Events)));
+    }
   }
 }
 
 REGISTER_TYPE(BlockInputOverlay, EventsScreen);
-REGISTER_CONTENT_CHECK(CheckEventsScreenShowsATimedGroup);
+REGISTER_CONTENT_CHECK(CheckEventsScreenShowsTheEventsChest);
 // Each card is given its level by its place in the list; one left out would show no level.
 LISTED_BY(EventLevelCardController, EventsScreen, cardControllers);
 // The events of a day end with it.

@@ -27,9 +27,12 @@ Tween Resize(MainMenuButtonController& tab, int width, float duration) {
 
 /// A tab opens a screen under the bar, which stays in view to lead to the others. A window that hides the bar is one
 /// that the game lays over a screen on a request of its own (a pop-up, the offer to resume a level, a building's
-/// unlock), and opened by a tab it would leave the player without the tabs and without what it was opened for.
+/// unlock), and opened by a tab it would leave the player without the tabs and without what it was opened for. A
+/// screen is its tab's own, which the game opens under that tab too: opened by another tab (the Shop tab opening the
+/// items), it leaves its own tab showing something else, and the window of the tab that took it out of reach.
 void CheckTabsOpenScreens() {
-  for (const MainMenuButtonController* tab : Scenes::FindWrittenComponents<MainMenuButtonController>()) {
+  const std::vector<const MainMenuButtonController*> tabs = Scenes::FindWrittenComponents<MainMenuButtonController>();
+  for (const MainMenuButtonController* tab : tabs) {
     for (const MetaGameWindowsService* service : Assets::LoadAll<MetaGameWindowsService>("config/services/metagame")) {
       for (const BaseWindow* window : service->AllWindows()) {
         if (!window || window->WindowId() != tab->WindowId() ||
@@ -43,6 +46,23 @@ void CheckTabsOpenScreens() {
                                         EnumName(tab->WindowId()), file));
       }
     }
+    const WindowID own = WindowOfTab(tab->ButtonType());
+    if (tab->ButtonType() == MainMenuButton::None || tab->WindowId() == own) continue;
+    // The window of an entry that no tab of the bar has: the tab was made that entry's, and its entry is the slip.
+    for (const MainMenuButton entry : EnumValues<MainMenuButton>()) {
+      if (entry == MainMenuButton::None || WindowOfTab(entry) != tab->WindowId() ||
+          std::ranges::any_of(tabs, [&](const auto* each) { return each->ButtonType() == entry; }))
+        continue;
+      Assets::RefuseValue(
+          &tab->ButtonType(), "MainMenuButtonController.buttonType",
+          fmt::format("the tab opens {}, the window of the entry {}, which no tab of the bar has; the "
+                      "game opens {} under the tab of the entry {}",
+                      EnumName(tab->WindowId()), EnumName(entry), EnumName(own), EnumName(tab->ButtonType())));
+    }
+    Assets::RefuseValue(&tab->WindowId(), "MainMenuButtonController.windowId",
+                        fmt::format("the tab of the entry {} opens {}, but its window is {}, which the game opens "
+                                    "under it",
+                                    EnumName(tab->ButtonType()), EnumName(tab->WindowId()), EnumName(own)));
   }
 }
 

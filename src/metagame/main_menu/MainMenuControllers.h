@@ -21,7 +21,7 @@ class MainMenuButtonController final : public Component {
   void Select(WindowRequest windowData);
   void Deselect();
 
-  MainMenuButton ButtonType() const { return buttonType; }
+  const MainMenuButton& ButtonType() const { return buttonType; }
   const WindowID& WindowId() const { return windowId; }
   const ButtonController* Button() const { return button.Get(); }
   LayoutElement& GetLayoutElement() const { return *layoutElement; }

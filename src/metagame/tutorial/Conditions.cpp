@@ -371,7 +371,9 @@ ButtonFacts FindButtonFacts() {
     std::map<const app::ButtonController*, WindowID> tabs;
     for (const MainMenuButtonController* tab :
          root->GetComponentsInChildren<MainMenuButtonController>(/*includeInactive=*/true)) {
-      if (tab->Button()) tabs.emplace(tab->Button(), tab->WindowId());
+      // A tab that opens another than its own window is told at the tab: a click leads where the tab should.
+      const WindowID own = WindowOfTab(tab->ButtonType());
+      if (tab->Button()) tabs.emplace(tab->Button(), own == WindowID::None ? tab->WindowId() : own);
     }
     for (const app::ButtonController* button :
          root->GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
