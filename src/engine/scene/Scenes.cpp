@@ -518,7 +518,7 @@ void CheckFieldsNameWhatTheyDrive() {
       const std::string need =
           fmt::format("its {} does nothing of itself, and no field names it, through which something would drive it",
                       TypeName(typeid(*component)));
-      if (auto slipped = AtExtendsThatBrought(*component, fmt::format("{}: {}", object.Path(), need))) {
+      if (auto slipped = Scenes::AtExtendsThatBrought(*component, fmt::format("{}: {}", object.Path(), need))) {
         if (blamed.insert(slipped->first).second) faults.push_back(std::move(slipped->second));
         continue;
       }

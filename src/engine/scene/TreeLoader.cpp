@@ -208,10 +208,10 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
                                          rect.GetGameObject().Path(), anchor->Dump(), FileOf(*anchor->Place()),
                                          given->Dump())));
         }
-        const std::string fault =
-            fmt::format("the anchor {} of {} stretches this object over its parent, so its size says "
-                        "nothing there: the margins place it",
-                        anchor->Dump(), FileOf(*anchor->Place()));
+        const std::string fault = fmt::format(
+            "the anchor {} of {} stretches this object over its parent, so its size says "
+            "nothing there: the margins place it",
+            anchor->Dump(), FileOf(*anchor->Place()));
         // Anchors that a template beside this one gave, a kind of its own that was taken for a base, are its own
         // parts doing wrong here: that "extends" is to blame.
         const Json* took = Documents::ExtendsOfSibling(FileOf(*given->Place()));
@@ -262,7 +262,8 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
       // Whether the margins fit the template that wrote them, which builds alone.
       const auto fitsItsTemplate = [&] {
         try {
-          return given->Place() && Documents::Builds(Documents::ResolveTree(Json(std::string(FileOf(*given->Place())))));
+          return given->Place() &&
+                 Documents::Builds(Documents::ResolveTree(Json(std::string(FileOf(*given->Place())))));
         } catch (const std::runtime_error&) {
           return false;
         }
@@ -314,10 +315,10 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
         const Json* number = parentSize->IsArray() && parentSize->AsArray().size() == 2
                                  ? &parentSize->AsArray()[static_cast<std::size_t>(axis)]
                                  : parentSize;
-        throw LocatedError(Documents::Describe(*(number->Place() ? number : parentSize)->Place()),
-                           fmt::format("the {} {} leaves too little for the margins of {}: {}",
-                                       axis == 0 ? "width" : "height", rect.Parent()->AsRect()->Size()[axis],
-                                       rect.GetGameObject().Path(), fault));
+        throw LocatedError(
+            Documents::Describe(*(number->Place() ? number : parentSize)->Place()),
+            fmt::format("the {} {} leaves too little for the margins of {}: {}", axis == 0 ? "width" : "height",
+                        rect.Parent()->AsRect()->Size()[axis], rect.GetGameObject().Path(), fault));
       }
       throw ContentError(fault);
     });
