@@ -382,6 +382,7 @@ templates/ui/button.json@/"yellow"/s|"./green"|"templates/upgrades/parts/buy-uni
 templates/badge.json@/"fuse-item": {/{n;s|"./exact"|"templates/shop/cards/currency"|}@templates/badge.json: fuse-item: extends: templates/shop/cards/currency is of another kind than the templates beside this one, whose kind templates/badge/exact gives: inventory/Tile/Can Fuse: its ColoredOfferController does nothing of itself
 templates/badge.json@/"any": {/s|"./exact"|"templates/objectives/chests/gold"|@templates/badge.json: any: extends: templates/objectives/chests/gold is of another kind than the templates beside this one, whose kind templates/badge/exact gives: main-menu/Bar/Shop Tab/Badge: its ChestController does nothing of itself
 templates/tutorial/level-views.json@/"Guidance": {/{n;s|"templates/ui/canvas"|"templates/ui/dimmer"|}@templates/tutorial/level-views.json: Guidance.extends: templates/ui/dimmer is a template of another kind than this object needs, as templates/ui/button/plain beside it is: In Game Scene/Tutorial Views/Guidance: its picture covers all of the screen as scenes/ingame begins
+templates/heroes/item-effects.json@s|"golden": { "extends": "./_glow"|"golden": { "extends": "templates/wood/panel"|@templates/heroes/item-effects.json: golden: extends: templates/wood/panel is of another kind than the templates beside this one, whose kind templates/heroes/item-effects/_glow gives: Flip/Figure/head/HelmetGolden: its WoodPanelController asks for the WoodService as it runs
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -7,6 +7,7 @@
 namespace app {
 
 REGISTER_TYPE(ChestManager);
+ASKS_WHEN_ENABLED(ChestManager, ChestService);
 REQUIRE_IN_SCENE("scenes/metagame", "Shop Managers", ChestManager);
 
 void ChestManager::OnCreate() { EventBus<GainChestRequestEvent>::Register({this, &ChestManager::OnGainChestRequest}); }

@@ -22,6 +22,8 @@ struct HeroUnlockSaveData : IEncryptedSaveData {
 }  // namespace
 
 REGISTER_TYPE(HeroSelectionConfig);
+// The hero placers, which stand in the menus, show a hero there in this look.
+SHOWN_WHERE_RUNS(IMetaGameService, HeroSelectionConfig, metaGameTemplate, EquippedItemsVisualizer);
 
 std::string HeroSelectionConfig::UnitId() const { return heroConfig ? heroConfig->UnitId() : ""; }
 

@@ -9,6 +9,8 @@ namespace app {
 REGISTER_TYPE(MetaGameServiceManager, InGameServiceManager);
 REQUIRE_IN_SCENE("scenes/metagame", "Service Manager", MetaGameServiceManager);
 REQUIRE_IN_SCENE("scenes/ingame", "Service Manager", InGameServiceManager);
+RUNS_CONTEXT(MetaGameServiceManager, IMetaGameService);
+RUNS_CONTEXT(InGameServiceManager, IInGameService);
 
 void MetaGameServiceManager::OnCreate() {
   ServiceProvider::Instance().InitializeServices<IMetaGameService>();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "app/services/Events.h"
 #include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
@@ -120,6 +122,7 @@ void CheckEveryServiceIsProvided() {
 REGISTER_TYPE(ServiceProvider);
 OPENS_BY_PATH(ServiceProvider::ServiceProviderPath, ServiceProvider);
 REGISTER_CONTENT_CHECK(CheckEveryServiceIsProvided);
+REGISTER_CONTENT_CHECK(ServiceProvider::CheckShownTreesAskForRunningServices);
 
 ServiceProvider& ServiceProvider::Instance() {
   static ServiceProvider& instance = Assets::Load<ServiceProvider>(ServiceProviderPath);
@@ -223,6 +226,83 @@ void ServiceProvider::CheckAsksAtStart() const {
                       "of one named here",
                       WhereDependenciesBelong(*service, &service->dependencies), TypeName(typeid(*service)),
                       fmt::join(missing, ", ")));
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+std::vector<ServiceProvider::AskWhenEnabled>& ServiceProvider::AsksWhenEnabled() {
+  static std::vector<AskWhenEnabled> asks;
+  return asks;
+}
+
+std::vector<ServiceProvider::Runner>& ServiceProvider::Runners() {
+  static std::vector<Runner> runners;
+  return runners;
+}
+
+std::vector<ServiceProvider::Shown>& ServiceProvider::ShownFields() {
+  static std::vector<Shown> fields;
+  return fields;
+}
+
+void ServiceProvider::DeclareAskWhenEnabled(AskWhenEnabled ask) { AsksWhenEnabled().push_back(ask); }
+
+void ServiceProvider::DeclareRunner(Runner runner) { Runners().push_back(runner); }
+
+void ServiceProvider::DeclareShown(Shown shown) { ShownFields().push_back(shown); }
+
+void ServiceProvider::CheckShownTreesAskForRunningServices() {
+  // Each tree with the contexts that run where it is shown, and for one that a field names, where that was written.
+  struct ShownTree {
+    const GameObject* root;
+    std::vector<std::string_view> contexts;
+    std::string where;
+    std::string field;
+  };
+  std::vector<ShownTree> trees;
+  for (const std::string& scene : Assets::List("scenes")) {
+    const GameObject& root = Assets::Load<GameObject>(scene);
+    std::vector<std::string_view> contexts{IAppService::ContextName};
+    for (const Component* component : root.GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+      for (const Runner& runner : Runners()) {
+        if (runner.isRunner(*component) && !Contains(contexts, runner.context)) contexts.push_back(runner.context);
+      }
+    }
+    trees.push_back({&root, std::move(contexts), fmt::format("the scene {} holds it", scene), {}});
+  }
+  for (const Asset* asset : Assets::Loaded()) {
+    for (const Shown& shown : ShownFields()) {
+      for (const auto& [value, root] : shown.trees(*asset, shown.field)) {
+        const JsonPlace* place = PlaceOfValue(value);
+        trees.push_back({root,
+                         {IAppService::ContextName, shown.context},
+                         fmt::format("what a {}'s {} names is shown", shown.owner, shown.field),
+                         place ? Documents::Describe(*place) : fmt::format("{}: {}", asset->Path(), shown.field)});
+      }
+    }
+  }
+  std::set<std::string, std::less<>> told;
+  std::vector<std::string> faults;
+  for (const ShownTree& tree : trees) {
+    for (const Component* component : tree.root->GetComponentsInChildren<Component>(/*includeInactive=*/true)) {
+      for (const AskWhenEnabled& ask : AsksWhenEnabled()) {
+        if (!ask.isAsker(*component) || Contains(tree.contexts, ask.context)) continue;
+        std::string path;
+        for (const Transform* up = &component->GetTransform(); up != &tree.root->GetTransform(); up = up->Parent()) {
+          path = path.empty() ? std::string(up->Name()) : fmt::format("{}/{}", up->Name(), path);
+        }
+        const std::string need = fmt::format("{}its {} asks for the {} as it runs, and {}, where {} does not run",
+                                             path.empty() ? "" : path + ": ", TypeName(typeid(*component)),
+                                             TypeName(*ask.asked), tree.where, ask.context);
+        // The root of a tree that a field names was named there wrongly, unless an "extends" brought its part.
+        auto [where, fault] = Scenes::WhereBrought(*component, need);
+        if (&component->GetGameObject() == tree.root && !tree.field.empty() && !where.ends_with("extends")) {
+          where = tree.field;
+          fault = fmt::format("{}: {}", where, need);
+        }
+        if (told.insert(where).second) faults.push_back(std::move(fault));
+      }
     }
   }
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));

@@ -653,6 +653,13 @@ void Scenes::Require(std::string scene, std::string object, std::string componen
   Requirements().push_back({std::move(scene), std::move(object), std::move(component), find});
 }
 
+std::pair<std::string, std::string> Scenes::WhereBrought(const Component& component, const std::string& need) {
+  if (auto slipped = AtExtendsThatBrought(component, need)) return std::move(*slipped);
+  std::string where = WherePlaced(component.GetGameObject());
+  std::string fault = fmt::format("{}: {}", where, need);
+  return {std::move(where), std::move(fault)};
+}
+
 Scene::Scene(std::string name) : _name(std::move(name)), _root(new GameObject(_name, false, nullptr)) {
   _root->_scene = this;
   _root->_transform->_isSceneRoot = true;

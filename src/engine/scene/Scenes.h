@@ -205,6 +205,12 @@ std::vector<std::pair<std::string, const GameObject*>> AllWritten();
 std::optional<std::pair<std::string, std::string>> AtExtendsThatBrought(const Component& component,
                                                                         const std::string& need);
 
+/// Where a component was brought into a tree in which it does wrong, and the fault told there, `need` saying what it
+/// does wrong: the "extends" of another kind than those beside it that brought it (Documents::ExtendsOfAnotherKind),
+/// the same for every object made from its template; or else the object that holds it, or the "extends" that its file
+/// wrote for it.
+std::pair<std::string, std::string> WhereBrought(const Component& component, const std::string& need);
+
 /// Every component of that type in them, inactive ones too.
 template <class T>
 std::vector<const T*> FindWrittenComponents() {

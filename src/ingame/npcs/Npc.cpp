@@ -89,6 +89,7 @@ std::string AuthoredNpcId(const BaseNpc& npc) {
 }
 
 REGISTER_TYPE(NpcService, SingleInteractionNpcConfig, SingleInteractableNpc);
+ASKS_WHEN_ENABLED(BaseNpc, NpcService);
 
 namespace {
 

@@ -10,6 +10,7 @@
 namespace ingame {
 
 REGISTER_TYPE(CoinPanelController);
+ASKS_WHEN_ENABLED(CoinPanelController, InGameUiService);
 ONE_IN_A_SCENE(CoinPanelController);  // the level's UI service keeps one
 // The level's coins go to the wallet's at its end.
 CURRENCY_SHOWN_BESIDE(CoinPanelController, iconTransform, CurrencyTypes::Coins);

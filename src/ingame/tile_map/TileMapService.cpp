@@ -7,6 +7,7 @@
 namespace ingame {
 
 REGISTER_TYPE(TileMapManager, TileMapService);
+ASKS_WHEN_ENABLED(TileMapManager, TileMapService);
 ONE_IN_A_SCENE(TileMapManager);  // the tile map service keeps one
 
 void TileMapManager::OnCreate() { _tileMapService->RegisterActiveTileMapController(*this); }

@@ -7,6 +7,7 @@
 namespace ingame {
 
 REGISTER_TYPE(WoodPanelController);
+ASKS_WHEN_ENABLED(InGameResourcePanelController, WoodService);
 // The wood service shows the level's wood on one panel, and flies collected wood to its icon.
 REQUIRE_IN_SCENE("scenes/ingame", "Level UI/Safe Area/HUD/WoodPanel", WoodPanelController);
 

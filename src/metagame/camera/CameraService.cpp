@@ -9,6 +9,7 @@
 namespace metagame {
 
 REGISTER_TYPE(CanvasScaleController, CameraService);
+ASKS_WHEN_ENABLED(CanvasScaleController, CameraService);
 REQUIRE_IN_SCENE("scenes/metagame", "Canvas", CanvasScaleController);
 
 MoveCameraYPosRequest MoveCameraYPosRequest::Create(float yPos) {

@@ -12,6 +12,7 @@ namespace metagame {
 
 REGISTER_TYPE(MetaGameWindowParent, MetaGameWindowsService);
 REQUIRE_IN_SCENE("scenes/metagame", "Canvas/Windows", MetaGameWindowParent);
+SHOWN_WHERE_RUNS(IMetaGameService, MetaGameWindowsService, allWindows, BaseWindow);
 
 namespace {
 

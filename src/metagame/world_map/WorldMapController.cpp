@@ -10,6 +10,7 @@
 namespace metagame {
 
 REGISTER_TYPE(IslandRowController, WorldMapController);
+ASKS_WHEN_ENABLED(WorldMapController, WorldMapVisualService);
 MAKES_FROM(IslandRowController, levelDotGroupTemplates);
 MAKES_FROM(WorldMapController, islandRowTemplate);
 MAKES_FROM(WorldMapController, binomeBorderObject);
