@@ -747,6 +747,19 @@ rows=(
   'config/items/types.json: night-bow: rarityItemConfigs: config/items/night-bow/*: there is no asset below config/items/night-bow, but there is config/items/night_bow.json, which differs from it only in the marks between words'
   'config/items/types.json' '"rarityItemConfigs": "config/items/hunter-bow/*"' '"rarityItemConfigs": "config/items/hunter-bow"'
   'config/items/types.json: hunter-bow: rarityItemConfigs: expected a list, or a folder pattern ending in /*, found "config/items/hunter-bow"; config/items/hunter-bow is a folder, whose /* is missing'
+  'config/items/bases.json' '"itemClassId": "Bow", "rarityId": "0_Common"' '"itemClassId": "Bow", "rarityId": "Common"'
+  'CheckNames: config/items/bases.json: _bow-common: rarityId: no rarity has the id "Common"'
+  'config/shop/hero-offers.json' '"defaults": { "extends": "config/shop/offers/_once" }'
+  '"defaults": { "extends": "config/shop/special-offers/forest-gift" }'
+  'config/shop/hero-offers.json: defaults: extends: config/shop/special-offers/forest-gift is a SpecialOfferCategory, which has no field title'
+  'config/shop/special-offers.json' '"assetName": "winter-kit-offer"' '"assetName": "forest-gift-offer"'
+  'config/shop/special-offers.json: winter-kit: instructions.0.assetName: the offer config/shop/special-offers/winter-kit/instructions.0 has the name "forest-gift-offer", which the offer config/shop/special-offers/forest-gift/instructions.0 has too'
+  'config/services/ingame/wave-reward.json' '"config/wave-rewards/allies/*"' '"config/wave-rewards/_looks/*"'
+  'config/services/ingame/wave-reward.json: waveRewardSelectionHandler.rerollWaveRewards: config/wave-rewards/_looks/*: the 7 assets below config/wave-rewards/_looks are bases'
+  'config/items/types.json' '"title": "Items/HUNTER_BOW"' '"title": "items/HUNTER_BOW"'
+  'config/items/types.json: hunter-bow: title: the table items has no entry "HUNTER_BOW", but there is text/en/Items, of another case'
+  'templates/windows/rate-us.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/_screen"'
+  'templates/windows/rate-us.json: extends: templates/windows/_screen has no child Frame/Ribbon/Title, which this template overrides; templates/windows/_popup beside it has one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
