@@ -776,6 +776,19 @@ rows=(
   'templates/windows/buy-offer.json: Frame.size.1: the height 0 leaves too little for the margins of buy-offer/Frame/Content'
   'templates/meta-game/play-button.json' '"extends": "templates/ui/button/play"' '"extends": "templates/meta-game/tab"'
   'templates/meta-game/play-button.json: extends: templates/meta-game/tab beside this template is a kind of its own and no base'
+  'config/items/bases.json' '"itemClassId": "Bow", "rarityId": "0_Common"' '"itemClassId": "Bow", "rarityId": "Common"'
+  'CheckNames: config/items/bases.json: _bow-common: rarityId: no rarity has the id "Common"'
+  'config/shop/hero-offers.json' '"defaults": { "extends": "config/shop/offers/_once" }'
+  '"defaults": { "extends": "config/shop/special-offers/forest-gift" }'
+  'config/shop/hero-offers.json: defaults: extends: config/shop/special-offers/forest-gift is a SpecialOfferCategory, which has no field title'
+  'config/shop/special-offers.json' '"assetName": "winter-kit-offer"' '"assetName": "forest-gift-offer"'
+  'config/shop/special-offers.json: winter-kit: instructions.0.assetName: the offer config/shop/special-offers/winter-kit/instructions.0 has the name "forest-gift-offer", which the offer config/shop/special-offers/forest-gift/instructions.0 has too'
+  'config/services/ingame/wave-reward.json' '"config/wave-rewards/allies/*"' '"config/wave-rewards/_looks/*"'
+  'config/services/ingame/wave-reward.json: waveRewardSelectionHandler.rerollWaveRewards: config/wave-rewards/_looks/*: the 7 assets below config/wave-rewards/_looks are bases'
+  'config/items/types.json' '"title": "Items/HUNTER_BOW"' '"title": "items/HUNTER_BOW"'
+  'config/items/types.json: hunter-bow: title: the table items has no entry "HUNTER_BOW", but there is text/en/Items, of another case'
+  'templates/windows/rate-us.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/_screen"'
+  'templates/windows/rate-us.json: extends: templates/windows/_screen has no child Frame/Ribbon/Title, which this template overrides; templates/windows/_popup beside it has one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -39,7 +39,7 @@ TEST(ContentChecks, RefuseBadIdsAndIncompleteItemsAndOffers) {
        "both an item class and a building"},
       {R"({"type": "ShopService", "shopCategories": ["config/shop/categories/coins",
            {"extends": "config/shop/categories/diamonds", "id": "coin-pouch"}]})",
-       R"(shopCategories.1.id: the category .* has the name "coin-pouch", which the offer "coin-pouch" has too, at config/shop/categories/coins)"},
+       R"(shopCategories.1.id: the category .* has the name "coin-pouch", which the offer config/shop/offers/coin-pouch has too;)"},
       {R"({"type": "ShopService", "shopCategories": [{"extends": "config/shop/categories/diamonds", "instructions": [
            {"extends": "config/shop/offers/diamond-handful", "prices": [{"type": "IAPPrice", "iapId": "diamonds_8O"}]}]}]})",
        "has the iapId \"diamonds_8O\", which config/sdk/iap-config.json does not list; the nearest are: diamonds_80"},

@@ -47,6 +47,12 @@ struct ElementKind {
   static std::vector<std::string> Known();
 };
 
+/// The rarities of the item service's `allRarityConfig`, by the ids that their value and name make: "0_Common".
+struct RarityKind {
+  static constexpr char What[] = "rarity";
+  static std::vector<std::string> Known();
+};
+
 struct UnitKind {
   static constexpr char What[] = "unit";
   static std::vector<std::string> Known();
@@ -217,6 +223,8 @@ using CurrencyName = IdOf<CurrencyKind>;
 using ItemTypeName = IdOf<ItemTypeKind>;
 using ItemClassName = IdOf<ItemClassKind>;
 using ElementName = IdOf<ElementKind>;
+/// A rarity item config's `rarityId`, "2_Rare".
+using RarityName = IdOf<RarityKind>;
 /// A unit config's `unitId`.
 using UnitName = IdOf<UnitKind>;
 /// The `unitId` of a building's config: a tower's, a trap's, the town house's.

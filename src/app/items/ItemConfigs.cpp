@@ -111,6 +111,9 @@ void ItemTypeConfig::Check() const {
   if (std::ranges::find(classes, itemClassId) != classes.end()) {
     for (const RarityItemConfig* config : rarities) RefuseBaseOfOtherClass(*config, itemClassId);
   }
+  // A rarityId that names no rarity is told where it is written, by the names' check, and the rarities that it leaves
+  // are not counted on top of that.
+  if (std::ranges::any_of(rarities, &RarityItemConfig::NamesNoRarity)) return;
   // Two rarities that bases gave alike are the fault of those bases, once for every item type that extends them.
   for (std::size_t i = 1; i < rarities.size(); ++i) {
     if (rarities[i - 1]->RarityValue() != rarities[i]->RarityValue()) continue;
@@ -155,6 +158,11 @@ void ItemTypeConfig::Check() const {
                       Assets::OriginOf(*this), rarities[rarity]->Path(), ItemTypeId()));
     }
   }
+}
+
+bool RarityItemConfig::NamesNoRarity() const {
+  const std::vector<std::string> known = RarityKind::Known();
+  return !rarityId.empty() && !known.empty() && !Contains(known, rarityId);
 }
 
 int RarityItemConfig::RarityValue() const {

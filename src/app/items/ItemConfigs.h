@@ -129,6 +129,8 @@ class RarityItemConfig final : public Asset, public IUpgradable {
  public:
   const std::string& ItemTypeId() const { return itemTypeId; }
   const std::string& RarityId() const { return rarityId; }
+  /// Whether its rarityId names none of the rarities, which is told where it is written.
+  bool NamesNoRarity() const;
   int RarityValue() const;
   std::string RarityItemId() const;
   const app::ItemTypeConfig* ItemTypeConfig() const;
@@ -161,7 +163,7 @@ class RarityItemConfig final : public Asset, public IUpgradable {
  private:
   ItemTypeName itemTypeId;
   ItemClassName itemClassId;
-  std::string rarityId;
+  RarityName rarityId;
   LocalizedString description;
   PlayerCategoryName basePatchUnitCategoryId;
   AspectContainer basePatch;

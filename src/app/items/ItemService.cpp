@@ -263,5 +263,6 @@ std::vector<IdList> ItemClassKind::ListedBy() {
 }
 
 std::vector<std::string> ElementKind::Known() { return IdsOfItemServices<&ItemService::ElementIds>(); }
+std::vector<std::string> RarityKind::Known() { return IdsOfItemServices<&ItemService::RarityIds>(); }
 
 }  // namespace app

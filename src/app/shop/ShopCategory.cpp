@@ -55,7 +55,8 @@ void ShopCategoryAsset::TryPayPrice(const PurchaseRequestData& data) const {
 std::vector<ShopCategoryAsset::Listing> DirectPurchaseCategory::Listings() const {
   std::vector<Listing> listings;
   for (const auto* instruction : instructions)
-    listings.push_back({instruction->Name(), instruction->Terms().prices, &instruction->Terms().shopGainables});
+    listings.push_back(
+        {instruction->Name(), instruction->Terms().prices, &instruction->Terms().shopGainables, instruction});
   return listings;
 }
 

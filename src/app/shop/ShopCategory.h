@@ -14,6 +14,8 @@ class ShopCategoryAsset : public Asset, public IReachedInMode {
     PriceList prices;
     /// What it grants, where the category's data fixes that; null where it is drawn anew.
     const Gainables* gainables = nullptr;
+    /// The offer's own asset, where the category's data holds one.
+    const Asset* offer = nullptr;
   };
 
   virtual const std::string& Id() const { return id; }

@@ -289,40 +289,57 @@ void ShopService::Check() const {
   }
 
   // Categories, offers and prices are counted in one space of keys, and only wallet prices may share theirs. A name
-  // used again is the later user's slip, told where it writes the name when that is known (a store product that two
-  // offers are sold under, at the second offer's iapId), naming the first user.
+  // used again is the later user's slip, unless the earlier one's own name says it less, as an offer whose name was
+  // copied from another's: told where the slip writes the name when that is known (a store product that two offers are
+  // sold under, at the second offer's iapId), naming the other user.
   struct Claim {
     std::string user;
+    const JsonPlace* place = nullptr;
+    /// Where to find the user, unless its description says.
     std::string where;
+    /// What the user is called itself, which may say the name that it claims, or nothing.
+    std::string ownName;
   };
   std::map<HashedKey, Claim> keys;
   const auto claim = [&](const std::string& name, const std::string& user, const ShopCategoryAsset& category,
-                         const void* at = nullptr) {
+                         const JsonPlace* place = nullptr, const std::string& ownName = {}) {
     if (name.find_first_of(",|") != std::string::npos) throw ContentError(fmt::format("\"{}\" holds , or |", name));
-    const JsonPlace* place = at ? PlaceOfValue(at) : nullptr;
-    const auto [found, isNew] = keys.emplace(name, Claim{user, place ? Documents::Describe(*place) : category.Path()});
+    const std::string where = ownName.empty() ? (place ? Documents::Describe(*place) : category.Path()) : "";
+    Claim later{user, place, where, ownName};
+    const auto [found, isNew] = keys.emplace(name, later);
     if (isNew) return;
+    Claim earlier = found->second;
+    const bool isEarlierCopy = !earlier.ownName.empty() && !ownName.empty() &&
+                               HowWellNameSays(earlier.ownName, name) < HowWellNameSays(ownName, name);
+    const Claim& culprit = isEarlierCopy ? earlier : later;
+    const Claim& other = isEarlierCopy ? later : earlier;
     const std::string message = fmt::format(
-        "{} has the name \"{}\", which {} has too, at {}; the shop counts each category, offer and price "
+        "{} has the name \"{}\", which {} has too{}; the shop counts each category, offer and price "
         "by a name of its own",
-        user, name, found->second.user, found->second.where);
-    if (place) Assets::RefuseValue(at, {}, message);
+        culprit.user, name, other.user, other.where.empty() ? "" : ", at " + other.where);
+    if (culprit.place) throw LocatedError(Documents::Describe(*culprit.place), message);
     throw ContentError(message);
   };
+  const auto placeOf = [](const void* at) { return at ? PlaceOfValue(at) : nullptr; };
 
   const std::vector<std::string> products = IapService::GetCatalogIds();
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
-    claim(category->Id(), "the category " + category->Path(), *category, &category->Id());
+    claim(category->Id(), "the category " + category->Path(), *category, placeOf(&category->Id()));
     for (const ShopCategoryAsset::Listing& listing : category->Listings()) {
-      const auto& [name, prices, gainables] = listing;
-      claim(name, fmt::format("the offer \"{}\"", name), *category);
+      const auto& [name, prices, gainables, offer] = listing;
+      // An offer's asset is known by its path, which may say its name, and its name may be written in it.
+      if (offer) {
+        claim(name, "the offer " + offer->Path(), *category, Assets::PlaceOfName(*offer), offer->Path());
+      } else {
+        claim(name, fmt::format("the offer \"{}\"", name), *category);
+      }
       for (const auto& price : prices) {
         const std::string priceName = price->KeyName();
         if (price->PriceType() != PriceType::WalletCurrency || walletPrices.insert(priceName).second) {
           const auto* iap = dynamic_cast<const IAPPrice*>(price.get());
           claim(priceName, fmt::format("the price of the offer \"{}\"", name), *category,
-                iap ? &iap->IapId() : nullptr);
+                placeOf(iap ? &iap->IapId() : nullptr));
         }
         if (price->PriceType() == PriceType::IAP) RefuseConsumedKeeper(name, priceName, listing.gainables);
         if (price->PriceType() == PriceType::IAP && !Contains(products, priceName)) {

@@ -93,7 +93,7 @@ void UpgradeService::Check() const {
   std::set<std::string> askedPatches;
   std::map<std::string, std::string> itemClassByKey;
   bool isEveryItemKeyAsked = true;
-  // A class that names none is told where it is written, and its keys are not to be looked for.
+  // A class or a rarity that names none is told where it is written, and its keys are not to be looked for.
   const std::vector<std::string> itemClasses = ItemClassKind::Known();
   // An item looks its patches up by its class and rarity, "Bow_2_Rare" (its UpgradePatchListId): a table of another key
   // is never found, and the item's upgrades would add nothing.
@@ -101,7 +101,12 @@ void UpgradeService::Check() const {
     for (const ItemTypeConfig* type : items->GetAllItemTypeConfigs()) {
       std::set<std::string> ofType;
       for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
-        if (rarity) ofType.insert(type->ItemClassId() + "_" + rarity->RarityId());
+        if (!rarity) continue;
+        if (rarity->NamesNoRarity()) {
+          isEveryItemKeyAsked = false;
+          continue;
+        }
+        ofType.insert(type->ItemClassId() + "_" + rarity->RarityId());
       }
       if (Contains(itemClasses, type->ItemClassId())) {
         for (const std::string& key : ofType) itemClassByKey.emplace(key, type->ItemClassId());

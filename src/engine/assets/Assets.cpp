@@ -97,8 +97,8 @@ std::string Brief(std::string_view message) {
 }
 
 /// A file or folder whose path differs from a missing file's only in case, or else only in the marks between its words
-/// ("night_bow.json" for "night-bow.json"), as the fault names it, or empty: one renamed so is as missing to the
-/// loader.
+/// ("night_bow.json" for "night-bow.json"), and maybe in case too, as the fault names it, or empty: one renamed so is
+/// as missing to the loader.
 std::string RenamedFileOf(std::string_view file) {
   const auto lower = [](std::string_view text) {
     std::string lowered(text);
@@ -116,18 +116,33 @@ std::string RenamedFileOf(std::string_view file) {
   const std::string_view stem = file.substr(0, file.size() - (file.ends_with(".json") ? 5 : 0));
   const auto words = wordsOf(stem);
   const auto isRespelt = [&](std::string_view path) { return path != stem && wordsOf(path) == words; };
+  // Told by what differs: the case alone, the marks alone, or both.
+  const auto describe = [&](std::string_view path, std::string_view shown) {
+    if (lower(path) == lower(stem)) return fmt::format("{}, of another case", shown);
+    const auto letters = [](std::string_view text) {
+      std::string kept;
+      std::ranges::copy_if(text, std::back_inserter(kept), [](unsigned char c) { return std::isalnum(c) != 0; });
+      return kept;
+    };
+    return fmt::format("{}, which differs from it only in {}the marks between words", shown,
+                       letters(path) == letters(stem) ? "" : "case and in ");
+  };
   std::string respelt;
   for (const std::string& other : Assets::ListFiles(file.substr(0, file.find('/')))) {
-    if (lower(other) == lower(file)) return fmt::format("{}, of another case", other);
+    if (other != file && lower(other) == lower(file)) return fmt::format("{}, of another case", other);
     if (!respelt.empty()) continue;
-    if (other.ends_with(".json") && isRespelt(std::string_view(other).substr(0, other.size() - 5))) respelt = other;
+    if (const std::string_view otherStem = std::string_view(other).substr(0, other.size() - 5);
+        other.ends_with(".json") && isRespelt(otherStem)) {
+      respelt = describe(otherStem, other);
+    }
     // Or a folder above it.
     for (std::size_t slash = other.find('/'); respelt.empty() && slash != std::string::npos;
          slash = other.find('/', slash + 1)) {
-      if (isRespelt(std::string_view(other).substr(0, slash))) respelt = other.substr(0, slash);
+      const std::string_view folder = std::string_view(other).substr(0, slash);
+      if (isRespelt(folder)) respelt = describe(folder, folder);
     }
   }
-  return respelt.empty() ? "" : fmt::format("{}, which differs from it only in the marks between words", respelt);
+  return respelt;
 }
 
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.

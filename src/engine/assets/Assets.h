@@ -82,7 +82,8 @@ std::string ReadFile(std::string_view relativePath);
 std::vector<std::string> ListFiles(std::string_view folder);
 
 /// The paths of the JSON assets below a folder, without those that only serve as bases: their names begin with "_".
-std::vector<std::string> List(std::string_view folder);
+/// `withBases` keeps those too.
+std::vector<std::string> List(std::string_view folder, bool withBases = false);
 
 /// Makes paths that begin with `prefix` come from a function instead of JSON: sprites, sounds.
 using Source = std::unique_ptr<Asset> (*)(const std::string& path);

@@ -593,6 +593,54 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isIn
   }
 }
 
+const Json* ChildAlong(const Json& tree, const std::vector<std::string>& steps);
+std::string DocumentPathOf(const JsonPlace& root);
+
+/// A path key of a template's own children ("Frame/Ribbon/Title") that what the template extends lacks, where a base
+/// that the templates beside it take, or one beside it, has that child: the template's "extends" took a base of
+/// another shape, as a pop-up made to extend the screens' base, and is told, once, there.
+void ThrowIfBaseLacksPath(const Json& over, std::string_view key) {
+  const Json* extends = over.IsObject() ? over.Find("extends") : nullptr;
+  if (Swapped().document || key.find('/') == std::string_view::npos || !over.Place() || over.Place()->parent ||
+      !extends || !extends->IsString() || !extends->Place() || !Documents::IsTree(extends->AsString()))
+    return;
+  std::vector<std::string> steps;
+  for (const auto step : std::views::split(key, '/')) steps.emplace_back(step.begin(), step.end());
+  const auto has = [&](const std::string& base) {
+    try {
+      const Json resolved = Documents::ResolveTree(Json(base));
+      return ChildAlong(resolved, steps) != nullptr;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  if (has(extends->AsString())) return;
+  const std::string document = DocumentPathOf(*over.Place());
+  // The bases beside it first, then what the templates beside it extend.
+  std::vector<std::string> bases;
+  std::vector<std::string> extended;
+  for (const std::string& sibling : Assets::List(ParentOf(document), true)) {
+    if (sibling == document) continue;
+    if (Documents::IsBase(sibling)) bases.push_back(sibling);
+    try {
+      const Json* json = Documents::Find(sibling).json;
+      if (const std::string* base = json ? ExtendsOf(*json) : nullptr; base && *base != document)
+        extended.push_back(*base);
+    } catch (const ContentError&) {
+    }
+  }
+  bases.insert(bases.end(), extended.begin(), extended.end());
+  std::vector<std::string> tried;
+  for (const std::string& base : bases) {
+    if (base == extends->AsString() || std::ranges::count(tried, base) || tried.size() >= 12) continue;
+    tried.push_back(base);
+    if (!has(base)) continue;
+    ThrowAt(*extends,
+            fmt::format("{} has no child {}, which this template overrides; {}{} has one", extends->AsString(), key,
+                        base, ParentOf(base) == ParentOf(document) ? " beside it" : ""));
+  }
+}
+
 void MergeTree(Json& base, const Json& over) {
   RefuseIdleNulls(base, over);
   for (const auto& [key, value] : over.AsObject()) {
@@ -604,6 +652,11 @@ void MergeTree(Json& base, const Json& over) {
         } catch (const ChildFault& fault) {
           // A child, or a path to one, that the object means to take back or write over.
           ThrowIfOfAnotherKind(base, over, [](const Json&) { return true; }, fault.what());
+          ThrowIfBaseLacksPath(over, name);
+          throw;
+        } catch (const LocatedError& error) {
+          // Told at the path key itself, and not at a null of the base that removed what it overrides.
+          if (child.Place() && error.place == Documents::Describe(*child.Place())) ThrowIfBaseLacksPath(over, name);
           throw;
         }
       }
@@ -691,7 +744,7 @@ std::vector<std::string> Assets::ListFiles(std::string_view folder) {
   return {files.begin(), files.end()};
 }
 
-std::vector<std::string> Assets::List(std::string_view folder) {
+std::vector<std::string> Assets::List(std::string_view folder, bool withBases) {
   // A file that cannot be parsed counts as one asset, so that loading it names the fault and the rest still load.
   const auto bundleAt = [](std::string_view path) -> const Json* {
     try {
@@ -715,7 +768,7 @@ std::vector<std::string> Assets::List(std::string_view folder) {
       paths.push_back(path);
     }
   }
-  std::erase_if(paths, Documents::IsBase);
+  if (!withBases) std::erase_if(paths, Documents::IsBase);
   return paths;
 }
 
@@ -986,12 +1039,16 @@ bool Documents::IsOfDefaults(const JsonPlace* place) {
 
 void Documents::CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields) {
   if (!authored.IsObject()) return;
-  // An entry that extends a sibling takes the class that the sibling took.
+  // An entry that extends a sibling takes the class that the sibling took, and one that extends a document of another
+  // file the class of that document, through the "extends" that reached it.
   const Json* type = authored.Find("type");
+  const Json* typed = &authored;
+  const Json* reaching = nullptr;
   const std::vector<std::string> chain = type ? std::vector<std::string>() : ExtendedBy(authored);
   for (auto base = chain.begin(); !type && base != chain.end(); ++base) {
-    const Json* json = Find(*base).json;
-    type = json && json->IsObject() ? json->Find("type") : nullptr;
+    reaching = typed->IsObject() ? typed->Find("extends") : nullptr;
+    typed = Find(*base).json;
+    type = typed && typed->IsObject() ? typed->Find("type") : nullptr;
   }
   if (!type || !type->IsString() || !IsOfDefaults(type->Place())) return;
   const std::vector<std::string> known = fields.Names();
@@ -1005,9 +1062,20 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
   }
   if (unknown.empty()) return;
   const std::string entry = authored.Place() ? Describe(*authored.Place()) : std::string();
+  const std::string writer = entry.substr(entry.rfind(": ") == std::string::npos ? 0 : entry.rfind(": ") + 2);
+  // A document of another file that writes fields of its class has the class it means: the "extends" that took it is
+  // the slip, once for the entries that share it.
+  const bool typedWritesItsClass =
+      typed != &authored && std::ranges::any_of(typed->AsObject(), [&](const auto& member) {
+        return fields.Has(member.first) && !IsOfDefaults(member.second.Place());
+      });
+  if (typedWritesItsClass && reaching && reaching->IsString() && reaching->Place() &&
+      FileOf(*reaching->Place()) != FileOf(*type->Place())) {
+    ThrowAt(*reaching, fmt::format("{} is a {}, which has no field {}, which {} writes", reaching->AsString(),
+                                   className, fmt::join(unknown, ", "), writer));
+  }
   ThrowAt(*type, fmt::format("{} has no field {}, which {} writes; there are: {}", className, fmt::join(unknown, ", "),
-                             entry.substr(entry.rfind(": ") == std::string::npos ? 0 : entry.rfind(": ") + 2),
-                             fmt::join(known, ", ")));
+                             writer, fmt::join(known, ", ")));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -586,6 +587,15 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
       } catch (const LocatedError&) {
         throw;
       } catch (const ContentError&) {
+      }
+      // Bases alone are only there to be extended, and a pattern takes none of them.
+      if (const std::vector<std::string> bases = Assets::List(folder, true); !bases.empty()) {
+        constexpr std::size_t Shown = 3;
+        throw ContentError(fmt::format(
+            "{}: the {} assets below {} are bases (a name in their path begins with \"_\"), only there to be "
+            "extended, and a pattern takes none: {}{}",
+            item.AsString(), bases.size(), folder, fmt::join(bases | std::views::take(Shown), ", "),
+            bases.size() > Shown ? fmt::format(" and {} more", bases.size() - Shown) : ""));
       }
       ContentError missing(fmt::format("{}: there is no asset below {}", item.AsString(), folder));
       // With nothing below the folder, it may be the bundle that gave its assets that is missing: that file is told
