@@ -47,19 +47,7 @@ std::optional<Faction> UnitConfig::TakenFaction() const {
 namespace {
 
 /// The documents that an asset is made from, as written: its own first, then what each extends.
-std::vector<const Json*> MadeFrom(const std::string& path) {
-  std::vector<const Json*> chain;
-  for (const Json* json = Documents::Find(path).json; json && chain.size() < 64;) {
-    chain.push_back(json);
-    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
-    try {
-      json = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
-    } catch (const ContentError&) {
-      json = nullptr;
-    }
-  }
-  return chain;
-}
+std::vector<const Json*> MadeFrom(const std::string& path) { return Documents::MadeFrom(Documents::Find(path).json); }
 
 /// The template that a document of a config gives by its path, written as that or in place over it; empty where it
 /// writes none, or one in place over what it extends.

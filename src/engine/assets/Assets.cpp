@@ -411,17 +411,7 @@ std::vector<const Json*> MadeFrom(const GameObject& object) {
   const Transform* root = &object.GetTransform();
   while (root->Parent()) root = root->Parent();
   const JsonPlace* place = Assets::PlaceWritten(root->GetGameObject());
-  std::vector<const Json*> chain;
-  for (const Json* json = place ? Documents::WrittenAt(*place) : nullptr; json && chain.size() < 64;) {
-    chain.push_back(json);
-    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
-    try {
-      json = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
-    } catch (const ContentError&) {
-      json = nullptr;
-    }
-  }
-  return chain;
+  return Documents::MadeFrom(place ? Documents::WrittenAt(*place) : nullptr);
 }
 
 const JsonPlace* RootOf(const JsonPlace* place) {

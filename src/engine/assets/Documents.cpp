@@ -1243,6 +1243,20 @@ bool ServesAnother(const std::string& path, const std::vector<const Json*>& chai
 
 bool Documents::ServesASetting(const std::string& path) { return ServesAnother(path, {}, false, false, {}, true); }
 
+std::vector<const Json*> Documents::MadeFrom(const Json* document) {
+  std::vector<const Json*> chain;
+  for (const Json* json = document; json && chain.size() < 64;) {
+    chain.push_back(json);
+    const Json* extends = json->IsObject() ? json->Find("extends") : nullptr;
+    try {
+      json = extends && extends->IsString() ? Find(extends->AsString()).json : nullptr;
+    } catch (const ContentError&) {
+      json = nullptr;
+    }
+  }
+  return chain;
+}
+
 void Documents::SetTreeBuilder(std::function<void(const Json&)> build) { TreeBuilder() = std::move(build); }
 
 bool Documents::Builds(const Json& resolved) {

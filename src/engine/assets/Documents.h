@@ -102,6 +102,9 @@ bool IsOfDefaults(const JsonPlace* place);
 /// The object as written at a place of a tree: a template's or a scene's root, or a child below it; or null.
 const Json* WrittenAt(const JsonPlace& place);
 
+/// The documents that one as written is made from: itself first, then what each extends, as far as they are found.
+std::vector<const Json*> MadeFrom(const Json* document);
+
 /// An "extends" of a template that makes it another kind of object than the templates beside it in its folder or
 /// bundle make themselves, and the base that one of those extends instead, or none where it took a template beside it
 /// that is a kind of its own (ExtendsOfSibling); or the "extends" of an object written in place, at a template of
