@@ -649,13 +649,14 @@ bool IsOfWhatIsWritten(const JsonPlace& place, const Json& object) {
 }
 
 /// Where a fault that a component's own rule finds in what it was given, or in the parts of its object, was written,
-/// when a null took back a member or a part; or null.
-const JsonPlace* NullTakingBack(const Json& component, const Json& object) {
+/// when a null took back a member or a part, or, on an object that is then no rect, what made it one; or null.
+const JsonPlace* NullTakingBack(const Json& component, const Json& object, bool isRect) {
   for (const auto& [key, value] : component.AsObject()) {
     if (value.IsNull() && value.Place()) return value.Place();
   }
   for (const auto& [key, value] : object.AsObject()) {
-    if (value.IsNull() && value.Place() && IsComponentKey(key)) return value.Place();
+    const bool madeRect = !isRect && (key == "rect" || std::ranges::count(RectKeys, key) > 0);
+    if (value.IsNull() && value.Place() && (IsComponentKey(key) || madeRect)) return value.Place();
   }
   return nullptr;
 }
@@ -904,7 +905,7 @@ void TreeLoader::ReadFields() {
     } catch (const ContentError& error) {
       // A null that took back what the rule wants, or removed a child below that it looks for; or else the place
       // that first wrote the component, such as a base that many templates and assets take it from.
-      const JsonPlace* place = NullTakingBack(*json, *objectJson);
+      const JsonPlace* place = NullTakingBack(*json, *objectJson, component->GetTransform().AsRect() != nullptr);
       if (!place) place = RemovalThatRuleMisses(*json, *objectJson);
       if (!place) ThrowIfOfAnotherKind(*json, *objectJson, error.what(), &MeetsRule);
       if (!place) place = json->Place();
