@@ -149,9 +149,26 @@ std::map<std::string, std::vector<const JsonPlace*>> AskedVariants(const std::st
   return asked;
 }
 
+/// Whether another picture's variants file gives a variant of that name, as the looks of a season or a biome are given
+/// to many pictures.
+bool IsOtherPicturesVariant(const std::string& art, const std::string& name) {
+  constexpr std::string_view Suffix = ".variants.json";
+  for (const std::string& file : Assets::ListFiles("art")) {
+    if (!file.ends_with(Suffix) || file == VariantsFile(art)) continue;
+    try {
+      if (ReadVariants(file.substr(0, file.size() - Suffix.size())).contains(name)) return true;
+    } catch (const std::runtime_error&) {
+      // A fault of that file is its own, told as its pictures load.
+    }
+  }
+  return false;
+}
+
 /// A variant that a field asks for and the file lacks was renamed there, when the file has one that nothing asks for
-/// which is one slip of it (case, blanks or a letter) or else the only one that nothing asks for: that variant is told,
-/// once for all its askers. When one that others ask for is that close, or none fits, the asker misspelt it.
+/// which is one slip of it (case, blanks or a letter) or else the only one that nothing asks for, unless other pictures
+/// have a variant of that name too: that is one of the looks that the art gives several pictures, which a picture may
+/// have before anything asks for it. The renamed variant is told, once for all its askers. When one that others ask
+/// for is that close, or none fits, the asker misspelt it, and is told at its field.
 void ThrowIfRenamed(const std::string& art, const std::string& name, const Variants& variants) {
   const auto asked = AskedVariants(art, variants);
   const auto askers = asked.find(name);
@@ -166,9 +183,10 @@ void ThrowIfRenamed(const std::string& art, const std::string& name, const Varia
     unasked.push_back(variantName);
     if (isSlip(variantName)) slips.push_back(variantName);
   }
-  const std::string* renamed = slips.size() == 1                      ? &slips.front()
-                               : slips.empty() && unasked.size() == 1 ? &unasked.front()
-                                                                      : nullptr;
+  const std::string* renamed = slips.size() == 1 ? &slips.front()
+                               : slips.empty() && unasked.size() == 1 && !IsOtherPicturesVariant(art, unasked.front())
+                                   ? &unasked.front()
+                                   : nullptr;
   if (!renamed) return;
   const std::size_t others = askers->second.size() - 1;
   throw LocatedError(fmt::format("{}: {}", VariantsFile(art), *renamed),
@@ -214,8 +232,11 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
       for (const auto& [variantName, variant] : variants) names.push_back(variantName);
       const std::vector<std::string> nearest = Nearest(next, names);
       if (!variants.empty()) ThrowIfAskedAcrossFiles(art, name, variants, nearest);
-      ContentError missing(fmt::format("there is no variant \"{}\"{}{}", next,
-                                       nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+      // With the variants that there are, for a name that is no slip of one: the look it meant may be named otherwise.
+      ContentError missing(
+          fmt::format("there is no variant \"{}\"{}{}{}", next,
+                      nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", "),
+                      names.empty() ? "" : fmt::format("; the variants there are: {}", fmt::join(names, ", "))));
       if (variants.empty() && !Assets::FindFile(VariantsFile(art))) missing.missingFile = VariantsFile(art);
       throw missing;
     }
