@@ -794,6 +794,8 @@ rows=(
   'templates/windows/rate-us.json: extends: templates/windows/_screen has no child Frame/Ribbon/Title, which this template overrides; templates/windows/_popup beside it has one'
   'config/biomes/ice.json' '"tall1": "art/scenery/pine@ice"' '"tall1": "art/scenery/pine@frost"'
   'config/biomes/ice.json: palette.words.tall1: art/scenery/pine@frost: there is no variant "frost"; the nearest are: forest; the variants there are: autumn, forest, ice, stony'
+  'config/upgrades/costs/item.json' '"name": "Item",' '"name": "Items",'
+  'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -117,10 +117,30 @@ void UpgradeService::Check() const {
     }
   }
   // Every item costs what the table "Item" says: the code asks for it, so a list without it is told, whoever else asks.
+  // A table that nothing asks for and that is one slip of it was renamed, and is told at its name, as the code's
+  // spelling is meant; one that others ask for is named beside the list's fault as the nearest.
   if (!FindBy(upgradeCosts, &UpgradeCostConfig::ID, std::string_view("Item"))) {
+    std::string nearest;
+    for (const UpgradeCostConfig* table : upgradeCosts) {
+      if (!table || !AreOneSlipApart(table->ID(), "Item")) continue;
+      const JsonPlace* givenAt = PlaceOfValue(&table->ID());
+      if (std::ranges::none_of(costAskers, [&](const TableAsker& asker) { return *asker.id == table->ID(); })) {
+        Assets::RefuseValue(
+            &table->ID(), "name",
+            fmt::format("nothing asks for the table \"{}\"; the code asks for \"Item\", for the costs "
+                        "of every item's upgrade, which differs from it {}",
+                        table->ID(),
+                        AreRespellings(table->ID(), "Item") ? "only in case or blanks" : "only by one letter"));
+      }
+      if (nearest.empty()) {
+        nearest = fmt::format("; the nearest is \"{}\", at {}", table->ID(),
+                              givenAt ? Documents::Describe(*givenAt) : Assets::OriginOf(*table));
+      }
+    }
     Assets::RefuseValue(&upgradeCosts, "upgradeCosts",
-                        "no table has the name \"Item\", whose costs every item's upgrade takes; a file that gave it "
-                        "may have been deleted or moved");
+                        fmt::format("no table has the name \"Item\", whose costs every item's upgrade takes{}; a file "
+                                    "that gave it may have been deleted or moved",
+                                    nearest));
   }
   CheckAskedTables(upgradeCosts, costAskers, {"Item"}, "name");
   CheckAskedTables(upgradePatchLists, patchAskers, askedPatches, "objectName");
