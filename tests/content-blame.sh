@@ -792,6 +792,8 @@ rows=(
   'config/items/types.json: hunter-bow: title: the table items has no entry "HUNTER_BOW", but there is text/en/Items, of another case'
   'templates/windows/rate-us.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/_screen"'
   'templates/windows/rate-us.json: extends: templates/windows/_screen has no child Frame/Ribbon/Title, which this template overrides; templates/windows/_popup beside it has one'
+  'config/upgrades/buildings.json' '"unitId": "Town House"' '"unitId": "Town house"'
+  'CheckNames: config/upgrades/buildings.json: town-house: unitId: no unit has the id "Town house"; the nearest are: Town House'
   'config/biomes/ice.json' '"tall1": "art/scenery/pine@ice"' '"tall1": "art/scenery/pine@frost"'
   'config/biomes/ice.json: palette.words.tall1: art/scenery/pine@frost: there is no variant "frost"; the nearest are: forest; the variants there are: autumn, forest, ice, stony'
   'config/upgrades/costs/item.json' '"name": "Item",' '"name": "Items",'

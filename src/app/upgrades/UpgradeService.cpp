@@ -154,6 +154,9 @@ void UpgradeService::Check() const {
     const std::string& id = metaGameTowerUpgradeUnitIds[i];
     if (Contains(upgradeableIds, id)) continue;
     const std::vector<std::string> nearest = Nearest(id, upgradeableIds);
+    // Upgrades whose own unit id names no unit, as one respelt by case, are told there, with the id that they meant:
+    // the tower that misses them follows from that.
+    if (!nearest.empty() && !Contains(UnitKind::Known(), nearest.front())) continue;
     Assets::RefuseValue(
         &id, fmt::format("metaGameTowerUpgradeUnitIds.{}", i),
         fmt::format("\"{}\" has no upgrades among metaGameBuildingUpgradeables, so the upgrade screen "
