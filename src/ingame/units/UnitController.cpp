@@ -1,7 +1,12 @@
 #include "ingame/units/UnitController.h"
 
+#include <set>
+
 #include "app/cheats/CheatsService.h"
 #include "app/level/LevelExtensions.h"
+#include "app/units/UnitConfig.h"
+#include "engine/assets/Documents.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/TreeLoader.h"
 #include "ingame/buildings/RangeCircles.h"
 #include "ingame/combat/TargetSelection.h"
@@ -25,6 +30,56 @@ namespace ingame {
 // The unit service, the pools and a config's template each take the first one they find.
 ONE_ON_AN_OBJECT(UnitController);
 
+namespace {
+
+// A unit's controller does all it does by the config that the unit service gives it (Initialize) as it spawns the
+// template of a unit config. One anywhere else, such as on a panel made from the hero's template, is never given one
+// and fails in play: it stands only on the root of a unit config's template, or of a template that one is made from.
+// One that a template brought through an "extends" of another kind is told there, once.
+void CheckUnitsAreSpawnedFromTheirConfigs() {
+  std::set<const Json*> spawned;  // the templates of the unit configs as written, and what each is made from
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
+    const JsonPlace* place = config->Template() ? Assets::PlaceWritten(config->Template()->GetGameObject()) : nullptr;
+    for (const Json* document : Documents::MadeFrom(place ? Documents::WrittenAt(*place) : nullptr))
+      spawned.insert(document);
+  }
+  std::vector<std::string> faults;
+  std::set<std::string> blamed;  // the "extends" told, each once for all the objects made from its template
+  std::vector<std::pair<const GameObject*, std::string>> unblamed;
+  for (const auto& [path, root] : Scenes::AllWritten()) {
+    for (const UnitController* unit : root->GetComponentsInChildren<UnitController>(/*includeInactive=*/true)) {
+      const GameObject& object = unit->GetGameObject();
+      const JsonPlace* place = Assets::PlaceWritten(object);
+      if (&object == root && place && spawned.contains(Documents::WrittenAt(*place))) continue;
+      const std::string need = fmt::format(
+          "a {} works only on a unit that the unit service spawns from a unit config's template, which gives it its "
+          "config; here none does, and it would fail in play",
+          TypeName(typeid(*unit)));
+      if (auto slipped = Scenes::AtExtendsThatBrought(*unit, fmt::format("{}: {}", object.Path(), need))) {
+        if (blamed.insert(slipped->first).second) faults.push_back(std::move(slipped->second));
+        continue;
+      }
+      const std::string where = Assets::WhereWritten(object);
+      unblamed.emplace_back(&object, fmt::format("{}: {}", where.empty() ? object.Path() : where, need));
+    }
+  }
+  // The template itself whose "extends" was told for an object made from it is told there only.
+  for (const auto& [object, fault] : unblamed) {
+    const JsonPlace* place = Assets::PlaceWritten(*object);
+    const auto isBlamed = [&](const Json* document) {
+      const Json* extends = document->IsObject() ? document->Find("extends") : nullptr;
+      return extends && extends->Place() && blamed.contains(Documents::Describe(*extends->Place()));
+    };
+    if (!std::ranges::any_of(Documents::MadeFrom(place ? Documents::WrittenAt(*place) : nullptr), isBlamed))
+      faults.push_back(fault);
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckUnitsAreSpawnedFromTheirConfigs);
+
 void UnitController::ListFields(FieldList& list) {
   list.Add("baseUnitView, debuffController, unitHitBox", baseUnitView, debuffController, unitHitBox);
   list.Add("unitStateController, unitCombatController", unitStateController, unitCombatController);
@@ -44,6 +99,17 @@ void UnitController::OnAssembled() {
   find(unitCombatController);
   find(unitHealthController);
   find(unitHitBox);
+}
+
+const ConfigInstance<UnitConfig>& UnitController::InitializedConfig() const {
+  // Whatever the unit does, it does by its config: one that no unit config initialised, such as one that a template
+  // of another kind brought into a panel, would follow a null, and is stopped at its first use.
+  if (!IsInitialized()) {
+    throw std::logic_error(fmt::format("{}: its {} was never initialised: only a unit that the unit service spawns "
+                                       "from a unit config has a config",
+                                       GetGameObject().Path(), TypeName(typeid(*this))));
+  }
+  return _config;
 }
 
 void UnitController::Initialize(const UnitConfig& unitConfig) {

@@ -42,10 +42,10 @@ class UnitController : public Component, public ITarget {
   virtual void DisableStateMachine();
 
   /// This life's patched copy. It goes when the unit is disabled, so don't keep the reference beyond the frame.
-  UnitConfig& Config() const { return *_config.Instance(); }
+  UnitConfig& Config() const { return *InitializedConfig().Instance(); }
 
   /// The authored asset, which lasts for ever but has no current values.
-  const UnitConfig& BaseConfig() const { return *_config.BaseConfig(); }
+  const UnitConfig& BaseConfig() const { return *InitializedConfig().BaseConfig(); }
   bool IsInitialized() const { return _config.BaseConfig() != nullptr; }
 
   app::Faction Faction() const final { return BaseConfig().Faction(); }
@@ -111,6 +111,10 @@ class UnitController : public Component, public ITarget {
   InGameServiceField<UnitService> _unitService;
 
  private:
+  /// The unit's config, which Initialize gives; before that it throws, naming the object, as for a controller that
+  /// lies where nothing spawns it as a unit.
+  const ConfigInstance<UnitConfig>& InitializedConfig() const;
+
   void BeginNewLife();
   void SetSelectingTargets(bool isSelecting);
 
