@@ -384,6 +384,7 @@ templates/badge.json@/"any": {/s|"./exact"|"templates/objectives/chests/gold"|@t
 templates/tutorial/level-views.json@/"Guidance": {/{n;s|"templates/ui/canvas"|"templates/ui/dimmer"|}@templates/tutorial/level-views.json: Guidance.extends: templates/ui/dimmer is a template of another kind than this object needs, as templates/ui/button/plain beside it is: In Game Scene/Tutorial Views/Guidance: its picture covers all of the screen as scenes/ingame begins
 templates/heroes/item-effects.json@s|"golden": { "extends": "./_glow"|"golden": { "extends": "templates/wood/panel"|@templates/heroes/item-effects.json: golden: extends: templates/wood/panel is of another kind than the templates beside this one, whose kind templates/heroes/item-effects/_glow gives: Flip/Figure/head/HelmetGolden: its WoodPanelController asks for the WoodService as it runs
 config/items/bases.json@/"Items\/HAMMER_COMMON"/{n;s/"basePatchUnitCategoryId": "Tower"/"basePatchUnitCategoryId": "Hero"/}@config/items/bases.json: _hammer-common: basePatchUnitCategoryId: "Hero", but every other rarity of its item type patches the units of the category "Tower" (as config/items/bases.json: _hammer-uncommon: basePatchUnitCategoryId says)
+config/tutorials/level/spend-wood.json@s/"stepIndexToWait": 1/"stepIndexToWait": 0/@config/tutorials/level/spend-wood.json: steps.0.objectivesToStart.0.stepIndexToWait: 0 is out of bounds; it must be from 1 to 1, the last step; its own step, 0, completes on time alone
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
