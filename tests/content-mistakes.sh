@@ -385,6 +385,7 @@ templates/tutorial/level-views.json@/"Guidance": {/{n;s|"templates/ui/canvas"|"t
 templates/heroes/item-effects.json@s|"golden": { "extends": "./_glow"|"golden": { "extends": "templates/wood/panel"|@templates/heroes/item-effects.json: golden: extends: templates/wood/panel is of another kind than the templates beside this one, whose kind templates/heroes/item-effects/_glow gives: Flip/Figure/head/HelmetGolden: its WoodPanelController asks for the WoodService as it runs
 config/items/bases.json@/"Items\/HAMMER_COMMON"/{n;s/"basePatchUnitCategoryId": "Tower"/"basePatchUnitCategoryId": "Hero"/}@config/items/bases.json: _hammer-common: basePatchUnitCategoryId: "Hero", but every other rarity of its item type patches the units of the category "Tower" (as config/items/bases.json: _hammer-uncommon: basePatchUnitCategoryId says)
 config/tutorials/level/spend-wood.json@s/"stepIndexToWait": 1/"stepIndexToWait": 0/@config/tutorials/level/spend-wood.json: steps.0.objectivesToStart.0.stepIndexToWait: 0 is out of bounds; it must be from 1 to 1, the last step; its own step, 0, completes on time alone
+config/objectives/daily.json@s/"id": "Test Daily", "retention": 1/"id": "Test Daily", "retention": 7/@config/objectives/daily.json: retention: the group "Test Daily" starts over every 7 days, but the chests of its tab
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
