@@ -386,6 +386,7 @@ templates/heroes/item-effects.json@s|"golden": { "extends": "./_glow"|"golden": 
 config/items/bases.json@/"Items\/HAMMER_COMMON"/{n;s/"basePatchUnitCategoryId": "Tower"/"basePatchUnitCategoryId": "Hero"/}@config/items/bases.json: _hammer-common: basePatchUnitCategoryId: "Hero", but every other rarity of its item type patches the units of the category "Tower" (as config/items/bases.json: _hammer-uncommon: basePatchUnitCategoryId says)
 config/tutorials/level/spend-wood.json@s/"stepIndexToWait": 1/"stepIndexToWait": 0/@config/tutorials/level/spend-wood.json: steps.0.objectivesToStart.0.stepIndexToWait: 0 is out of bounds; it must be from 1 to 1, the last step; its own step, 0, completes on time alone
 config/objectives/daily.json@s/"id": "Test Daily", "retention": 1/"id": "Test Daily", "retention": 7/@config/objectives/daily.json: retention: the group "Test Daily" starts over every 7 days, but the chests of its tab
+text/en/Shop/shop.json@s/"PRICE": "{icon} {amount}"/"PRICE": "{amount} {amount}"/@text/en/Shop/shop.json: PRICE: the text names {amount} twice and leaves out {icon}, which the game fills it with too
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
