@@ -1,6 +1,7 @@
 #include "app/items/ItemConfigs.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 
 #include "app/ids/CheckId.h"
@@ -157,6 +158,30 @@ void ItemTypeConfig::Check() const {
           fmt::format("\"{}\", but {} lists {} among the rarities of \"{}\"", rarities[rarity]->ItemTypeId(),
                       Assets::OriginOf(*this), rarities[rarity]->Path(), ItemTypeId()));
     }
+  }
+  // A worn item patches the units of one category, whatever its rarity: a rarity whose patch names another category
+  // than every other rarity's does strengthens the wrong units at that rarity alone, as a common hammer the hero. One
+  // that names no category of the player's side is told as such, by the names' check.
+  const std::vector<std::string> categories = PlayerCategoryKind::Known();
+  for (std::size_t field = 0; field < RarityItemConfig::PatchCategoryFieldCount; ++field) {
+    std::map<std::string, std::vector<const RarityItemConfig*>> byCategory;
+    for (const RarityItemConfig* config : rarities) {
+      byCategory[CategoryOrHero(*config->PatchCategoryFields()[field].first)].push_back(config);
+    }
+    if (byCategory.size() != 2) continue;
+    auto odd = byCategory.begin();
+    auto others = std::next(odd);
+    if (odd->second.size() > others->second.size()) std::swap(odd, others);
+    if (odd->second.size() != 1 || others->second.size() < 2 || !Contains(categories, odd->first)) continue;
+    const auto [value, name] = odd->second.front()->PatchCategoryFields()[field];
+    const JsonPlace* sibling = PlaceOfValue(others->second.front()->PatchCategoryFields()[field].first);
+    Assets::RefuseValue(
+        value, name,
+        fmt::format("\"{}\", but every other rarity of its item type patches the units of the category \"{}\" ({}); "
+                    "the rarities of one item type patch one unit category",
+                    odd->first, others->first,
+                    sibling ? fmt::format("as {} says", Documents::Describe(*sibling))
+                            : fmt::format("as {} does", others->second.front()->Path())));
   }
 }
 

@@ -148,6 +148,13 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   std::string BasePatchUnitCategoryId() const;
   std::string AddPatchUnitCategoryId() const;
   std::string ElementalEffectPatchUnitCategoryId() const;
+  /// The fields that name the unit category of each patch, by name; an empty one names the hero's.
+  static constexpr std::size_t PatchCategoryFieldCount = 3;
+  std::array<std::pair<const std::string*, std::string_view>, PatchCategoryFieldCount> PatchCategoryFields() const {
+    return {{{&basePatchUnitCategoryId, "basePatchUnitCategoryId"},
+             {&addPatchUnitCategoryId, "addPatchUnitCategoryId"},
+             {&elementalEffectPatchUnitCategoryId, "elementalEffectPatchUnitCategoryId"}}};
+  }
 
   // Nothing for a category that the patch is not meant for.
   std::optional<UnitAspectModification> TryGetBasePatch(std::string_view unitCategoryId) const;

@@ -222,6 +222,20 @@ std::optional<std::pair<std::uint64_t, std::vector<std::string>>> TimedObjective
   return std::pair(total, std::move(payers));
 }
 
+std::string TimedObjectiveGroup::Period() const {
+  const std::string every = retention == 1 ? "every" : fmt::format("every {}", retention);
+  if (isWeekly) return fmt::format("{} week{} from {}", every, retention == 1 ? "" : "s", EnumName(startDay));
+  return fmt::format("{} day{}", every, retention == 1 ? "" : "s");
+}
+
+std::optional<std::pair<const void*, std::string_view>> TimedObjectiveGroup::PeriodFieldApartFrom(
+    const TimedObjectiveGroup& other) const {
+  if (retention != other.retention) return std::pair(&retention, "retention");
+  if (isWeekly != other.isWeekly) return std::pair(&isWeekly, "isWeekly");
+  if (isWeekly && startDay != other.startDay) return std::pair(&startDay, "startDay");
+  return std::nullopt;
+}
+
 std::chrono::days TimedObjectiveGroup::Length() const {
   return std::chrono::days(isWeekly ? retention * 7 : retention);
 }

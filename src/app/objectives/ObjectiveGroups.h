@@ -64,6 +64,10 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   void Dispose() override;
 
   DateTime ExpirationDate() const { return _expirationDate; }
+  /// How often it starts over, "every day" or "every week from Monday".
+  std::string Period() const;
+  /// Where it starts over on other days than `other`, the field of its own that says so, and its name.
+  std::optional<std::pair<const void*, std::string_view>> PeriodFieldApartFrom(const TimedObjectiveGroup& other) const;
 
  private:
   void InitializeObjectives() override { InitializeEach(); }

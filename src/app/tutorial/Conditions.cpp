@@ -39,6 +39,7 @@ class Duration final : public BaseCompleteCondition, public IMetaGameContext, pu
   void Dispose() override {
     if (_timer) _timer->Stop();
   }
+  bool IsMetByTime() const override { return true; }
 
   float duration = 0.f;
   CountdownTimer::Ptr _timer;

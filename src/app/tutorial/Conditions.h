@@ -31,6 +31,8 @@ class IStepCondition {
   virtual Shown AwaitsShown() const { return {}; }
   /// Whether a press of a button meets it, as a step that points a hand at a button must be completed.
   virtual bool IsMetByTap() const { return false; }
+  /// Whether time alone meets it, whatever the player does.
+  virtual bool IsMetByTime() const { return false; }
 };
 
 /// These say in which of a step's lists a condition may stand.

@@ -45,14 +45,27 @@ void RefuseTaskOfAnotherStep(const std::vector<TutorialStepBase*>& steps, std::s
   }
   std::size_t next = own + 1;
   while (next < steps.size() && (!steps[next] || steps[next]->TaskCount() == 0)) ++next;
-  if (task.index >= static_cast<int>(own) && task.index < static_cast<int>(next)) return;
+  // A task comes down as the step that it waits for completes: its own step, where that completes on time alone,
+  // would take it down on that time, before the player has done it.
+  const bool ownOnTime = steps[own] && steps[own]->CompletesOnTimeAlone();
+  const std::size_t first = ownOnTime ? own + 1 : own;
+  if (task.index >= static_cast<int>(first) && task.index < static_cast<int>(next)) return;
+  const std::string onTime = fmt::format(
+      "its own step, {}, completes on time alone, which would take the task down before the player has done it", own);
+  const std::string after =
+      next == steps.size()
+          ? std::string()
+          : fmt::format("step {} puts a task of its own on the banner, which shows one at a time", next);
+  if (first == next) {
+    refuse(own, task,
+           fmt::format("{}, and no step may be named: {}{}", task.index, onTime,
+                       after.empty() ? ", and it is the last step" : ", and " + after));
+  }
   const std::string message =
-      OutOfBounds(task.index, static_cast<double>(own), static_cast<double>(next - 1), "own step");
+      OutOfBounds(task.index, static_cast<double>(first), static_cast<double>(next - 1), ownOnTime ? "" : "own step");
   refuse(own, task,
-         next == steps.size()
-             ? message + ", the last step"
-             : fmt::format("{}, as step {} puts a task of its own on the banner, which shows one at a time", message,
-                           next));
+         fmt::format("{}{}{}", message, after.empty() ? ", the last step" : ", as " + after,
+                     ownOnTime ? "; " + onTime : ""));
 }
 
 }  // namespace

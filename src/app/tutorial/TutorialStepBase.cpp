@@ -77,6 +77,13 @@ void TutorialStepBase::OnCompleteCondition(IStepCondition& condition) {
   _handleStepComplete(*this);
 }
 
+bool TutorialStepBase::CompletesOnTimeAlone() const {
+  const auto byTime = [](const auto& condition) { return condition && condition->IsMetByTime(); };
+  if (pauseTime || completeConditions.empty()) return false;
+  return requiredCompleteCondition == ConditionsMet::AnyCondition ? std::ranges::any_of(completeConditions, byTime)
+                                                                  : std::ranges::all_of(completeConditions, byTime);
+}
+
 void TutorialStepBase::OnSkipCondition(IStepCondition& condition) {
   if (_skip.IsDecidedBy(condition, requiredSkipConditions, skipConditions.size())) {
     OnAllSkipConditionsMet(dynamic_cast<const ISkipCondition&>(condition));

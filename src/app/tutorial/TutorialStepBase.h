@@ -61,6 +61,9 @@ class TutorialStepBase : public Object {
   virtual std::vector<Reference> StepIndexes() const;
   /// How many tasks it puts on the level's banner as it begins.
   virtual std::size_t TaskCount() const { return 0; }
+  /// Whether it completes on time alone once it has begun, whatever the player does: by a Duration that the game's
+  /// time runs for, as it does unless the step pauses it.
+  bool CompletesOnTimeAlone() const;
   /// What its conditions wait for that only a logic shows.
   std::vector<Reference> AwaitedShows() const;
   /// What its logics show.

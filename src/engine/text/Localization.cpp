@@ -278,6 +278,30 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
                                    filled.byCodesNames ? filled.DescribeBesidesNames() : filled.Describe(),
                                    nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   }
+  // A text may leave out a value on purpose ("Open {icon}"), but one that names a placeholder twice, as it is written,
+  // while it leaves out a value that the game fills it with, wrote the second over that value.
+  if (filled.positions) {
+    std::set<std::pair<std::string_view, std::string_view>> seen;
+    std::optional<std::string> twice;
+    ParsePlaceholders(text, [&](const Placeholder& placeholder) {
+      if (!seen.emplace(placeholder.name, placeholder.pattern).second && !twice) {
+        twice = placeholder.pattern.empty() ? std::string(placeholder.name)
+                                            : fmt::format("{}:{}", placeholder.name, placeholder.pattern);
+      }
+    });
+    std::vector<std::string> leftOut;
+    for (std::size_t position = 0; position < *filled.positions; ++position) {
+      if (!named.contains(std::to_string(position))) leftOut.push_back(fmt::format("{{{}}}", position));
+    }
+    for (const std::string& name : filled.names) {
+      if (!name.ends_with('.') && !named.contains(name)) leftOut.push_back(fmt::format("{{{}}}", name));
+    }
+    if (twice && !leftOut.empty()) {
+      throw ContentError(
+          fmt::format("the text names {{{}}} twice and leaves out {}, which the game fills it with too: {}", *twice,
+                      fmt::join(leftOut, " and "), filled.Describe()));
+    }
+  }
   for (std::size_t position = 0; position < filled.shown; ++position) {
     if (!named.contains(std::to_string(position))) {
       throw ContentError(fmt::format("the text leaves out {{{}}}, the value that it is there to show: {}", position,

@@ -346,6 +346,34 @@ void CheckGroupKinds(const TabSelector& tab) {
   check.template operator()<typename View::Rewards>(tab.RewardGroupId(), "TabSelector.rewardGroupId");
 }
 
+/// A timed tab counts down to the day that its quests start over, and its chests count the points that they pay, so
+/// the two groups start over together: a chest chain that starts over on other days than its quests, as a daily tab's
+/// quests made to last a week, loses the points or keeps them past the countdown. Nothing says which of the two groups
+/// was changed: the quests' field, whose countdown shows the slip, is told, naming the chests'.
+void CheckTimedTabsStartOverTogether() {
+  for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) {
+    if (tab->TabType() != ObjectiveTabType::Timed) continue;
+    const auto* quests =
+        dynamic_cast<const TimedObjectiveGroup*>(AppObjectiveService::ConfiguredGroup(tab->ObjectiveGroupId()));
+    const auto* chests =
+        dynamic_cast<const TimedObjectiveGroup*>(AppObjectiveService::ConfiguredGroup(tab->RewardGroupId()));
+    if (!quests || !chests || quests == chests) continue;
+    const auto apart = quests->PeriodFieldApartFrom(*chests);
+    if (!apart) continue;
+    const auto chestsField = chests->PeriodFieldApartFrom(*quests);
+    const JsonPlace* chestsPlace = chestsField ? PlaceOfValue(chestsField->first) : nullptr;
+    const JsonPlace* tabPlace = PlaceOfValue(&tab->ObjectiveGroupId());
+    Assets::RefuseValue(
+        apart->first, apart->second,
+        fmt::format("the group \"{}\" starts over {}, but the chests of its tab ({}), the group \"{}\", start over {} "
+                    "({}); the tab counts down to the quests' new start, and the chests count their points, so the "
+                    "two start over together",
+                    quests->Id(), quests->Period(),
+                    tabPlace ? Documents::Describe(*tabPlace) : Assets::WhereWritten(*tab), chests->Id(),
+                    chests->Period(), chestsPlace ? Documents::Describe(*chestsPlace) : Assets::OriginOf(*chests)));
+  }
+}
+
 void CheckTabsShowGroupsOfTheirKinds() {
   for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) {
     switch (tab->TabType()) {
@@ -361,6 +389,7 @@ void CheckTabsShowGroupsOfTheirKinds() {
 REGISTER_CONTENT_CHECK(CheckTabsPointsFillTheirChests);
 RUN_AT_START(Names::NoteToldElsewhere(ObjectivePointsKind::What, &TellsMiscountedPoints));
 REGISTER_CONTENT_CHECK(CheckTabsShowGroupsOfTheirKinds);
+REGISTER_CONTENT_CHECK(CheckTimedTabsStartOverTogether);
 
 // The window initializes only the tabs and views that it lists, and a day tile is shown only by its login tab.
 LISTED_BY(TabSelector, ObjectivesWindow, tabSelectors);
