@@ -135,6 +135,8 @@ rows=(
   'levels/_level.json: map.legend.B.tile: the biome'
   'levels/_level.json' '"spot": "road-blocker"' '"spot": "road-bloker"'
   'levels/_level.json: map.legend.B.spot: there is no unit "road-bloker" below config/units'
+  'levels/_level.json' '"W": { "tile": "grass"' '"W": { "tile": "lane"'
+  'levels/_level.json: map.legend.W.tile: "lane", but '"'"'W'"'"' offers wood-mill-1, which stands off the lanes'
   'config/units/monsters/families.json' '"template": "templates/units/monsters/laser"'
   '"template": "templaets/units/monsters/laser"'
   'config/units/monsters/families.json: _laser: template: "templaets/units/monsters/laser" is no document'"'"'s path'

@@ -135,6 +135,7 @@ class MapBaker {
       }
       CheckPairs(static_cast<int>(y));
     }
+    CheckSpotTiles();
   }
 
   /// A pair's right half is a character of its own, which is no pair's left half: else every row that holds the left
@@ -153,6 +154,30 @@ class MapBaker {
                                         symbol.rightHalf, symbol.rightHalf, right->second.rightHalf, left));
       }
     }
+  }
+
+  /// A trap or a road blocker stands on a lane, any other building off the lanes, wherever the legend's character is
+  /// drawn: a spot whose tile says otherwise is the legend's fault, often a base's, and not that of each row that draws
+  /// it. The characters are taken as the map is baked, top row first, so that a building that does not load is told
+  /// as it is at the first place.
+  void CheckSpotTiles() const {
+    std::set<std::string> seen;
+    for (const std::string& row : _map.rows) {
+      for (std::size_t x = 0; x < row.size(); ++x) {
+        const std::string character = row.substr(x, 1);
+        if (seen.insert(character).second) CheckSpotTile(character, SymbolOf(character));
+      }
+    }
+  }
+
+  void CheckSpotTile(const std::string& character, const MapSymbol& symbol) const {
+    const bool isOnLane = symbol.tile == LaneTile;
+    if (symbol.spot.empty() || BuildingOf(symbol).StandsOnLane() == isOnLane) return;
+    const std::string why =
+        isOnLane ? "stands off the lanes; only a trap or a road blocker stands on a lane"
+                 : fmt::format("stands on a lane, in the monsters' way; give it the tile \"{}\"", LaneTile);
+    Assets::RefuseValue(&symbol.tile, fmt::format("map.legend.{}.tile", character),
+                        fmt::format("\"{}\", but '{}' offers {}, which {}", symbol.tile, character, symbol.spot, why));
   }
 
   /// Each half of a pair, such as a cliff's "[]", stands beside the other.
@@ -268,24 +293,7 @@ class MapBaker {
     if (symbol.landmark == Landmark::Hero) _data.heroPosition = position;
     if (symbol.landmark == Landmark::TownHouse) _data.townHousePosition = position;
     if (symbol.spawnPoint) _data.spawnPointDataList.push_back({position, symbol.spawnPoint});
-    if (!symbol.spot.empty()) {
-      // The spot may be a base's legend, which is then to blame for every level; a unit that is missing is told with
-      // the file that gave it, once, whatever else names it.
-      const BuildingConfig* building = nullptr;
-      try {
-        building = &Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot));
-      } catch (const LocatedError&) {
-        throw;
-      } catch (const ContentError& error) {
-        try {
-          Assets::RefuseValue(&symbol.spot, error.what());
-        } catch (ContentError& refused) {
-          refused.missingFile = error.missingFile;
-          throw;
-        }
-      }
-      _data.buildingSpotDataList.push_back({position, building});
-    }
+    if (!symbol.spot.empty()) _data.buildingSpotDataList.push_back({position, &BuildingOf(symbol)});
   }
 
   bool IsInTheOpen(Vec2i cell) const {
@@ -296,6 +304,23 @@ class MapBaker {
       }
     }
     return true;
+  }
+
+  /// The building that a spot offers. The spot may be a base's legend, which is then to blame for every level; a unit
+  /// that is missing is told with the file that gave it, once, whatever else names it.
+  static const BuildingConfig& BuildingOf(const MapSymbol& symbol) {
+    try {
+      return Assets::Load<BuildingConfig>(UnitConfigPath(symbol.spot));
+    } catch (const LocatedError&) {
+      throw;
+    } catch (const ContentError& error) {
+      try {
+        Assets::RefuseValue(&symbol.spot, error.what());
+      } catch (ContentError& refused) {
+        refused.missingFile = error.missingFile;
+        throw;
+      }
+    }
   }
 
   const MapSymbol& SymbolAt(Vec2i cell) const {

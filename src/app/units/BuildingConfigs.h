@@ -42,6 +42,10 @@ class BuildingConfig : public UnitConfig {
   int GetBuildingLevel() const { return PreviousLevels() + 1; }
   int GetTotalLevelCount() const { return PreviousLevels() + NextLevels() + 1; }
 
+  /// Whether its spot lies on a lane, in the monsters' way, as a trap's or a road blocker's does; any other building's
+  /// lies off the lanes.
+  virtual bool StandsOnLane() const { return false; }
+
  private:
   Ref<ingame::BuildingController> buildingTemplate;
   const Sprite* buildingSpotIcon = nullptr;
@@ -73,6 +77,7 @@ class WoodMillConfig final : public BuildingConfig {
 class RoadBlockerConfig final : public BuildingConfig {
  public:
   std::string_view TakenCategory() const override { return IdContainer::UnitCategory::RoadBlock; }
+  bool StandsOnLane() const override { return true; }
 };
 
 enum class TownHouseHpBonusStates { Bronze = 1, Silver, Gold };
@@ -108,6 +113,7 @@ class TownHouseConfig final : public BuildingConfig {
 class TrapConfig final : public BuildingConfig {
  public:
   std::string_view TakenCategory() const override { return IdContainer::UnitCategory::Trap; }
+  bool StandsOnLane() const override { return true; }
   const std::shared_ptr<ingame::ITrapBehaviour>& TrapBehaviour() const { return trapBehaviour; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -121,6 +122,18 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 void ScrollView::OnAssembled() {
   RectClip::OnAssembled();
   RequireRect(Content());
+  // Content laid out in a line across the axis grows away from it: what lies past the view's edge never comes in.
+  const GameObject& laidOut = Content().GetGameObject();
+  const bool isVertical = axis == Axis::Vertical;
+  const bool isAcross =
+      isVertical ? laidOut.GetComponent<RowLayout>() != nullptr : laidOut.GetComponent<ColumnLayout>() != nullptr;
+  if (isAcross) {
+    Assets::RefuseValue(&axis, "axis",
+                        fmt::format("{}, but its content \"{}\" has a {}, which lays its children out {}; scroll it {}",
+                                    EnumName(axis), laidOut.Name(), isVertical ? "RowLayout" : "ColumnLayout",
+                                    isVertical ? "left to right" : "top to bottom",
+                                    EnumName(isVertical ? Axis::Horizontal : Axis::Vertical)));
+  }
 }
 
 void ScrollView::OnDisable() {
