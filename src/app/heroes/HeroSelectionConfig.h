@@ -22,6 +22,7 @@ class HeroSelectionConfig final : public Asset {
   /// What it wears in previews.
   const std::vector<const ItemTypeConfig*>& VisualItems() const { return visualItems; }
   const app::HeroConfig* HeroConfig() const { return heroConfig; }
+  const app::HeroConfig* const& HeroConfigField() const { return heroConfig; }
   EquippedItemsVisualizer* MetaGameTemplate() const;
 
   /// Its offer in the shop's category "Heroes".

@@ -27,6 +27,14 @@ const AppServiceField<HeroSelectionService> Heroes;
 REGISTER_TYPE(HeroSelectionService);
 
 void HeroSelectionService::Check() const {
+  // A selection is found by its hero's unit id, so two selections of one hero are a slip, told at the second one's
+  // hero; its name says which it is.
+  for (const HeroSelectionConfig* hero : allHeroSelectionConfigs) {
+    if (hero && hero->HeroConfig()) {
+      Names::GiveOnce(HeroKind::What, hero->UnitId(), &hero->HeroConfigField(),
+                      fmt::format("{}: heroConfig", Assets::OriginOf(*hero)), hero->Name());
+    }
+  }
   // A locked hero's card shows the offer that gives it, which the shop's category "Heroes" must hold.
   for (const HeroSelectionConfig* hero : allHeroSelectionConfigs) {
     if (hero && hero->NeedsUnlocking()) {

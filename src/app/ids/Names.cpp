@@ -592,7 +592,14 @@ void Names::GiveOnce(const char* what, const std::string& id, const void* field,
 }
 
 bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name) {
-  return FollowsFromOneGivenTwice(what, name, FindGivenTwiceOnce(), true);
+  const std::map<std::string, GivenTwice, std::less<>> givenTwice = FindGivenTwiceOnce();
+  if (FollowsFromOneGivenTwice(what, name, givenTwice, true)) return true;
+  // Of the kind itself, a name that nothing gives lost its giver to the id given twice: the names' check tells it there.
+  if (!givenTwice.contains(what)) return false;
+  const auto noted = Noted().find(std::string(what));
+  if (noted == Noted().end() || !noted->second.known) return false;
+  const std::vector<std::string> known = noted->second.known();
+  return std::ranges::find(known, name) == known.end();
 }
 
 bool Names::IsAskedFor(const char* what, const std::string& id) {

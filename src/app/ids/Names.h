@@ -89,6 +89,17 @@ struct BuildingCategoryKind {
   static std::vector<std::string> Known();
 };
 
+/// The unit categories of the buildings, which stand where they are built: what a line from the hero can lead to by
+/// category. A monster is gone between waves, and a hinged unit or a pet goes with the hero.
+struct StandingCategoryKind {
+  static constexpr char What[] = "unit category of buildings";
+  /// Every name is asked for as a unit category's too, which tells one that names no category once.
+  using PartOf = UnitCategoryKind;
+  static std::vector<std::string> Known();
+  /// "the unit category of config/units/hinged/triple-shot, which is no building", or nothing.
+  static std::string Whose(const std::string& id);
+};
+
 struct ChestKind {
   static constexpr char What[] = "chest";
   static std::vector<std::string> Known();
@@ -233,6 +244,8 @@ using UnitCategoryName = IdOf<UnitCategoryKind>;
 /// A category that something of the player's own strengthens: "Hero", "Tower", never "Monster".
 using PlayerCategoryName = IdOf<PlayerCategoryKind>;
 using BuildingCategoryName = IdOf<BuildingCategoryKind>;
+/// A category that a line from the hero leads to: "Tower", never "Monster".
+using StandingCategoryName = IdOf<StandingCategoryKind>;
 using ChestName = IdOf<ChestKind>;
 using DebuffName = IdOf<DebuffKind>;
 using FailReasonName = IdOf<FailReasonKind>;

@@ -120,6 +120,21 @@ std::vector<std::string> PlayerCategoryKind::Known() {
   return ids;
 }
 
+std::vector<std::string> StandingCategoryKind::Known() {
+  std::vector<std::string> ids;
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units/buildings")) {
+    if (std::ranges::find(ids, config->UnitCategoryId()) == ids.end()) ids.push_back(config->UnitCategoryId());
+  }
+  return ids;
+}
+
+std::string StandingCategoryKind::Whose(const std::string& id) {
+  for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
+    if (config->UnitCategoryId() == id) return fmt::format("the unit category of {}, which is no building", config->Path());
+  }
+  return {};
+}
+
 std::vector<std::string> BuildingCategoryKind::Known() {
   // A rune goes only into a slot, which the town house, the walls and the traps lack.
   std::vector<std::string> ids;

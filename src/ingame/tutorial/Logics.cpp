@@ -142,13 +142,13 @@ class ShowDottedLineToNpc final : public ShowDottedLineFromHero {
   FIELDS(npcConfig)
 };
 
-/// From the hero to a unit of that category.
+/// From the hero to a building of that category.
 class ShowDottedLineToUnitCategory final : public ShowDottedLineFromHero {
   Transform* TryGetToTransform() const override {
     return TransformOf(unitService->TryGetAnyUnitByCategoryId(unitCategoryId));
   }
 
-  app::UnitCategoryName unitCategoryId;
+  app::StandingCategoryName unitCategoryId;
 
   FIELDS(unitCategoryId)
 };

@@ -3,6 +3,7 @@
 #include "app/units/Patches.h"
 #include "app/units/UnitConfig.h"
 #include "engine/render/Sprite.h"
+#include "ingame/combat/UnitCombatBehaviour.h"
 #include "ingame/runes/RuneConfig.h"
 #include "ingame/units/UnitService.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
@@ -90,6 +91,27 @@ void WaveRewardConfig::Check() const {
       Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
                           fmt::format("{} raises the attack of the units of the category \"{}\", none of which "
                                       "attacks (as {}), so that it changes nothing",
+                                      Path(), unitCategoryId, units.front()->Path()));
+    }
+  }
+  // So does changing how the units of a category shoot where none of them shoots, as the traps, which cast spells.
+  const bool changesShots = std::ranges::any_of(aspectContainer.patches, [](const auto& patch) {
+    return dynamic_cast<const CombatBehaviourConfigPatch*>(patch.get()) != nullptr;
+  });
+  if (changesShots && !unitCategoryId.empty()) {
+    std::vector<const UnitConfig*> units;
+    for (const UnitConfig* unit : Assets::LoadAll<UnitConfig>("config/units")) {
+      if (unit->UnitCategoryId() == unitCategoryId) units.push_back(unit);
+    }
+    const auto shoots = [](const UnitConfig* unit) {
+      const auto field = Types::Of(*unit).fields(*unit).Find("combatBehaviour");
+      const auto* behaviour = field ? field->As<ConfigInstance<UnitCombatBehaviour>>() : nullptr;
+      return behaviour && behaviour->BaseConfig();
+    };
+    if (!units.empty() && std::ranges::none_of(units, shoots)) {
+      Assets::RefuseValue(&unitCategoryId, "unitCategoryId",
+                          fmt::format("{} changes how the units of the category \"{}\" shoot, none of which shoots "
+                                      "(as {}), so that it changes nothing",
                                       Path(), unitCategoryId, units.front()->Path()));
     }
   }

@@ -2,6 +2,7 @@
 
 #include "app/ids/Names.h"
 #include "app/sound/SoundService.h"
+#include "engine/assets/Documents.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
@@ -26,9 +27,15 @@ void FlourishController::PlaySound() {
   if (playSound) AppServiceField<SoundService>()->PlaySound(openChestSound);
 }
 
+// A flourish is found by its config's name, so a second config of one name is a slip, told where that name is
+// written; its path says which flourish it is.
 void FlourishPanelController::OnAssembled() {
   for (const GainedWindowFlourishConfig* config : flourishConfigs) {
-    if (config) Names::Give(FlourishKind::What, config->Name(), Assets::OriginOf(*config));
+    if (!config) continue;
+    Names::Give(FlourishKind::What, config->Name(), Assets::OriginOf(*config));
+    const JsonPlace* named = Assets::PlaceOfName(*config);
+    Names::GiveOnce(FlourishKind::What, config->Name(),
+                    named ? Documents::Describe(*named) : Assets::OriginOf(*config), config->Path());
   }
 }
 
