@@ -41,6 +41,7 @@ check_each() {
 
 check_each only <<'TABLE'
 templates/windows/item-details.json@s/"buttonId": "Equip"/"buttonId": "equip"/@templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId: nothing asks for the button "equip"; config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId asks for "Equip", which differs from it only in case or blanks
+templates/windows/item-details.json@s|\["Common/Effect", "Uncommon/Effect"|["Uncommon/Effect", "Common/Effect"|@templates/windows/item-details.json: ItemDetailsScreen.rarityDescriptionPanels.0: the panel at place 0 shows the rarity 0, but it lies in the row "Uncommon", of the rarity 1
 templates/windows/deck-overview.json@s/"buttonId": "Play"/"buttonId": "ItemFuseScreen"/@config/tutorials/meta/play.json: steps.2.logics.0.clickButtonId: no button has the id "Play"; content gives these, which nothing asks for and which are other things' ids: "ItemFuseScreen" (a window's) at templates/windows/deck-overview.json: Footer.Play.ButtonController.buttonId
 config/tutorials/meta/equip-item.json@s/"clickButtonId": "Equip"/"clickButtonId": "Equip "/@config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId: no button has the id "Equip "; the nearest are: Equip (
 config/tutorials/level/spend-wood.json@s/"WoodPanel"/"Woodpanel"/@config/tutorials/level/spend-wood.json: steps.0.logics.0.highlightTutorialId: no highlight target has the id "Woodpanel"; the nearest are: WoodPanel (

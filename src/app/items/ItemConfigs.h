@@ -53,6 +53,8 @@ class RarityStyleConfig final : public Asset {
  public:
   /// "3_Epic".
   std::string RarityId() const { return fmt::format("{}_{}", rarityValue, rarityName); }
+  /// "Epic".
+  const std::string& RarityName() const { return rarityName; }
   int RarityValue() const { return rarityValue; }
   const Sprite* SlotIcon() const { return slotIcon; }
   const LocalizedString& RarityTitle() const { return rarityTitle; }

@@ -2,6 +2,7 @@
 #include "app/notifications/Events.h"
 #include "app/upgrades/Events.h"
 #include "app/windows/WindowExtensions.h"
+#include "engine/scene/Scenes.h"
 #include "metagame/items/ItemDetailsWidgets.h"
 #include "metagame/items/ItemSlots.h"
 #include "metagame/upgrades/BuyUpgradeButtons.h"
@@ -54,6 +55,36 @@ class ItemDetailsScreen final : public BaseWindow {
 REGISTER_TYPE(ItemDetailsScreen);
 // Each panel shows the rarity of its place in the list.
 LISTS_EACH(RarityDescriptionPanel, ItemDetailsScreen, rarityDescriptionPanels, "rarity panel");
+
+// A panel in a row named after a rarity, whose gem and place in the column are that rarity's, must be at that
+// rarity's place in the list, or the row shows another rarity's bonus under its own look.
+void CheckRarityPanelsAreInTheirRowsPlaces() {
+  std::map<std::string, int, std::less<>> rarityNamed;
+  for (const RarityStyleConfig* rarity : Assets::LoadAll<RarityStyleConfig>("config")) {
+    rarityNamed.emplace(rarity->RarityName(), rarity->RarityValue());
+  }
+  for (const ItemDetailsScreen* screen : Scenes::FindWrittenComponents<ItemDetailsScreen>()) {
+    const FieldList fields = FieldList::Of(*screen);
+    const auto found = fields.Find("rarityDescriptionPanels");
+    const auto* panels = found ? found->As<std::vector<Ref<RarityDescriptionPanel>>>() : nullptr;
+    if (!panels) throw std::logic_error("ItemDetailsScreen::rarityDescriptionPanels is no list of panels");
+    for (std::size_t place = 0; place < panels->size(); ++place) {
+      const RarityDescriptionPanel* panel = (*panels)[place].Get();
+      for (const Transform* row = panel ? &panel->GetTransform() : nullptr; row && row != &screen->GetTransform();
+           row = row->Parent()) {
+        const auto rarity = rarityNamed.find(row->GetGameObject().Name());
+        if (rarity == rarityNamed.end()) continue;
+        if (rarity->second == static_cast<int>(place)) break;
+        Assets::RefuseValue(&(*panels)[place], fmt::format("rarityDescriptionPanels.{}", place),
+                            fmt::format("the panel at place {} shows the rarity {}, but it lies in the row \"{}\", of "
+                                        "the rarity {}: each panel shows the rarity of its place, from the lowest",
+                                        place, place, rarity->first, rarity->second));
+      }
+    }
+  }
+}
+
+REGISTER_CONTENT_CHECK(CheckRarityPanelsAreInTheirRowsPlaces);
 
 void ItemDetailsScreen::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &ItemDetailsScreen::OfferRecycling});
