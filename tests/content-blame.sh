@@ -761,21 +761,35 @@ rows=(
   'templates/level/debug-view.json' '"extends": "templates/ui/canvas"' '"extends": "templates/level/ui"'
   'CheckScenesHoldWhatTheCodeNeeds: templates/level/debug-view.json: extends: templates/level/ui is of another kind than the templates beside this one, whose kind templates/ui/canvas gives: Debug View/Revive Window brings a second ReviveWindow to scenes/ingame$'
   'templates/badge.json' '"new-item": {
-      "extends": "./exact"' '"new-item": {
-      "extends": "templates/level/stands/offer"'
+      "extends": "./exact",
+      "anchor": "top-left", "position": [46, -10],
+      "GeneralNotificationVisualizer": { "notificationFlags"' '"new-item": {
+      "extends": "templates/level/stands/offer",
+      "anchor": "top-left", "position": [46, -10],
+      "GeneralNotificationVisualizer": { "visual": "Marker", "notificationFlags"'
   'CheckOffersAreMadeByTheLevel: templates/badge.json: new-item: extends: templates/level/stands/offer is of another kind than the templates beside this one, whose kind templates/badge/exact gives: item/Prize/Face/New: an offer'"'"'s stand shows an offer only where'
   'templates/badge.json' '"fuse-item": {
-      "extends": "./exact"' '"fuse-item": {
-      "extends": "templates/items/slot/fuse-picture"'
+      "extends": "./exact",
+      "GeneralNotificationVisualizer": { "notificationFlags"' '"fuse-item": {
+      "extends": "templates/items/slot/fuse-picture",
+      "GeneralNotificationVisualizer": { "visual": "Marker", "notificationFlags"'
   'templates/badge.json: fuse-item: extends: templates/items/slot/fuse-picture is of another kind than the templates beside this one, whose kind templates/badge/exact gives: deck-overview/Frame/Content/Hint/Items/Slot/Tile/Can Fuse: the ItemPanel above it does not list it in slots'
   'templates/ui/panel.json' '"dark": { "extends": "./cream"' '"dark": { "extends": "templates/shop/cards/starter-bundle"'
   'templates/ui/panel.json: dark: extends: templates/shop/cards/starter-bundle is of another kind than the templates beside this one, whose kind templates/ui/panel/cream gives: offer/Panel/Back/Name: the margins leave it a width of -270'
   'templates/ui/button.json' '"red": { "extends": "./green"' '"red": { "extends": "templates/windows/upgrade-units"'
   'templates/ui/button.json: red: extends: templates/windows/upgrade-units is of another kind than the templates beside this one, whose kind templates/ui/button/green gives:'
-  'templates/badge.json' '"tab-shop": { "extends": "./any"' '"tab-shop": { "extends": "templates/shop/parts/video-button"'
+  'templates/badge.json' '"tab-shop": { "extends": "./any", "GeneralNotificationVisualizer": { ' '"tab-shop": { "extends": "templates/shop/parts/video-button", "GeneralNotificationVisualizer": { "visual": ".", '
   'templates/badge.json: tab-shop: extends: templates/shop/parts/video-button is of another kind than the templates beside this one, whose kind templates/badge/exact gives: main-menu/Bar/Shop Tab/Badge/Label: the margins leave it a width of -36'
   'templates/windows/equip-hero.json' '"Slot 1": { "extends": "templates/items/slot/equipped"' '"Slot 1": { "extends": "templates/items/slot/sample"'
   'templates/windows/equip-hero.json: Stage.Equipment.Slot 1.extends: templates/items/slot/sample is a template of another kind than this object needs, as templates/items/slot/picture beside it is: equip-hero/Stage/Equipment/Slot 1 has no IdEntityController'
+  'templates/badge.json' '"tab-upgrades": { "extends": "./upgrade-building"' '"tab-upgrades": { "extends": "templates/arsenal/areas/poison"'
+  'templates/badge.json: tab-upgrades: extends: templates/arsenal/areas/poison is of another kind than the templates beside this one, whose kind templates/badge/exact gives: GeneralNotificationVisualizer.visual: required, but missing'
+  'templates/badge.json' '"any": { "extends": "./exact"' '"any": { "extends": "templates/level/cards/item-currency"'
+  'templates/badge.json: any: extends: templates/level/cards/item-currency is of another kind than the templates beside this one, whose kind templates/badge/exact gives: GeneralNotificationVisualizer.visual: required, but missing'
+  'templates/windows/item-recycle.json' '"extends": "templates/upgrades/parts/_buy"' '"extends": "templates/upgrades/parts/buy-item-level"'
+  'CheckFieldsNameWhatTheyDrive: templates/windows/item-recycle.json: Frame.Content.Confirm.extends: its BuyItemUpgradeButtonController does nothing of itself'
+  'templates/windows/buy-offer.json' '"extends": "templates/ui/rays"' '"extends": "templates/ui/slider"'
+  'CheckFieldsNameWhatTheyDrive: templates/windows/buy-offer.json: Frame.Content.Offer.Rays.extends: its Slider does nothing of itself'
   'config/items/elements.json' '"assetName": "Dark Energy"' '"assetName": "Dark"'
   'CheckNames: config/items/elements.json: dark: assetName: nothing asks for the element "Dark"; config/items/types.json: night-bow: elementId and 6 more ask for "Dark Energy", which no element has: this id was most likely renamed'
   'config/objectives/achievements.json' '"id": "Achievments"' '"id": "Achievements"'

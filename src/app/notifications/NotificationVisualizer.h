@@ -73,7 +73,7 @@ class GeneralNotificationVisualizer final : public NotificationVisualizer {
   NotificationFlags notificationFlags = NotificationFlags::None;
   NotificationLogic notificationLogic = NotificationLogic::Exact;
 
-  FIELDS_WITH(NotificationVisualizer, visual, notificationFlags, notificationLogic)
+  FIELDS_WITH(NotificationVisualizer, Required(visual), notificationFlags, notificationLogic)
 };
 
 /// The badge for one flag, and how it ranks against the others.

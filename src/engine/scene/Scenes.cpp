@@ -80,7 +80,8 @@ const Json* AuthoredObject(const JsonPlace& place) {
 std::string WherePlaced(const GameObject& object) {
   const JsonPlace* place = Assets::PlaceWritten(object);
   if (!place) return object.Path();
-  const Json* authored = AuthoredObject(*place);
+  // Also one written below a path key, as a button in a window's "Frame/Content".
+  const Json* authored = Documents::WrittenAt(*place);
   const bool extends = place->parent && authored && authored->IsObject() && authored->Find("extends");
   return Documents::Describe(*place) + (extends ? ".extends" : "");
 }
