@@ -594,7 +594,8 @@ void Names::GiveOnce(const char* what, const std::string& id, const void* field,
 bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name) {
   const std::map<std::string, GivenTwice, std::less<>> givenTwice = FindGivenTwiceOnce();
   if (FollowsFromOneGivenTwice(what, name, givenTwice, true)) return true;
-  // Of the kind itself, a name that nothing gives lost its giver to the id given twice: the names' check tells it there.
+  // Of the kind itself, a name that nothing gives lost its giver to the id given twice: the names' check tells it
+  // there.
   if (!givenTwice.contains(what)) return false;
   const auto noted = Noted().find(std::string(what));
   if (noted == Noted().end() || !noted->second.known) return false;

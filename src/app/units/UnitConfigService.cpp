@@ -130,7 +130,8 @@ std::vector<std::string> StandingCategoryKind::Known() {
 
 std::string StandingCategoryKind::Whose(const std::string& id) {
   for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
-    if (config->UnitCategoryId() == id) return fmt::format("the unit category of {}, which is no building", config->Path());
+    if (config->UnitCategoryId() == id)
+      return fmt::format("the unit category of {}, which is no building", config->Path());
   }
   return {};
 }

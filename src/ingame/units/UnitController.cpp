@@ -105,9 +105,10 @@ const ConfigInstance<UnitConfig>& UnitController::InitializedConfig() const {
   // Whatever the unit does, it does by its config: one that no unit config initialised, such as one that a template
   // of another kind brought into a panel, would follow a null, and is stopped at its first use.
   if (!IsInitialized()) {
-    throw std::logic_error(fmt::format("{}: its {} was never initialised: only a unit that the unit service spawns "
-                                       "from a unit config has a config",
-                                       GetGameObject().Path(), TypeName(typeid(*this))));
+    throw std::logic_error(
+        fmt::format("{}: its {} was never initialised: only a unit that the unit service spawns "
+                    "from a unit config has a config",
+                    GetGameObject().Path(), TypeName(typeid(*this))));
   }
   return _config;
 }

@@ -34,8 +34,8 @@ void FlourishPanelController::OnAssembled() {
     if (!config) continue;
     Names::Give(FlourishKind::What, config->Name(), Assets::OriginOf(*config));
     const JsonPlace* named = Assets::PlaceOfName(*config);
-    Names::GiveOnce(FlourishKind::What, config->Name(),
-                    named ? Documents::Describe(*named) : Assets::OriginOf(*config), config->Path());
+    Names::GiveOnce(FlourishKind::What, config->Name(), named ? Documents::Describe(*named) : Assets::OriginOf(*config),
+                    config->Path());
   }
 }
 
