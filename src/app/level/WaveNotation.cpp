@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
+#include <charconv>
 #include <sstream>
 
 #include "app/level/LevelMap.h"
@@ -39,9 +40,18 @@ std::optional<float> TryReadSeconds(std::istream& words, std::string_view keywor
 
 Json SpellOutStep(const std::string& phrase, float delay) {
   std::istringstream words(phrase);
-  int count = 0;
+  std::string countWord;
   std::string monster;
-  if (!(words >> count >> monster)) ThrowBadPhrase(phrase);
+  if (!(words >> countWord >> monster)) ThrowBadPhrase(phrase);
+  // Read as a word, so that a count with more to it ("12x") is told as the count, not as a monster named "x".
+  int count = 0;
+  const char* end = countWord.data() + countWord.size();
+  if (const auto [stop, error] = std::from_chars(countWord.data(), end, count); error != std::errc() || stop != end) {
+    throw ContentError(
+        fmt::format("\"{}\": the count \"{}\" is no whole number; write it as \"COUNT MONSTER\", "
+                    "such as \"12 goblin\"",
+                    phrase, countWord));
+  }
   if (count < 1) throw ContentError(fmt::format("\"{}\" sends {} monsters; a count is 1 or more", phrase, count));
 
   Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", UnitConfigPath(monster)}};
