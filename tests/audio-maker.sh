@@ -41,6 +41,8 @@ rows=(
   "hero-death.recipe:5: the note '[D,A,D]80000' lasts 8000 s; a note lasts at most 4 s"
   effects/hero-death.recipe '\[D,A,D\]8$' '[D,A,D]40 [D,A,D]40'
   'hero-death.recipe:5: the notes last 8.722 s; they may last at most 4 s'
+  effects/town-house-destroy.recipe 'pinknoise lowpass 1300' 'pinknoise lowpass 1300hz'
+  "town-house-destroy.recipe:4: the lowpass's frequency '1300hz' is no frequency"
   effects/hero-death.recipe 'pinknoise lowpass 1200' 'pinknoise lopass 1200'
   "hero-death.recipe:4: unknown effect 'lopass'; the effects are: allpass band bandpass"
   effects/town-house-destroy.recipe '^level -13$' 'level -13\nlevel -20'

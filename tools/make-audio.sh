@@ -62,7 +62,9 @@ hertz() {
       } else exit
       print hz
     }')
-  [[ -n $heard && $(calculate "($heard >= $lowest && $heard <= $highest)") == 1 ]] ||
+  # A value that is no frequency at all, as one with its unit written ("1300hz"), is told as that.
+  [[ -n $heard ]] || fail "$1 '$2' is no frequency: write a number of hertz without a unit (1300, or 1.3k), a note as G6 or semitones from A4 as %-12"
+  [[ $(calculate "($heard >= $lowest && $heard <= $highest)") == 1 ]] ||
     fail "$1 '$2' must be from $lowest to $highest Hz, what is heard"
 }
 
