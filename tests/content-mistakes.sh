@@ -79,6 +79,7 @@ config/units/buildings.json@s|"nextUpgrade": "./cannon-tower-2"|"nextUpgrade": "
 config/units/buildings.json@s|"previousUpgrade": "./cannon-tower-1"|"previousUpgrade": "./varnel-tower-1"|@config/units/buildings.json: cannon-tower-2: previousUpgrade: config/units/buildings/varnel-tower-1's nextUpgrade is config/units/buildings/varnel-tower-2, not this
 templates/windows/objectives.json@s/"objectiveGroupId": "Test Daily"/"objectiveGroupId": "Test daily"/@templates/windows/objectives.json: Frame.Content.Selectors.Daily.TabSelector.objectiveGroupId: no objective group has the id "Test daily"; the nearest are: Test Daily
 config/services/app/objective.json@s/{ "id": "KillEnemies"/{ "id": "KillEnemys"/@config/services/app/objective.json: requirementDescriptions.0.id: no requirement kind has the id "KillEnemys"; the nearest are: KillEnemies
+config/services/app/objective.json@/"objectiveGroupConfigs"/d@config/services/app/objective.json: objectiveGroupConfigs: required, but missing
 config/currencies.json@s/"startingAmount": 200/"startingAmount": -200/@config/currencies.json: coins: startingAmount: -200 is out of bounds; it must be from 0 to 1000000
 config/game-modes/events.json@s|"config/items/hunter-bow/rare"|{ "extends": "config/items/bases/_bow-rare" }|@config/game-modes/events.json: overrideItemsList.0.itemConfig.itemTypeId: required, but missing
 levels/main/02.json@s/"initialResources": 100/"initialResources": -100/@levels/main/02.json: initialResources: -100 is out of bounds; it must be from 0 to 100000

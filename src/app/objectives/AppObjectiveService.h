@@ -53,7 +53,7 @@ class AppObjectiveService final : public BaseService, public IAppService {
 
   std::map<std::string, IObjectiveGroup*> _objectiveGroupDict;
 
-  FIELDS_WITH(BaseService, Distinct(objectiveGroupConfigs), Distinct(requirementDescriptions, "id"))
+  FIELDS_WITH(BaseService, Distinct(Required(objectiveGroupConfigs)), Distinct(requirementDescriptions, "id"))
 };
 
 namespace ObjectiveExtensions {

@@ -195,7 +195,7 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
       throwIfOfAnotherKind(key, fmt::format("it gives no {} to take back", key));
       const std::string message =
-          "null, but there is nothing inherited to take back; leave it out, or mind its spelling";
+          "null, but there is nothing inherited to take back; write its value or leave it out, and mind its spelling";
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
       throw ContentError(fmt::format("{}: {}", key, message));
     }
