@@ -827,6 +827,8 @@ rows=(
   'config/biomes/ice.json: palette.words.tall1: art/scenery/pine@frost: there is no variant "frost"; the nearest are: forest; the variants there are: autumn, forest, ice, stony'
   'config/upgrades/costs/item.json' '"name": "Item",' '"name": "Items",'
   'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
+  'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'
+  'templates/ui/text.json: defaults: null; the defaults are what each entry starts from'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

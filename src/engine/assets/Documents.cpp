@@ -250,6 +250,13 @@ const Json* FindParsed(std::string_view path) {
     // A value of the defaults is written once, there, however many entries take it.
     Json* defaults = json.Find("defaults");
     if (defaults) NotePlaces(*defaults, places.emplace_back(nullptr, fmt::format("{}: defaults", file)));
+    // Nothing is above the defaults for a null to take back: a null, or any value but an object, leaves every entry
+    // without what they give, which is told once, here, and not at each file that takes an entry.
+    if (defaults && !defaults->IsObject()) {
+      ThrowAt(*defaults, defaults->IsNull() ? "null; the defaults are what each entry starts from, and a null in their "
+                                              "place takes nothing back: write them, or leave the key out"
+                                            : "expected an object, of what each entry starts from");
+    }
     for (auto& [name, entry] : bundle->AsObject()) {
       NotePlaces(entry, places.emplace_back(nullptr, fmt::format("{}: {}", file, name)));
       // One that extends a sibling has the defaults from there.
