@@ -401,6 +401,8 @@ rows=(
   'config/services/app/sound.json: soundList.7.audioClips.0: there is no audio clip "audio/effects/coin-drop"'
   'config/shop/categories.json' '"instructions": ["config/shop/offers/coin-pouch"' '"instructions": ["config/shop/offers/diamond-handful"'
   'config/shop/categories.json: coins: instructions.0: the offer diamond-handful is sold in the category diamonds too'
+  'config/shop/categories.json' '"name": "daily-blueprints"' '"name": "daily-scrolls"'
+  'config/shop/categories.json: daily: instructions.2.name: the offer 2 of the category config/shop/categories/daily has the name "daily-scrolls", which the offer 1 of the category config/shop/categories/daily has too, at config/shop/categories.json: daily: instructions.1.name'
   'config/spawn-locators.json' '"9": { "locatorName": "9", "isHidden": true }' '"9": { "locatorName": "9" }'
   'config/spawn-locators.json: 9: isHidden: false, but 4 levels stand it in an outermost column'
   'levels/_level.json' '"rightHalf": "]"' '"rightHalf": "["'

@@ -68,7 +68,8 @@ void GeneratedPurchaseCategory::OnLoaded() {
 
 std::vector<ShopCategoryAsset::Listing> GeneratedPurchaseCategory::Listings() const {
   std::vector<Listing> listings;
-  for (const auto& instruction : instructions) listings.push_back({instruction.name, {instruction.price}});
+  for (const auto& instruction : instructions)
+    listings.push_back({instruction.name, {instruction.price}, nullptr, nullptr, &instruction.name});
   return listings;
 }
 

@@ -16,6 +16,8 @@ class ShopCategoryAsset : public Asset, public IReachedInMode {
     const Gainables* gainables = nullptr;
     /// The offer's own asset, where the category's data holds one.
     const Asset* offer = nullptr;
+    /// The field that wrote the name, where the category writes the offer in place.
+    const std::string* nameField = nullptr;
   };
 
   virtual const std::string& Id() const { return id; }

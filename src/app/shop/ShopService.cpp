@@ -326,13 +326,18 @@ void ShopService::Check() const {
   std::set<std::string> walletPrices;
   for (const ShopCategoryAsset* category : shopCategories) {
     claim(category->Id(), "the category " + category->Path(), *category, placeOf(&category->Id()));
-    for (const ShopCategoryAsset::Listing& listing : category->Listings()) {
-      const auto& [name, prices, gainables, offer] = listing;
-      // An offer's asset is known by its path, which may say its name, and its name may be written in it.
+    const std::vector<ShopCategoryAsset::Listing> listings = category->Listings();
+    for (std::size_t index = 0; index < listings.size(); ++index) {
+      const ShopCategoryAsset::Listing& listing = listings[index];
+      const auto& [name, prices, gainables, offer, nameField] = listing;
+      // An offer's asset is known by its path, which may say its name, and its name may be written in it. One that the
+      // category writes in place is known by its place there, where its name is told, so that the later of two is
+      // the one to rename.
       if (offer) {
         claim(name, "the offer " + offer->Path(), *category, Assets::PlaceOfName(*offer), offer->Path());
       } else {
-        claim(name, fmt::format("the offer \"{}\"", name), *category);
+        claim(name, fmt::format("the offer {} of the category {}", index, category->Path()), *category,
+              placeOf(nameField));
       }
       for (const auto& price : prices) {
         const std::string priceName = price->KeyName();

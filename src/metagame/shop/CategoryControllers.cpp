@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/TreeLoader.h"
 #include "engine/ui/ScrollView.h"
+#include "metagame/shop/GainableControllers.h"
 #include "metagame/shop/OfferControllers.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/logger/Logger.h"
@@ -54,6 +55,37 @@ void CheckCardsPlacedForOffers() {
   }
 }
 
+// The cards that a category's template copies for its offers show what each offer grants on the card's views, in
+// turn; a view shows only the kinds that it has a way to show (the asset board's pictures, a gained tile). A template
+// whose cards are made for another category's offers, as the currencies' copied for the heroes, shows them blank.
+void CheckCardsShowOffers() {
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* visual = dynamic_cast<const CategoryVisualConfig*>(asset);
+    const auto* view = visual ? visual->CategoryTemplate().GetComponent<CategoryController>() : nullptr;
+    const OfferController* card = view ? view->OfferTemplate().Get() : nullptr;
+    if (!card) continue;
+    const std::vector<ShopCategoryAsset::Listing> listings = visual->ShopCategory().Listings();
+    for (std::size_t i = view->PlacedCards().size(); i < listings.size(); ++i) {
+      const Gainables* gainables = listings[i].gainables;
+      if (!gainables || gainables->empty()) continue;
+      const std::vector<Ref<GainableControllerBase>>& views = card->GainableViews();
+      for (std::size_t v = 0; v < views.size(); ++v) {
+        const IGainable& gainable = *(*gainables)[v % gainables->size()];
+        if (!views[v] || views[v]->Shows(gainable)) continue;
+        const std::string where = Assets::WhereWritten(visual->CategoryTemplate());
+        const std::string given = Assets::WhereWritten(gainable);
+        const std::string cardWhere = Assets::WhereWritten(card->GetGameObject());
+        visual->RefuseTemplate(fmt::format(
+            "{} makes the cards of {} from {}, whose {} has no way to show what the offer {} grants{}; a category's "
+            "template is one whose cards show that category's offers",
+            where.empty() ? "the template" : where, visual->ShopCategory().Path(),
+            cardWhere.empty() ? card->GetGameObject().Name() : cardWhere, views[v]->GetGameObject().Name(),
+            listings[i].name, given.empty() ? "" : ", at " + given));
+      }
+    }
+  }
+}
+
 /// Whether an object, resolved, scrolls sideways.
 bool ScrollsSideways(const Json& resolved) {
   const Json* view = resolved.IsObject() ? resolved.Find("ScrollView") : nullptr;
@@ -86,6 +118,7 @@ void CheckStripsScrollSideways() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckCardsPlacedForOffers);
+REGISTER_CONTENT_CHECK(CheckCardsShowOffers);
 REGISTER_CONTENT_CHECK(CheckStripsScrollSideways);
 
 void CategoryController::Init(const std::string& categoryId) {

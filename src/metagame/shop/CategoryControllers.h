@@ -20,6 +20,8 @@ class CategoryController : public Component {
   virtual void Init(const std::string& categoryId);
   /// The cards placed in the template by hand, which show the category's first offers.
   const std::vector<Ref<OfferController>>& PlacedCards() const { return offerControllers; }
+  /// The card copied for each offer past those.
+  const Ref<OfferController>& OfferTemplate() const { return offerTemplate; }
 
  protected:
   void OnDisable() override;

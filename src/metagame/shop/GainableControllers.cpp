@@ -30,6 +30,10 @@ void GainableController::Init(const IGainable& gainable) {
   SetActive(true);
 }
 
+bool GainableController::Shows(const IGainable& gainable) const {
+  return !GainableExtensions::BackgroundImageKey(gainable).empty();
+}
+
 const Sprite* GainableController::FindSprite(const std::string& key) const {
   return _assetBoardService->Board().TryGetValue<const Sprite*>(AssetBoardKey(key)).value_or(nullptr);
 }
@@ -39,8 +43,14 @@ void GainableControllerFromGainVisualService::Init(const IGainable& gainable) {
   TryInstantiateTile(gainable, *parent, scale);
 }
 
+bool GainableControllerFromGainVisualService::Shows(const IGainable& gainable) const { return HasTile(gainable); }
+
+bool HasTile(const IGainable& gainable) {
+  return !dynamic_cast<const Chest*>(&gainable) && !dynamic_cast<const HeroGainable*>(&gainable);
+}
+
 GainedTileController* TryInstantiateTile(const IGainable& gainable, GameObject& parent, float scale) {
-  if (dynamic_cast<const Chest*>(&gainable) || dynamic_cast<const HeroGainable*>(&gainable)) {
+  if (!HasTile(gainable)) {
     Logger::LogWarning(&parent, "A chest or a hero has no tile");
     return nullptr;
   }

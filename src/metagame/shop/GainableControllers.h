@@ -22,6 +22,8 @@ namespace metagame {
 class GainableControllerBase : public Component {
  public:
   virtual void Init(const IGainable& gainable) = 0;
+  /// Whether it has a way to show a gainable of that kind.
+  virtual bool Shows(const IGainable& gainable) const = 0;
   virtual const LocalizedString& AmountLoca() const { return amountLoca; }
 
  private:
@@ -34,6 +36,8 @@ class GainableControllerBase : public Component {
 class GainableController final : public GainableControllerBase {
  public:
   void Init(const IGainable& gainable) override;
+  /// A kind that has no pictures on the asset board, as a hero, would show the board's blank.
+  bool Shows(const IGainable& gainable) const override;
   const LocalizedString& AmountLoca() const override { return amount; }
 
  private:
@@ -55,6 +59,7 @@ class GainableController final : public GainableControllerBase {
 class GainableControllerFromGainVisualService final : public GainableControllerBase {
  public:
   void Init(const IGainable& gainable) override;
+  bool Shows(const IGainable& gainable) const override;
 
  private:
   Ref<GameObject> parent;
@@ -63,7 +68,9 @@ class GainableControllerFromGainVisualService final : public GainableControllerB
   FIELDS_WITH(GainableControllerBase, Required(parent), Within(scale, -10, 10))
 };
 
-/// Null, with a warning, for a chest or a hero, which have no tile.
+/// False for a chest or a hero, which have no tile.
+bool HasTile(const IGainable& gainable);
+/// Null, with a warning, for one that has no tile.
 GainedTileController* TryInstantiateTile(const IGainable& gainable, GameObject& parent, float scale);
 
 }  // namespace metagame

@@ -39,6 +39,8 @@ class OfferController : public Component {
 
   bool Active() const;
   bool IsAnyPriceAvailable() const { return _isAnyPriceAvailable; }
+  /// The views that show what the offer grants, each in turn.
+  const std::vector<Ref<GainableControllerBase>>& GainableViews() const { return gainableControllers; }
 
  protected:
   std::vector<Ref<GainableControllerBase>> gainableControllers;
