@@ -358,30 +358,44 @@ bool IsCanvas(const std::string& path) {
   });
 }
 
-/// Whether a template's "extends" at a base takes another kind than the templates beside it in its folder or bundle
-/// do: there are some that are not made from it, and none of them is made from that base (an entry of a bundle also
-/// by being it).
-bool TakesAnotherKind(const std::string& document, const std::string& base) {
+/// How the templates beside one in its folder or bundle, those not made from it, stand to a base that it extends:
+/// whether any of them is made from that base too (an entry of a bundle also by being it), and whether there are any.
+struct Siblings {
+  bool takeBase = false;
+  bool any = false;
+};
+Siblings SiblingsOf(const std::string& document, const std::string& base) {
   const std::string_view folder = ParentOf(document);
   const Json* file = FindParsed(folder);
   const std::size_t itself = file && file->Find("assets") ? 0 : 1;
-  bool others = false;
+  Siblings siblings;
   for (const std::string& sibling : Assets::List(folder)) {
     const std::vector<std::string> chain = ExtendedBy(Json(sibling));
     if (sibling == document || ParentOf(sibling) != folder || std::ranges::count(chain, document)) continue;
-    if (std::ranges::count(chain | std::views::drop(itself), base)) return false;
-    others = true;
+    if (std::ranges::count(chain | std::views::drop(itself), base)) return {true, true};
+    siblings.any = true;
   }
-  return others;
+  return siblings;
 }
 
+/// Whether a template's "extends" at a base takes another kind than the templates beside it take: there are some that
+/// are not made from it, and none of them is made from that base.
+bool TakesAnotherKind(const std::string& document, const std::string& base) {
+  const Siblings siblings = SiblingsOf(document, base);
+  return siblings.any && !siblings.takeBase;
+}
+
+/// The templates every screen is made from, which are never made from a screen's.
+constexpr std::string_view UiKitFolder = "templates/ui/";
+
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
-/// into it: the one that runs backwards, from a base ("_melee") to what is not one, or to a document whose name says
-/// all of its own and more ("goblin" extending "goblin-weak"), when one alone does; else the first in the order of
-/// their places. A circle that a child closes, as a window made to extend the canvas that holds it, or a canvas
-/// whose base holds it, is the fault of an "extends" of it: holding a window is how the canvas is made. Of those, the
-/// last on the way from the child that takes another kind than the templates beside it take, or else the child's
-/// own template's. Others that objects inside documents close are left to the document that is being read.
+/// into it: the one that runs backwards, from the UI kit to a screen's template, from a base ("_melee") to what is
+/// not one, or to a document whose name says all of its own and more ("goblin" extending "goblin-weak"), when one
+/// alone does; else the first in the order of their places. A circle that a child closes, as a window made to extend
+/// the canvas that holds it, or a canvas whose base holds it, is the fault of an "extends" of it: holding a window is
+/// how the canvas is made. Of those, the last on the way from the child that takes another kind than the templates
+/// beside it take, or else the child's own template's. Others that objects inside documents close are left to the
+/// document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
     const std::string* from;
@@ -444,7 +458,9 @@ void RefuseCircle(std::vector<std::string> circle) {
   }
 
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
+  const auto inKit = [](const std::string& path) { return path.starts_with(UiKitFolder); };
   const auto isBackwards = [&](const Link& link) {
+    if (inKit(*link.from) != inKit(*link.to)) return inKit(*link.from);
     const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);
     if (from.starts_with('_') != to.starts_with('_')) return from.starts_with('_');
     return WordsOfNameIn(from, to) == std::ssize(WordsOf(from)) && WordsOfNameIn(to, from) < std::ssize(WordsOf(to));
@@ -1014,14 +1030,19 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
   // The base's class is the first that its chain gives, and the "extends" that reaches it the last of the chain's.
   std::string baseClass;
   const Json* reaching = extends;
-  for (const std::string& base : ExtendedBy(*typed)) {
-    const Json& json = *Find(base).json;
+  // The documents of the chain whose "extends" is the one reaching the base's class, and that base.
+  std::string reachingFrom, reachedBase;
+  const std::vector<std::string> bases = ExtendedBy(*typed);
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const Json& json = *Find(bases[i]).json;
     if (const Json* baseType = json.IsObject() ? json.Find("type") : nullptr; baseType && baseType->IsString()) {
       baseClass = baseType->AsString();
+      reachedBase = bases[i];
       break;
     }
     if (const Json* further = json.IsObject() ? json.Find("extends") : nullptr; further && further->IsString()) {
       reaching = further;
+      reachingFrom = bases[i];
     }
   }
   if (baseClass.empty() || (type->IsString() && baseClass == type->AsString())) return;
@@ -1030,8 +1051,9 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     const std::string_view name = std::string_view(key).substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
     if (name == "type" || name == "assetName" || fields.Has(name)) continue;
     // A base that gives no class of its own is shared by heirs of its kind: where its own "extends" takes in another
-    // class, that is the slip, once for all of them.
-    if (reaching != extends) {
+    // class, that is the slip, once for all of them; unless the templates beside it take that class too, as a level
+    // made from the levels' base, when the heir's "extends" is.
+    if (reaching != extends && !SiblingsOf(reachingFrom, reachedBase).takeBase) {
       ThrowAt(*reaching, fmt::format("{} is a {}, of another class than this base's heirs, such as a {}",
                                      reaching->AsString(), baseClass, className));
     }
