@@ -126,6 +126,8 @@ config/biomes/_biome.json@s/"chance": 0.12/"chance": 12/@config/biomes/_biome.js
 templates/ui/frame.json@s/"size": \[980, 1000\]/"size": null/@templates/ui/frame.json: size: null, but a rect whose width or height is fixed needs its size: 2 numbers
 config/units/monsters/families.json@s/"range": 0.7/"range": 0/@config/units/monsters/families.json: _basic: attack.range: 0, but a unit that picks targets strikes only those nearer than its range
 config/units/monsters/families.json@s/"movement": { "speed": 1.5 }/"movement": { "speed": 0 }/@config/units/monsters/families.json: _basic: movement.speed: 0, but a unit that is not isStatic needs a speed above 0
+config/units/monsters/melee.json@s/"health": { "maxHealth": 140 },/"health": { "maxHealth": 140, "isInvincible": true },/@config/units/monsters/melee.json: goblin-leader: health.isInvincible: set for a WalkingMonsterConfig of the category "Monster", but a monster that takes no damage never dies
+config/units/pets.json@s/"health": { "maxHealth": 100, "isInvincible": true }/"health": { "maxHealth": 100, "isInvincible": true, "healPerWavePercentage": 0.2 }/@config/units/pets.json: _pet: health.healPerWavePercentage: set for a
 config/game-modes/main.json@s|"levels/main/02"|"levels/events/02"|@config/game-modes/main.json: levels.1.levelConfig: levels/events/02 is a level of config/game-modes/events too (levels.1), and a level belongs to one mode
 config/drops/_levels.json@0,/"minWave": 1 }/s//"minWave": -1 }/@config/drops/_levels.json: tutorial: itemDropInstructions.1.minWave: -1 is out of bounds; it must be from 0 to 1000
 text/en/UI/meta-game.json@s/in {0} {1}/in {0} {2}/@text/en/UI/meta-game.json: NEXT_ENERGY: nothing fills the placeholder {2}: the game fills this text with 2 values, {0} and {1}
@@ -134,6 +136,7 @@ text/en/Kit/kit.json@s/"NUMBER": "{0}"/"NUMBER": "+"/@text/en/Kit/kit.json: NUMB
 text/en/UI/time.json@s/"min"/"{0} min"/@text/en/UI/time.json: TIME_SUFFIX_MIN: nothing fills the placeholder {0}: the game shows this text with no values
 text/en/UI/meta-game.json@s/Next <icon=energy>/Next <icon=energy/@text/en/UI/meta-game.json: NEXT_ENERGY: the tag <icon=energy in {0} {1} has no '>'
 text/en/Level/windows.json@s/"Waves cleared"/"Waves cleared {0}"/@text/en/Level/windows.json: WAVES_CLEARED: nothing fills the placeholder {0}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json
+text/en/Level/windows.json@s/{level.current_wave}/{{level.current_wave}}/@text/en/Level/windows.json: WAVE_COMPLETE: "{{level.current_wave}}": the doubled braces show {level.current_wave} as it stands
 text/en/Shop/shop.json@s/"Open {icon}"/"Open {0}"/@text/en/Shop/shop.json: PRICE_KEY: nothing fills the placeholder {0}: the game fills this text with amount, icon
 text/en/UI/meta-game.json@s/"Level {0}"/"Level {level}"/@text/en/UI/meta-game.json: LEVEL_TITLE: {level} is a group of the variables of text/variables.json, which shows nothing; a text names one of its members: level.current_wave, level.max_wave
 text/en/Shop/shop.json@s/"Sold out"/"Sold out {0}"/@text/en/Shop/shop.json: SOLD_OUT: nothing fills the placeholder {0}: the game shows this text with no values by position, only names that its code fills and the variables of text/variables.json, where templates/shop/parts.json: prices: Sold Out.Text.localized names it

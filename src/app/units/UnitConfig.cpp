@@ -124,6 +124,7 @@ void UnitConfig::OnLoaded() {
                         fmt::format("a {} is on the side of the {}, not of the {}", TypeName(typeid(*this)),
                                     EnumName(*taken), EnumName(faction)));
   }
+  RefuseFieldsOfOtherCategories();
   if (!controller || !baseStateMachine) return;
   const TakenClass driven = baseStateMachine->DrivenUnit();
   if (!driven.fits(*controller)) {
@@ -141,6 +142,36 @@ void UnitConfig::OnLoaded() {
                     TypeName(typeid(*baseStateMachine)), TypeName(*driven.type), TypeName(typeid(*controller))));
   }
   CheckPlayedStates(*controller);
+}
+
+// Every unit has the four stat blocks, but the code follows some of their fields for some categories only: set for a
+// unit of another, such a field does harm or nothing, and is refused where it is written, a base's too.
+void UnitConfig::RefuseFieldsOfOtherCategories() const {
+  struct CategoryField {
+    const void* value;
+    std::string_view name;
+    bool isSet;
+    bool (*isFor)(std::string_view category);
+    std::string_view otherwise;
+  };
+  using Category = std::string_view;
+  const CategoryField fields[] = {
+      {&health.isInvincible, "health.isInvincible", health.isInvincible,
+       [](Category category) { return category != IdContainer::UnitCategory::Monster; },
+       "a monster that takes no damage never dies, and a wave ends only when its monsters have died, so no level "
+       "that sends it can be won; only the player's side (pets, hinged units, buildings) may be invincible"},
+      {&health.healPerWavePercentage, "health.healPerWavePercentage", health.healPerWavePercentage != 0.f,
+       [](Category category) { return category == IdContainer::UnitCategory::Hero; },
+       "only the hero heals after each wave, so this share would heal nothing; leave it out"},
+  };
+  const std::string_view category = TakenCategory();
+  for (const CategoryField& field : fields) {
+    if (field.isSet && !field.isFor(category)) {
+      Assets::RefuseValue(field.value, field.name,
+                          fmt::format("set for a {} of the category \"{}\", but {}", TypeName(typeid(*this)),
+                                      category, field.otherwise));
+    }
+  }
 }
 
 namespace {

@@ -42,6 +42,10 @@ class UnitConfig : public ConfigAssetInstance, public IPatchableUnit {
   /// heroes'. A config that gives another faction is refused.
   std::optional<app::Faction> TakenFaction() const;
 
+  /// Refuses a field of the stat blocks, such as isInvincible, that is set and that the code follows for other
+  /// categories than this class's only.
+  void RefuseFieldsOfOtherCategories() const;
+
   void Patch(const UnitAspectModification& modification) { modification.Patch(*this); }
   void Unpatch(const UnitAspectModification& modification) { modification.Unpatch(*this); }
 

@@ -264,6 +264,33 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
       })) {
     throw ContentError(*fault);
   }
+  // "{{" and "}}" show one brace each, so that "{{level.current_wave}}" shows the name as it stands where the author
+  // almost surely meant its value.
+  for (std::size_t start = text.find_first_of("{}"); start != std::string::npos;
+       start = text.find_first_of("{}", start)) {
+    if (text[start] == '}') {
+      start += 2;
+      continue;
+    }
+    if (text.compare(start, 2, "{{") != 0) {
+      start = text.find('}', start);
+      if (start == std::string::npos) break;
+      ++start;
+      continue;
+    }
+    const std::size_t close = text.find_first_of("{}", start + 2);
+    if (close != std::string::npos && close > start + 2 && text.compare(close, 2, "}}") == 0) {
+      const std::string_view inside = std::string_view(text).substr(start + 2, close - start - 2);
+      const std::string_view name = inside.substr(0, inside.find(':'));
+      if (!name.empty() && filled.Fills(name)) {
+        throw ContentError(
+            fmt::format("\"{{{{{}}}}}\": the doubled braces show {{{}}} as it stands, not the value that fills it; "
+                        "write it with one brace on each side",
+                        inside, inside));
+      }
+    }
+    start += 2;
+  }
   if (!unknown.empty()) {
     if (const auto group = Localization::Globals().Find<VariableGroup>(unknown.front())) {
       std::vector<std::string> members;
