@@ -835,6 +835,10 @@ rows=(
   'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
   'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'
   'templates/ui/text.json: defaults: null; the defaults are what each entry starts from'
+  'config/services/ingame/camera.json' '"ingame::CameraService"' '"metagame::CameraService"'
+  'config/services/ingame/camera.json: type: expected an IInGameService, found a CameraService$'
+  'config/services/ingame/objective.json' '"ingame::ObjectiveService"' '"AppObjectiveService"'
+  'config/services/ingame/objective.json: type: expected an IInGameService, found an AppObjectiveService$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

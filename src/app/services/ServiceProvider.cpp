@@ -24,21 +24,35 @@ std::string WhereDependenciesBelong(const BaseService& service, const void* depe
   return place ? Documents::Describe(*place) : Assets::OriginOf(service) + ": dependencies";
 }
 
+/// Each entry of the contexts' lists as content wrote it, with the name of the context whose list it is in; none where
+/// the provider cannot be read, which its own fault tells.
+std::vector<std::pair<std::string, std::string>> ListedEntries() {
+  std::vector<std::pair<std::string, std::string>> entries;
+  Json provider;
+  try {
+    provider = Documents::ResolveAsset(*Documents::Find(ServiceProvider::ServiceProviderPath).json);
+  } catch (const ContentError&) {
+    return entries;
+  }
+  const Json* containers = provider.IsObject() ? provider.Find("serviceContextContainers") : nullptr;
+  if (!containers || !containers->IsArray()) return entries;
+  for (const Json& container : containers->AsArray()) {
+    const Json* name = container.IsObject() ? container.Find("contextName") : nullptr;
+    const Json* services = container.IsObject() ? container.Find("allServices") : nullptr;
+    if (!name || !name->IsString() || !services || !services->IsArray()) continue;
+    for (const Json& service : services->AsArray()) {
+      if (service.IsString()) entries.emplace_back(name->AsString(), service.AsString());
+    }
+  }
+  return entries;
+}
+
 /// The folders whose every service a context's list takes, as "config/services/app/" of "config/services/app/*": where
 /// the file of a service that the list lacks belongs.
 std::vector<std::string> FoldersListedBy(std::string_view contextName) {
   std::vector<std::string> folders;
-  const Json provider = Documents::ResolveAsset(*Documents::Find(ServiceProvider::ServiceProviderPath).json);
-  const Json* containers = provider.Find("serviceContextContainers");
-  if (!containers || !containers->IsArray()) return folders;
-  for (const Json& container : containers->AsArray()) {
-    const Json* name = container.IsObject() ? container.Find("contextName") : nullptr;
-    const Json* services = container.IsObject() ? container.Find("allServices") : nullptr;
-    if (!name || !name->IsString() || name->AsString() != contextName || !services || !services->IsArray()) continue;
-    for (const Json& service : services->AsArray()) {
-      if (service.IsString() && service.AsString().ends_with("/*"))
-        folders.push_back(service.AsString().substr(0, service.AsString().size() - 1));
-    }
+  for (const auto& [context, entry] : ListedEntries()) {
+    if (context == contextName && entry.ends_with("/*")) folders.push_back(entry.substr(0, entry.size() - 1));
   }
   return folders;
 }
@@ -46,6 +60,24 @@ std::vector<std::string> FoldersListedBy(std::string_view contextName) {
 /// The names by which the code asks for its contexts.
 constexpr std::array<std::string_view, 3> ContextNames{IAppService::ContextName, IMetaGameService::ContextName,
                                                        IInGameService::ContextName};
+
+/// A context's list makes what it names a service of that context, as the code starts and finds it there: a file of
+/// a service of another context, or of no service, is refused at its "type" before its fields are read, naming the
+/// context, rather than by the list or by what that other class makes of the file.
+std::vector<Assets::DeclaredKind> KindsOfListedServices() {
+  std::vector<Assets::DeclaredKind> kinds;
+  for (const auto& [context, entry] : ListedEntries()) {
+    const std::string path = entry.ends_with("/*") ? entry.substr(0, entry.size() - 2) : entry;
+    if (context == IAppService::ContextName) {
+      kinds.push_back({path, &typeid(IAppService), &engine::detail::IsA<IAppService>});
+    } else if (context == IMetaGameService::ContextName) {
+      kinds.push_back({path, &typeid(IMetaGameService), &engine::detail::IsA<IMetaGameService>});
+    } else if (context == IInGameService::ContextName) {
+      kinds.push_back({path, &typeid(IInGameService), &engine::detail::IsA<IInGameService>});
+    }
+  }
+  return kinds;
+}
 
 /// The containers as content wrote them, for a check that must not log the game's error for a context that is not
 /// there.
@@ -122,6 +154,7 @@ void CheckEveryServiceIsProvided() {
 REGISTER_TYPE(ServiceProvider);
 OPENS_BY_PATH(ServiceProvider::ServiceProviderPath, ServiceProvider);
 REGISTER_CONTENT_CHECK(CheckEveryServiceIsProvided);
+RUN_AT_START(Assets::KindsDeclaredBy(KindsOfListedServices));
 REGISTER_CONTENT_CHECK(ServiceProvider::CheckShownTreesAskForRunningServices);
 
 ServiceProvider& ServiceProvider::Instance() {

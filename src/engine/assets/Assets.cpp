@@ -39,6 +39,8 @@ struct Database {
     bool (*fits)(const Object&) = nullptr;
   };
   std::vector<FolderKind> folderKinds;
+  /// What reads the kinds that content declares: Assets::KindsDeclaredBy.
+  std::vector<std::vector<Assets::DeclaredKind> (*)()> kindDeclarers;
   /// The assets that the code opens by a fixed path, with the class it takes each to be.
   std::vector<FolderKind> openedPaths;
 
@@ -186,12 +188,19 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   return asset;
 }
 
-/// The kind that the innermost folder declared for it gives an asset read by its path.
-const Database::FolderKind* KindOfFolder(std::string_view path) {
-  const Database::FolderKind* innermost = nullptr;
-  for (const Database::FolderKind& kind : GetDatabase().folderKinds) {
-    const bool below = path.starts_with(kind.folder) && path.substr(kind.folder.size()).starts_with('/');
-    if (below && (!innermost || kind.folder.size() > innermost->folder.size())) innermost = &kind;
+/// The kind that the innermost folder declared for it gives an asset read by its path: in the code, or in content,
+/// which may also name the asset itself.
+std::optional<Database::FolderKind> KindOfFolder(std::string_view path) {
+  std::optional<Database::FolderKind> innermost;
+  const auto consider = [&](const std::string& folder, const std::type_info* type, bool (*fits)(const Object&),
+                            bool mayBeThePath) {
+    const bool below = path.starts_with(folder) && path.substr(folder.size()).starts_with('/');
+    if (!below && !(mayBeThePath && path == folder)) return;
+    if (!innermost || folder.size() > innermost->folder.size()) innermost = Database::FolderKind{folder, type, fits};
+  };
+  for (const Database::FolderKind& kind : GetDatabase().folderKinds) consider(kind.folder, kind.type, kind.fits, false);
+  for (const auto declared : GetDatabase().kindDeclarers) {
+    for (const Assets::DeclaredKind& kind : declared()) consider(kind.folder, kind.type, kind.fits, true);
   }
   return innermost;
 }
@@ -329,7 +338,7 @@ Object& ReadDocument(const std::string& path) {
         object = &ReadTree(path, *document.json, reader);
         // A tree's root was written by the document as a whole. Trees live as long as the program.
         Assets::NoteWritten(*object, new JsonPlace{nullptr, document.origin});
-      } else if (const Database::FolderKind* kind = KindOfFolder(path)) {
+      } else if (const std::optional<Database::FolderKind> kind = KindOfFolder(path)) {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type, kind->folder);
       } else {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset));
@@ -515,6 +524,10 @@ void Assets::AddCheck(std::string name, void (*check)(), CheckTime time) {
 
 void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&)) {
   GetDatabase().folderKinds.push_back({std::move(folder), &type, fits});
+}
+
+void Assets::KindsDeclaredBy(std::vector<DeclaredKind> (*declared)()) {
+  GetDatabase().kindDeclarers.push_back(declared);
 }
 
 void Assets::OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&)) {

@@ -180,6 +180,17 @@ enum class CheckTime { ContentCheck, AlsoAtBoot };
 void AddCheck(std::string name, void (*check)(), CheckTime time = CheckTime::ContentCheck);
 
 void FolderHolds(std::string folder, const std::type_info& type, bool (*fits)(const Object&));
+
+/// The class that content itself declares the assets below a folder to be of, or one asset when `folder` is its path,
+/// as the service provider's lists give each service its context's kind.
+struct DeclaredKind {
+  std::string folder;
+  const std::type_info* type = nullptr;
+  bool (*fits)(const Object&) = nullptr;
+};
+/// Adds a function that reads such declarations from content, asked as each asset is read by its path: one of another
+/// class is refused as FOLDER_HOLDS refuses it, at its "type", before its fields are read.
+void KindsDeclaredBy(std::vector<DeclaredKind> (*declared)());
 void OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&));
 
 /// Loads and checks all content, and gives one line for each fault.
