@@ -839,6 +839,19 @@ rows=(
   'config/services/ingame/camera.json: type: expected an IInGameService, found a CameraService$'
   'config/services/ingame/objective.json' '"ingame::ObjectiveService"' '"AppObjectiveService"'
   'config/services/ingame/objective.json: type: expected an IInGameService, found an AppObjectiveService$'
+  'levels/main/01.json' '"1": "6 goblin every 1.2", "2": "wait 3' '"1": "6 goblin every 1.2", "1": "wait 3'
+  'levels/main/01.json: waves.2: the key "1" is given twice; again at line 31, column 63$'
+  'art/map/flag.variants.json' '"blue": {"colors": {"#ff8a70": "#7cc8ff", "#ee4740": "#3489eb"'
+  '"blue": {"colors": {"#ff8a70": "#7cc8ff", "#ff8a70": "#3489eb"'
+  'art/map/flag.variants.json: blue.colors: the key "#ff8a70" is given twice; again at line 2, column 45$'
+  'config/shop/offers.json' '{ "type": "IAPPrice", "iapId": "diamonds_500" }' '{ "type": "IAPPrice", "iapId": "diamonds_500", "type": "IAPPrice" }'
+  'config/shop/offers.json: diamond-heap: prices.0: the key "type" is given twice; again at line 34, column'
+  'templates/units/_unit.json' '"UnitHitBox": { "boxCollider": "." }' '"UnitHitBox": { "boxCollider": ".", "boxCollider": "." }'
+  'templates/units/_unit.json: Body.HitBox.UnitHitBox: the key "boxCollider" is given twice; again at line'
+  'levels/main/14.json' '"9": "wait 8, 2 fir every 3"' '"9": "wait 8 2 fir every 3"'
+  'levels/main/14.json: waves.3.9: "wait 8 2 fir every 3": the wait "wait 8" has "2 fir every 3" after it; a comma is missing between them$'
+  'config/animation/clips/attack.json' '"x": [[0, 0], [0.4, -0.1, "OutQuad"]' '"x": [[0, 0], [0.4, -0.1, "OutQaud"]'
+  'config/animation/clips/attack.json: tracks.0.x.1: "OutQaud" is not one of the 31 names here; the nearest are: OutQuad$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

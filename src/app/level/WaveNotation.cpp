@@ -38,6 +38,25 @@ std::optional<float> TryReadSeconds(std::istream& words, std::string_view keywor
   return matches ? std::optional(seconds) : std::nullopt;
 }
 
+/// A phrase that begins as a wait, "wait SECONDS", and goes on has lost the comma after the wait: read as a step, its
+/// "wait" would be told as a count.
+void ThrowIfWaitGoesOn(const std::string& phrase) {
+  std::istringstream words(phrase);
+  std::string keyword;
+  std::string secondsWord;
+  if (!(words >> keyword >> secondsWord) || keyword != "wait") return;
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  float seconds = 0.f;
+  const char* end = secondsWord.data() + secondsWord.size();
+  const auto [stop, error] = std::from_chars(secondsWord.data(), end, seconds);
+  if (error != std::errc() || stop != end || seconds < 0.f || rest.empty()) {
+    throw ContentError(fmt::format("\"{}\": a wait is written \"wait SECONDS\", such as \"wait 3\"", phrase));
+  }
+  throw ContentError(fmt::format("\"{}\": the wait \"wait {}\" has \"{}\" after it; a comma is missing between them",
+                                 phrase, secondsWord, rest));
+}
+
 Json SpellOutStep(const std::string& phrase, float delay) {
   std::istringstream words(phrase);
   std::string countWord;
@@ -76,6 +95,7 @@ Json SpellOutGroup(const std::string& line) {
     if (const std::optional<float> seconds = TryReadSeconds(words, "wait")) {
       (steps.empty() ? groupDelay : stepDelay) += *seconds;
     } else {
+      ThrowIfWaitGoesOn(phrase);
       steps.push_back(SpellOutStep(phrase, std::exchange(stepDelay, 0.f)));
     }
   }

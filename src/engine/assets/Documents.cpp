@@ -82,6 +82,28 @@ void NotePlaces(Json& json, const JsonPlace& place) {
   }
 }
 
+/// The place, as NotePlaces names it, that keys and indices from a file's root lead to: for a fault found while the
+/// file is parsed, before it has places, such as a key given twice in one object.
+std::string DescribeParsedPath(const std::string& file, const std::vector<std::string>& path) {
+  std::string origin = file;
+  std::size_t first = 0;
+  if (path.size() >= 2 && path[0] == "assets") {
+    origin = fmt::format("{}: {}", file, path[1]);
+    first = 2;
+  } else if (!path.empty() && path[0] == "defaults") {
+    origin = fmt::format("{}: defaults", file);
+    first = 1;
+  }
+  std::vector<std::string> steps;
+  for (std::size_t i = first; i < path.size(); ++i) {
+    steps.push_back(path[i]);
+    if (path[i] != "children" || i + 1 == path.size()) continue;
+    steps.back() = path[++i];
+    std::ranges::replace(steps.back(), '/', '.');
+  }
+  return steps.empty() ? origin : fmt::format("{}: {}", origin, fmt::join(steps, "."));
+}
+
 /// Throws a fault in a value, named by where it was written when that is known.
 [[noreturn]] void ThrowAt(const Json& value, const std::string& message, const std::string& missingFile = {}) {
   if (!value.Place()) {
@@ -269,6 +291,7 @@ const Json* FindParsed(std::string_view path) {
     }
     return &parsed.emplace(path, std::move(json)).first->second;
   } catch (const JsonError& error) {
+    if (!error.path.empty()) throw LocatedError(DescribeParsedPath(file, error.path), error.message);
     throw LocatedError(fmt::format("{}: {}", file, error.what()));
   }
 }

@@ -552,6 +552,15 @@ std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const 
   const auto found =
       json.IsString() ? std::ranges::find(enumerators, json.AsString(), &Enumerator::name) : enumerators.end();
   if (found != enumerators.end()) return found->value;
+  // A misspelt name is told with the names nearest it, as other names are, rather than among all of them.
+  if (json.IsString()) {
+    std::vector<std::string> names;
+    for (const Enumerator& enumerator : enumerators) names.push_back(enumerator.name);
+    if (const std::vector<std::string> nearest = Nearest(json.AsString(), names); !nearest.empty()) {
+      throw ContentError(fmt::format("{} is not one of the {} names here; the nearest are: {}", json.Dump(),
+                                     names.size(), fmt::join(nearest, ", ")));
+    }
+  }
   throw ContentError(json.Dump() + " is not one of: " + JoinNames(enumerators, &Enumerator::name));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -37,10 +38,37 @@ std::size_t FindTooDeep(std::string_view text, std::size_t depth) {
   return text.size();
 }
 
+/// Hands the parser a text one character at a time, noting how far it has read: its events do not say where they are.
+struct NotingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  reference operator*() const { return *at; }
+  NotingIterator& operator++() {
+    *reached = ++at;
+    return *this;
+  }
+  NotingIterator operator++(int) {
+    NotingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const NotingIterator& other) const { return at == other.at; }
+
+  const char* at = nullptr;
+  const char** reached = nullptr;
+};
+
 /// Builds a Json straight from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit Builder(std::string_view text) : _text(text) {}
+  explicit Builder(std::string_view text) : _text(text), _reached(text.data()) {}
+
+  NotingIterator Begin() { return {_text.data(), &_reached}; }
+  NotingIterator End() { return {_text.data() + _text.size(), &_reached}; }
 
   Json root;
 
@@ -60,7 +88,12 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool key(std::string& name) override {
-    if (_open.back().Find(name)) throw JsonError(fmt::format("the key \"{}\" is given twice", name));
+    // Told at the object, as a loader names its places, and the second key by its line: a key that every wave or
+    // variant has is otherwise nowhere.
+    if (_open.back().Find(name)) {
+      throw JsonError(PathToLast(),
+                      fmt::format("the key \"{}\" is given twice; again at {}", name, PlaceOf(_text, KeyStart())));
+    }
     _open.back().AsObject().emplace_back(std::move(name), Json());
     return true;
   }
@@ -75,6 +108,23 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
 
  private:
   static constexpr std::size_t MaxDepth = 200;
+
+  /// The keys and indices from the root to the innermost object or list that is being read.
+  std::vector<std::string> PathToLast() const {
+    std::vector<std::string> path;
+    for (std::size_t i = 0; i + 1 < _open.size(); ++i) {
+      path.push_back(_open[i].IsArray() ? std::to_string(_open[i].AsArray().size()) : _open[i].AsObject().back().first);
+    }
+    return path;
+  }
+
+  /// Where the key just read begins, at its opening quote: the parser has read up to its closing one.
+  std::size_t KeyStart() const {
+    std::size_t at = static_cast<std::size_t>(_reached - _text.data());
+    at -= std::min<std::size_t>(at, 1);  // the closing quote
+    while (at > 0 && (_text[at - 1] != '"' || (at > 1 && _text[at - 2] == '\\'))) --at;
+    return at - std::min<std::size_t>(at, 1);
+  }
 
   bool Add(Json value) {
     if (_open.empty()) {
@@ -103,6 +153,7 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   std::string_view _text;
+  const char* _reached;
   std::vector<Json> _open;
 };
 
@@ -119,6 +170,11 @@ std::string Quoted(const std::string& text) {
 }
 
 }  // namespace
+
+JsonError::JsonError(std::vector<std::string> path, const std::string& message)
+    : std::runtime_error(path.empty() ? message : fmt::format("{}: {}", fmt::join(path, "."), message)),
+      path(std::move(path)),
+      message(message) {}
 
 Json::Json() = default;
 Json::Json(bool value) : _value(value) {}
@@ -138,7 +194,7 @@ Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
   Builder builder(text);
-  nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+  nlohmann::json::sax_parse(builder.Begin(), builder.End(), &builder, nlohmann::json::input_format_t::json, true, true);
   return std::move(builder.root);
 }
 

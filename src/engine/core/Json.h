@@ -16,6 +16,16 @@ struct JsonPlace;
 /// Malformed JSON, or a value of another kind than was asked for.
 struct JsonError : std::runtime_error {
   using std::runtime_error::runtime_error;
+
+  /// A fault in one object of the text, such as a key given twice: told after the keys and indices that lead to it
+  /// from the root, "waves.3: ...".
+  JsonError(std::vector<std::string> path, const std::string& message);
+
+  /// Those keys and indices, for a loader that names the places of a file its own way; empty for the root, or where
+  /// the fault is the text's, as a syntax error.
+  std::vector<std::string> path;
+  /// What is wrong, without the path.
+  std::string message;
 };
 
 /// A JSON value. Objects keep their members in order. The As... accessors throw JsonError for any other kind.
