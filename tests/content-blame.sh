@@ -831,6 +831,10 @@ rows=(
   'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
   'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'
   'templates/ui/text.json: defaults: null; the defaults are what each entry starts from'
+  'config/services/app/item.json' '"config/items/rarities/epic", "config/items/rarities/legendary"' '"config/items/rarities/epic"'
+  'CheckNames: config/services/app/item.json: allRarityConfig: config/items/rarities/legendary gives the rarity "4_Legendary", which config/items/bases.json: _bow-legendary: rarityId asks for, but this list leaves it out$'
+  'config/services/app/item.json' '"allElements": ["config/items/elements/*"]' '"allElements": ["config/items/elements/none", "config/items/elements/ice", "config/items/elements/poison", "config/items/elements/dark"]'
+  'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
