@@ -835,6 +835,8 @@ rows=(
   'CheckNames: config/services/app/item.json: allRarityConfig: config/items/rarities/legendary gives the rarity "4_Legendary", which config/items/bases.json: _bow-legendary: rarityId asks for, but this list leaves it out$'
   'config/services/app/item.json' '"allElements": ["config/items/elements/*"]' '"allElements": ["config/items/elements/none", "config/items/elements/ice", "config/items/elements/poison", "config/items/elements/dark"]'
   'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
+  'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
+  'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
