@@ -852,6 +852,12 @@ rows=(
   'levels/main/14.json: waves.3.9: "wait 8 2 fir every 3": the wait "wait 8" has "2 fir every 3" after it; a comma is missing between them$'
   'config/animation/clips/attack.json' '"x": [[0, 0], [0.4, -0.1, "OutQuad"]' '"x": [[0, 0], [0.4, -0.1, "OutQaud"]'
   'config/animation/clips/attack.json: tracks.0.x.1: "OutQaud" is not one of the 31 names here; the nearest are: OutQuad$'
+  'config/services/app/item.json' '"config/items/rarities/epic", "config/items/rarities/legendary"' '"config/items/rarities/epic"'
+  'CheckNames: config/services/app/item.json: allRarityConfig: config/items/rarities/legendary gives the rarity "4_Legendary", which config/items/bases.json: _bow-legendary: rarityId asks for, but this list leaves it out$'
+  'config/services/app/item.json' '"allElements": ["config/items/elements/*"]' '"allElements": ["config/items/elements/none", "config/items/elements/ice", "config/items/elements/poison", "config/items/elements/dark"]'
+  'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
+  'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
+  'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -111,4 +111,13 @@ std::vector<std::string> HeroKind::Known() {
   return ids;
 }
 
+std::vector<IdList> HeroKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const HeroSelectionService* heroes : Assets::LoadAll<HeroSelectionService>("config/services/app")) {
+    lists.push_back(Names::ListOf(*heroes, heroes->AllAllHeroSelectionConfigs(), "allHeroSelectionConfigs",
+                                  &HeroSelectionConfig::UnitId));
+  }
+  return lists;
+}
+
 }  // namespace app

@@ -559,6 +559,26 @@ void Names::Note(const char* what, std::vector<std::string> (*known)(), const st
 
 void Names::NoteLists(const char* what, std::vector<IdList> (*listedBy)()) { Lists()[what] = listedBy; }
 
+IdList Names::ListOf(const Asset& holder, const void* list, std::string_view field,
+                     const std::vector<std::pair<const Asset*, std::string>>& listed,
+                     const std::vector<std::pair<const Asset*, std::string>>& others) {
+  const JsonPlace* place = PlaceOfValue(list);
+  IdList ids{place ? Documents::Describe(*place) : fmt::format("{}: {}", Assets::OriginOf(holder), field), {}, {}, {}};
+  for (const auto& [asset, id] : listed) {
+    std::string folder = asset->Path().substr(0, asset->Path().rfind('/'));
+    if (std::ranges::find(ids.folders, folder) == ids.folders.end()) ids.folders.push_back(std::move(folder));
+  }
+  // An asset written in place, or a base, which no list names, is left out of none.
+  for (const auto& [asset, id] : others) {
+    const std::string& path = asset->Path();
+    if (path.empty() || path.substr(path.rfind('/') + 1).starts_with('_')) continue;
+    if (std::ranges::none_of(listed, [&](const auto& each) { return each.first == asset || each.second == id; })) {
+      ids.leftOut.try_emplace(id, path);
+    }
+  }
+  return ids;
+}
+
 void Names::NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)()) {
   Vocabularies()[what] = vocabulary;
 }
@@ -677,6 +697,8 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     const std::vector<IdList> lists = listedBy != Lists().end() ? listedBy->second() : std::vector<IdList>();
     // The names near no id, of a kind that lists give, by the fields that name them.
     std::vector<std::string> gone;
+    // By list, the assets that it leaves out which give names that nothing gives, each with the first field that asks.
+    std::map<std::string, std::vector<std::string>> leftOut;
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name) ||
           FollowsFromOneGivenTwice(what, name, givenTwice, allLoaded)) {
@@ -688,6 +710,13 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       // Where one id of the kind is given twice, a name that nothing gives has most likely lost its giver to it.
       if (const auto twice = givenTwice.find(what); twice != givenTwice.end()) {
         twice->second.missing.emplace_back(name, place);
+        continue;
+      }
+      // A list that registers the ids of its assets left out one that gives the name: told once, at that list.
+      if (const auto list = std::ranges::find_if(lists, [&](const IdList& each) { return each.leftOut.contains(name); });
+          list != lists.end()) {
+        leftOut[list->place].push_back(fmt::format("{} gives the {} \"{}\", which {} asks for", list->leftOut.at(name),
+                                                   what, name, place));
         continue;
       }
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:
@@ -784,6 +813,13 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       const std::string whose = WhoseOf(what, name);
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
                                    whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
+    }
+    for (const auto& [list, assets] : leftOut) {
+      const std::size_t shown = std::min<std::size_t>(assets.size(), 3);
+      faults.push_back(fmt::format("{}: {}{}, but this list leaves {} out", list,
+                                   fmt::join(std::span(assets).first(shown), "; "),
+                                   assets.size() > shown ? fmt::format("; and {} more", assets.size() - shown) : "",
+                                   assets.size() == 1 ? "it" : "them"));
     }
     // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
     if (gone.empty()) continue;

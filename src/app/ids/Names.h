@@ -23,17 +23,18 @@ struct TextId : std::string {
 template <class Kind>
 using IdOf = TextId<Kind, IdRole::Names>;
 
+struct IdList;
+
 struct CurrencyKind {
   static constexpr char What[] = "currency";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 struct ItemTypeKind {
   static constexpr char What[] = "item type";
   static std::vector<std::string> Known();
 };
-
-struct IdList;
 
 /// The classes of the item service's `allItemClasses`, which an item class's asset gives and that list must hold.
 struct ItemClassKind {
@@ -45,12 +46,14 @@ struct ItemClassKind {
 struct ElementKind {
   static constexpr char What[] = "element";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 /// The rarities of the item service's `allRarityConfig`, by the ids that their value and name make: "0_Common".
 struct RarityKind {
   static constexpr char What[] = "rarity";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 struct UnitKind {
@@ -123,16 +126,19 @@ struct OfferColourKind {
 struct HeroKind {
   static constexpr char What[] = "hero";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 struct RuneKind {
   static constexpr char What[] = "rune";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 struct WaveRewardKind {
   static constexpr char What[] = "wave reward";
   static std::vector<std::string> Known();
+  static std::vector<IdList> ListedBy();
 };
 
 /// An id given to something that the game looks up by it while it runs, such as a button's id. The nearest ids of a
@@ -209,7 +215,34 @@ struct IdList {
   std::vector<std::string> folders;
   /// By id, the field of the listed asset that gives it, where it is known.
   std::map<std::string, std::string> givenAt;
+  /// By id, the path of a loaded asset of the kind that the list holds, which it leaves out, and which gives the id: a
+  /// name that nothing gives is then told at the list, as the rarity that the item service's list dropped.
+  std::map<std::string, std::string> leftOut;
 };
+
+namespace Names {
+/// The list `field` of `holder`, written at `list`, that gives the ids of the assets that it holds, `listed`, of which
+/// `others` are the loaded assets of its kind, each with its id.
+IdList ListOf(const Asset& holder, const void* list, std::string_view field,
+              const std::vector<std::pair<const Asset*, std::string>>& listed,
+              const std::vector<std::pair<const Asset*, std::string>>& others);
+
+/// A list of configs that gives each its id, `idOf(config)`, as a service's list does: the item service's rarities.
+template <class Config, class IdOf>
+IdList ListOf(const Asset& holder, const std::vector<Config*>& list, std::string_view field, IdOf idOf) {
+  std::vector<std::pair<const Asset*, std::string>> listed;
+  for (const Config* config : list) {
+    if (config) listed.emplace_back(config, std::string(std::invoke(idOf, *config)));
+  }
+  std::vector<std::pair<const Asset*, std::string>> others;
+  for (const Asset* asset : Assets::Loaded()) {
+    if (const auto* config = dynamic_cast<const Config*>(asset)) {
+      others.emplace_back(config, std::string(std::invoke(idOf, *config)));
+    }
+  }
+  return ListOf(holder, &list, field, listed, others);
+}
+}  // namespace Names
 
 /// The ids of the objective groups that the objective services hold: "Test Daily". A kind whose ids are those of what
 /// lists give says `ListedBy()`: a name that nothing gives and that comes near no id is told at the list, since a file

@@ -251,18 +251,27 @@ std::vector<std::string> ItemClassKind::Known() { return IdsOfItemServices<&Item
 std::vector<IdList> ItemClassKind::ListedBy() {
   std::vector<IdList> lists;
   for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
-    const JsonPlace* place = PlaceOfValue(&items->AllItemClasses());
-    IdList& list =
-        lists.emplace_back(place ? Documents::Describe(*place) : Assets::OriginOf(*items) + ": allItemClasses");
-    for (const ItemClassConfig* itemClass : items->AllItemClasses()) {
-      std::string folder = itemClass->Path().substr(0, itemClass->Path().rfind('/'));
-      if (std::ranges::find(list.folders, folder) == list.folders.end()) list.folders.push_back(std::move(folder));
-    }
+    lists.push_back(Names::ListOf(*items, items->AllItemClasses(), "allItemClasses", &ItemClassConfig::ItemClassId));
   }
   return lists;
 }
 
 std::vector<std::string> ElementKind::Known() { return IdsOfItemServices<&ItemService::ElementIds>(); }
+std::vector<IdList> ElementKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    lists.push_back(Names::ListOf(*items, items->AllElements(), "allElements", &ElementConfig::ElementId));
+  }
+  return lists;
+}
+
 std::vector<std::string> RarityKind::Known() { return IdsOfItemServices<&ItemService::RarityIds>(); }
+std::vector<IdList> RarityKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const ItemService* items : Assets::LoadAll<ItemService>("config/services/app")) {
+    lists.push_back(Names::ListOf(*items, items->AllRarities(), "allRarityConfig", &RarityStyleConfig::RarityId));
+  }
+  return lists;
+}
 
 }  // namespace app

@@ -34,6 +34,8 @@ class ItemService final : public BaseService, public IAppService {
   std::vector<std::string> RarityIds() const;
   std::vector<std::string> GetAllItemClasses() const;
   const std::vector<const ItemClassConfig*>& AllItemClasses() const { return allItemClasses; }
+  const std::vector<const ElementConfig*>& AllElements() const { return allElements; }
+  const std::vector<const RarityStyleConfig*>& AllRarities() const { return allRarityConfig; }
   std::vector<std::string> ElementIds() const;
   const ItemTypeConfig* TryGetItemConfigById(std::string_view itemTypeId) const;
   std::optional<std::string> TryGetItemClassID(std::string_view itemTypeId) const;

@@ -43,12 +43,9 @@ const BaseObjectiveGroupConfig* AppObjectiveService::ConfiguredGroup(std::string
 std::vector<IdList> ObjectiveGroupKind::ListedBy() {
   std::vector<IdList> lists;
   for (const AppObjectiveService* service : Assets::LoadAll<AppObjectiveService>("config/services/app")) {
-    const JsonPlace* place = PlaceOfValue(&service->ObjectiveGroupConfigs());
-    IdList& list = lists.emplace_back(place ? Documents::Describe(*place)
-                                            : Assets::OriginOf(*service) + ": objectiveGroupConfigs");
+    IdList& list = lists.emplace_back(Names::ListOf(*service, service->ObjectiveGroupConfigs(), "objectiveGroupConfigs",
+                                                    &BaseObjectiveGroupConfig::Id));
     for (const BaseObjectiveGroupConfig* group : service->ObjectiveGroupConfigs()) {
-      std::string folder = group->Path().substr(0, group->Path().rfind('/'));
-      if (std::ranges::find(list.folders, folder) == list.folders.end()) list.folders.push_back(std::move(folder));
       if (const JsonPlace* id = PlaceOfValue(&group->Id())) list.givenAt.emplace(group->Id(), Documents::Describe(*id));
     }
   }

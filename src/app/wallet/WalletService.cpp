@@ -154,4 +154,12 @@ std::vector<std::string> CurrencyKind::Known() {
   return ids;
 }
 
+std::vector<IdList> CurrencyKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const WalletService* wallet : Assets::LoadAll<WalletService>("config/services/app")) {
+    lists.push_back(Names::ListOf(*wallet, wallet->AllCurrencies(), "allCurrencies", &BaseCurrency::WalletID));
+  }
+  return lists;
+}
+
 }  // namespace app

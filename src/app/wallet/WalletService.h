@@ -29,6 +29,7 @@ class WalletService final : public BaseService, public IAppService {
 
   /// A currency without a balance cannot pay even 0, and nobody can pay a negative price.
   bool CanAfford(std::string_view walletId, int amount) const;
+  const std::vector<const BaseCurrency*>& AllCurrencies() const { return allCurrencies; }
 
   /// Entries of one currency count together.
   bool CanAfford(const Payment& payment) const;

@@ -76,3 +76,11 @@ std::vector<std::string> app::RuneKind::Known() {
   }
   return names;
 }
+
+std::vector<app::IdList> app::RuneKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const ingame::RuneService* service : Assets::LoadAll<ingame::RuneService>("config/services/ingame")) {
+    lists.push_back(Names::ListOf(*service, service->AllRuneConfigs(), "allRuneConfigs", &ingame::RuneConfig::Name));
+  }
+  return lists;
+}

@@ -146,3 +146,12 @@ std::vector<std::string> app::WaveRewardKind::Known() {
   }
   return names;
 }
+
+std::vector<app::IdList> app::WaveRewardKind::ListedBy() {
+  std::vector<IdList> lists;
+  for (const auto* service : Assets::LoadAll<ingame::WaveRewardService>("config/services/ingame")) {
+    lists.push_back(
+        Names::ListOf(*service, service->AllWaveRewards(), "allWaveRewards", &ingame::WaveRewardConfig::Name));
+  }
+  return lists;
+}

@@ -349,7 +349,8 @@ void CheckGroupKinds(const TabSelector& tab) {
 /// A timed tab counts down to the day that its quests start over, and its chests count the points that they pay, so
 /// the two groups start over together: a chest chain that starts over on other days than its quests, as a daily tab's
 /// quests made to last a week, loses the points or keeps them past the countdown. Nothing says which of the two groups
-/// was changed: the quests' field, whose countdown shows the slip, is told, naming the chests'.
+/// was changed: the quests' field, whose countdown shows the slip, is told where the group writes it or, left out, at
+/// the group's own file, naming the chests' file.
 void CheckTimedTabsStartOverTogether() {
   for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) {
     if (tab->TabType() != ObjectiveTabType::Timed) continue;
@@ -360,17 +361,12 @@ void CheckTimedTabsStartOverTogether() {
     if (!quests || !chests || quests == chests) continue;
     const auto apart = quests->PeriodFieldApartFrom(*chests);
     if (!apart) continue;
-    const auto chestsField = chests->PeriodFieldApartFrom(*quests);
-    const JsonPlace* chestsPlace = chestsField ? PlaceOfValue(chestsField->first) : nullptr;
-    const JsonPlace* tabPlace = PlaceOfValue(&tab->ObjectiveGroupId());
-    Assets::RefuseValue(
-        apart->first, apart->second,
-        fmt::format("the group \"{}\" starts over {}, but the chests of its tab ({}), the group \"{}\", start over {} "
-                    "({}); the tab counts down to the quests' new start, and the chests count their points, so the "
-                    "two start over together",
-                    quests->Id(), quests->Period(),
-                    tabPlace ? Documents::Describe(*tabPlace) : Assets::WhereWritten(*tab), chests->Id(),
-                    chests->Period(), chestsPlace ? Documents::Describe(*chestsPlace) : Assets::OriginOf(*chests)));
+    const JsonPlace* place = PlaceOfValue(apart->first);
+    throw LocatedError(place ? Documents::Describe(*place)
+                             : fmt::format("{}: {}", Assets::OriginOf(*quests), apart->second),
+                       fmt::format("the group \"{}\" starts over {}, and must start over with its tab's chests ({}), "
+                                   "{}",
+                                   quests->Id(), quests->Period(), Assets::OriginOf(*chests), chests->Period()));
   }
 }
 
