@@ -713,10 +713,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       // A list that registers the ids of its assets left out one that gives the name: told once, at that list.
-      if (const auto list = std::ranges::find_if(lists, [&](const IdList& each) { return each.leftOut.contains(name); });
+      if (const auto list =
+              std::ranges::find_if(lists, [&](const IdList& each) { return each.leftOut.contains(name); });
           list != lists.end()) {
-        leftOut[list->place].push_back(fmt::format("{} gives the {} \"{}\", which {} asks for", list->leftOut.at(name),
-                                                   what, name, place));
+        leftOut[list->place].push_back(
+            fmt::format("{} gives the {} \"{}\", which {} asks for", list->leftOut.at(name), what, name, place));
         continue;
       }
       // An id that content gives and nothing asks for, nearest to the one asked for, is blamed where it is given:

@@ -168,8 +168,8 @@ void UnitConfig::RefuseFieldsOfOtherCategories() const {
   for (const CategoryField& field : fields) {
     if (field.isSet && !field.isFor(category)) {
       Assets::RefuseValue(field.value, field.name,
-                          fmt::format("set for a {} of the category \"{}\", but {}", TypeName(typeid(*this)),
-                                      category, field.otherwise));
+                          fmt::format("set for a {} of the category \"{}\", but {}", TypeName(typeid(*this)), category,
+                                      field.otherwise));
     }
   }
 }

@@ -362,11 +362,11 @@ void CheckTimedTabsStartOverTogether() {
     const auto apart = quests->PeriodFieldApartFrom(*chests);
     if (!apart) continue;
     const JsonPlace* place = PlaceOfValue(apart->first);
-    throw LocatedError(place ? Documents::Describe(*place)
-                             : fmt::format("{}: {}", Assets::OriginOf(*quests), apart->second),
-                       fmt::format("the group \"{}\" starts over {}, and must start over with its tab's chests ({}), "
-                                   "{}",
-                                   quests->Id(), quests->Period(), Assets::OriginOf(*chests), chests->Period()));
+    throw LocatedError(
+        place ? Documents::Describe(*place) : fmt::format("{}: {}", Assets::OriginOf(*quests), apart->second),
+        fmt::format("the group \"{}\" starts over {}, and must start over with its tab's chests ({}), "
+                    "{}",
+                    quests->Id(), quests->Period(), Assets::OriginOf(*chests), chests->Period()));
   }
 }
 
