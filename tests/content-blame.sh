@@ -468,6 +468,8 @@ rows=(
   'CheckStringTables: text/en/Currencies/currencies.json: SCROLL_HAMER: nothing names the entry "SCROLL_HAMER"; config/currencies.json: scroll-hammer: currencyName asks for "SCROLL_HAMMER", which differs from it only by one letter'
   'config/currencies.json' 'Currencies/SCROLL_HAMMER' 'Currencies/SCROLL_HAMER'
   'CheckStringTables: config/currencies.json: scroll-hammer: currencyName: the table Currencies has no entry "SCROLL_HAMER"'
+  'templates/sdk/purchase-sheet.json' '"SDK/STORE_TITLE"' '"SDK/STORE_TITLE "'
+  'CheckStringTables: templates/sdk/purchase-sheet.json: Panel.Ribbon.Title.Text.localized: the table SDK has no entry "STORE_TITLE "; the nearest are: STORE_TITLE'
   'text/en/Currency/wood.json' '"WOOD": "wood"' '"WOD": "wood"'
   'CheckStringTables: text/en/Currency/wood.json: WOD: nothing names the entry "WOD"; the game asks for "WOOD", which differs from it only by one letter'
   'config/items/magma-hammer.json' '"epic": { "extends": "config/items/bases/_hammer-epic" }'

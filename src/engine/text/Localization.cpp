@@ -527,9 +527,25 @@ std::string MissingEntryOfTheCode(const std::string& table, const std::string& k
                      files.empty() ? tableFile : fmt::format("{}", fmt::join(files, ", ")));
 }
 
+/// Whether a field's key is the entry's with a blank at an end, or in another case, where the entry is written as the
+/// tables write their keys, with no blank at either end and no lower-case letter: then the field's is the slip.
+bool IsAskersRespelling(std::string_view asked, std::string_view entry) {
+  const auto isBlank = [](unsigned char letter) { return std::isspace(letter) != 0; };
+  if (entry.empty() || isBlank(entry.front()) || isBlank(entry.back()) ||
+      std::ranges::any_of(entry, [](unsigned char letter) { return std::islower(letter) != 0; })) {
+    return false;
+  }
+  while (!asked.empty() && isBlank(asked.front())) asked.remove_prefix(1);
+  while (!asked.empty() && isBlank(asked.back())) asked.remove_suffix(1);
+  return std::ranges::equal(asked, entry, [](unsigned char asks, unsigned char written) {
+    return std::toupper(asks) == written;
+  });
+}
+
 /// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
 /// names it, since every entry is there to be shown: it is told once, at the entry. Else, or where the entry's text
-/// or a text beside the field says the table's spelling better than the other, the field that names the other is.
+/// or a text beside the field says the table's spelling better than the other, or the field's key is the entry's
+/// with a blank at an end or in another case, the field that names the other is.
 void CheckRespeltEntries() {
   std::vector<std::string> faults;
   std::set<std::pair<std::string, std::string>> told;
@@ -544,7 +560,7 @@ void CheckRespeltEntries() {
     const std::string* text = Localization::Find(table, respelling);
     const bool textSaysTheTables = !AreRespellings(respelling, key) &&
                                    ((text && saysTheTables(*text)) || std::ranges::any_of(beside, saysTheTables));
-    if (IsNamed(table, respelling) || textSaysTheTables) {
+    if (IsNamed(table, respelling) || textSaysTheTables || IsAskersRespelling(key, respelling)) {
       if (!toldFields.insert(place).second) continue;
       faults.push_back(
           fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
