@@ -470,6 +470,8 @@ rows=(
   'CheckStringTables: config/currencies.json: scroll-hammer: currencyName: the table Currencies has no entry "SCROLL_HAMER"'
   'templates/sdk/purchase-sheet.json' '"SDK/STORE_TITLE"' '"SDK/STORE_TITLE "'
   'CheckStringTables: templates/sdk/purchase-sheet.json: Panel.Ribbon.Title.Text.localized: the table SDK has no entry "STORE_TITLE "; the nearest are: STORE_TITLE'
+  'templates/sdk/video-placard.json' '"countdown": "SDK/VIDEO_COUNTDOWN"' '"countdown": "SDK/VIDEO_TITLE"'
+  'templates/sdk/video-placard.json: VideoPlacard.countdown: SDK/VIDEO_TITLE is a text of another shape, which the game shows elsewhere as it is written; here the text leaves out {0}'
   'text/en/Currency/wood.json' '"WOOD": "wood"' '"WOD": "wood"'
   'CheckStringTables: text/en/Currency/wood.json: WOD: nothing names the entry "WOD"; the game asks for "WOOD", which differs from it only by one letter'
   'config/items/magma-hammer.json' '"epic": { "extends": "config/items/bases/_hammer-epic" }'

@@ -23,14 +23,15 @@ TextDeclarations<std::size_t>& ShownWithDeclarations() {
   return declarations;
 }
 
+struct Shown {
+  const LocalizedString* text = nullptr;
+  std::size_t count = 0;
+};
+
 /// Each Text's own string is shown with the values that the code declares for it, or with none. A string is held, where
 /// its `localized` is written, to the most that any object built from there gives it, so that a part is not refused for
 /// a template that places it without its owner, and an heir that loses its owner is told at its own text.
-void CheckTextsShownWithValues() {
-  struct Shown {
-    const LocalizedString* text = nullptr;
-    std::size_t count = 0;
-  };
+std::map<std::string, Shown> TextsShownWithValues() {
   std::map<std::string, Shown> places;
   std::map<const Text*, std::size_t> counts;
   ShownWithDeclarations().ForEachWritten(
@@ -44,6 +45,20 @@ void CheckTextsShownWithValues() {
       if (!shown.text || count > shown.count) shown = {localized, count};
     }
   }
+  return places;
+}
+
+/// The Texts' strings as uses of their entries, by which a field that names one of them for other values is told.
+std::vector<Localization::UseShownWithValues> UsesOfTexts() {
+  std::vector<Localization::UseShownWithValues> uses;
+  for (const auto& [where, shown] : TextsShownWithValues()) {
+    if (shown.count != TextController::Replaced) uses.push_back({*shown.text, shown.count, where});
+  }
+  return uses;
+}
+
+void CheckTextsShownWithValues() {
+  std::map<std::string, Shown> places = TextsShownWithValues();
   // A string that fits where another Text shows it is right as written: the place that gives it other values is told.
   std::set<std::pair<std::string, std::string>> fitSomewhere;
   std::vector<std::pair<std::string, LocatedError>> misfits;
@@ -88,6 +103,7 @@ void CheckStylesOfTheCode() {
 
 REGISTER_TYPE(TextController);
 REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
+RUN_AT_START(Localization::UsesShownWithValuesFrom(UsesOfTexts));
 REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {

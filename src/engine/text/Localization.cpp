@@ -166,6 +166,12 @@ PositionalUses& UsesByPosition() {
   return uses;
 }
 
+/// Every place that names an entry for each of those uses.
+std::map<PositionalUses::key_type, std::set<std::string>>& PlacesByPosition() {
+  static std::map<PositionalUses::key_type, std::set<std::string>> places;
+  return places;
+}
+
 /// Where the code fills an entry with these names alone, with the first place that named it.
 using NamedUses = std::map<std::tuple<std::string, std::string, std::vector<std::string>>, std::string>;
 
@@ -420,12 +426,35 @@ std::vector<std::tuple<std::string, std::string, Filled>> DeclaredUses() {
   return uses;
 }
 
+std::vector<std::vector<Localization::UseShownWithValues> (*)()>& UsesShownWithValues() {
+  static std::vector<std::vector<Localization::UseShownWithValues> (*)()> givers;
+  return givers;
+}
+
 /// Where an entry that does not fit one use of it fits another that declares its values, the entry is right as it is
-/// written and the field that names it for this use names a text of another shape: it is told there, once.
+/// written and the field that names it for this use names a text of another shape: it is told there, once. So is a
+/// field, the only one that names the entry for its values by position, where the entry fits a use that a check of its
+/// own declares, as a Text's string; where more fields name it so, the entry is told.
 void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string& key, const Filled& filled,
                                     const LocatedError& error) {
   if (filled.user.empty() || error.place.empty()) return;
-  const bool fitsAnother = std::ranges::any_of(DeclaredUses(), [&](const auto& use) {
+  std::vector<std::tuple<std::string, std::string, Filled>> uses = DeclaredUses();
+  const auto place = PlacesByPosition().find({table, key, filled.positions.value_or(0), filled.shown});
+  const bool isOnlyField = filled.names.empty() && place != PlacesByPosition().end() && place->second.size() == 1;
+  for (const auto giver : UsesShownWithValues()) {
+    if (!isOnlyField) break;
+    std::vector<Localization::UseShownWithValues> given;
+    try {
+      given = giver();
+    } catch (const std::exception&) {
+      // What the giver could not load is told by the checks of that.
+      continue;
+    }
+    for (const auto& [text, count, user] : given) {
+      uses.emplace_back(text.Table(), text.Key(), Filled{.positions = count, .user = user, .byCodesNames = true});
+    }
+  }
+  const bool fitsAnother = std::ranges::any_of(uses, [&](const auto& use) {
     const auto& [useTable, useKey, other] = use;
     if (useTable != table || useKey != key || other.user == filled.user) return false;
     try {
@@ -789,13 +818,19 @@ LocatedError Localization::AtUserOfTextShownElsewhere(std::string_view table, st
                       table, key, message)};
 }
 
+void Localization::UsesShownWithValuesFrom(std::vector<UseShownWithValues> (*uses)()) {
+  UsesShownWithValues().push_back(uses);
+}
+
 void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {
   CheckEntry(text.Table(), text.Key(), {.positions = count, .user = std::move(user), .byCodesNames = true});
 }
 
 bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, std::size_t count, std::size_t shown,
                                   std::string user) {
-  UsesByPosition().emplace(std::tuple(std::string(table), std::string(key), count, shown), std::move(user));
+  const auto use = std::tuple(std::string(table), std::string(key), count, shown);
+  if (!user.empty()) PlacesByPosition()[use].insert(user);
+  UsesByPosition().emplace(use, std::move(user));
   return true;
 }
 

@@ -186,6 +186,18 @@ void CheckEachWritten(const LocalizedString& text, const std::function<void(cons
 /// code fills anywhere are let be, since a component may fill some besides.
 void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user);
 
+/// A use of an entry whose values a check of its own declares, as a Text's own string: the values by position that it
+/// is shown with, besides names that the code fills, and where content names it.
+struct UseShownWithValues {
+  LocalizedString text;
+  std::size_t count = 0;
+  std::string user;
+};
+
+/// Adds what gives, once all has loaded, such uses: an entry that does not fit a field that names it, and fits one of
+/// these, is right as it is written, and the field is told.
+void UsesShownWithValuesFrom(std::vector<UseShownWithValues> (*uses)());
+
 /// The fault of an entry that fits where the game shows it elsewhere, told at `user`, which names it here: `error`, the
 /// entry's own fault there, without its table and entry.
 LocatedError AtUserOfTextShownElsewhere(std::string_view table, std::string_view key, const std::string& user,
