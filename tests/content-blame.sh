@@ -858,6 +858,8 @@ rows=(
   'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
   'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
   'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
+  'templates/buildings/_solid.json' '"Walls": { "layer": "Solid"' '"walls": { "layer": "Solid"'
+  'templates/buildings/_solid.json: walls: templates/buildings/town-house writes over a child "Walls", which this base does not have'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
