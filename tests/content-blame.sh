@@ -860,6 +860,8 @@ rows=(
   'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
   'templates/buildings/_solid.json' '"Walls": { "layer": "Solid"' '"walls": { "layer": "Solid"'
   'templates/buildings/_solid.json: walls: templates/buildings/town-house writes over a child "Walls", which this base does not have'
+  'templates/shop/parts.json' '"Watch": { "extends": "./video-button" },' '"Watch": { "extends": "./video-button" }, "Watch2": { "extends": "./video-button" },'
+  'templates/shop/parts.json: prices: Watch2: a copy of its sibling "Watch", all that it holds, under a new name'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
