@@ -862,6 +862,8 @@ rows=(
   'templates/buildings/_solid.json: walls: templates/buildings/town-house writes over a child "Walls", which this base does not have'
   'templates/shop/parts.json' '"Watch": { "extends": "./video-button" },' '"Watch": { "extends": "./video-button" }, "Watch2": { "extends": "./video-button" },'
   'templates/shop/parts.json: prices: Watch2: a copy of its sibling "Watch", all that it holds, under a new name'
+  'config/services/app/hero-selection.json' '"allHeroSelectionConfigs": ["config/hero-selection/*"]' '"allHeroSelectionConfigs": []'
+  'config/services/app/hero-selection.json: allHeroSelectionConfigs: config/hero-selection/ada gives the hero "Ada", which config/sdk/id-config.json: contextList.16.idList.0 asks for'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
