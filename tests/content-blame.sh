@@ -862,6 +862,12 @@ rows=(
   'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
   'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
   'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
+  'templates/buildings/_solid.json' '"Walls": { "layer": "Solid"' '"walls": { "layer": "Solid"'
+  'templates/buildings/_solid.json: walls: templates/buildings/town-house writes over a child "Walls", which this base does not have'
+  'templates/shop/parts.json' '"Watch": { "extends": "./video-button" },' '"Watch": { "extends": "./video-button" }, "Watch2": { "extends": "./video-button" },'
+  'templates/shop/parts.json: prices: Watch2: a copy of its sibling "Watch", all that it holds, under a new name'
+  'config/services/app/hero-selection.json' '"allHeroSelectionConfigs": ["config/hero-selection/*"]' '"allHeroSelectionConfigs": []'
+  'config/services/app/hero-selection.json: allHeroSelectionConfigs: config/hero-selection/ada gives the hero "Ada", which config/sdk/id-config.json: contextList.16.idList.0 asks for'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -16,6 +16,9 @@ struct Mirror {
   /// Where each entry is also a name that content must give, the ids that it gives: an entry that none of them is, is
   /// told as such a name, once, and not here.
   std::vector<std::string> (*given)() = nullptr;
+  /// Where content's lists register the ids, as the hero selection service's does, those lists: an entry whose asset
+  /// a list leaves out is told once, at that list.
+  std::vector<IdList> (*lists)() = nullptr;
 };
 
 /// The contexts that the authoring tools offer where a field takes one of the code's own ids, or a hero's. A context's
@@ -31,7 +34,7 @@ const std::vector<Mirror>& Mirrors() {
       {"Highlight", HighlightTargetKind::What, &HighlightTargetKind::Vocabulary},
       {"Buttons", ButtonKind::What, &ButtonKind::Vocabulary},
       {"Sound", SoundKind::What, &SoundKind::Vocabulary, "the code has", &SoundKind::Known},
-      {"HeroSelection", HeroKind::What, &HeroKind::Known, "there is"},
+      {"HeroSelection", HeroKind::What, &HeroKind::Known, "there is", nullptr, &HeroKind::ListedBy},
   };
   return mirrors;
 }
@@ -67,15 +70,31 @@ void CheckIdConfigMirrorsTheCode() {
     std::vector<std::string> every = mirror.ids();
     std::erase_if(every, [&](const std::string& id) { return Names::FollowsFromGivenTwice(mirror.what, id); });
     const std::vector<std::string> given = mirror.given ? mirror.given() : std::vector<std::string>();
+    const std::vector<IdList> lists = mirror.lists ? mirror.lists() : std::vector<IdList>();
+    // By list, the assets that it leaves out which give ids that the context names, each with the entry.
+    std::map<std::string, std::vector<std::string>> leftOutOfLists;
     std::vector<std::string> listed;
     for (const auto& [id, place] : entries) {
       listed.push_back(id);
       if (std::ranges::find(every, id) != every.end() || Names::FollowsFromGivenTwice(mirror.what, id)) continue;
       if (mirror.given && std::ranges::find(given, id) == given.end()) continue;
+      if (const auto list = std::ranges::find_if(lists, [&](const IdList& each) { return each.leftOut.contains(id); });
+          list != lists.end()) {
+        leftOutOfLists[list->place].push_back(
+            fmt::format("{} gives the {} \"{}\", which {} asks for", list->leftOut.at(id), mirror.what, id, place));
+        continue;
+      }
       const std::vector<std::string> nearest = Nearest(id, every);
       faults.push_back(
           fmt::format("{}: {} no {} \"{}\"{}", place, mirror.owner, mirror.what, id,
                       nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "))));
+    }
+    for (const auto& [list, assets] : leftOutOfLists) {
+      const std::size_t shown = std::min<std::size_t>(assets.size(), 3);
+      faults.push_back(fmt::format("{}: {}{}, but this list leaves {} out", list,
+                                   fmt::join(std::span(assets).first(shown), "; "),
+                                   assets.size() > shown ? fmt::format("; and {} more", assets.size() - shown) : "",
+                                   assets.size() == 1 ? "it" : "them"));
     }
     if (std::string leftOut = Names::LeftOut(mirror.what, listed, every); !leftOut.empty())
       faults.push_back(fmt::format("{}: {}", PlaceOfList(config, *context), leftOut));

@@ -605,6 +605,58 @@ std::string NearestChild(std::string_view name, const Json& children) {
   return fmt::format("; the nearest {} {}", count == 1 ? "is" : "are", fmt::join(nearest, ", "));
 }
 
+const Json* ChildAlong(const Json& tree, const std::vector<std::string>& steps);
+std::string DocumentPathOf(const JsonPlace& root);
+
+/// The names of the children that a document writes, at any depth, each step of a path key too.
+void AddChildNames(const Json& object, std::set<std::string, std::less<>>& names) {
+  const Json* children = object.IsObject() ? object.Find("children") : nullptr;
+  if (!children || !children->IsObject()) return;
+  for (const auto& [key, child] : children->AsObject()) {
+    for (const auto step : std::views::split(key, '/')) names.emplace(step.begin(), step.end());
+    AddChildNames(child, names);
+  }
+}
+
+/// A template that writes over a child, `key`, that the base it extends does not have, while the base has one whose
+/// name is a slip away ("walls" for "Walls"): where no heir of that base writes the base's spelling and none another
+/// spelling than this one, the heirs agree, and the base's key is the slip, told there once for all of them.
+void ThrowIfBaseKeyIsTheSlip(const Json& children, std::string_view key, const Json& value) {
+  const JsonPlace* root = value.Place();
+  while (root && root->parent) root = root->parent;
+  if (!root) return;
+  const std::string heir = DocumentPathOf(*root);
+  for (const auto& [name, child] : children.AsObject()) {
+    if (child.IsNull() || !child.Place() || !AreOneSlipApart(name, key)) continue;
+    const JsonPlace* baseRoot = child.Place();
+    while (baseRoot->parent) baseRoot = baseRoot->parent;
+    const std::string base = DocumentPathOf(*baseRoot);
+    if (base.empty() || base == heir) continue;
+    std::set<std::string, std::less<>> folders{std::string(ParentOf(base)), std::string(ParentOf(heir))};
+    std::vector<std::string> writers;
+    bool agree = true;
+    for (const std::string& folder : folders) {
+      for (const std::string& other : Assets::List(folder, true)) {
+        if (other == base || !std::ranges::count(ExtendedBy(Json(other)), base)) continue;
+        std::set<std::string, std::less<>> names;
+        try {
+          if (const Json* json = Documents::Find(other).json) AddChildNames(*json, names);
+        } catch (const ContentError&) {
+          continue;
+        }
+        for (const std::string& written : names) {
+          if (written != key && (written == name || AreOneSlipApart(written, name))) agree = false;
+        }
+        if (names.contains(key) && !std::ranges::count(writers, other)) writers.push_back(other);
+      }
+    }
+    if (!agree || writers.empty()) continue;
+    ThrowAt(child, fmt::format("{} write{} over a child \"{}\", which this base does not have, while this one's "
+                               "name is one slip away from it: mind this key's spelling",
+                               fmt::join(writers, ", "), writers.size() == 1 ? "s" : "", key));
+  }
+}
+
 void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isInherited) {
   Json* children = parent.Find("children");
   if (!children) children = &parent.Set("children", Json::Members{});
@@ -635,12 +687,19 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isIn
     // A child written again after a null goes after the inherited ones, as any new child does. It is named where it
     // was written, whatever it extends.
     if (removed) children->Erase(key);
-    children->Set(key, Documents::ResolveTree(value)).SetPlace(value.Place());
+    Json made;
+    try {
+      made = Documents::ResolveTree(value);
+    } catch (const LocatedError& error) {
+      // What it writes over is missing: the base's own key may be what was misspelt.
+      if (!child && !removed && value.IsObject() && !value.Find("extends") && value.Place() &&
+          error.place.starts_with(Documents::Describe(*value.Place())))
+        ThrowIfBaseKeyIsTheSlip(*children, key, value);
+      throw;
+    }
+    children->Set(key, std::move(made)).SetPlace(value.Place());
   }
 }
-
-const Json* ChildAlong(const Json& tree, const std::vector<std::string>& steps);
-std::string DocumentPathOf(const JsonPlace& root);
 
 /// A path key of a template's own children ("Frame/Ribbon/Title") that what the template extends lacks, where a base
 /// that the templates beside it take, or one beside it, has that child: the template's "extends" took a base of

@@ -403,6 +403,24 @@ std::vector<EachListed>& EachListings() {
   return listings;
 }
 
+/// The object on the way from a component up to `top` that was written as a copy of a sibling beside it, all that it
+/// holds, under a new name, with that sibling's name: a price button copied beside the one that the list names. Null
+/// where there is none.
+std::pair<const GameObject*, std::string> CopyOfSibling(const Component& component, const Transform& top) {
+  for (const Transform* above = &component.GetTransform(); above && above != &top; above = above->Parent()) {
+    const JsonPlace* place = Assets::PlaceWritten(above->GetGameObject());
+    const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+    const Json* holder = written && place->parent ? Documents::WrittenAt(*place->parent) : nullptr;
+    const Json* children = holder && holder->IsObject() ? holder->Find("children") : nullptr;
+    if (!children || !children->IsObject()) continue;
+    for (const auto& [name, sibling] : children->AsObject()) {
+      if (&sibling != written && name != above->Name() && sibling.Dump() == written->Dump())
+        return {&above->GetGameObject(), name};
+    }
+  }
+  return {};
+}
+
 /// Each component of a listed class below an owner that lays out every one, in every template and scene, is in the
 /// owner's list; those below another owner of the kind are in that one's.
 void CheckOwnersListEachTheyLayOut() {
@@ -447,6 +465,18 @@ void CheckOwnersListEachTheyLayOut() {
                                                                        component->GetGameObject().Path(),
                                                                        TypeName(typeid(*owner)), listing.field))) {
             if (blamed.insert(slipped->first).second) faults.Tell(std::move(slipped->second));
+            continue;
+          }
+          // A child copied beside its sibling under a new name, all that it holds, is the copy's slip, told where it
+          // was written, once for all the owners made from it.
+          if (const auto [copy, original] = CopyOfSibling(*component, owner->GetTransform()); copy) {
+            const std::string where = Assets::WhereWritten(*copy);
+            if (blamed.insert(where).second) {
+              faults.Tell(
+                  fmt::format("{}: a copy of its sibling \"{}\", all that it holds, under a new name, which the {} "
+                              "above it leaves out of its {}",
+                              where, original, TypeName(typeid(*owner)), listing.field));
+            }
             continue;
           }
           leftOut.push_back(fmt::format("\"{}\"", names.back()));
