@@ -858,6 +858,10 @@ rows=(
   'CheckNames: config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
   'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
   'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
+  'config/units/pets.json' '"config/combat/targets/closest"' '"config/combat/targets/hero-or-town-house"'
+  'config/units/pets.json: _pet: targetSelectionLogic: config/combat/targets/hero-or-town-house, which units of both sides aim with, names "TownHouse", a category of the Heroes'"'"' side'
+  'config/units/monsters/families.json' '"config/combat/targets/hero",' '"config/combat/targets/closest",'
+  'config/units/monsters/families.json: _shooter: targetSelectionLogic: config/combat/targets/closest aims at the Monsters'"'"' side'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
