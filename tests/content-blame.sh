@@ -868,6 +868,10 @@ rows=(
   'templates/shop/parts.json: prices: Watch2: a copy of its sibling "Watch", all that it holds, under a new name'
   'config/services/app/hero-selection.json' '"allHeroSelectionConfigs": ["config/hero-selection/*"]' '"allHeroSelectionConfigs": []'
   'config/services/app/hero-selection.json: allHeroSelectionConfigs: config/hero-selection/ada gives the hero "Ada", which config/sdk/id-config.json: contextList.16.idList.0 asks for'
+  'config/units/pets.json' '"config/combat/targets/closest"' '"config/combat/targets/hero-or-town-house"'
+  'config/units/pets.json: _pet: targetSelectionLogic: config/combat/targets/hero-or-town-house, which units of both sides aim with, names "TownHouse", a category of the Heroes'"'"' side'
+  'config/units/monsters/families.json' '"config/combat/targets/hero",' '"config/combat/targets/closest",'
+  'config/units/monsters/families.json: _shooter: targetSelectionLogic: config/combat/targets/closest aims at the Monsters'"'"' side'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -395,6 +395,7 @@ config/items/bases.json@/"Items\/HAMMER_COMMON"/{n;s/"basePatchUnitCategoryId": 
 config/tutorials/level/spend-wood.json@s/"stepIndexToWait": 1/"stepIndexToWait": 0/@config/tutorials/level/spend-wood.json: steps.0.objectivesToStart.0.stepIndexToWait: 0 is out of bounds; it must be from 1 to 1, the last step; its own step, 0, completes on time alone
 config/objectives/daily.json@s/"id": "Test Daily", "retention": 1/"id": "Test Daily", "retention": 7/@config/objectives/daily.json: retention: the group "Test Daily" starts over every 7 days, and must start over with its tab's chests (config/objectives/daily-chests.json), every day
 text/en/Shop/shop.json@s/"PRICE": "{icon} {amount}"/"PRICE": "{amount} {amount}"/@text/en/Shop/shop.json: PRICE: the text names {amount} twice and leaves out {icon}, which the game fills it with too
+config/combat/targets.json@0,/"categoryId": "Hero"/s//"categoryId": "Monster"/@config/combat/targets.json: hero: potentialTargetList.0.categoryId: "Monster" is a category of the Monsters' side (config/units/monsters/
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

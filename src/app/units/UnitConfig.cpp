@@ -218,6 +218,38 @@ void UnitConfig::Check() const {
     Assets::RefuseValue(&combatBehaviour, "combatBehaviour",
                         "a unit that picks targets (targetSelectionLogic) needs one to attack them");
   }
+  // A unit aims only at the other side's units: a targeting that aims at its own side, or names a category that a unit
+  // of its own side is in, turns it on its own kind. A category is the fault of the targeting that names it when only
+  // units of this side take that targeting, and else of the unit that takes it.
+  if (targetSelectionLogic) {
+    const std::string_view why = "a unit aims only at the other side's units, and would fight its own kind";
+    if (targetSelectionLogic->AimedSide() == faction) {
+      Assets::RefuseValue(&targetSelectionLogic, "targetSelectionLogic",
+                          fmt::format("{} aims at the {}' side, which {} is on: {}", targetSelectionLogic->Path(),
+                                      EnumName(faction), Path(), why));
+    }
+    const std::vector<const UnitCategoryName*> named = targetSelectionLogic->NamedCategories();
+    const std::vector<UnitConfig*> units =
+        named.empty() ? std::vector<UnitConfig*>() : Assets::LoadAll<UnitConfig>("config/units");
+    for (const UnitCategoryName* category : named) {
+      const auto own = std::ranges::find_if(units, [&](const UnitConfig* unit) {
+        return unit->UnitCategoryId() == *category && unit->Faction() == faction;
+      });
+      if (own == units.end()) continue;
+      const std::string side = fmt::format("a category of the {}' side ({} is in it), the side of {}",
+                                           EnumName(faction), (*own)->Path(), Path());
+      if (std::ranges::any_of(units, [&](const UnitConfig* unit) {
+            return unit->TargetSelectionLogic() == targetSelectionLogic && unit->Faction() != faction;
+          })) {
+        Assets::RefuseValue(&targetSelectionLogic, "targetSelectionLogic",
+                            fmt::format("{}, which units of both sides aim with, names \"{}\", {}: {}",
+                                        targetSelectionLogic->Path(), std::string_view(*category), side, why));
+      }
+      Assets::RefuseValue(category, "categoryId",
+                          fmt::format("\"{}\" is {}, which aims with {}: {}", std::string_view(*category), side,
+                                      targetSelectionLogic->Path(), why));
+    }
+  }
   // A unit strikes only what is nearer than its range.
   if (targetSelectionLogic && !attack.isPacifist && !(attack.range > 0.f)) {
     Assets::RefuseValue(&attack.range, "attack.range",

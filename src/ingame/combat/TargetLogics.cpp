@@ -41,6 +41,7 @@ class HeroFactionTargetingLogic : public BaseTargetSelectionLogic {
     return _targetsBuffer.empty() ? nullptr : Choose(config, _targetsBuffer);
   }
 
+  std::optional<Faction> AimedSide() const final { return Faction::Monsters; }
   virtual UnitController* Choose(const UnitConfig& attacker, const UnitList& targets) const = 0;
 
   UnitList _targetsBuffer;
@@ -80,6 +81,8 @@ class MaximumAreaDamage final : public HeroFactionTargetingLogic {
 class ITargetingLogic : public Object {
  public:
   virtual ITarget* TrySelectTarget(const UnitController& attacker) = 0;
+  /// The category that it proposes units of, if it names one.
+  virtual const app::UnitCategoryName* NamedCategory() const { return nullptr; }
 };
 
 /// The nearest active unit of a category, however far away, alive or not.
@@ -89,6 +92,7 @@ class CategoryTargetingLogic final : public ITargetingLogic {
     return Best(_unitBuffer,
                 [&](const UnitController& unit) { return -Distance(attacker.Position(), unit.Position()); });
   }
+  const app::UnitCategoryName* NamedCategory() const override { return &categoryId; }
 
   app::UnitCategoryName categoryId;
   UnitList _unitBuffer;
@@ -126,6 +130,14 @@ class MonsterFactionTargetingLogic final : public BaseTargetSelectionLogic {
       if (ITarget* target = logic->TrySelectTarget(attacker)) _targetBuffer.push_back(target);
     }
     return targetPrioritizationLogic->TrySelectTarget(attacker, _targetBuffer);
+  }
+
+  std::vector<const app::UnitCategoryName*> NamedCategories() const override {
+    std::vector<const app::UnitCategoryName*> named;
+    for (const auto& logic : potentialTargetList) {
+      if (const app::UnitCategoryName* category = logic ? logic->NamedCategory() : nullptr) named.push_back(category);
+    }
+    return named;
   }
 
   void OnLoaded() override {

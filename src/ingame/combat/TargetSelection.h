@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ids/Names.h"
 #include "ingame/combat/ITarget.h"
 
 namespace ingame {
@@ -11,6 +12,10 @@ class BaseTargetSelectionLogic : public Asset {
  public:
   /// Null when there is nobody to attack.
   virtual ITarget* TrySelectTarget(UnitController& attacker) = 0;
+  /// The side that it aims at as a whole, if it does.
+  virtual std::optional<app::Faction> AimedSide() const { return std::nullopt; }
+  /// The categories that it aims at by name, each the field that names it.
+  virtual std::vector<const app::UnitCategoryName*> NamedCategories() const { return {}; }
 };
 
 /// Runs one unit's selection logic: when asked, and while active also when its target dies.
