@@ -566,9 +566,8 @@ bool IsAskersRespelling(std::string_view asked, std::string_view entry) {
   }
   while (!asked.empty() && isBlank(asked.front())) asked.remove_prefix(1);
   while (!asked.empty() && isBlank(asked.back())) asked.remove_suffix(1);
-  return std::ranges::equal(asked, entry, [](unsigned char asks, unsigned char written) {
-    return std::toupper(asks) == written;
-  });
+  return std::ranges::equal(asked, entry,
+                            [](unsigned char asks, unsigned char written) { return std::toupper(asks) == written; });
 }
 
 /// Of two spellings of an entry's key, of case or blanks or one letter apart, the table's is the slip when nothing
