@@ -90,11 +90,7 @@ void CheckIdConfigMirrorsTheCode() {
                       nearest.empty() ? "" : fmt::format("; the nearest are: {}", fmt::join(nearest, ", "))));
     }
     for (const auto& [list, assets] : leftOutOfLists) {
-      const std::size_t shown = std::min<std::size_t>(assets.size(), 3);
-      faults.push_back(fmt::format("{}: {}{}, but this list leaves {} out", list,
-                                   fmt::join(std::span(assets).first(shown), "; "),
-                                   assets.size() > shown ? fmt::format("; and {} more", assets.size() - shown) : "",
-                                   assets.size() == 1 ? "it" : "them"));
+      faults.push_back(Names::LeavesOut(list, assets));
     }
     if (std::string leftOut = Names::LeftOut(mirror.what, listed, every); !leftOut.empty())
       faults.push_back(fmt::format("{}: {}", PlaceOfList(config, *context), leftOut));

@@ -650,6 +650,13 @@ std::vector<std::string> Names::Given(const char* what) {
   return ids;
 }
 
+std::string Names::LeavesOut(const std::string& list, const std::vector<std::string>& assets) {
+  const std::size_t shown = std::min<std::size_t>(assets.size(), 3);
+  return fmt::format("{}: {}{}, but this list leaves {} out", list, fmt::join(std::span(assets).first(shown), "; "),
+                     assets.size() > shown ? fmt::format("; and {} more", assets.size() - shown) : "",
+                     assets.size() == 1 ? "it" : "them");
+}
+
 std::string Names::LeftOut(std::string_view what, const std::vector<std::string>& listed,
                            const std::vector<std::string>& every,
                            const std::function<std::string(const std::string&)>& whereWritten) {
@@ -816,11 +823,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
                                    whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
     }
     for (const auto& [list, assets] : leftOut) {
-      const std::size_t shown = std::min<std::size_t>(assets.size(), 3);
-      faults.push_back(fmt::format("{}: {}{}, but this list leaves {} out", list,
-                                   fmt::join(std::span(assets).first(shown), "; "),
-                                   assets.size() > shown ? fmt::format("; and {} more", assets.size() - shown) : "",
-                                   assets.size() == 1 ? "it" : "them"));
+      faults.push_back(Names::LeavesOut(list, assets));
     }
     // Told once, at the lists: a file that they covered has more likely gone than each field been misspelt.
     if (gone.empty()) continue;

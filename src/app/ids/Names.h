@@ -370,6 +370,10 @@ std::string LeftOut(std::string_view what, const std::vector<std::string>& liste
                     const std::vector<std::string>& every,
                     const std::function<std::string(const std::string&)>& whereWritten = {});
 
+/// The fault of a list that leaves out assets which are there and which fields ask for, told at `list`: each entry says
+/// what an asset gives and who asks for it, and the first three are shown.
+std::string LeavesOut(const std::string& list, const std::vector<std::string>& assets);
+
 /// One line for each noted name that its kind does not know, with its place and the nearest ids. `content-check` runs
 /// it after loading everything; before that, `allLoaded` false leaves out the kinds of ids that content gives.
 std::vector<std::string> FindUnresolved(bool allLoaded = true);
