@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <ranges>
@@ -171,7 +172,14 @@ void Locate(const std::string& origin, const Reader& reader, Action action) {
     }
     // The steps below the place where the faulty value was written go on its field's path.
     if (!steps.empty()) where += fmt::format("{}{}", whereNamesAField ? "." : ": ", fmt::join(steps, "."));
-    LocatedError located(Brief(fmt::format("{}: {}", where, error.what())));
+    // A rule of the whole game, whose origin is only its own name, that tells its fault at a file already begins with
+    // the file: the author reads that first.
+    const std::string_view what = error.what();
+    const bool isARule = origin.find('/') == std::string::npos && !isAValue && steps.empty();
+    const bool beginsAtAFile =
+        std::ranges::any_of(std::array{"config/", "templates/", "scenes/", "levels/", "art/", "audio/", "text/"},
+                            [&](std::string_view folder) { return what.starts_with(folder); });
+    LocatedError located(Brief(isARule && beginsAtAFile ? std::string(what) : fmt::format("{}: {}", where, what)));
     if (isAValue) located.place = where;
     if (const auto* content = dynamic_cast<const ContentError*>(&error)) located.missingFile = content->missingFile;
     throw located;
