@@ -872,6 +872,9 @@ rows=(
   'config/units/pets.json: _pet: targetSelectionLogic: config/combat/targets/hero-or-town-house, which units of both sides aim with, names "TownHouse", a category of the Heroes'"'"' side'
   'config/units/monsters/families.json' '"config/combat/targets/hero",' '"config/combat/targets/closest",'
   'config/units/monsters/families.json: _shooter: targetSelectionLogic: config/combat/targets/closest aims at the Monsters'"'"' side'
+  'config/game-modes/tutorial.json' '"type": "UnlockGameModeAction", "gameModeId": "Main"'
+  '"type": "UnlockGameModeAction", "gameModeId": "Events"'
+  'config/game-modes/tutorial.json: levelResolvedActions.1.gameModeId: opens Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens too, and nothing opens Main'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

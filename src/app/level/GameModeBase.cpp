@@ -116,6 +116,23 @@ void GameModeBase::Dispose() {
   _saveDataBuffer.reset();
 }
 
+std::vector<const ILevelAction*> GameModeBase::Actions() const {
+  std::vector<const ILevelAction*> actions;
+  const auto add = [&](const auto& list) {
+    for (const auto& action : list) {
+      if (action) actions.push_back(action.get());
+    }
+  };
+  add(unlockGameModeActions);
+  add(levelLoadedActions);
+  add(levelResolvedActions);
+  add(unlockLevelActions);
+  for (const Level* level : levels) {
+    if (level) add(level->levelResolvedActions);
+  }
+  return actions;
+}
+
 bool GameModeBase::TryUnlock() {
   LoadSaveDataBuffer();
   if (IsUnlocked()) return false;

@@ -80,6 +80,8 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   const GameModeId* GameModeIdField() const { return &gameModeId; }
   const std::vector<const Level*>& Levels() const { return levels; }
   const std::vector<std::shared_ptr<ILevelUnlockedAction>>& UnlockLevelActions() const { return unlockLevelActions; }
+  /// Every action of the mode and of its levels, in the order written.
+  std::vector<const ILevelAction*> Actions() const;
   float GlobalBuildTime() const { return globalBuildTime; }
   virtual bool OverrideItems() const = 0;
   const std::vector<OverrideItem>& OverrideItemsList() const { return overrideItemsList; }

@@ -7,6 +7,7 @@ namespace app {
 class Level;
 class LevelConfig;
 class IRewardDropInstruction;
+enum class GameModeId;
 
 enum class LevelType { Normal, HeroSurvival, HeroSurvivalTower, Surrounded, Boss };
 
@@ -29,6 +30,13 @@ struct ILevelUnlockedAction : virtual ILevelAction {};
 struct INamesMainLevel {
   virtual ~INamesMainLevel() = default;
   virtual const int& MainLevelIndex() const = 0;
+};
+
+/// An action that opens a game mode. content-check follows the openings from the mode that the first session starts
+/// in, each of the others being opened by one action.
+struct IOpensGameMode {
+  virtual ~IOpensGameMode() = default;
+  virtual const GameModeId& OpenedModeId() const = 0;
 };
 
 /// An entry in a game mode's list of levels.

@@ -43,8 +43,9 @@ class AfterResultAction : public WaitingAction<WindowClosedEvent> {
 }  // namespace
 
 /// Opens another game mode once a level has ended.
-class UnlockGameModeAction final : public Object, public ILevelResolvedAction {
+class UnlockGameModeAction final : public Object, public ILevelResolvedAction, public IOpensGameMode {
   void Invoke(const Level&) override { AppServiceField<LevelService>()->TryUnlockGameMode(gameModeId); }
+  const GameModeId& OpenedModeId() const override { return gameModeId; }
 
   GameModeId gameModeId = GameModeId::None;
 

@@ -5,6 +5,7 @@
 #include "app/level/LevelDataService.h"
 #include "app/level/LevelTracking.h"
 #include "app/sound/SoundService.h"
+#include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/scene/SceneService.h"
@@ -79,6 +80,62 @@ void LevelService::RefuseWithoutMode(GameModeId gameModeId, std::string_view ask
                       fmt::format("no game mode has the gameModeId {}, which {}; a file that gave it may have been "
                                   "deleted or moved",
                                   EnumName(gameModeId), askedBy));
+}
+
+void LevelService::RefuseModeOpenedTwice(GameModeId startMode) const {
+  // Each mode but the first session's starts locked and is opened by one action, as the tutorial's end opens Main and
+  // a level of Main opens Events. An action copied from another's that opens the other's mode opens it early, and
+  // leaves the mode it was written for locked.
+  struct Opening {
+    const GameModeBase* in = nullptr;  // null for the first session
+    const GameModeId* field = nullptr;
+    std::string place;
+  };
+  std::map<GameModeId, std::vector<Opening>> openings;
+  openings[startMode].push_back({.place = "the first session"});
+  for (const GameModeBase* mode : gameModes) {
+    if (!mode) continue;
+    for (const ILevelAction* action : mode->Actions()) {
+      const auto* opens = dynamic_cast<const IOpensGameMode*>(action);
+      if (!opens) continue;
+      const JsonPlace* place = PlaceOfValue(&opens->OpenedModeId());
+      std::string written = place ? Documents::Describe(*place) : mode->Path();
+      // A base's action that several levels take is written once.
+      std::vector<Opening>& of = openings[opens->OpenedModeId()];
+      if (std::ranges::find(of, written, &Opening::place) == of.end()) {
+        of.push_back({mode, &opens->OpenedModeId(), std::move(written)});
+      }
+    }
+  }
+  std::vector<const GameModeBase*> locked;
+  for (const GameModeBase* mode : gameModes) {
+    if (mode && !openings.contains(mode->GetGameModeId())) locked.push_back(mode);
+  }
+  if (locked.empty()) return;
+
+  for (const auto& [id, of] : openings) {
+    if (of.size() < 2) continue;
+    // One in the mode that it opens opens nothing, since that mode is locked until it opens. Else the copy is one in a
+    // mode that opens: the one meant for a locked mode lies outside it, as no mode opens itself.
+    const auto isLocked = [&](const Opening& opening) { return std::ranges::find(locked, opening.in) != locked.end(); };
+    const Opening* blamed = nullptr;
+    for (const Opening& opening : of) {
+      if (opening.in && opening.in->GetGameModeId() == id) blamed = &opening;
+    }
+    for (const Opening& opening : of) {
+      if (!blamed && opening.in && !isLocked(opening)) blamed = &opening;
+    }
+    if (!blamed) blamed = &of.back();
+    const Opening& other = blamed == &of.front() ? of[1] : of.front();
+    std::string names;
+    for (const GameModeBase* mode : locked) {
+      names += fmt::format("{}{} ({})", names.empty() ? "" : ", ", EnumName(mode->GetGameModeId()), mode->Path());
+    }
+    Assets::RefuseValue(blamed->field, "gameModeId",
+                        fmt::format("opens {}, which {} opens too, and nothing opens {}, which starts locked; each "
+                                    "mode but the first session's ({}) is opened by one action",
+                                    EnumName(id), other.place, names, EnumName(startMode)));
+  }
 }
 
 void LevelService::RefuseLevelsOfTwoModes() const {

@@ -23,6 +23,9 @@ class LevelService final : public BaseService, public IAppService {
   bool IsFirstSession() const;
   /// Refuses, at `gameModes`, a service that has no mode of the id, which the code asks for as `askedBy` says.
   void RefuseWithoutMode(GameModeId gameModeId, std::string_view askedBy) const;
+  /// Refuses, at its gameModeId, an action that opens a mode which the first session (starting in `startMode`) or
+  /// another action opens too, while a mode that starts locked is opened by nothing.
+  void RefuseModeOpenedTwice(GameModeId startMode) const;
 
   /// These stay set after the level is left, so that the meta game can read its result.
   IGameMode* LastStartedGameMode() const { return _lastStartedGameMode; }

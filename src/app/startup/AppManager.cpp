@@ -22,17 +22,33 @@ constexpr int TargetFrameRate = 1000;
 constexpr int TweenCapacity = 500;
 constexpr int SequenceCapacity = 312;
 
-/// The mode that the first session starts in is the level service's, which the code asks for by its id.
-void CheckFirstSessionHasItsMode() {
+/// The mode that the first session starts in; none where the scene that says it is refused elsewhere.
+std::optional<GameModeId> FirstSessionStartMode() {
   const AppManager* manager = nullptr;
   try {
     manager = Assets::Load<GameObject>("scenes/app").GetComponentInChildren<AppManager>();
   } catch (const ContentError&) {
-    return;  // told where the scene is loaded
+    return {};  // told where the scene is loaded
   }
-  if (!manager) return;  // told as the scene's requirement
+  if (!manager) return {};  // told as the scene's requirement
+  return manager->GetFirstSession().StartMode();
+}
+
+/// The mode that the first session starts in is the level service's, which the code asks for by its id.
+void CheckFirstSessionHasItsMode() {
+  const std::optional<GameModeId> startMode = FirstSessionStartMode();
+  if (!startMode) return;
   for (const LevelService* service : Assets::LoadAll<LevelService>("config/services/app")) {
-    service->RefuseWithoutMode(manager->GetFirstSession().StartMode(), "the first session starts in");
+    service->RefuseWithoutMode(*startMode, "the first session starts in");
+  }
+}
+
+/// The other modes open one after another from that one.
+void CheckEachModeOpensOnce() {
+  const std::optional<GameModeId> startMode = FirstSessionStartMode();
+  if (!startMode) return;
+  for (const LevelService* service : Assets::LoadAll<LevelService>("config/services/app")) {
+    service->RefuseModeOpenedTwice(*startMode);
   }
 }
 
@@ -41,6 +57,7 @@ void CheckFirstSessionHasItsMode() {
 REGISTER_TYPE(AppManager);
 REQUIRE_IN_SCENE("scenes/app", "App Manager", AppManager);
 REGISTER_CONTENT_CHECK(CheckFirstSessionHasItsMode);
+REGISTER_CONTENT_CHECK(CheckEachModeOpensOnce);
 // The SDK's start-up hands over to it, and it starts the app's services.
 SCENE_ROLE_HOLDS("entry", AppManager);
 
