@@ -93,6 +93,7 @@ class ItemTypeConfig final : public Asset {
   const std::string* ItemTypeIdField() const {
     return WordsOfNameIn(Name(), itemName) > 0 && WordsOfNameIn(Name(), itemClassId) == 0 ? &itemClassId : &itemName;
   }
+  const std::string& ItemName() const { return itemName; }
   const std::string& ItemClassId() const { return itemClassId; }
   const std::string& ElementId() const { return elementId; }
   const std::string& UnitCategoryId() const { return unitCategoryId; }
@@ -156,6 +157,11 @@ class RarityItemConfig final : public Asset, public IUpgradable {
     return {{{&basePatchUnitCategoryId, "basePatchUnitCategoryId"},
              {&addPatchUnitCategoryId, "addPatchUnitCategoryId"},
              {&elementalEffectPatchUnitCategoryId, "elementalEffectPatchUnitCategoryId"}}};
+  }
+
+  /// The base, additive and elemental patches.
+  std::array<const AspectContainer*, PatchCategoryFieldCount> Patches() const {
+    return {&basePatch, &additiveEffectPatch, &elementalEffectPatch};
   }
 
   // Nothing for a category that the patch is not meant for.

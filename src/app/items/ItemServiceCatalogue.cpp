@@ -2,6 +2,7 @@
 #include "app/items/ItemService.h"
 #include "app/level/GameModeBase.h"
 #include "app/units/BuildingConfigs.h"
+#include "app/units/PetConfigs.h"
 #include "app/units/UnitConfigService.h"
 #include "engine/assets/Documents.h"
 #include "sdk/extensions/Collections.h"
@@ -17,6 +18,79 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
   std::vector<std::string> ids;
   for (const Config* config : configs) ids.push_back(std::invoke(id, config));
   return ids;
+}
+
+/// Whether an item type's name says a pet's: each word of its itemName is in the pet's name or its unit id.
+bool NameSaysPet(const ItemTypeConfig& type, const BasePetConfig& pet) {
+  const auto words = static_cast<int>(WordsOf(type.ItemName()).size());
+  return words > 0 &&
+         (WordsOfNameIn(type.ItemName(), pet.Name()) == words || WordsOfNameIn(type.ItemName(), pet.UnitId()) == words);
+}
+
+/// Refuses, at its petConfig, an item that spawns the pet of another item while a pet is no item's: the field was
+/// copied from the other. The copy is the one whose name says a pet that no item spawns, else the one of the two whose
+/// name does not say the pet that both spawn; where the names do not tell, nothing is refused.
+void RefusePetOfTwoItems(const std::vector<const ItemTypeConfig*>& items) {
+  struct Spawner {
+    const ItemTypeConfig* type = nullptr;
+    const BasePetConfig* const* field = nullptr;
+  };
+  std::vector<std::pair<const BasePetConfig*, std::vector<Spawner>>> spawners;
+  for (const ItemTypeConfig* type : items) {
+    if (!type) continue;
+    for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+      if (!rarity) continue;
+      for (const AspectContainer* patch : rarity->Patches()) {
+        for (const auto& aspect : patch->levelAspects) {
+          const auto* spawns = dynamic_cast<const ISpawnsPet*>(aspect.get());
+          if (!spawns || !spawns->Pet()) continue;
+          auto found = std::ranges::find(spawners, spawns->Pet(), &decltype(spawners)::value_type::first);
+          if (found == spawners.end()) found = spawners.insert(spawners.end(), {spawns->Pet(), {}});
+          if (std::ranges::find(found->second, type, &Spawner::type) == found->second.end()) {
+            found->second.push_back({type, &spawns->Pet()});
+          }
+        }
+      }
+    }
+  }
+  if (std::ranges::none_of(spawners, [](const auto& pet) { return pet.second.size() > 1; })) return;
+  std::vector<const BasePetConfig*> left;
+  for (const BasePetConfig* pet : Assets::LoadAll<BasePetConfig>("config/units")) {
+    if (std::ranges::find(spawners, pet, &decltype(spawners)::value_type::first) == spawners.end()) left.push_back(pet);
+  }
+  if (left.empty()) return;
+
+  for (const auto& [pet, of] : spawners) {
+    if (of.size() < 2) continue;
+    const Spawner* blamed = nullptr;
+    const BasePetConfig* own = nullptr;
+    const auto only = [&](auto says) {
+      const auto count = std::ranges::count_if(of, says);
+      return count == 1 ? &*std::ranges::find_if(of, says) : nullptr;
+    };
+    for (const BasePetConfig* unowned : left) {
+      if (const Spawner* named = only([&](const Spawner& spawner) { return NameSaysPet(*spawner.type, *unowned); })) {
+        blamed = named;
+        own = unowned;
+      }
+    }
+    if (!blamed && of.size() == 2) {
+      blamed = only([&](const Spawner& spawner) { return !NameSaysPet(*spawner.type, *pet); });
+    }
+    if (!blamed) continue;
+    const Spawner& other = blamed == &of.front() ? of[1] : of.front();
+    std::string names;
+    for (const BasePetConfig* unowned : own ? std::vector{own} : left) {
+      names += (names.empty() ? "" : ", ") + unowned->Path();
+    }
+    const JsonPlace* otherPlace = PlaceOfValue(other.field);
+    Assets::RefuseValue(
+        blamed->field, "petConfig",
+        fmt::format("the item type \"{}\" spawns {}, which \"{}\" spawns too ({}), and no item spawns "
+                    "{}; each pet is one item's",
+                    blamed->type->ItemTypeId(), pet->Path(), other.type->ItemTypeId(),
+                    otherPlace ? Documents::Describe(*otherPlace) : Assets::OriginOf(*other.type), names));
+  }
 }
 
 }  // namespace
@@ -73,6 +147,8 @@ void ItemService::Check() const {
     Names::GiveOnce(ItemClassKind::What, itemClass->ItemClassId(), &itemClass->ItemClassId(),
                     Assets::OriginOf(*itemClass), itemClass->Path());
   }
+
+  RefusePetOfTwoItems(allItems);
 
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>(UnitConfigServicePath);

@@ -34,4 +34,11 @@ class WalkingPetConfig final : public BasePetConfig {
   bool IsFlying() const override { return false; }
 };
 
+/// What brings a pet into a level, as an item's level aspect does.
+struct ISpawnsPet {
+  virtual ~ISpawnsPet() = default;
+  /// The field that names the pet.
+  virtual const BasePetConfig* const& Pet() const = 0;
+};
+
 }  // namespace app

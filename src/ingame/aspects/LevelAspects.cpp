@@ -157,8 +157,9 @@ class SpawnHingedCombatUnit final : public LastingAspect {
 };
 
 /// Gives the hero a pet.
-class SpawnPet final : public LastingAspect {
+class SpawnPet final : public LastingAspect, public ISpawnsPet {
   void Execute(const std::string&) override { unitService->SpawnPet(*petConfig); }
+  const BasePetConfig* const& Pet() const override { return petConfig; }
 
   const BasePetConfig* petConfig = nullptr;
 
