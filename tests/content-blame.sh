@@ -875,6 +875,8 @@ rows=(
   'config/game-modes/tutorial.json' '"type": "UnlockGameModeAction", "gameModeId": "Main"'
   '"type": "UnlockGameModeAction", "gameModeId": "Events"'
   'config/game-modes/tutorial.json: levelResolvedActions.1.gameModeId: opens Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens too, and nothing opens Main'
+  'config/game-modes/tutorial.json' ', { "type": "UnlockGameModeAction", "gameModeId": "Main" }' ''
+  'config/game-modes/main.json: gameModeId: nothing opens Main, which starts locked'
   'config/items/bat-pet.json' '"petConfig": "config/units/pets/bat"' '"petConfig": "config/units/pets/owl"'
   'config/items/bat-pet.json: defaults: basePatch.levelAspects.0.petConfig: the item type "Bat_Pet" spawns config/units/pets/owl, which "Owl_Pet" spawns too (config/items/owl-pet.json: defaults: basePatch.levelAspects.0.petConfig), and no item spawns config/units/pets/bat'
 )

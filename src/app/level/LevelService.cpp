@@ -112,6 +112,16 @@ void LevelService::RefuseModeOpenedTwice(GameModeId startMode) const {
     if (mode && !openings.contains(mode->GetGameModeId())) locked.push_back(mode);
   }
   if (locked.empty()) return;
+  // With no mode opened twice, the action that opened one was lost: the mode is told at its own id.
+  if (std::ranges::none_of(openings, [](const auto& opened) { return opened.second.size() > 1; })) {
+    for (const GameModeBase* mode : locked) {
+      Assets::RefuseValue(mode->GameModeIdField(), "gameModeId",
+                          fmt::format("nothing opens {}, which starts locked; each mode but the first session's ({}) "
+                                      "is opened by one action, as an UnlockGameModeAction",
+                                      EnumName(mode->GetGameModeId()), EnumName(startMode)));
+    }
+    return;
+  }
 
   for (const auto& [id, of] : openings) {
     if (of.size() < 2) continue;
