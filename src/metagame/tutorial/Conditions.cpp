@@ -628,9 +628,9 @@ void CheckMetaGameHandsEndOnTap() {
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
-/// components show. A button that opens a window leads to the next step only when that step begins on it. And skips
-/// that look for windows as their step begins, when only one window is on top, are never met together: AllConditions
-/// would never skip.
+/// components show. A button that opens a window leads to the next step only when that step begins on it, and the one
+/// that closes the window on top never to a step that begins on that window again. And skips that look for windows as
+/// their step begins, when only one window is on top, are never met together: AllConditions would never skip.
 void CheckMetaGameStepsFitTheirWindows() {
   const ButtonFacts facts = FindButtonFacts();
   const std::map<std::string, std::set<WindowID>>& buttons = facts.windowsAlone;
@@ -684,6 +684,16 @@ void CheckMetaGameStepsFitTheirWindows() {
               "{}: \"{}\" opens {}, and the next step begins on {}, to which the click does not lead, so that the "
               "tutorial waits there until the player finds the way",
               place, *id, NamesOf(opens->second), NamesOf(next)));
+        }
+        // "Close" is the close button of the window on top, which gives way to the window beneath, or to the map once
+        // the last has gone: never to the one that it closed.
+        if (id && *id == IdContainer::Buttons::Close && windows[index].size() == 1 &&
+            !windows[index].contains(WindowID::Map) && next == windows[index]) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" closes {}, the window that the step begins on, for the one beneath it, and the next step "
+              "begins on {}, to which the click does not lead, so that the tutorial waits there until the player finds "
+              "the way back",
+              place, *id, NamesOf(windows[index]), NamesOf(next)));
         }
         ++position;
       }
