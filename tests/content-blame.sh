@@ -757,6 +757,11 @@ rows=(
   'templates/windows/settings.json: Frame.Content.Music.SliderSettingsPanel.knobTransform: names Track, which holds Fill, the object that knobParentTransform names'
   'templates/level/hud.json' '"visibleXPos": -28, "hiddenXPos": 400' '"visibleXPos": 400, "hiddenXPos": -28'
   'templates/level/hud.json: Next Wave.NextWaveButton.visibleXPos: 400, but shown there'
+  'config/items/types.json' '"title": "Items/EMBER_BOW", "description": "Items/EMBER_BOW_DESCRIPTION"'
+  '"title": "Items/EMBER_BOW_DESCRIPTION", "description": "Items/EMBER_BOW"'
+  'config/items/types.json: ember-bow: title: Items/EMBER_BOW_DESCRIPTION does not fit on one line in the title of item-details'
+  'templates/world-map/hud.json' '"anchor": "bottom", "position": [0, 236]' '"anchor": "bottom", "position": [0, -236]'
+  'templates/world-map/hud.json: Next Level.position: [0,-236], but there Next Level lies wholly outside its parent Map Buttons, at x 250 to 830 and y -236 to -56 in the parent'"'"'s box of 1080x1920'
   'templates/ui/counter.json' '"localized": "Kit/NUMBER"' '"localized": "Kit/number"'
   'templates/ui/counter.json: Amount.Text.localized: the table Kit has no entry "number"; the nearest are: NUMBER'
   'art/ui/ribbon.variants.json' '  "green": {"colors": {"#ff8a70": "#93e53f", "#ee4740": "#4fbf36", "#b0283f": "#2c8a35"}},

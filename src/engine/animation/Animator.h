@@ -59,6 +59,7 @@ class Animator final : public Component {
   ~Animator() override;
 
   bool Animates(const Transform& transform) const override { return transform.IsWithin(GetTransform()); }
+  bool Moves(const Transform& transform) const override { return transform.IsWithin(GetTransform()); }
 
   /// Raised at each event of the playing clip.
   Signal<> Event;

@@ -47,6 +47,10 @@ class Component : public Object {
   /// below it does: so an object written at scale 0 is not left unseen.
   virtual bool Animates(const Transform&) const { return false; }
 
+  /// Whether it changes that transform's position as it plays, the same way: so a rect written off its parent may slide
+  /// in.
+  virtual bool Moves(const Transform&) const { return false; }
+
   /// Sent by the physics to the components of both objects.
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}

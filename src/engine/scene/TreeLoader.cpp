@@ -15,10 +15,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
@@ -685,6 +688,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
     const auto parentWritten = parent ? _writtenSizes.find(parent) : _writtenSizes.end();
     const auto parentSize = parent ? _givenSizes.find(parent) : _givenSizes.end();
     _givenSizes[&object.GetTransform()] = Given(json, "size");
+    if (const Json* position = Given(json, "position")) _positions.emplace_back(&object.GetRect(), position);
     _writtenSizes[&object.GetTransform()] =
         PlaceRect(object.GetRect(), json, _reader,
                   parentWritten != _writtenSizes.end() ? parentWritten->second : std::array<bool, 2>{},
@@ -914,6 +918,7 @@ void TreeLoader::ReadFields() {
     }
   }
   RefuseUnseenObjects();
+  RefuseRectsOffTheirParents();
   _reader = outer;
 }
 
@@ -940,6 +945,104 @@ void TreeLoader::RefuseUnseenObjects() {
     _reader.path = path;
     _reader.NoteFault(*scale, path.size() - 1);
     throw ContentError(fault);
+  }
+}
+
+namespace {
+
+/// A rect's size on each axis at the reference screen's size, where its tree tells it: a canvas over the screen at the
+/// top of a tree is the screen, a rect that does not stretch on an axis has its own size there, and one that stretches
+/// takes its share of its parent's. A fitter, or a layout that places the rect, sizes it as the game runs.
+std::array<std::optional<float>, 2> KnownSize(const RectTransform& rect) {
+  const auto* parent = rect.Parent() ? rect.Parent()->AsRect() : nullptr;
+  const Canvas* canvas = rect.GetGameObject().GetComponent<Canvas>();
+  const ContentFitter* fitter = rect.GetGameObject().GetComponent<ContentFitter>();
+  const bool isPlaced = parent && parent->GetGameObject().GetComponent<LayoutGroup>() && LayoutGroup::Manages(rect);
+  const std::array<std::optional<float>, 2> parentSize =
+      parent ? KnownSize(*parent) : std::array<std::optional<float>, 2>{};
+  std::array<std::optional<float>, 2> size;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float span = rect.AnchorMax()[axis] - rect.AnchorMin()[axis];
+    if (isPlaced || (fitter && fitter->Fits(axis == 0 ? Axis::Horizontal : Axis::Vertical))) continue;
+    if (!parent && canvas && canvas->Mode() != CanvasMode::World) {
+      size[axis] = Screen::ReferenceSize[axis];
+    } else if (span == 0.f) {
+      size[axis] = rect.SizeDelta()[axis];
+    } else if (parentSize[axis]) {
+      size[axis] = *parentSize[axis] * span + rect.SizeDelta()[axis];
+    }
+  }
+  return size;
+}
+
+/// Where a span of a rect, from its lower left corner, lies in its parent's, from the parent's lower left corner: the
+/// rect drawn at its scale round its pivot. Null where the sizes are not known on that axis.
+std::optional<std::pair<float, float>> SpanInParent(const RectTransform& rect, int axis, std::pair<float, float> span) {
+  const auto* parent = rect.Parent() ? rect.Parent()->AsRect() : nullptr;
+  const std::optional<float> parentSize = parent ? KnownSize(*parent)[axis] : std::nullopt;
+  const std::optional<float> size = KnownSize(rect)[axis];
+  if (!parentSize || !size) return std::nullopt;
+  const float pivot = rect.Pivot()[axis], scale = std::abs(rect.LocalScale()[axis]);
+  const float anchor = rect.AnchorMin()[axis] + (rect.AnchorMax()[axis] - rect.AnchorMin()[axis]) * pivot;
+  const float at = anchor * *parentSize + rect.AnchoredPosition()[axis];
+  return std::pair(at + (span.first - pivot * *size) * scale, at + (span.second - pivot * *size) * scale);
+}
+
+bool IsOff(std::pair<float, float> span, float size) {
+  const auto [from, to] = span;
+  return to < 0.f || from > size || (to > from && (to == 0.f || from == size));
+}
+
+}  // namespace
+
+void TreeLoader::RefuseRectsOffTheirParents() {
+  for (const auto& [rect, position] : _positions) {
+    const auto* parent = rect->Parent() ? rect->Parent()->AsRect() : nullptr;
+    // A rect that a field names, as a window's play button that it slides in, is the code's to place.
+    if (!parent || !position->Place() || _slid.contains(rect) || NamedByFields().contains(rect)) continue;
+    if (parent->GetGameObject().GetComponent<LayoutGroup>() && LayoutGroup::Manages(*rect)) continue;
+    bool isFree = true;
+    for (const Transform* above = rect; above && isFree; above = above->Parent()) {
+      for (const auto& component : above->GetGameObject().Components()) {
+        if (component->Moves(*rect) || (above != rect && dynamic_cast<const ScrollView*>(component.get()))) {
+          isFree = false;
+        }
+      }
+    }
+    if (!isFree) continue;
+    // A rect beside its parent shows there, unless the parent clips it or it lies beside the screen too.
+    const std::array<std::optional<float>, 2> parentSize = KnownSize(*parent);
+    const bool clips = parent->GetGameObject().GetComponent<RectClip>() != nullptr;
+    const RectTransform* top = parent;
+    while (top->Parent() && top->Parent()->AsRect()) top = top->Parent()->AsRect();
+    const Canvas* screen = top->GetGameObject().GetComponent<Canvas>();
+    const bool isOnScreen = screen && screen->Mode() != CanvasMode::World;
+    std::array<std::optional<std::pair<float, float>>, 2> box;
+    bool isOff = false;
+    for (int axis = 0; axis < 2; ++axis) {
+      const std::optional<float> size = KnownSize(*rect)[axis];
+      box[axis] = size ? SpanInParent(*rect, axis, {0.f, *size}) : std::nullopt;
+      if (!box[axis] || rect->AnchorMin()[axis] != rect->AnchorMax()[axis] || !IsOff(*box[axis], *parentSize[axis]))
+        continue;
+      std::optional<std::pair<float, float>> onScreen = box[axis];
+      for (const RectTransform* up = parent; onScreen && up != top; up = up->Parent()->AsRect()) {
+        onScreen = SpanInParent(*up, axis, *onScreen);
+      }
+      isOff = isOff || clips || (isOnScreen && onScreen && IsOff(*onScreen, Screen::ReferenceSize[axis]));
+    }
+    if (!isOff) continue;
+    const auto told = [](const std::optional<std::pair<float, float>>& span) {
+      return span ? fmt::format("{:g} to {:g}", span->first, span->second) : std::string("anywhere");
+    };
+    const auto size = [](std::optional<float> value) { return value ? fmt::format("{:g}", *value) : std::string("?"); };
+    throw LocatedError(
+        Documents::Describe(*position->Place()),
+        fmt::format("{}, but there {} lies wholly outside its parent {}, at x {} and y {} in the parent's box of "
+                    "{}x{} from its lower left corner at the reference screen's {:g}x{:g}, where {}: nothing slides "
+                    "or animates it into view, so it never shows",
+                    position->Dump(), rect->GetGameObject().Name(), parent->GetGameObject().Name(), told(box[0]),
+                    told(box[1]), size(parentSize[0]), size(parentSize[1]), Screen::ReferenceSize.x,
+                    Screen::ReferenceSize.y, clips ? "the parent clips it" : "it is off the screen"));
   }
 }
 
@@ -1181,6 +1284,7 @@ void TreeLoader::RefuseUnseenSlides(const Component& component, const Json& json
     const auto rectField = fields.Find(slide.rect);
     const Ref<RectTransform>* ref = rectField ? rectField->As<Ref<RectTransform>>() : nullptr;
     const RectTransform* rect = ref ? ref->Get() : nullptr;
+    if (rect) _slid.insert(rect);
     const auto* parent = rect && rect->Parent() ? dynamic_cast<const RectTransform*>(rect->Parent()) : nullptr;
     const int axis = slide.axis;
     // A rect that stretches on the axis has no size of its own there to slide by.

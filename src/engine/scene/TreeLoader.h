@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,12 @@ class TreeLoader {
   /// written at a scale that makes its pixels far smaller or larger than a sprite's.
   void RefuseUnseenObjects();
 
+  /// Refuses a rect whose written position puts it wholly outside its parent, on an axis where the parent's box is
+  /// known at the reference screen's size, at that position, where the parent clips it or it lies off the screen too:
+  /// nothing brings it into view. A rect that a field names, that slides or is animated, that a layout places, that
+  /// stretches on that axis, or that lies in a scroll view's content may be there on purpose.
+  void RefuseRectsOffTheirParents();
+
   Reader& _reader;
   std::vector<Unread> _unread;
   /// For each rect built, on which axes content wrote its size (PlaceRect).
@@ -214,6 +221,11 @@ class TreeLoader {
     std::vector<std::string> path;
   };
   std::vector<WrittenScale> _scales;
+
+  /// Every position that content wrote for a rect, with its object.
+  std::vector<std::pair<const RectTransform*, const Json*>> _positions;
+  /// The rects that a component slides (SLIDES_IN).
+  std::set<const RectTransform*> _slid;
 };
 
 }  // namespace engine

@@ -35,6 +35,10 @@ class TweenAnimation final : public Component {
     const bool scales = property == Property::Scale || property == Property::ScaleX || property == Property::ScaleY;
     return scales && &transform == &GetTransform();
   }
+  bool Moves(const Transform& transform) const override {
+    const bool moves = property == Property::Position || property == Property::X || property == Property::Y;
+    return moves && &transform == &GetTransform();
+  }
 
  private:
   void OnCreate() override;

@@ -86,6 +86,49 @@ void CheckRarityPanelsAreInTheirRowsPlaces() {
 
 REGISTER_CONTENT_CHECK(CheckRarityPanelsAreInTheirRowsPlaces);
 
+// An item's title shows in the window's title, on one line where that does not wrap: a text that does not fit there
+// even shrunk as far as it may, as the item's description named for its title, is refused at the item's title.
+void CheckItemTitlesFitTheWindowsTitle() {
+  std::vector<const ItemTypeConfig*> items;
+  for (const Asset* asset : Assets::Loaded()) {
+    if (const auto* item = dynamic_cast<const ItemTypeConfig*>(asset); item && &item->Original() == item) {
+      items.push_back(item);
+    }
+  }
+  for (const ItemDetailsScreen* screen : Scenes::FindWrittenComponents<ItemDetailsScreen>()) {
+    const auto found = FieldList::Of(*screen).Find("itemTitleText");
+    const auto* controller = found ? found->As<Ref<TextController>>() : nullptr;
+    const Text* shown = controller ? TextController::ShownText(controller->Get()) : nullptr;
+    const auto wrap = shown ? FieldList::Of(*shown).Find("wrap") : std::nullopt;
+    if (!shown || !wrap || !wrap->As<bool>() || *wrap->As<bool>()) continue;
+    // The window's own title is put back once the items' are measured in its place.
+    auto& label = const_cast<Text&>(*shown);
+    const LocalizedString authored = label.Localized();
+    const std::string plain = label.Value();
+    const ItemTypeConfig* unfit = nullptr;
+    for (const ItemTypeConfig* item : items) {
+      label.SetText(item->Title());
+      if (!label.Fits()) {
+        unfit = item;
+        break;
+      }
+    }
+    if (authored.IsEmpty()) {
+      label.SetText(plain);
+    } else {
+      label.SetText(authored);
+    }
+    if (!unfit) continue;
+    Assets::RefuseValue(&unfit->Title(), "title",
+                        fmt::format("{}/{} does not fit on one line in the title of {}, {:g}x{:g}, even shrunk as far "
+                                    "as it may: a title is a name, and a sentence is a description",
+                                    unfit->Title().Table(), unfit->Title().Key(), screen->GetGameObject().Name(),
+                                    label.GetRect().Size().x, label.GetRect().Size().y));
+  }
+}
+
+REGISTER_CONTENT_CHECK(CheckItemTitlesFitTheWindowsTitle);
+
 void ItemDetailsScreen::OnEnable() {
   EventBus<MetaGameUpgradeSuccessEvent>::Register({this, &ItemDetailsScreen::OfferRecycling});
 }

@@ -16,13 +16,16 @@
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/Events.h"
 #include "engine/assets/Documents.h"
+#include "engine/core/Names.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "metagame/main_menu/MainMenuControllers.h"
 #include "metagame/tutorial/PointingHand.h"
 #include "metagame/tutorial/TutorialService.h"
 #include "metagame/tutorial/UpgradeableNewItems.h"
 #include "metagame/windows/BaseWindow.h"
 #include "metagame/windows/MetaGameWindowsService.h"
+#include "metagame/world_map/LevelDots.h"
 #include "sdk/logger/Logger.h"
 
 namespace metagame {
@@ -354,20 +357,113 @@ std::vector<std::set<WindowID>> WindowsAtStart(const TutorialConfig& tutorial) {
   return windows;
 }
 
+/// The templates that a written document names: those that it extends, and those that its fields make copies of as it
+/// shows (a list's rows, a screen's cards).
+void AddNamedTemplates(const Json& json, const std::map<std::string, const GameObject*>& trees,
+                       std::set<std::string>& named) {
+  if (json.IsString() && trees.contains(json.AsString())) named.insert(json.AsString());
+  if (json.IsArray()) {
+    for (const Json& each : json.AsArray()) AddNamedTemplates(each, trees, named);
+  }
+  if (json.IsObject()) {
+    for (const auto& [key, each] : json.AsObject()) AddNamedTemplates(each, trees, named);
+  }
+}
+
+/// The templates that these name, and those that they name in turn.
+std::set<std::string> NamedFrom(std::vector<std::string> next, const std::map<std::string, const GameObject*>& trees) {
+  std::set<std::string> reached;
+  while (!next.empty()) {
+    const Documents::Document document = Documents::Find(next.back());
+    next.pop_back();
+    std::set<std::string> named;
+    if (document.json) AddNamedTemplates(*document.json, trees, named);
+    for (const std::string& each : named) {
+      if (reached.insert(each).second) next.push_back(each);
+    }
+  }
+  return reached;
+}
+
+/// The map's buttons. The map's window takes no input and lets presses through to what lies beneath the windows: the
+/// world, and the part of the scene's canvas that the windows' parent draws over. Every other window covers it, so
+/// these buttons are pressed only while the map's window is on top.
+struct MapButtons {
+  /// Those of the scenes.
+  std::set<const app::ButtonController*> placed;
+  /// The templates that only what lies beneath the windows names, as the map's rows and their level dots.
+  std::set<std::string> trees;
+};
+
+MapButtons FindMapButtons(const std::map<std::string, const GameObject*>& trees) {
+  MapButtons map;
+  std::vector<std::string> beneath;
+  std::vector<std::string> windows;
+  for (const auto& [path, root] : trees) {
+    if (root->GetComponent<BaseWindow>()) windows.push_back(path);
+    const MetaGameWindowParent* parent = root->GetComponentInChildren<MetaGameWindowParent>(/*includeInactive=*/true);
+    if (!parent) continue;
+    const Canvas* windowsCanvas = SortingCanvas(parent->GetTransform());
+    const int windowsOrder = windowsCanvas ? windowsCanvas->SortingOrder() : 0;
+    const auto isBeneath = [&](const Transform& transform) {
+      const Canvas* canvas = SortingCanvas(transform);
+      return !canvas || Canvas::RootOf(transform)->Mode() == CanvasMode::World ||
+             canvas->SortingOrder() <= windowsOrder;
+    };
+    const std::function<bool(const Transform&)> isWhollyBeneath = [&](const Transform& transform) {
+      return &transform != &parent->GetTransform() && isBeneath(transform) &&
+             std::ranges::all_of(transform.Children(), [&](const Transform* child) { return isWhollyBeneath(*child); });
+    };
+    const std::function<void(const Transform&)> visit = [&](const Transform& transform) {
+      if (!isWhollyBeneath(transform)) {
+        for (const Transform* child : transform.Children()) visit(*child);
+        return;
+      }
+      for (const app::ButtonController* button :
+           transform.GetGameObject().GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
+        map.placed.insert(button);
+      }
+      const JsonPlace* place = Assets::PlaceWritten(transform.GetGameObject());
+      if (!place) return;
+      const std::string file(Documents::FileOf(*place));
+      if (file != path && trees.contains(file)) beneath.push_back(file);
+      std::set<std::string> named;
+      if (const Json* written = Documents::WrittenAt(*place)) AddNamedTemplates(*written, trees, named);
+      beneath.insert(beneath.end(), named.begin(), named.end());
+    };
+    visit(root->GetTransform());
+  }
+  std::set<std::string> reached = NamedFrom(beneath, trees);
+  reached.insert(beneath.begin(), beneath.end());
+  const std::set<std::string> ofWindows = NamedFrom(windows, trees);
+  for (const std::string& each : reached) {
+    if (!ofWindows.contains(each) && std::ranges::find(windows, each) == windows.end()) map.trees.insert(each);
+  }
+  return map;
+}
+
 /// What the templates tell of the buttons of each id.
 struct ButtonFacts {
   /// The windows whose templates hold one, of the ids that no other template holds.
   std::map<std::string, std::set<WindowID>> windowsAlone;
   /// The windows that a click opens, of the ids whose every button opens a window that its template names.
   std::map<std::string, std::set<WindowID>> opens;
+  /// The ids that each window's tree gives.
+  std::map<WindowID, std::set<std::string>> ofWindow;
 };
 
 ButtonFacts FindButtonFacts() {
   ButtonFacts facts;
   std::set<std::string> elsewhere;
   std::set<std::string> opensUnknown;
-  for (const auto& [path, root] : Scenes::AllWritten()) {
+  std::map<std::string, const GameObject*> trees;
+  for (const auto& [path, root] : Scenes::AllWritten()) trees.emplace(path, root);
+  const MapButtons map = FindMapButtons(trees);
+  for (const auto& [path, root] : trees) {
     const BaseWindow* window = root->GetComponent<BaseWindow>();
+    std::set<const app::ButtonController*> dots;
+    for (const LevelDotController* dot : root->GetComponentsInChildren<LevelDotController>(/*includeInactive=*/true))
+      dots.insert(dot->Button());
     std::map<const app::ButtonController*, WindowID> tabs;
     for (const MainMenuButtonController* tab :
          root->GetComponentsInChildren<MainMenuButtonController>(/*includeInactive=*/true)) {
@@ -377,10 +473,17 @@ ButtonFacts FindButtonFacts() {
     }
     for (const app::ButtonController* button :
          root->GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
-      if (window) {
-        facts.windowsAlone[button->ButtonId()].insert(window->WindowId());
-      } else {
-        elsewhere.insert(button->ButtonId());
+      std::vector<std::string> ids{button->ButtonId()};
+      if (dots.contains(button)) ids.emplace_back(IdContainer::Buttons::Leveldot);
+      for (const std::string& id : ids) {
+        if (window) {
+          facts.windowsAlone[id].insert(window->WindowId());
+          facts.ofWindow[window->WindowId()].insert(id);
+        } else if (map.trees.contains(path) || map.placed.contains(button)) {
+          facts.windowsAlone[id].insert(WindowID::Map);
+        } else {
+          elsewhere.insert(id);
+        }
       }
       const auto pushed = Types::Of(*button).fields(*button).Find("windowID");
       const WindowID* opened = pushed ? pushed->As<WindowID>() : nullptr;
@@ -397,19 +500,6 @@ ButtonFacts FindButtonFacts() {
   return facts;
 }
 
-/// The templates that a written document names: those that it extends, and those that its fields make copies of as it
-/// shows (a list's rows, a screen's cards).
-void AddNamedTemplates(const Json& json, const std::map<std::string, const GameObject*>& trees,
-                       std::set<std::string>& named) {
-  if (json.IsString() && trees.contains(json.AsString())) named.insert(json.AsString());
-  if (json.IsArray()) {
-    for (const Json& each : json.AsArray()) AddNamedTemplates(each, trees, named);
-  }
-  if (json.IsObject()) {
-    for (const auto& [key, each] : json.AsObject()) AddNamedTemplates(each, trees, named);
-  }
-}
-
 /// Where the buttons are that components name as the game runs, as an item's tile does, for the hands that point at
 /// them: on the windows whose trees hold such a component, and on those that name a template that holds one, or name
 /// one that names it in turn. A base is only there to be extended; any other template that holds one, and that no
@@ -421,17 +511,7 @@ class ShownButtons {
     for (const auto& [path, root] : _trees) {
       const BaseWindow* window = root->GetComponent<BaseWindow>();
       if (!window) continue;
-      std::set<std::string>& reached = _named[window->WindowId()];
-      std::vector<std::string> next{path};
-      while (!next.empty()) {
-        const Documents::Document document = Documents::Find(next.back());
-        next.pop_back();
-        std::set<std::string> named;
-        if (document.json) AddNamedTemplates(*document.json, _trees, named);
-        for (const std::string& each : named) {
-          if (reached.insert(each).second) next.push_back(each);
-        }
-      }
+      _named[window->WindowId()].merge(NamedFrom({path}, _trees));
     }
   }
 
@@ -650,10 +730,20 @@ void CheckMetaGameStepsFitTheirWindows() {
         const auto found = id ? buttons.find(*id) : buttons.end();
         if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
             std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
+          // The window's own ids nearest to the one asked for, the hand's button as it may have been meant.
+          std::vector<std::string> held;
+          for (const WindowID window : windows[index]) {
+            if (const auto ids = facts.ofWindow.find(window); ids != facts.ofWindow.end())
+              std::ranges::copy_if(ids->second, std::back_inserter(held),
+                                   [](const auto& each) { return !each.empty(); });
+          }
+          std::ranges::stable_sort(held, {}, [&](const std::string& each) { return EditDistance(*id, each); });
+          held.resize(std::min<std::size_t>(held.size(), 3));
           faults.insert(fmt::format(
               "{}: \"{}\" is a button of {} alone, and the step begins on {}, which holds no such button for the "
-              "hand to point at",
-              place, *id, NamesOf(found->second), NamesOf(windows[index])));
+              "hand to point at{}",
+              place, *id, NamesOf(found->second), NamesOf(windows[index]),
+              held.empty() ? "" : fmt::format("; the nearest that it holds are: {}", fmt::join(held, ", "))));
         }
         if (const auto* hand = dynamic_cast<const IPointsAtShownButton*>(logic.get())) {
           const ShownButtons::Shown shown = shownButtons.Of(*hand);

@@ -40,6 +40,8 @@ class LevelDotController final : public Component {
   LevelState State() const { return _model.levelState; }
   const LevelId& GetLevelId() const { return _model.levelId; }
   int LevelIndex() const { return _levelIndex; }
+  /// The button to which the code gives the id Leveldot while its level is the one to play.
+  const ButtonController* Button() const { return button.Get(); }
 
  private:
   void OnClick() const;
