@@ -322,6 +322,8 @@ rows=(
   'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/starter-pack"'
   '"categoryTemplate": "templates/shop/categories/heroes"'
   'config/shop/window.json: categoryVisualConfigs.0.categoryTemplate: templates/shop/categories.json: heroes places its card 0 for the offer Bjorn'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/heroes"' '"categoryTemplate": "templates/shop/cards/plain"'
+  'config/shop/window.json: categoryVisualConfigs.4.categoryTemplate: templates/shop/cards/plain has no CategoryController$'
   'config/services/metagame/tutorial.json' '"templates/tutorial/hands/right-down"' '"templates/ui/icon"'
   'config/services/metagame/tutorial.json: handsTemplates.3.handTemplate: templates/ui/icon has no TargetGuide'
   'templates/level/ui.json' '"Revive Window": "./windows/revive"' '"Revive Window": "./windows/won"'

@@ -10,6 +10,7 @@
 #include "app/shop/ShopService.h"
 #include "app/wallet/WalletExtensions.h"
 #include "app/wallet/WalletService.h"
+#include "metagame/shop/CategoryControllers.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {

@@ -5,6 +5,10 @@
 #include "sdk/Prelude.h"
 #include "sdk/id/HashedKey.h"
 
+namespace metagame {
+class CategoryController;
+}  // namespace metagame
+
 namespace app {
 
 class AssetBoardData;
@@ -15,8 +19,8 @@ class ShopCategoryAsset;
 class CategoryVisualConfig final : public Asset {
  public:
   HashedKey Key() const;
-  /// Its root has a CategoryController.
-  const GameObject& CategoryTemplate() const { return *categoryTemplate; }
+  /// The view that the shop window copies for the category.
+  const metagame::CategoryController& CategoryTemplate() const { return *categoryTemplate; }
   const ShopCategoryAsset& ShopCategory() const { return *shopCategory; }
   /// Refuses what the template shows at the categoryTemplate that chose it.
   [[noreturn]] void RefuseTemplate(const std::string& message) const;
@@ -30,7 +34,7 @@ class CategoryVisualConfig final : public Asset {
 
  private:
   ShopCategoryAsset* shopCategory = nullptr;
-  Ref<GameObject> categoryTemplate;
+  Ref<metagame::CategoryController> categoryTemplate;
   bool isManual = false;
   AssetBoardData* assetBoard = nullptr;
 

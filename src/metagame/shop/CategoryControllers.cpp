@@ -36,7 +36,7 @@ void CheckCardsPlacedForOffers() {
   }
   for (const Asset* asset : Assets::Loaded()) {
     const auto* visual = dynamic_cast<const CategoryVisualConfig*>(asset);
-    const auto* view = visual ? visual->CategoryTemplate().GetComponent<CategoryController>() : nullptr;
+    const CategoryController* view = visual ? &visual->CategoryTemplate() : nullptr;
     if (!view) continue;
     const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(&visual->ShopCategory());
     const std::vector<Ref<OfferController>>& cards = view->PlacedCards();
@@ -45,7 +45,7 @@ void CheckCardsPlacedForOffers() {
       if (!offers.contains(name)) continue;
       const bool hasOne = direct && i < direct->Instructions().size();
       if (hasOne && direct->Instructions()[i]->Name() == name) continue;
-      const std::string where = Assets::WhereWritten(visual->CategoryTemplate());
+      const std::string where = Assets::WhereWritten(visual->CategoryTemplate().GetGameObject());
       visual->RefuseTemplate(fmt::format(
           "{} places its card {} for the offer {}, but {} shows {} there; a template whose cards are made for the "
           "offers of one category shows only that one",
@@ -61,7 +61,7 @@ void CheckCardsPlacedForOffers() {
 void CheckCardsShowOffers() {
   for (const Asset* asset : Assets::Loaded()) {
     const auto* visual = dynamic_cast<const CategoryVisualConfig*>(asset);
-    const auto* view = visual ? visual->CategoryTemplate().GetComponent<CategoryController>() : nullptr;
+    const CategoryController* view = visual ? &visual->CategoryTemplate() : nullptr;
     const OfferController* card = view ? view->OfferTemplate().Get() : nullptr;
     if (!card) continue;
     const std::vector<ShopCategoryAsset::Listing> listings = visual->ShopCategory().Listings();
@@ -72,7 +72,7 @@ void CheckCardsShowOffers() {
       for (std::size_t v = 0; v < views.size(); ++v) {
         const IGainable& gainable = *(*gainables)[v % gainables->size()];
         if (!views[v] || views[v]->Shows(gainable)) continue;
-        const std::string where = Assets::WhereWritten(visual->CategoryTemplate());
+        const std::string where = Assets::WhereWritten(visual->CategoryTemplate().GetGameObject());
         const std::string given = Assets::WhereWritten(gainable);
         const std::string cardWhere = Assets::WhereWritten(card->GetGameObject());
         visual->RefuseTemplate(fmt::format(

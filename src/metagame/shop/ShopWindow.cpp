@@ -50,9 +50,9 @@ class ShopWindow final : public BaseWindow {
     const HashedKey key = config.Key();
     if (_categoryViews.contains(key) || !ShopExtensions::ShopCategoryInitialized(key)) return;
 
-    GameObject& view = Instantiate(config.CategoryTemplate(), categoryParent);
-    _categoryViews[key] = &view;
-    Ref(view.GetComponent<CategoryController>())->Init(key.StringValue());
+    CategoryController& view = Instantiate(config.CategoryTemplate(), categoryParent);
+    _categoryViews[key] = &view.GetGameObject();
+    view.Init(key.StringValue());
   }
 
   void DestroyCategoryControllers() {
