@@ -1,9 +1,12 @@
+#include "app/ids/ValueContainers.h"
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
 #include "app/level/GameModeBase.h"
 #include "app/units/BuildingConfigs.h"
+#include "app/units/PetConfigs.h"
 #include "app/units/UnitConfigService.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
@@ -17,6 +20,38 @@ std::vector<std::string> IdsOf(const std::vector<const Config*>& configs, auto i
   std::vector<std::string> ids;
   for (const Config* config : configs) ids.push_back(std::invoke(id, config));
   return ids;
+}
+
+/// Whether one of a rarity's patches brings a pet into the level: a level aspect that names the pet it spawns.
+bool SpawnsPet(const RarityItemConfig& rarity) {
+  const FieldList fields = Types::Of(rarity).fields(rarity);
+  for (const std::string_view name : {"basePatch", "additiveEffectPatch", "elementalEffectPatch"}) {
+    const std::optional<FieldList::Found> patch = fields.Find(name);
+    const AspectContainer* container = patch ? patch->As<AspectContainer>() : nullptr;
+    if (!container) continue;
+    for (const auto& aspect : container->levelAspects) {
+      const auto* object = dynamic_cast<const Object*>(aspect.get());
+      const auto pet = object ? Types::Of(*object).fields(*object).Find("petConfig") : std::nullopt;
+      const BasePetConfig* const* named = pet ? pet->As<const BasePetConfig*>() : nullptr;
+      if (named && *named) return true;
+    }
+  }
+  return false;
+}
+
+/// A pet item is worn by no one and shows only as the pet that its patches spawn: one whose patches spawn none gives
+/// the hero nothing to see, and is refused at its first rarity that spawns none, where its basePatch would.
+void RefusePetItemsWithoutPet(const std::vector<const ItemTypeConfig*>& items) {
+  for (const ItemTypeConfig* type : items) {
+    if (!type || type->ItemClassId() != ItemClassId::Pet) continue;
+    for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+      if (!rarity || SpawnsPet(*rarity)) continue;
+      throw LocatedError(Assets::OriginOf(*rarity) + ": basePatch",
+                         fmt::format("the pet item \"{}\" ({}) spawns no pet at {}: none of its patches has a "
+                                     "level aspect that names a petConfig, such as a SpawnPet",
+                                     type->ItemTypeId(), Assets::OriginOf(*type), rarity->RarityId()));
+    }
+  }
 }
 
 }  // namespace
@@ -73,6 +108,8 @@ void ItemService::Check() const {
     Names::GiveOnce(ItemClassKind::What, itemClass->ItemClassId(), &itemClass->ItemClassId(),
                     Assets::OriginOf(*itemClass), itemClass->Path());
   }
+
+  RefusePetItemsWithoutPet(allItems);
 
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>(UnitConfigServicePath);
