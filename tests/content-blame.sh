@@ -872,6 +872,10 @@ rows=(
   'config/units/pets.json: _pet: targetSelectionLogic: config/combat/targets/hero-or-town-house, which units of both sides aim with, names "TownHouse", a category of the Heroes'"'"' side'
   'config/units/monsters/families.json' '"config/combat/targets/hero",' '"config/combat/targets/closest",'
   'config/units/monsters/families.json: _shooter: targetSelectionLogic: config/combat/targets/closest aims at the Monsters'"'"' side'
+  'config/services/ingame/wood.json' '"config": { "type": "WoodResourceConfig", "icon": "art/icons/wood", "pieceTemplate": "templates/wood/log", "spreadAmount": 0.45 }'
+  '"config": null' 'config/services/ingame/wood.json: config: null, but the field is required: it holds an InGameResourceConfig; write one$'
+  'templates/tutorial/parts.json' '"animationController": ".", ' '"animationController": null, '
+  'templates/tutorial/parts.json: speech: DialogueController.animationController: null, but the field is required: it holds a DialogueAnimationController; write one$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
