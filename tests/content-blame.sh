@@ -886,6 +886,10 @@ rows=(
   'config/game-modes/main.json: gameModeId: nothing opens Main, which starts locked'
   'config/items/bat-pet.json' '"petConfig": "config/units/pets/bat"' '"petConfig": "config/units/pets/owl"'
   'config/items/bat-pet.json: defaults: basePatch.levelAspects.0.petConfig: the item type "Bat_Pet" spawns config/units/pets/owl, which "Owl_Pet" spawns too (config/items/owl-pet.json: defaults: basePatch.levelAspects.0.petConfig), and no item spawns config/units/pets/bat'
+  'config/services/ingame/wood.json' '"config": { "type": "WoodResourceConfig", "icon": "art/icons/wood", "pieceTemplate": "templates/wood/log", "spreadAmount": 0.45 }'
+  '"config": null' 'config/services/ingame/wood.json: config: null, but the field is required: it holds an InGameResourceConfig; write one$'
+  'templates/tutorial/parts.json' '"animationController": ".", ' '"animationController": null, '
+  'templates/tutorial/parts.json: speech: DialogueController.animationController: null, but the field is required: it holds a DialogueAnimationController; write one$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -398,6 +398,8 @@ config/tutorials/level/spend-wood.json@s/"stepIndexToWait": 1/"stepIndexToWait":
 config/objectives/daily.json@s/"id": "Test Daily", "retention": 1/"id": "Test Daily", "retention": 7/@config/objectives/daily.json: retention: the group "Test Daily" starts over every 7 days, and must start over with its tab's chests (config/objectives/daily-chests.json), every day
 text/en/Shop/shop.json@s/"PRICE": "{icon} {amount}"/"PRICE": "{amount} {amount}"/@text/en/Shop/shop.json: PRICE: the text names {amount} twice and leaves out {icon}, which the game fills it with too
 config/combat/targets.json@0,/"categoryId": "Hero"/s//"categoryId": "Monster"/@config/combat/targets.json: hero: potentialTargetList.0.categoryId: "Monster" is a category of the Monsters' side (config/units/monsters/
+config/services/ingame/wood.json@s/, "config": {[^}]*}//@config/services/ingame/wood.json: config: required, but missing
+config/items/ghost-pet.json@/"basePatch"/d@config/items/ghost-pet.json: common: basePatch: the pet item "Ghost_Pet" (config/items/types.json: ghost-pet) spawns no pet at 0_Common
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -28,7 +28,7 @@ class CheatsService final : public BaseService, public IAppService {
   Ref<GameObject> _inputListener;
   std::shared_ptr<OptionContainer> _configOptions;
 
-  FIELDS_WITH(BaseService, cheatsConfig)
+  FIELDS_WITH(BaseService, Required(cheatsConfig))
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ class HeroSelectionConfig final : public Asset {
   const app::HeroConfig* heroConfig = nullptr;
   Ref<EquippedItemsVisualizer> metaGameTemplate;
 
-  FIELDS(cardImage, Required(title), description, visualItems, needsUnlocking, heroConfig, metaGameTemplate)
+  FIELDS(cardImage, Required(title), description, visualItems, needsUnlocking, Required(heroConfig), metaGameTemplate)
 };
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include "app/ids/ValueContainers.h"
 #include "app/items/ItemIdHelper.h"
 #include "app/items/ItemService.h"
 #include "app/level/GameModeBase.h"
@@ -93,6 +94,32 @@ void RefusePetOfTwoItems(const std::vector<const ItemTypeConfig*>& items) {
   }
 }
 
+/// Whether one of a rarity's patches brings a pet into the level.
+bool SpawnsPet(const RarityItemConfig& rarity) {
+  for (const AspectContainer* patch : rarity.Patches()) {
+    for (const auto& aspect : patch->levelAspects) {
+      const auto* spawns = dynamic_cast<const ISpawnsPet*>(aspect.get());
+      if (spawns && spawns->Pet()) return true;
+    }
+  }
+  return false;
+}
+
+/// A pet item is worn by no one and shows only as the pet that its patches spawn: one whose patches spawn none gives
+/// the hero nothing to see, and is refused at its first rarity that spawns none, where its basePatch would.
+void RefusePetItemsWithoutPet(const std::vector<const ItemTypeConfig*>& items) {
+  for (const ItemTypeConfig* type : items) {
+    if (!type || type->ItemClassId() != ItemClassId::Pet) continue;
+    for (const RarityItemConfig* rarity : type->RarityItemConfigs()) {
+      if (!rarity || SpawnsPet(*rarity)) continue;
+      throw LocatedError(Assets::OriginOf(*rarity) + ": basePatch",
+                         fmt::format("the pet item \"{}\" ({}) spawns no pet at {}: none of its patches has a "
+                                     "level aspect that names a petConfig, such as a SpawnPet",
+                                     type->ItemTypeId(), Assets::OriginOf(*type), rarity->RarityId()));
+    }
+  }
+}
+
 }  // namespace
 
 OPENS_BY_PATH(UnitConfigServicePath, UnitConfigService);
@@ -149,6 +176,7 @@ void ItemService::Check() const {
   }
 
   RefusePetOfTwoItems(allItems);
+  RefusePetItemsWithoutPet(allItems);
 
   // Classes and buildings both name their upgrade currencies by their ids.
   const auto& units = Assets::Load<UnitConfigService>(UnitConfigServicePath);

@@ -204,7 +204,31 @@ void ThrowIfOfAnotherKind(const Json& base, const Json& over, const std::functio
   if (slip) ThrowAt(*slip->extends, slip->Describe(need));
 }
 
-void RefuseIdleNulls(const Json& base, const Json& over) {
+/// What the field of that name holds where the class that content names requires it, "a WoodResourceConfig"; nothing
+/// for a field that may be left out, or where the class is not known.
+std::optional<std::string> RequiredHolding(const std::string& typeName, std::string_view field) {
+  if (typeName.empty()) return std::nullopt;
+  try {
+    const TypeInfo& type = Types::Named(typeName);
+    const std::unique_ptr<Object> probe(type.create());
+    return type.fields(*probe).RequiredHolding(field);
+  } catch (const ContentError&) {
+    return std::nullopt;
+  }
+}
+
+/// The class of an object that `over` writes over `base`: the one it names, or inherits, or `named` by the key that
+/// holds it, as a component's.
+std::string ClassOf(const Json& base, const Json& over, std::string_view named) {
+  for (const Json* json : {&over, &base}) {
+    if (const Json* type = json->IsObject() ? json->Find("type") : nullptr; type && type->IsString()) {
+      return type->AsString();
+    }
+  }
+  return std::string(named);
+}
+
+void RefuseIdleNulls(const Json& base, const Json& over, std::string_view named = {}) {
   std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
   const auto throwIfOfAnotherKind = [&](const std::string& key, const std::string& need) {
     if (!std::isupper(static_cast<unsigned char>(key[0]))) return;
@@ -216,8 +240,12 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
     if (value.IsNull() && inherited && value.Place()) tookBack->insert(value.Place());
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
       throwIfOfAnotherKind(key, fmt::format("it gives no {} to take back", key));
+      // Where the class requires the field, leaving it out is refused too: the author must write it.
+      const std::optional<std::string> holds = RequiredHolding(ClassOf(base, over, named), key);
       const std::string message =
-          "null, but there is nothing inherited to take back; write its value or leave it out, and mind its spelling";
+          holds ? fmt::format("null, but the field is required: it holds {}; write one", *holds)
+                : "null, but there is nothing inherited to take back; write its value or leave it out, and mind its "
+                  "spelling";
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
       throw ContentError(fmt::format("{}: {}", key, message));
     }
@@ -233,7 +261,8 @@ void RefuseIdleNulls(const Json& base, const Json& over) {
     if (!value.IsObject() || value.Find("extends") || (inherited && IsDocumentPath(*inherited))) continue;
     const bool extends = inherited && inherited->IsObject() && !Replaces(value, *inherited);
     try {
-      RefuseIdleNulls(extends ? *inherited : Json(Json::Members{}), value);
+      RefuseIdleNulls(extends ? *inherited : Json(Json::Members{}), value,
+                      std::isupper(static_cast<unsigned char>(key[0])) ? std::string_view(key) : std::string_view());
     } catch (const LocatedError& error) {
       // A member of a component that those bases give whole, which the null means to take back.
       if (!error.place.ends_with("extends")) throwIfOfAnotherKind(key, error.what());

@@ -292,6 +292,33 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
   CheckApart(json, reader);
 }
 
+namespace {
+/// A field's type as a message names what it holds: the class that a reference or an inline object points at, with
+/// its article, or "a list of" that.
+std::string HeldName(std::string name) {
+  const auto unwrap = [&](std::string_view wrapper) {
+    if (!name.starts_with(wrapper) || !name.ends_with('>')) return false;
+    name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
+    return true;
+  };
+  if (unwrap("std::vector<")) return "a list of " + HeldName(name.substr(0, name.find(", std::allocator")));
+  if (name.starts_with("std::__cxx11::basic_string<")) return "a text";
+  if (!unwrap("engine::Ref<")) unwrap("std::shared_ptr<");
+  for (const std::string_view mark : {" const", "*", "const "}) {
+    for (std::size_t at = name.find(mark); at != std::string::npos; at = name.find(mark)) name.erase(at, mark.size());
+  }
+  const std::size_t scope = name.rfind("::", name.find('<'));
+  if (scope != std::string::npos) name = name.substr(scope + 2);
+  return (std::string_view("AEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+}
+}  // namespace
+
+std::optional<std::string> FieldList::RequiredHolding(std::string_view name) const {
+  const auto field = std::ranges::find(_fields, name, &Field::name);
+  if (field == _fields.end() || !field->isMissing) return std::nullopt;
+  return HeldName(QualifiedTypeName(*field->codec->type));
+}
+
 std::optional<FieldList::Found> FieldList::Find(std::string_view name) const {
   const std::size_t dot = name.find('.');
   const auto field = std::ranges::find(_fields, name.substr(0, dot), &Field::name);

@@ -171,6 +171,8 @@ struct ErasedCodec {
   const Object* (*target)(const void* value);
   /// As content spells it: `SpellValue`.
   Json (*spell)(const void* value);
+  /// The field's own type, for a message that says what it holds.
+  const std::type_info* type;
 
   /// Reads a part of a larger value, with `step` added to the reader's path meanwhile.
   void ReadAt(std::string step, void* value, const Json& json, Reader& reader) const;
@@ -190,7 +192,8 @@ inline constexpr ErasedCodec CodecOf{
         return nullptr;
       }
     },
-    [](const void* value) { return SpellValue(*static_cast<const T*>(value)); }};
+    [](const void* value) { return SpellValue(*static_cast<const T*>(value)); },
+    &typeid(T)};
 
 /// What `Required(field)` gives to FIELDS.
 template <class T>
@@ -503,6 +506,8 @@ class FieldList {
   void Read(const Json& json, Reader& reader, std::initializer_list<std::string_view> reserved = {}) const;
   Json Write() const;
   bool Has(std::string_view name) const { return std::ranges::find(_fields, name, &Field::name) != _fields.end(); }
+  /// What the field of that name holds, "a WoodResourceConfig", where content must give it; else nothing.
+  std::optional<std::string> RequiredHolding(std::string_view name) const;
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const Field& field : _fields) names.emplace_back(field.name);

@@ -80,7 +80,7 @@ class DialogueController final : public Component {
   Callback<> _onDialogueComplete;
   Ref<CharacterAnimationController> _activeCharacter;
 
-  FIELDS(animationController, Required(skipButton), Required(buttonImage), characterSpawnParent)
+  FIELDS(Required(animationController), Required(skipButton), Required(buttonImage), characterSpawnParent)
 };
 
 }  // namespace ingame

@@ -68,7 +68,7 @@ class MovementDot final : public Component {
   Ref<Transform> center;
   Ref<SpriteRenderer> spriteRenderer;
 
-  FIELDS(center, Required(spriteRenderer))
+  FIELDS(Required(center), Required(spriteRenderer))
 };
 
 }  // namespace ingame

@@ -152,7 +152,7 @@ class LevelFailWindow final : public LevelResultWindow {
   InGameServiceField<WaveService> _waveService;
 
   FIELDS_WITH(LevelResultWindow, Required(completedWaveText), Required(betterThanPlayersText), Required(subTitle),
-              Required(fillImage), clickToContinueText, completedWavesTextSuffixLocalizedString,
+              Required(fillImage), Required(clickToContinueText), completedWavesTextSuffixLocalizedString,
               betterThanLocalizedString, Required(heroDiedObject), Required(townHouseDestroyedObject),
               Distinct(allLevelFailedWindowVisualSettings, "levelFailReason"), Within(fillDuration, 0, 60), fillEase)
 };

@@ -188,7 +188,7 @@ class UnitService final : public BaseService, public IInGameService {
   AppServiceField<UnitConfigService> _unitConfigService;
   InGameServiceField<WoodService> _woodService;
 
-  FIELDS_WITH(BaseService, Within(heroCollisionDamagePercent, 0, 1), townHouseConfig, Required(floaterTemplate),
+  FIELDS_WITH(BaseService, Within(heroCollisionDamagePercent, 0, 1), Required(townHouseConfig), Required(floaterTemplate),
               floaterAnimationSettings)
 };
 

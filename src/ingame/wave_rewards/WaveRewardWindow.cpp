@@ -71,7 +71,7 @@ class WaveRewardView final : public Component {
 
   Tween _scaleUp;
 
-  FIELDS(Required(typeIcon), title, Required(icon), Required(description), Required(button),
+  FIELDS(Required(typeIcon), Required(title), Required(icon), Required(description), Required(button),
          Required(titleBackgroundImage), Required(descriptionBackgroundImage), Required(animationTransform),
          Required(levelStarsParent), Counted(Required(levelStarImages), 3, "the stars of a reward's levels"),
          Required(goldenFrame), Required(outlineImage), startGoldColorSprite, startGreyColorSprite)

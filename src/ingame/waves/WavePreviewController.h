@@ -71,7 +71,7 @@ class WavePreviewController final : public Component {
   InGameServiceField<CameraService> _cameraService;
   InGameServiceField<WavePreviewService> _wavePreviewService;
 
-  FIELDS(Required(iconImage), Required(iconCanvasTransform), animationHandler, Required(directionPointer),
+  FIELDS(Required(iconImage), Required(iconCanvasTransform), Required(animationHandler), Required(directionPointer),
          Required(leftTimeFillImage), enableConsoleDebugger)
 };
 

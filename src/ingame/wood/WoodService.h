@@ -91,7 +91,7 @@ class WoodService final : public BaseService, public IInGameService {
   std::optional<ComponentPool<InGameResourceController>> _pool;
   Sequence _flySequence;
 
-  FIELDS_WITH(BaseService, config)
+  FIELDS_WITH(BaseService, Required(config))
 };
 
 }  // namespace ingame

@@ -34,7 +34,7 @@ class DeckOverviewScreen final : public BaseWindow {
   Tween _playButtonTween;
   Sequence _inSq;
 
-  FIELDS_WITH(BaseWindow, title, Distinct(deckCards), Required(playButtonController), Required(playButtonRect),
+  FIELDS_WITH(BaseWindow, Required(title), Distinct(deckCards), Required(playButtonController), Required(playButtonRect),
               Within(startIngameDelay, 0, 60))
 };
 

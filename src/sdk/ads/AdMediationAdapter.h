@@ -44,7 +44,7 @@ class AdMediationAdapter final : public IAdMediation {
   int _retryAttempt = 0;
   CancellationSource _retries;
 
-  FIELDS(config)
+  FIELDS(Required(config))
 };
 
 }  // namespace sdk

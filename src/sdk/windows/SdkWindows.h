@@ -76,7 +76,7 @@ class SdkBusyWindow final : public BaseSdkWindow<SdkBusyWindow> {
   Ref<Transform> rotatingImage;
   Tween _rotationTween;
 
-  FIELDS_WITH(FadingWindow, rotatingImage)
+  FIELDS_WITH(FadingWindow, Required(rotatingImage))
 };
 
 }  // namespace sdk
