@@ -435,6 +435,8 @@ rows=(
   '"dark": null' 'art/ui/tag.variants.json: dark: null, but a variants file has nothing to take back'
   'art/ui/ribbon.variants.json' '' 'art/ui/ribbon.variant.json'
   'there is no file art/ui/ribbon.variants.json; 21 fields name assets in it'
+  'templates/world-map/map.json' '"art/map/islet@forest"' '"art/map/islet@Forest"'
+  'templates/world-map/map.json: Harbour.Islet.SpriteRenderer.sprite: art/map/islet@Forest: there is no variant "Forest", but there is "forest", which differs from it only in case or blanks$'
   'art/map/dot-boss.variants.json' '"done": {' '"completed": {'
   'art/map/dot-boss.variants.json: completed: nothing asks for the variant "completed"; templates/world-map/dot.json: boss: LevelDotController.variants.0.completedSprite asks for "done", and it is the only variant there that nothing asks for'
   'art/ui/button.variants.json' '"stone": {' '"stnoe": {'
