@@ -187,6 +187,8 @@ rows=(
   'config/services/app/objective.json: objectiveGroupConfigs: no objective group below config/objectives has the id "weeklychest", which templates/windows/objectives.json: Frame.Content.Selectors.Weekly.TabSelector.rewardGroupId names;'
   'templates/ui/button.json' '' 'templates/ui/Button.json'
   'there is no file templates/ui/button.json, but there is templates/ui/Button.json, of another case; 24 fields name assets in it: '
+  'art/ui/well.svg' '' 'art/ui/Well.svg'
+  'there is no file art/ui/well.svg, but there is art/ui/Well.svg, of another case; 5 fields name it: templates/sdk/purchase-sheet.json: Panel.Order.Image.sprite ("art/ui/well"); '
   'templates/ui/frame.json' '' 'templates/ui/Frame.json'
   'templates/ui/window.json: Frame.extends: there is no asset "templates/ui/frame", but there is templates/ui/Frame.json, of another case'
   'templates/units/_hero.json' '"Overhead/HealthBar"' '"Overhead/Healthbar"'
