@@ -189,6 +189,8 @@ rows=(
   'there is no file templates/ui/button.json, but there is templates/ui/Button.json, of another case; 24 fields name assets in it: '
   'art/ui/well.svg' '' 'art/ui/Well.svg'
   'there is no file art/ui/well.svg, but there is art/ui/Well.svg, of another case; 5 fields name it: templates/sdk/purchase-sheet.json: Panel.Order.Image.sprite ("art/ui/well"); '
+  'templates/meta-game/main-menu.json' '"windowId": "ShopWindow"' '"windowId": "templates/windows/shop"'
+  'templates/meta-game/main-menu.json: Bar.Shop Tab.MainMenuButtonController.windowId: "templates/windows/shop" is the path of an asset, where one of the 23 names here is expected; that asset'"'"'s name is ShopWindow$'
   'templates/ui/frame.json' '' 'templates/ui/Frame.json'
   'templates/ui/window.json: Frame.extends: there is no asset "templates/ui/frame", but there is templates/ui/Frame.json, of another case'
   'templates/units/_hero.json' '"Overhead/HealthBar"' '"Overhead/Healthbar"'
