@@ -99,6 +99,14 @@ std::string Brief(std::string_view message) {
   return brief;
 }
 
+/// A file's extension with its dot (".svg"), or empty for a folder.
+std::string_view ExtensionOf(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  return dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1) ? path.substr(dot)
+                                                                                               : std::string_view();
+}
+
 /// A file or folder whose path differs from a missing file's only in case, or else only in the marks between its words
 /// ("night_bow.json" for "night-bow.json"), and maybe in case too, as the fault names it, or empty: one renamed so is
 /// as missing to the loader.
@@ -116,7 +124,8 @@ std::string RenamedFileOf(std::string_view file) {
       parts.push_back(WordsOf(std::string_view(part.begin(), part.end())));
     return parts;
   };
-  const std::string_view stem = file.substr(0, file.size() - (file.ends_with(".json") ? 5 : 0));
+  const std::string_view extension = ExtensionOf(file);
+  const std::string_view stem = file.substr(0, file.size() - extension.size());
   const auto words = wordsOf(stem);
   const auto isRespelt = [&](std::string_view path) { return path != stem && wordsOf(path) == words; };
   // Told by what differs: the case alone, the marks alone, or both.
@@ -134,8 +143,8 @@ std::string RenamedFileOf(std::string_view file) {
   for (const std::string& other : Assets::ListFiles(file.substr(0, file.find('/')))) {
     if (other != file && lower(other) == lower(file)) return fmt::format("{}, of another case", other);
     if (!respelt.empty()) continue;
-    if (const std::string_view otherStem = std::string_view(other).substr(0, other.size() - 5);
-        other.ends_with(".json") && isRespelt(otherStem)) {
+    if (const std::string_view otherStem = std::string_view(other).substr(0, other.size() - extension.size());
+        !extension.empty() && other.ends_with(extension) && isRespelt(otherStem)) {
       respelt = describe(otherStem, other);
     }
     // Or a folder above it.
@@ -646,6 +655,17 @@ std::vector<std::string> Assets::CheckAll() {
       // Each field with the name that it gives, and first a pattern that covered the file, which gives none.
       std::vector<std::pair<std::string, std::string>> fields;
       for (const std::string& fault : faultsOfFile) {
+        // A field that names a picture whose file is not there, with the name that it gives.
+        if (const std::size_t told = fault.rfind(": there is no file "); told != std::string::npos) {
+          const std::string field = fault.substr(0, told);
+          const std::size_t named = field.rfind(": ");
+          if (named == std::string::npos) {
+            fields.emplace_back(field, "");
+          } else {
+            fields.emplace_back(field.substr(0, named), fmt::format(" (\"{}\")", field.substr(named + 2)));
+          }
+          continue;
+        }
         const std::size_t quote = fault.find('"');
         const std::size_t message = fault.rfind(": ", quote);
         if (message == std::string::npos) {
@@ -665,6 +685,9 @@ std::vector<std::string> Assets::CheckAll() {
       if (file.ends_with(".json")) {
         faults.push_back(fmt::format("there is no file {}{}; {} fields name assets in it: {}{}", file, renamed,
                                      fields.size(), fmt::join(shown, "; "), more));
+      } else if (!ExtensionOf(file).empty()) {
+        faults.push_back(fmt::format("there is no file {}{}; {} fields name it: {}{}", file, renamed, fields.size(),
+                                     fmt::join(shown, "; "), more));
       } else {
         const bool isGone = ListFiles(file).empty();
         faults.push_back(fmt::format("{}: {} {} fields name{}: {}{}", file,

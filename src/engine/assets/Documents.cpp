@@ -859,7 +859,15 @@ std::string Assets::ReadFile(std::string_view relativePath) {
   const auto& defined = GetLibrary().definedFiles;
   if (const auto found = defined.find(relativePath); found != defined.end()) return found->second;
 
-  const std::ifstream file(FindFile(relativePath).value_or(""), std::ios::binary);
+  // A file that is not there, as one renamed, is told once for all that ask for it; one that is there and fails is
+  // damaged.
+  const std::optional<fs::path> found = FindFile(relativePath);
+  if (!found) {
+    ContentError missing(fmt::format("there is no file {}", relativePath));
+    missing.missingFile = relativePath;
+    throw missing;
+  }
+  const std::ifstream file(*found, std::ios::binary);
   if (!file) throw ContentError(fmt::format("the file {} cannot be read", relativePath));
   return (std::ostringstream() << file.rdbuf()).str();
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
@@ -569,21 +571,65 @@ void Codec<Spread>::Read(Spread& value, const Json& json, Reader& reader) {
 
 Json Codec<Spread>::Write(const Spread& value) { return Json::Array{value.min, value.max}; }
 
-std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader) {
+namespace {
+
+/// What finds the member of an enum that an asset stands for, by the enum.
+std::unordered_map<std::type_index, std::optional<std::int64_t> (*)(const Object&)>& AssetNamers() {
+  static auto* namers = new std::unordered_map<std::type_index, std::optional<std::int64_t> (*)(const Object&)>;
+  return *namers;
+}
+
+/// The member that the asset at a path stands for, when the enum declares one and the path is an asset's.
+std::optional<std::int64_t> NameOfAsset(const std::type_info& type, const std::string& path) {
+  const auto namer = AssetNamers().find(type);
+  if (namer == AssetNamers().end() || path.find('/') == std::string::npos) return std::nullopt;
+  try {
+    return namer->second(Assets::LoadAny(path));
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // no asset, or one that fails, which is told where it is read
+  }
+}
+
+}  // namespace
+
+void detail::NameAssetsAs(const std::type_info& type, std::optional<std::int64_t> (*named)(const Object& asset)) {
+  AssetNamers()[type] = named;
+}
+
+std::int64_t detail::ReadEnum(const std::vector<Enumerator>& enumerators, const std::type_info& type, const Json& json,
+                              const Reader& reader) {
   if (json.IsNumber() && reader.isRecord) return json.AsInt();
   if (json.IsArray()) {
     std::int64_t flags = 0;
-    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, flag, reader);
+    for (const Json& flag : json.AsArray()) flags |= ReadEnum(enumerators, type, flag, reader);
     return flags;
   }
   const auto found =
       json.IsString() ? std::ranges::find(enumerators, json.AsString(), &Enumerator::name) : enumerators.end();
   if (found != enumerators.end()) return found->value;
-  // A misspelt name is told with the names nearest it, as other names are, rather than among all of them.
+  // A misspelt name is told with the names nearest it, as other names are, rather than among all of them; so is one
+  // that shares words with some, nearest those that say it best; and the path of an asset that a name stands for is
+  // told that name.
   if (json.IsString()) {
+    const std::string& written = json.AsString();
     std::vector<std::string> names;
     for (const Enumerator& enumerator : enumerators) names.push_back(enumerator.name);
-    if (const std::vector<std::string> nearest = Nearest(json.AsString(), names); !nearest.empty()) {
+    if (const std::optional<std::int64_t> named = NameOfAsset(type, written)) {
+      throw ContentError(
+          fmt::format("{} is the path of an asset, where one of the {} names here is expected; that asset's name "
+                      "is {}",
+                      json.Dump(), names.size(), FindEnumName(enumerators, *named)));
+    }
+    std::vector<std::string> nearest = Nearest(written, names);
+    if (nearest.empty()) {
+      std::vector<std::string> sharing;
+      std::ranges::copy_if(names, std::back_inserter(sharing),
+                           [&](const std::string& name) { return WordsOfNameIn(written, name) > 0; });
+      std::ranges::stable_sort(sharing, std::ranges::greater(),
+                               [&](const std::string& name) { return HowWellNameSays(written, name); });
+      nearest.assign(sharing.begin(), sharing.begin() + std::ptrdiff_t(std::min<std::size_t>(sharing.size(), 3)));
+    }
+    if (!nearest.empty()) {
       throw ContentError(fmt::format("{} is not one of the {} names here; the nearest are: {}", json.Dump(),
                                      names.size(), fmt::join(nearest, ", ")));
     }

@@ -779,9 +779,16 @@ ENGINE_DECLARE_CODEC(Rect);     // [min x, min y, max x, max y], each min at mos
 ENGINE_DECLARE_CODEC(Margins);  // four numbers in any order
 ENGINE_DECLARE_CODEC(Spread);   // [min, max], in that order, or one number for both
 
+/// Declares the member of an enum that an asset stands for, as a window's template is the window of its id: a field of
+/// that enum that names such an asset's path in place of a name is told the name. `named` gives the member, or none.
+#define ENUM_NAMES_ASSETS(Enum, named) RUN_AT_START(::engine::detail::NameAssetsAs(typeid(Enum), named))
+
 namespace detail {
-/// Content names a member; a record, which holds the number, may give that.
-std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const Json& json, const Reader& reader);
+/// Content names a member of the enum `type`; a record, which holds the number, may give that.
+std::int64_t ReadEnum(const std::vector<Enumerator>& enumerators, const std::type_info& type, const Json& json,
+                      const Reader& reader);
+
+void NameAssetsAs(const std::type_info& type, std::optional<std::int64_t> (*named)(const Object& asset));
 
 /// The items of a list. In content, an item "folder/*" stands for every asset below that folder which `accepts` takes
 /// and the list does not name itself, and a lone text of that form for a list of just that item. A pattern that stands
@@ -794,7 +801,7 @@ template <class T>
   requires std::is_enum_v<T>
 struct Codec<T> {
   static void Read(T& value, const Json& json, Reader& reader) {
-    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), json, reader));
+    value = static_cast<T>(detail::ReadEnum(Enumerators<T>(), typeid(T), json, reader));
   }
   static Json Write(T value) { return static_cast<std::int64_t>(value); }
   static Json Spell(T value) { return EnumName(value); }

@@ -168,11 +168,22 @@ bool IsOtherPicturesVariant(const std::string& art, const std::string& name) {
 /// which is one slip of it (case, blanks or a letter) or else the only one that nothing asks for, unless other pictures
 /// have a variant of that name too: that is one of the looks that the art gives several pictures, which a picture may
 /// have before anything asks for it. The renamed variant is told, once for all its askers. When one that others ask
-/// for is that close, or none fits, the asker misspelt it, and is told at its field.
+/// for is that close, or none fits, the asker misspelt it, and is told at its field; so is a lone asker whose name
+/// differs from a variant's only in case or blanks, which asks for that variant in another spelling.
 void ThrowIfRenamed(const std::string& art, const std::string& name, const Variants& variants) {
   const auto asked = AskedVariants(art, variants);
   const auto askers = asked.find(name);
   if (askers == asked.end() || askers->second.empty() || !askers->second.front()) return;
+  if (askers->second.size() == 1) {
+    const auto respelt =
+        std::ranges::find_if(variants, [&](const auto& entry) { return AreRespellings(entry.first, name); });
+    if (respelt != variants.end()) {
+      throw ContentError(
+          fmt::format("there is no variant \"{}\", but there is \"{}\", which differs from it only in "
+                      "case or blanks",
+                      name, respelt->first));
+    }
+  }
   const auto isSlip = [&](const std::string& variant) {
     return AreRespellings(variant, name) || AreOneSlipApart(variant, name);
   };

@@ -19,6 +19,14 @@ namespace metagame {
 
 REGISTER_TYPE(MapWindow, WindowDimmer);
 
+// A window's template is the window of its id.
+ENUM_NAMES_ASSETS(WindowID, [](const Object& asset) -> std::optional<std::int64_t> {
+  const auto* root = dynamic_cast<const GameObject*>(&asset);
+  const BaseWindow* window = root ? root->GetComponent<BaseWindow>() : nullptr;
+  if (!window) return std::nullopt;
+  return static_cast<std::int64_t>(window->WindowId());
+});
+
 void WindowDimmer::Deepen(bool isOverPopup) {
   Image& image = *GetComponent<Image>();
   if (!_alpha) _alpha = image.Alpha();
