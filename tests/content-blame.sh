@@ -840,7 +840,7 @@ rows=(
   'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'
   'templates/ui/text.json: defaults: null; the defaults are what each entry starts from'
   'config/services/ingame/camera.json' '"ingame::CameraService"' '"metagame::CameraService"'
-  'config/services/ingame/camera.json: type: expected an IInGameService, found a CameraService$'
+  'config/services/ingame/camera.json: type: expected an IInGameService, found a metagame::CameraService$'
   'config/services/ingame/objective.json' '"ingame::ObjectiveService"' '"AppObjectiveService"'
   'config/services/ingame/objective.json: type: expected an IInGameService, found an AppObjectiveService$'
   'levels/main/01.json' '"1": "6 goblin every 1.2", "2": "wait 3' '"1": "6 goblin every 1.2", "1": "wait 3'

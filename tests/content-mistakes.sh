@@ -90,7 +90,7 @@ config/game-modes/tutorial.json@s|"extends": "./_mode", ||@config/game-modes/tut
 config/services/app/unit-config.json@/allUnitConfigs/d@config/services/app/unit-config.json: allUnitConfigs: required, but missing
 config/biomes/forest.json@/"palette"/,/} }/d;s/"#86cc4f",/"#86cc4f"/@config/biomes/forest.json: palette.words: no word is given for $biome, $gloom, $light70,
 config/services/app/notification.json@s|"./upgrade", ||@config/services/app/notification.json: dependencies: NotificationService asks for config/services/app/upgrade as it starts, so each must be named here
-config/services/metagame/tutorial.json@/"dependencies"/d@config/services/metagame/tutorial.json: dependencies: TutorialService asks for config/services/metagame/windows as it starts
+config/services/metagame/tutorial.json@/"dependencies"/d@config/services/metagame/tutorial.json: dependencies: metagame::TutorialService asks for config/services/metagame/windows as it starts
 config/services/ingame/ui.json@s|"./wave-reward", ||@config/services/ingame/ui.json: dependencies: InGameUiService asks for config/services/ingame/wave-reward as it starts
 config/drops/_levels.json@0,/"minWave": 1, "maxWave": 3/s//"minWave": 3, "maxWave": 1/@config/drops/_levels.json: forest: itemDropInstructions.1.maxWave: 1 is out of bounds; it must be from 3, its minWave, to 1000
 config/drops/_levels.json@0,/ItemRewardDropInstruction", "minWave": 2, "maxWave": 4/s//ItemRewardDropInstruction", "minWave": 2/@config/drops/_levels.json: forest: itemDropInstructions.4.minWave: 2 is above the maxWave of 0, where its range ends

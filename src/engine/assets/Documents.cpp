@@ -16,6 +16,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuiltFiles.h"
+#include "engine/assets/Types.h"
 
 namespace engine {
 namespace {
@@ -1071,7 +1072,7 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
 void Documents::CheckFits(const Object& object, const Json& authored, const std::type_info& expected,
                           bool (*fits)(const Object&), Reader& reader, std::string_view folder) {
   if (!fits || fits(object)) return;
-  const std::pair<std::string, std::string> names = TypeNamesApart(expected, typeid(object));
+  const std::pair<std::string, std::string> names = Types::NamesApart(expected, typeid(object));
   const std::string& aExpected = names.first;
   const std::string& aFound = names.second;
   // An object written over a reference extends the asset that the reference names, which is of its class by its own

@@ -63,15 +63,6 @@ std::string TypeName(const std::type_info& type) {
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other) {
-  const bool isAlike = one != other && TypeName(one) == TypeName(other);
-  const auto named = [isAlike](const std::type_info& type) {
-    const std::string name = isAlike ? QualifiedTypeName(type) : TypeName(type);
-    return (std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
-  };
-  return {named(one), named(other)};
-}
-
 std::vector<Enumerator> detail::ParseEnumerators(std::string_view spelling) {
   // The spelling ends in "Values = <E::First, E::Second, (E)2, ...>]".
   const std::size_t start = spelling.find("Values = ") + std::string_view("Values = <").size();
