@@ -1,6 +1,7 @@
 #include "engine/core/Names.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -100,6 +101,33 @@ std::string Folded(std::string_view id) {
 
 bool AreRespellings(std::string_view one, std::string_view other) {
   return one != other && Folded(one) == Folded(other);
+}
+
+std::string HowRespelt(std::string_view name, std::string_view id) {
+  const auto isBlank = [](unsigned char letter) { return std::isspace(letter) != 0; };
+  std::string_view trimmed = name;
+  std::size_t before = 0, after = 0;
+  while (!trimmed.empty() && isBlank(trimmed.front())) trimmed.remove_prefix(1), ++before;
+  while (!trimmed.empty() && isBlank(trimmed.back())) trimmed.remove_suffix(1), ++after;
+  const auto sameLetter = [](unsigned char one, unsigned char other) {
+    return std::tolower(one) == std::tolower(other);
+  };
+  if (name == id || id.empty() || isBlank(id.front()) || isBlank(id.back()) ||
+      !std::ranges::equal(trimmed, id, sameLetter)) {
+    return {};
+  }
+  const auto blanks = [](std::size_t count, std::string_view end) {
+    return fmt::format("{} at its {}", count == 1 ? "a blank" : fmt::format("{} blanks", count), end);
+  };
+  std::string how;
+  if (before > 0 && after > 0) {
+    how = fmt::format("has {} and {}", blanks(before, "start"), blanks(after, "end"));
+  } else if (before + after > 0) {
+    how = "has " + blanks(before + after, before > 0 ? "start" : "end");
+  }
+  if (trimmed == id) return how;
+  return how.empty() ? fmt::format("differs only in case from \"{}\"", id)
+                     : fmt::format("{} and differs in case from \"{}\"", how, id);
 }
 
 bool AreOneSlipApart(std::string_view one, std::string_view other) {
