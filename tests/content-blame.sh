@@ -847,6 +847,8 @@ rows=(
   'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
   'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'
   'templates/ui/text.json: defaults: null; the defaults are what each entry starts from'
+  'templates/windows/gained.json' '"extends": "templates/ui/ribbon"' '"extends": "templates/ui/slider"'
+  'templates/windows/gained.json: Ribbon.extends: templates/ui/slider is a template of another kind than this object needs, as templates/ui/ribbon beside it is: its "Title" would have no box for its text$'
   'config/services/ingame/camera.json' '"ingame::CameraService"' '"metagame::CameraService"'
   'config/services/ingame/camera.json: type: expected an IInGameService, found a metagame::CameraService$'
   'config/services/ingame/objective.json' '"ingame::ObjectiveService"' '"AppObjectiveService"'

@@ -1677,6 +1677,22 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     };
     std::vector<std::string> beside = Assets::List(ParentOf(extends->AsString()));
     std::erase(beside, extends->AsString());
+    // Those that give the children which the object writes over are tried first: they are what it was written for.
+    const Json* written = inPlace[i]->IsObject() ? inPlace[i]->Find("children") : nullptr;
+    const auto givesWritten = [&](const std::string& base) {
+      if (!written || !written->IsObject() || written->AsObject().empty()) return false;
+      try {
+        if (!IsTree(base)) return false;
+        const Json resolved = ResolveTree(Json(base));
+        const Json* children = resolved.IsObject() ? resolved.Find("children") : nullptr;
+        return children && children->IsObject() && std::ranges::all_of(written->AsObject(), [&](const auto& child) {
+                 return children->Find(child.first) != nullptr;
+               });
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    };
+    std::ranges::stable_partition(beside, givesWritten);
     int tried = 0;
     for (const std::string& base : beside) {
       try {
