@@ -399,10 +399,9 @@ TEST(ContentChecks, AnIdThatTheGameLooksUpWhileItRunsMustBeGivenWithTheNearestAn
   engine::Assets::LoadAny("templates/wood/panel");
   const UnresolvedName cases[] = {
       {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "equip"}]}]})",
-       "steps.0.logics.0.clickButtonId",
-       R"(no button has the id "equip"; the nearest are: Equip (templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId))"},
+       "steps.0.logics.0.clickButtonId", R"(the id "equip" differs only in case from "Equip")"},
       {R"({"extends": "config/tutorials/meta/equip-item", "steps": [{"logics": [{"type": "ShowClickButtonHand", "clickButtonId": "Equip "}]}]})",
-       "steps.0.logics.0.clickButtonId", R"(no button has the id "Equip "; the nearest are: Equip ()"},
+       "steps.0.logics.0.clickButtonId", R"(the id "Equip " has a blank at its end)"},
       {R"({"extends": "config/tutorials/level/spend-wood", "steps": [{"logics": [{"type": "HighlightScreenPosition", "highlightTutorialId": "Wood Panel"}]}]})",
        "steps.0.logics.0.highlightTutorialId",
        R"(no highlight target has the id "Wood Panel"; the nearest are: WoodPanel (templates/wood/panel.json: HighlightTargetObject.id))"},

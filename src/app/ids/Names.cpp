@@ -440,9 +440,42 @@ struct Respelling {
   bool isGiversSlip = false;
 };
 
+/// The case of an id's letters as its kind may write all its ids: whether it begins with a capital, has a capital
+/// after a small letter ("GoldChest"), and has small letters at all.
+std::tuple<bool, bool, bool> CaseOf(std::string_view id) {
+  const auto letter = std::ranges::find_if(id, [](unsigned char each) { return std::isalpha(each) != 0; });
+  const bool beginsCapital = letter != id.end() && std::isupper(static_cast<unsigned char>(*letter)) != 0;
+  bool capitalAfterSmall = false;
+  for (std::size_t i = 1; i < id.size(); ++i) {
+    capitalAfterSmall = capitalAfterSmall || (std::islower(static_cast<unsigned char>(id[i - 1])) != 0 &&
+                                              std::isupper(static_cast<unsigned char>(id[i])) != 0);
+  }
+  return {beginsCapital, capitalAfterSmall,
+          std::ranges::any_of(id, [](unsigned char each) { return std::islower(each) != 0; })};
+}
+
+/// Whether the ids that content gives of a kind, other than `id`, are all written in the case of `id` and not of
+/// `name`, or all in that of `name` and not of `id`; nothing where they are not all alike or there are none.
+std::optional<bool> IsWrittenInCaseOf(const std::string& what, const std::string& id, const std::string& name) {
+  const auto ofId = CaseOf(id);
+  const auto ofName = CaseOf(name);
+  if (ofId == ofName) return std::nullopt;
+  std::size_t asId = 0, asName = 0, others = 0;
+  for (const std::string& other : Names::Given(what.c_str())) {
+    if (other == id) continue;
+    ++others;
+    asId += CaseOf(other) == ofId;
+    asName += CaseOf(other) == ofName;
+  }
+  if (others == 0 || (asId != others && asName != others)) return std::nullopt;
+  return asId == others;
+}
+
 /// Of two spellings of one id, the giver's is the slip when nothing else asks for it and the code spells the name and
-/// not the id, or it alone has a stray blank, or, of another case, several places ask for the other spelling, or the
-/// kind is one whose ids content gives only to be asked for. Otherwise, and where the code gives the id, the name is.
+/// not the id, or it alone has a stray blank, or, of another case, the other ids that content gives of the kind are
+/// all written in the case of the name and not of the id, or several places ask for the other spelling, or the kind
+/// is one whose ids content gives only to be asked for. Where those ids are all written in the case of the id and not
+/// of the name, and otherwise, and where the code gives the id, the name is.
 std::optional<Respelling> FindRespelling(const std::string& what, const NotedKind& kind, const std::string& name,
                                          const std::vector<std::string>& known) {
   std::set<std::string> near;
@@ -462,6 +495,8 @@ std::optional<Respelling> FindRespelling(const std::string& what, const NotedKin
     respelling.isGiversSlip = std::ranges::count(spelt, name) > 0;
   } else if (HasStrayBlank(name) != HasStrayBlank(respelling.id)) {
     respelling.isGiversSlip = HasStrayBlank(respelling.id);
+  } else if (const std::optional<bool> isGiversCase = IsWrittenInCaseOf(what, respelling.id, name)) {
+    respelling.isGiversSlip = !*isGiversCase;
   } else {
     const auto askers = kind.askers.find(name);
     respelling.isGiversSlip = !kind.untilAllLoaded || (askers != kind.askers.end() && askers->second.size() > 1);
@@ -743,8 +778,10 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       if (const auto respelling = FindRespelling(what, kind, name, known)) {
         // Told at whichever spelling is the slip, and once at a giver, however many places ask for the other.
         if (!respelling->isGiversSlip) {
-          faults.push_back(
-              fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, NearestOf(what, name, known)));
+          const std::string how = HowRespelt(name, respelling->id);
+          faults.push_back(how.empty() ? fmt::format("{}: no {} has the id \"{}\"{}", place, what, name,
+                                                     NearestOf(what, name, known))
+                                       : fmt::format("{}: the id \"{}\" {}", place, name, how));
           continue;
         }
         const std::string& givenAt = given->second.at(respelling->id);

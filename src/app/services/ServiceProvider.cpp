@@ -6,6 +6,7 @@
 
 #include "app/services/Events.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/events/EventBus.h"
 #include "sdk/extensions/Collections.h"
@@ -100,7 +101,7 @@ void RefuseServicesOfOneClass(const std::vector<ServiceContextContainer>& contai
       const BaseService& first = *services[j];
       const BaseService& second = *services[i];
       if (typeid(first) != typeid(second)) continue;
-      const std::string type = TypeName(typeid(first));
+      const std::string type = Types::ContentName(typeid(first));
       const bool blamesFirst = HowWellNameSays(first.Name(), type) < HowWellNameSays(second.Name(), type);
       const BaseService& changed = blamesFirst ? first : second;
       const BaseService& other = blamesFirst ? second : first;
@@ -257,7 +258,7 @@ void ServiceProvider::CheckAsksAtStart() const {
       faults.push_back(
           fmt::format("{}: {} asks for {} as it starts, so each must be named here or in the dependencies "
                       "of one named here",
-                      WhereDependenciesBelong(*service, &service->dependencies), TypeName(typeid(*service)),
+                      WhereDependenciesBelong(*service, &service->dependencies), Types::ContentName(typeid(*service)),
                       fmt::join(missing, ", ")));
     }
   }
@@ -326,8 +327,8 @@ void ServiceProvider::CheckShownTreesAskForRunningServices() {
           path = path.empty() ? std::string(up->Name()) : fmt::format("{}/{}", up->Name(), path);
         }
         const std::string need = fmt::format("{}its {} asks for the {} as it runs, and {}, where {} does not run",
-                                             path.empty() ? "" : path + ": ", TypeName(typeid(*component)),
-                                             TypeName(*ask.asked), tree.where, ask.context);
+                                             path.empty() ? "" : path + ": ", Types::ContentName(typeid(*component)),
+                                             Types::ContentName(*ask.asked), tree.where, ask.context);
         // The root of a tree that a field names was named there wrongly, unless an "extends" brought its part.
         auto [where, fault] = Scenes::WhereBrought(*component, need);
         if (&component->GetGameObject() == tree.root && !tree.field.empty() && !where.ends_with("extends")) {
@@ -374,21 +375,21 @@ BaseService* ServiceProvider::GetService(std::string_view context, Filter matche
         !DeclaresAskAtStart(*asking, type)) {
       // content-check holds a service's dependencies only to what it declares.
       Logger::LogError(LogTag, fmt::format("{} asks for {} as it starts, which no ASKS_AT_START declares",
-                                           TypeName(typeid(*asking)), TypeName(type)));
+                                           Types::ContentName(typeid(*asking)), Types::ContentName(type)));
     }
     if (service->IsInitialized()) return service;
     if (asking && asking != service) {
       // A service can use another in its start only once that one has started, which its dependencies ensure.
       Logger::LogError(LogTag, fmt::format("{} asks for {} as it starts, before {} has started: {} needs {} in its "
                                            "dependencies",
-                                           TypeName(typeid(*asking)), TypeName(type), TypeName(type), asking->Path(),
-                                           service->Path()));
+                                           Types::ContentName(typeid(*asking)), Types::ContentName(type),
+                                           Types::ContentName(type), asking->Path(), service->Path()));
     } else {
-      Logger::LogError(LogTag, TypeName(type) + " is not initialized but requested!");
+      Logger::LogError(LogTag, Types::ContentName(type) + " is not initialized but requested!");
     }
     return service;
   }
-  Logger::LogError(LogTag, TypeName(type) + " requested from service provider but it is not found!");
+  Logger::LogError(LogTag, Types::ContentName(type) + " requested from service provider but it is not found!");
   return nullptr;
 }
 
@@ -432,7 +433,7 @@ std::optional<std::string_view> ContextExtensions::TryGetContext(const BaseServi
 
   const char* fault = contexts.empty() ? " class has no context. Please provide a context."
                                        : " class uses more than one context. This is not supported.";
-  Logger::LogError("ContextHelper", TypeName(typeid(service)) + fault);
+  Logger::LogError("ContextHelper", Types::ContentName(typeid(service)) + fault);
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 #include "engine/core/Names.h"
 #include "engine/scene/TreeLoader.h"
 
@@ -513,7 +514,7 @@ void Assets::RefuseDefaultsClassTaken(const Object& found, const std::type_info&
   const std::string_view bundle = std::string_view(asset->Path()).substr(0, asset->Path().rfind('/'));
   const std::string_view bundleName = bundle.substr(bundle.rfind('/') + 1);
   if (HowWellNameSays(bundleName, TypeName(typeid(found))) >= HowWellNameSays(bundleName, TypeName(expected))) return;
-  const auto [aTaken, aFound] = TypeNamesApart(expected, typeid(found));
+  const auto [aTaken, aFound] = Types::NamesApart(expected, typeid(found));
   throw LocatedError(Documents::Describe(*typePlace->second),
                      fmt::format("{} takes {} as {}, which has every field that it writes, where these defaults make "
                                  "it {}",

@@ -16,6 +16,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/BuiltFiles.h"
+#include "engine/assets/Types.h"
 
 namespace engine {
 namespace {
@@ -1108,7 +1109,7 @@ const TypeInfo& Documents::TypeOf(const Json& json, const Json& authored, const 
 void Documents::CheckFits(const Object& object, const Json& authored, const std::type_info& expected,
                           bool (*fits)(const Object&), Reader& reader, std::string_view folder) {
   if (!fits || fits(object)) return;
-  const std::pair<std::string, std::string> names = TypeNamesApart(expected, typeid(object));
+  const std::pair<std::string, std::string> names = Types::NamesApart(expected, typeid(object));
   const std::string& aExpected = names.first;
   const std::string& aFound = names.second;
   // An object written over a reference extends the asset that the reference names, which is of its class by its own
@@ -1713,6 +1714,22 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     };
     std::vector<std::string> beside = Assets::List(ParentOf(extends->AsString()));
     std::erase(beside, extends->AsString());
+    // Those that give the children which the object writes over are tried first: they are what it was written for.
+    const Json* written = inPlace[i]->IsObject() ? inPlace[i]->Find("children") : nullptr;
+    const auto givesWritten = [&](const std::string& base) {
+      if (!written || !written->IsObject() || written->AsObject().empty()) return false;
+      try {
+        if (!IsTree(base)) return false;
+        const Json resolved = ResolveTree(Json(base));
+        const Json* children = resolved.IsObject() ? resolved.Find("children") : nullptr;
+        return children && children->IsObject() && std::ranges::all_of(written->AsObject(), [&](const auto& child) {
+                 return children->Find(child.first) != nullptr;
+               });
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    };
+    std::ranges::stable_partition(beside, givesWritten);
     int tried = 0;
     for (const std::string& base : beside) {
       try {

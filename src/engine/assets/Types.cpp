@@ -91,6 +91,15 @@ std::string Types::ContentName(const std::type_info& type) {
   return std::ranges::any_of(All(), isNamesake) ? QualifiedTypeName(type) : name;
 }
 
+std::pair<std::string, std::string> Types::NamesApart(const std::type_info& one, const std::type_info& other) {
+  const bool isAlike = one != other && TypeName(one) == TypeName(other);
+  const auto named = [isAlike](const std::type_info& type) {
+    const std::string name = isAlike ? QualifiedTypeName(type) : ContentName(type);
+    return (std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+  };
+  return {named(one), named(other)};
+}
+
 std::vector<const TypeInfo*> Types::All() {
   std::vector<const TypeInfo*> types;
   for (const auto& [name, info] : GetRegistry().byName) types.push_back(info);
@@ -128,7 +137,7 @@ Json detail::WriteInline(const Object& object) {
 }
 
 void detail::ThrowWrongType(const Object& found, const std::type_info& expected) {
-  const auto [aExpected, aFound] = TypeNamesApart(expected, typeid(found));
+  const auto [aExpected, aFound] = Types::NamesApart(expected, typeid(found));
   throw ContentError(fmt::format("expected {}, found {}", aExpected, aFound));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -40,6 +41,10 @@ std::vector<const TypeInfo*> All();
 
 /// A class's name as content writes it: with its namespace where another registered class has the same name.
 std::string ContentName(const std::type_info& type);
+
+/// Two classes' names as a fault tells them apart, each after its article and as content writes it, with its
+/// namespace where another class has its name: "an IInGameService" and "a metagame::CameraService".
+std::pair<std::string, std::string> NamesApart(const std::type_info& one, const std::type_info& other);
 
 template <class T>
 Object* Create() {

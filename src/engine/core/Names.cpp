@@ -1,6 +1,7 @@
 #include "engine/core/Names.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -63,15 +64,6 @@ std::string TypeName(const std::type_info& type) {
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other) {
-  const bool isAlike = one != other && TypeName(one) == TypeName(other);
-  const auto named = [isAlike](const std::type_info& type) {
-    const std::string name = isAlike ? QualifiedTypeName(type) : TypeName(type);
-    return (std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
-  };
-  return {named(one), named(other)};
-}
-
 std::vector<Enumerator> detail::ParseEnumerators(std::string_view spelling) {
   // The spelling ends in "Values = <E::First, E::Second, (E)2, ...>]".
   const std::size_t start = spelling.find("Values = ") + std::string_view("Values = <").size();
@@ -109,6 +101,33 @@ std::string Folded(std::string_view id) {
 
 bool AreRespellings(std::string_view one, std::string_view other) {
   return one != other && Folded(one) == Folded(other);
+}
+
+std::string HowRespelt(std::string_view name, std::string_view id) {
+  const auto isBlank = [](unsigned char letter) { return std::isspace(letter) != 0; };
+  std::string_view trimmed = name;
+  std::size_t before = 0, after = 0;
+  while (!trimmed.empty() && isBlank(trimmed.front())) trimmed.remove_prefix(1), ++before;
+  while (!trimmed.empty() && isBlank(trimmed.back())) trimmed.remove_suffix(1), ++after;
+  const auto sameLetter = [](unsigned char one, unsigned char other) {
+    return std::tolower(one) == std::tolower(other);
+  };
+  if (name == id || id.empty() || isBlank(id.front()) || isBlank(id.back()) ||
+      !std::ranges::equal(trimmed, id, sameLetter)) {
+    return {};
+  }
+  const auto blanks = [](std::size_t count, std::string_view end) {
+    return fmt::format("{} at its {}", count == 1 ? "a blank" : fmt::format("{} blanks", count), end);
+  };
+  std::string how;
+  if (before > 0 && after > 0) {
+    how = fmt::format("has {} and {}", blanks(before, "start"), blanks(after, "end"));
+  } else if (before + after > 0) {
+    how = "has " + blanks(before + after, before > 0 ? "start" : "end");
+  }
+  if (trimmed == id) return how;
+  return how.empty() ? fmt::format("differs only in case from \"{}\"", id)
+                     : fmt::format("{} and differs in case from \"{}\"", how, id);
 }
 
 bool AreOneSlipApart(std::string_view one, std::string_view other) {

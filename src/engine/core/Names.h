@@ -21,10 +21,6 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
-/// Two types' names as a fault tells them apart: without their namespaces, unless those alone set them apart
-/// ("metagame::TutorialConfig" and "ingame::TutorialConfig"), each after its article.
-std::pair<std::string, std::string> TypeNamesApart(const std::type_info& one, const std::type_info& other);
-
 /// Edits that turn one text into the other, where a change of case costs nothing and two neighbours swapped, the slip
 /// of a hand, cost one edit as a letter dropped or changed does.
 std::size_t EditDistance(std::string_view from, std::string_view to);

@@ -15,6 +15,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
@@ -577,7 +578,7 @@ GameObject& FindReferenced(const std::string& path, const Reader& reader, const 
     }
     if (other) {
       throw ContentError(fmt::format("{} is {}, where a template is needed", path,
-                                     TypeNamesApart(typeid(*other), typeid(GameObject)).first));
+                                     Types::NamesApart(typeid(*other), typeid(GameObject)).first));
     }
   }
   if (!found) {

@@ -590,8 +590,10 @@ void CheckRespeltEntries() {
                                    ((text && saysTheTables(*text)) || std::ranges::any_of(beside, saysTheTables));
     if (IsNamed(table, respelling) || textSaysTheTables || IsAskersRespelling(key, respelling)) {
       if (!toldFields.insert(place).second) continue;
-      faults.push_back(
-          fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place, table, key, nearest));
+      const std::string how = HowRespelt(key, respelling);
+      faults.push_back(how.empty() ? fmt::format("{}: the table {} has no entry \"{}\"; the nearest are: {}", place,
+                                                 table, key, nearest)
+                                   : fmt::format("{}: the text key \"{}\" of the table {} {}", place, key, table, how));
       continue;
     }
     if (!told.emplace(table, respelling).second) continue;
