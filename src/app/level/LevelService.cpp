@@ -112,8 +112,14 @@ void LevelService::RefuseModeOpenedTwice(GameModeId startMode) const {
     if (mode && !openings.contains(mode->GetGameModeId())) locked.push_back(mode);
   }
   if (locked.empty()) return;
-  // With no mode opened twice, the action that opened one was lost: the mode is told at its own id.
+  // With no mode opened twice, the action that opened one was lost: the mode is told at its own id, unless the mode
+  // that held the action is gone, which is told where it is asked for.
   if (std::ranges::none_of(openings, [](const auto& opened) { return opened.second.size() > 1; })) {
+    const auto isThere = [&](const auto& opened) {
+      return std::ranges::any_of(
+          gameModes, [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == opened.first; });
+    };
+    if (!std::ranges::all_of(openings, isThere)) return;
     for (const GameModeBase* mode : locked) {
       Assets::RefuseValue(mode->GameModeIdField(), "gameModeId",
                           fmt::format("nothing opens {}, which starts locked; each mode but the first session's ({}) "

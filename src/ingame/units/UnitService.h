@@ -188,8 +188,8 @@ class UnitService final : public BaseService, public IInGameService {
   AppServiceField<UnitConfigService> _unitConfigService;
   InGameServiceField<WoodService> _woodService;
 
-  FIELDS_WITH(BaseService, Within(heroCollisionDamagePercent, 0, 1), Required(townHouseConfig), Required(floaterTemplate),
-              floaterAnimationSettings)
+  FIELDS_WITH(BaseService, Within(heroCollisionDamagePercent, 0, 1), Required(townHouseConfig),
+              Required(floaterTemplate), floaterAnimationSettings)
 };
 
 }  // namespace ingame

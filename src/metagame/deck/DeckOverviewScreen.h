@@ -34,8 +34,8 @@ class DeckOverviewScreen final : public BaseWindow {
   Tween _playButtonTween;
   Sequence _inSq;
 
-  FIELDS_WITH(BaseWindow, Required(title), Distinct(deckCards), Required(playButtonController), Required(playButtonRect),
-              Within(startIngameDelay, 0, 60))
+  FIELDS_WITH(BaseWindow, Required(title), Distinct(deckCards), Required(playButtonController),
+              Required(playButtonRect), Within(startIngameDelay, 0, 60))
 };
 
 /// Shows what the start of a main level costs, in the text on its object.
