@@ -906,6 +906,10 @@ rows=(
   '"config": null' 'config/services/ingame/wood.json: config: null, but the field is required: it holds an InGameResourceConfig; write one$'
   'templates/tutorial/parts.json' '"animationController": ".", ' '"animationController": null, '
   'templates/tutorial/parts.json: speech: DialogueController.animationController: null, but the field is required: it holds a DialogueAnimationController; write one$'
+  'templates/windows/item-apply-fuse.json' '["Left", "Middle", "Right"]' '["Left", "Right"]'
+  'templates/windows/item-apply-fuse.json: ApplyFuse.fuseTargetItemSlotControllers: 2 entries; it must have 3'
+  'templates/windows/_screen.json' '"margin": [0, 144, 0, 210]' '"margin": [0, 1440, 0, 2100]'
+  'templates/windows/_screen.json: Content.margin: [0,1440,0,2100]: the margins leave Content a height of -1620'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

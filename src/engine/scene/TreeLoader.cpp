@@ -690,6 +690,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
     const auto parentSize = parent ? _givenSizes.find(parent) : _givenSizes.end();
     _givenSizes[&object.GetTransform()] = Given(json, "size");
     if (const Json* position = Given(json, "position")) _positions.emplace_back(&object.GetRect(), position);
+    if (const Json* margin = Given(json, "margin")) _margins.emplace_back(&object.GetRect(), margin);
     _writtenSizes[&object.GetTransform()] =
         PlaceRect(object.GetRect(), json, _reader,
                   parentWritten != _writtenSizes.end() ? parentWritten->second : std::array<bool, 2>{},
@@ -997,6 +998,20 @@ bool IsOff(std::pair<float, float> span, float size) {
 }  // namespace
 
 void TreeLoader::RefuseRectsOffTheirParents() {
+  // A box turned inside out puts all that it holds outside it: told at the margins that cross, not at what they hold.
+  for (const auto& [rect, margin] : _margins) {
+    const auto* parent = rect->Parent() ? rect->Parent()->AsRect() : nullptr;
+    if (!parent || !margin->Place()) continue;
+    const std::array<std::optional<float>, 2> size = KnownSize(*rect), parentSize = KnownSize(*parent);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (!size[axis] || !parentSize[axis] || *size[axis] >= 0.f || *parentSize[axis] < 0.f) continue;
+      throw LocatedError(Documents::Describe(*margin->Place()),
+                         fmt::format("{}: the margins leave {} a {} of {:g} in its parent's {:g} at the reference "
+                                     "screen's {:g}x{:g}: its sides cross",
+                                     margin->Dump(), rect->GetGameObject().Name(), axis == 0 ? "width" : "height",
+                                     *size[axis], *parentSize[axis], Screen::ReferenceSize.x, Screen::ReferenceSize.y));
+    }
+  }
   for (const auto& [rect, position] : _positions) {
     const auto* parent = rect->Parent() ? rect->Parent()->AsRect() : nullptr;
     // A rect that a field names, as a window's play button that it slides in, is the code's to place.

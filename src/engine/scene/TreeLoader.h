@@ -204,7 +204,8 @@ class TreeLoader {
   /// Refuses a rect whose written position puts it wholly outside its parent, on an axis where the parent's box is
   /// known at the reference screen's size, at that position, where the parent clips it or it lies off the screen too:
   /// nothing brings it into view. A rect that a field names, that slides or is animated, that a layout places, that
-  /// stretches on that axis, or that lies in a scroll view's content may be there on purpose.
+  /// stretches on that axis, or that lies in a scroll view's content may be there on purpose. Before them, margins
+  /// that leave their rect turned inside out at that size are refused where they are written.
   void RefuseRectsOffTheirParents();
 
   Reader& _reader;
@@ -224,6 +225,8 @@ class TreeLoader {
 
   /// Every position that content wrote for a rect, with its object.
   std::vector<std::pair<const RectTransform*, const Json*>> _positions;
+  /// Every margin that content wrote for a rect, with its object.
+  std::vector<std::pair<const RectTransform*, const Json*>> _margins;
   /// The rects that a component slides (SLIDES_IN).
   std::set<const RectTransform*> _slid;
 };

@@ -33,8 +33,11 @@ class ApplyFuse final : public BaseWindow {
   Ref<TextController> rarityDescription;
   AppServiceField<ItemService> _itemService;
 
-  FIELDS_WITH(BaseWindow, Required(fusedItem), Distinct(fuseTargetItemSlotControllers), particlesToTint, imagesToTint,
-              Required(fuseStatComparePanel), Required(rarityText), Required(rarityDescription))
+  FIELDS_WITH(BaseWindow, Required(fusedItem),
+              Distinct(Counted(Required(fuseTargetItemSlotControllers), app::FuseItemCount,
+                               "the items that a fuse takes")),
+              particlesToTint, imagesToTint, Required(fuseStatComparePanel), Required(rarityText),
+              Required(rarityDescription))
 };
 
 REGISTER_TYPE(ApplyFuse);

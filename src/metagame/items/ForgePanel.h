@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/items/FuseSelection.h"
 #include "metagame/items/FuseSlots.h"
 
 namespace app {
@@ -57,8 +58,9 @@ class ForgePanel final : public Component {
 
   AppServiceField<ItemService> _itemService;
 
-  FIELDS(Required(fusedItem), Distinct(fuseTargetItemSlotControllers), Distinct(fuseTargetPreview),
-         Required(fuseStatComparePanel), enableOnFuse, emptyHint)
+  FIELDS(Required(fusedItem),
+         Distinct(Counted(Required(fuseTargetItemSlotControllers), app::FuseItemCount, "the items that a fuse takes")),
+         Distinct(fuseTargetPreview), Required(fuseStatComparePanel), enableOnFuse, emptyHint)
 };
 
 }  // namespace metagame
