@@ -910,6 +910,8 @@ rows=(
   'templates/windows/item-apply-fuse.json: ApplyFuse.fuseTargetItemSlotControllers: 2 entries; it must have 3'
   'templates/windows/_screen.json' '"margin": [0, 144, 0, 210]' '"margin": [0, 1440, 0, 2100]'
   'templates/windows/_screen.json: Content.margin: [0,1440,0,2100]: the margins leave Content a height of -1620'
+  'config/services/ingame/unit.json' '"./wave", "./camera"' '"./wave", "config/services/metagame/camera"'
+  'config/services/ingame/unit.json: dependencies: config/services/metagame/camera is an IMetaGameService, which does not run while this IInGameService does'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -185,6 +185,21 @@ void ServiceProvider::Check() const {
       }
     }
   }
+  // A service starts after its dependencies and uses them while it runs: each is of its own context, or of the app's,
+  // which runs throughout. One of a context that runs at other times is not there for it.
+  for (const ServiceContextContainer& container : serviceContextContainers) {
+    for (const BaseService* service : container.allServices) {
+      for (const BaseService* dependency : service->dependencies) {
+        const std::optional<std::string_view> theirs =
+            dependency ? ContextExtensions::TryGetContext(*dependency) : std::nullopt;
+        if (!theirs || *theirs == container.contextName || *theirs == IAppService::ContextName) continue;
+        throw LocatedError(WhereDependenciesBelong(*service, &service->dependencies),
+                           fmt::format("{} is an {}, which does not run while this {} does: each dependency is of "
+                                       "its own context or an {}",
+                                       dependency->Path(), *theirs, container.contextName, IAppService::ContextName));
+      }
+    }
+  }
   RefuseDependencyCircles();
   CheckAsksAtStart();
 }
