@@ -705,6 +705,47 @@ void CheckMetaGameHandsEndOnTap() {
   if (!told.empty()) throw ContentError(fmt::format("{}", fmt::join(told, "; ")));
 }
 
+/// The hands on the items of the best fuse tap them into the forge, a slot each, and a tap on one that is in already
+/// takes it out again: a tutorial's picks, in step order, fill the forge's slots in turn, the first item first (the one
+/// that is kept), until the forge is full and the next picks begin a fusion anew.
+void CheckFuseHandsFillTheForgeInTurn() {
+  std::set<std::string> faults;
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial || &tutorial->Original() != tutorial) continue;
+    std::vector<std::pair<int, std::string>> picked;  // the items in the forge, by slot, and the steps that picked them
+    for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
+      const std::string stepField = fmt::format("steps.{}", index++);
+      for (std::size_t position = 0; const auto& logic : step->Logics()) {
+        const auto* hand = dynamic_cast<const IPicksForFuse*>(logic.get());
+        const std::size_t at = position++;
+        if (!hand) continue;
+        const int slot = static_cast<int>(picked.size());
+        const int pick = hand->FuseIndex();
+        const int item = (pick % app::FuseItemCount + app::FuseItemCount) % app::FuseItemCount;
+        const std::string place = PlaceOr(
+            &hand->FuseIndex(), fmt::format("{}: {}.logics.{}.index", Assets::OriginOf(*tutorial), stepField, at));
+        const auto found = std::ranges::find(picked, item, &std::pair<int, std::string>::first);
+        if (pick != slot && found != picked.end()) {
+          faults.insert(fmt::format(
+              "{}: {} picks the item of the best fuse that {} has tapped into the forge already, so that the tap "
+              "takes it out again and the forge never fills for the Fuse button; the picks fill the forge's {} slots "
+              "in turn, so this one's index is {}",
+              place, pick, found->second, app::FuseItemCount, slot));
+        } else if (pick != slot) {
+          faults.insert(fmt::format(
+              "{}: {} picks an item of the best fuse out of turn: the picks before it in this fusion fill {} of the "
+              "forge's {} slots, in turn, so this one's index is {}",
+              place, pick, slot, app::FuseItemCount, slot));
+        }
+        picked.emplace_back(item, stepField);
+        if (std::ssize(picked) == app::FuseItemCount) picked.clear();
+      }
+    }
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
@@ -816,6 +857,7 @@ void CheckMetaGameStepsFitTheirWindows() {
 REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsPointAtOwnedItems);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsEndOnTap);
+REGISTER_CONTENT_CHECK(CheckFuseHandsFillTheForgeInTurn);
 
 REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
 REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);

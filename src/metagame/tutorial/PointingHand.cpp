@@ -104,11 +104,12 @@ class ShowClickButtonHandOnTile : public ShowClickButtonHandBase, public IPoints
 };
 
 /// Points at one of the items of the best fuse, counting round from the first.
-class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandOnTile {
+class ShowClickButtonHandOnFuseableItem final : public ShowClickButtonHandOnTile, public IPicksForFuse {
  public:
   ShowClickButtonHandOnFuseableItem() : ShowClickButtonHandOnTile(IdContainer::Buttons::FuseItemTile) {}
 
  private:
+  const int& FuseIndex() const override { return index; }
   ButtonId FindClickButtonId() const override {
     return PickWrapping(buttonPrefix, itemService->GetHighestViableFuse(), index);
   }

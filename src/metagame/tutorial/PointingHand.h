@@ -20,4 +20,11 @@ struct IPointsAtShownButton {
   virtual const std::string* Prefix() const { return nullptr; }
 };
 
+/// A tutorial's hand that taps one of the items of the best fuse (`ItemService::GetHighestViableFuse`) into the forge:
+/// the one at its index, counting round.
+struct IPicksForFuse {
+  virtual ~IPicksForFuse() = default;
+  virtual const int& FuseIndex() const = 0;
+};
+
 }  // namespace metagame
