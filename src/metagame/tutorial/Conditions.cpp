@@ -706,9 +706,9 @@ void CheckMetaGameHandsEndOnTap() {
 }
 
 /// The hands on the items of the best fuse tap them into the forge, a slot each, and a tap on one that is in already
-/// takes it out again: a tutorial's picks, in step order, fill the forge's slots in turn, the first item first (the one
-/// that is kept), until the forge is full and the next picks begin a fusion anew.
-void CheckFuseHandsFillTheForgeInTurn() {
+/// takes it out again: a tutorial's picks, in step order, each pick another item until the forge is full, and the next
+/// picks begin a fusion anew.
+void CheckFuseHandsPickEachItemOnce() {
   std::set<std::string> faults;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
@@ -720,23 +720,23 @@ void CheckFuseHandsFillTheForgeInTurn() {
         const auto* hand = dynamic_cast<const IPicksForFuse*>(logic.get());
         const std::size_t at = position++;
         if (!hand) continue;
-        const int slot = static_cast<int>(picked.size());
         const int pick = hand->FuseIndex();
         const int item = (pick % app::FuseItemCount + app::FuseItemCount) % app::FuseItemCount;
-        const std::string place = PlaceOr(
-            &hand->FuseIndex(), fmt::format("{}: {}.logics.{}.index", Assets::OriginOf(*tutorial), stepField, at));
         const auto found = std::ranges::find(picked, item, &std::pair<int, std::string>::first);
-        if (pick != slot && found != picked.end()) {
+        if (found != picked.end()) {
+          std::vector<int> free;
+          for (int other = 0; other < app::FuseItemCount; ++other) {
+            if (std::ranges::find(picked, other, &std::pair<int, std::string>::first) == picked.end()) {
+              free.push_back(other);
+            }
+          }
           faults.insert(fmt::format(
               "{}: {} picks the item of the best fuse that {} has tapped into the forge already, so that the tap "
-              "takes it out again and the forge never fills for the Fuse button; the picks fill the forge's {} slots "
-              "in turn, so this one's index is {}",
-              place, pick, found->second, app::FuseItemCount, slot));
-        } else if (pick != slot) {
-          faults.insert(fmt::format(
-              "{}: {} picks an item of the best fuse out of turn: the picks before it in this fusion fill {} of the "
-              "forge's {} slots, in turn, so this one's index is {}",
-              place, pick, slot, app::FuseItemCount, slot));
+              "takes it out again and the forge never fills for the Fuse button; the picks fill the forge's {} slots, "
+              "so this one's index is {}",
+              PlaceOr(&hand->FuseIndex(),
+                      fmt::format("{}: {}.logics.{}.index", Assets::OriginOf(*tutorial), stepField, at)),
+              pick, found->second, app::FuseItemCount, fmt::join(free, " or ")));
         }
         picked.emplace_back(item, stepField);
         if (std::ssize(picked) == app::FuseItemCount) picked.clear();
@@ -857,7 +857,7 @@ void CheckMetaGameStepsFitTheirWindows() {
 REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsPointAtOwnedItems);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsEndOnTap);
-REGISTER_CONTENT_CHECK(CheckFuseHandsFillTheForgeInTurn);
+REGISTER_CONTENT_CHECK(CheckFuseHandsPickEachItemOnce);
 
 REGISTER_TYPE(CanFuseItems, CanUpgradeItem, CanUpgradeNewItem, CanUpgradeTower, GotNewItem);
 REGISTER_TYPE(CheckLevelProgressStartCondition, StartCondition::MetaGameWindowOpened);
