@@ -864,6 +864,16 @@ rows=(
   'templates/windows/gained.json: Ribbon.extends: templates/ui/slider is a template of another kind than this object needs, as templates/ui/ribbon beside it is: its "Title" would have no box for its text$'
   'config/services/ingame/camera.json' '"ingame::CameraService"' '"metagame::CameraService"'
   'config/services/ingame/camera.json: type: expected an IInGameService, found a metagame::CameraService$'
+  'config/service-provider.json'
+  '{ "contextName": "IMetaGameService", "allServices": ["config/services/metagame/*"] },
+    { "contextName": "IInGameService", "allServices": ["config/services/ingame/particle", "config/services/ingame/*"] }'
+  '{ "contextName": "IMetaGameService", "allServices": ["config/services/ingame/particle", "config/services/ingame/*"] },
+    { "contextName": "IInGameService", "allServices": ["config/services/metagame/*"] }'
+  'config/service-provider.json: serviceContextContainers.1.allServices: most of what this lists for IMetaGameService is IInGameServices: the list was moved from that context; config/service-provider.json: serviceContextContainers.2.allServices: most of what this lists for IInGameService is IMetaGameServices'
+  'config/services/ingame/unit.json' '"./wave", "./camera"' '"./wave", "../metagame/camera"'
+  'config/services/ingame/unit.json: dependencies.11: "../metagame/camera": an asset path cannot climb with ".."; it would reach config/services/metagame/camera,'
+  'config/units/buildings.json' '"template": "templates/buildings/trap",' '"template": "templates/buildings/road-blocker",'
+  'config/units/buildings.json: _trap: template: templates/buildings/road-blocker is the template of config/units/buildings/road-blocker, which config/units/buildings/trap-fire, config/units/buildings/trap-ice, config/units/buildings/trap-poison take from here, and no unit config spawns templates/buildings/trap'
   'config/services/ingame/objective.json' '"ingame::ObjectiveService"' '"AppObjectiveService"'
   'config/services/ingame/objective.json: type: expected an IInGameService, found an AppObjectiveService$'
   'levels/main/01.json' '"1": "6 goblin every 1.2", "2": "wait 3' '"1": "6 goblin every 1.2", "1": "wait 3'

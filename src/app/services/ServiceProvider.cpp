@@ -62,12 +62,59 @@ std::vector<std::string> FoldersListedBy(std::string_view contextName) {
 constexpr std::array<std::string_view, 3> ContextNames{IAppService::ContextName, IMetaGameService::ContextName,
                                                        IInGameService::ContextName};
 
+/// The context of the service that a file gives, read from its "type" without loading it; none where it gives no
+/// service of one context.
+std::optional<std::string_view> ContextWritten(const std::string& path) {
+  std::unique_ptr<Object> probe;
+  try {
+    const Json document = Documents::ResolveAsset(*Documents::Find(path).json);
+    const Json* type = document.IsObject() ? document.Find("type") : nullptr;
+    if (!type || !type->IsString()) return std::nullopt;
+    probe.reset(Types::Named(type->AsString()).create());
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> contexts;
+  if (dynamic_cast<const IAppService*>(probe.get())) contexts.push_back(IAppService::ContextName);
+  if (dynamic_cast<const IMetaGameService*>(probe.get())) contexts.push_back(IMetaGameService::ContextName);
+  if (dynamic_cast<const IInGameService*>(probe.get())) contexts.push_back(IInGameService::ContextName);
+  if (contexts.size() != 1) return std::nullopt;
+  return contexts.front();
+}
+
+/// A context's list of which most is of one other context's kind was moved whole from that context, as two lists
+/// swapped: the other context, whose kind its entries have, or none. One service of the wrong kind among right ones is
+/// the slip of its own file instead.
+std::optional<std::string_view> ContextOfMovedList(std::string_view contextName) {
+  std::map<std::string_view, std::size_t, std::less<>> byContext;
+  std::size_t total = 0;
+  for (const auto& [context, entry] : ListedEntries()) {
+    if (context != contextName) continue;
+    const std::vector<std::string> paths =
+        entry.ends_with("/*") ? Assets::List(entry.substr(0, entry.size() - 2)) : std::vector<std::string>{entry};
+    for (const std::string& path : paths) {
+      ++total;
+      if (const std::optional<std::string_view> written = ContextWritten(path)) ++byContext[*written];
+    }
+  }
+  for (const auto& [context, count] : byContext) {
+    if (context != contextName && count * 2 > total) return context;
+  }
+  return std::nullopt;
+}
+
 /// A context's list makes what it names a service of that context, as the code starts and finds it there: a file of
 /// a service of another context, or of no service, is refused at its "type" before its fields are read, naming the
 /// context, rather than by the list or by what that other class makes of the file.
 std::vector<Assets::DeclaredKind> KindsOfListedServices() {
   std::vector<Assets::DeclaredKind> kinds;
+  // A list moved from another context is told once, at the list, by ServiceProvider::Check.
+  std::vector<std::string> moved;
+  for (const std::string_view context : ContextNames) {
+    if (ContextOfMovedList(context)) moved.emplace_back(context);
+  }
   for (const auto& [context, entry] : ListedEntries()) {
+    if (Contains(moved, context)) continue;
     const std::string path = entry.ends_with("/*") ? entry.substr(0, entry.size() - 2) : entry;
     if (context == IAppService::ContextName) {
       kinds.push_back({path, &typeid(IAppService), &engine::detail::IsA<IAppService>});
@@ -131,6 +178,8 @@ void CheckEveryServiceIsProvided() {
     if (!context) continue;
     const auto container = std::ranges::find(containers, *context, &ServiceContextContainer::contextName);
     if (container == containers.end() && isRespelt) continue;
+    // A list moved from another context is told at that list.
+    if (container != containers.end() && ContextOfMovedList(*context)) continue;
     const auto isIt = [&](const BaseService* listed) { return listed && typeid(*listed) == *type->type; };
     if (container == containers.end() || std::ranges::none_of(container->allServices, isIt)) {
       missing.push_back(fmt::format("{} ({})", type->name, *context));
@@ -177,6 +226,16 @@ void ServiceProvider::Check() const {
                        fmt::format("\"{}\" is no context that the game starts; they are {}", container.contextName,
                                    fmt::join(ContextNames, ", ")));
   }
+  std::vector<std::string> moved;
+  for (const ServiceContextContainer& container : serviceContextContainers) {
+    const std::optional<std::string_view> kind = ContextOfMovedList(container.contextName);
+    if (!kind) continue;
+    const JsonPlace* place = PlaceOfValue(&container.allServices);
+    moved.push_back(fmt::format("{}: most of what this lists for {} is {}s: the list was moved from that context",
+                                place ? Documents::Describe(*place) : fmt::format("{}.json", ServiceProviderPath),
+                                container.contextName, *kind));
+  }
+  if (!moved.empty()) throw LocatedError(fmt::format("{}", fmt::join(moved, "; ")));
   for (const ServiceContextContainer& container : serviceContextContainers) {
     for (const BaseService* service : container.allServices) {
       if (!service) throw ContentError(container.contextName + " has an empty entry");

@@ -50,9 +50,13 @@ std::string_view ParentOf(std::string_view path) {
   return path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
+/// A path that begins with "./" names an asset of the file's own folder; one that begins with "../" is kept below that
+/// folder too, as written, for ThrowIfClimbs to refuse where it is asked for.
 void MakeAbsolute(Json& json, std::string_view folder) {
   if (json.IsString() && json.AsString().starts_with("./")) {
     json = std::string(folder) + json.AsString().substr(1);
+  } else if (json.IsString() && json.AsString().starts_with("../")) {
+    json = fmt::format("{}/{}", folder, json.AsString());
   } else if (json.IsArray()) {
     for (Json& item : json.AsArray()) MakeAbsolute(item, folder);
   } else if (json.IsObject()) {
@@ -270,6 +274,26 @@ void RefuseIdleNulls(const Json& base, const Json& over, std::string_view named 
       throw;
     }
   }
+}
+
+/// An asset or file is named from the top of content, or by "./" from the file's own folder, and never by ".." out of
+/// a folder, which would give one asset two names: refused as written, naming what it would reach.
+void ThrowIfClimbs(std::string_view path) {
+  const std::size_t climb = path.find("/../");
+  if (climb == std::string_view::npos) return;
+  std::vector<std::string_view> steps;
+  for (const auto step : std::views::split(path, '/')) {
+    const std::string_view name(step.begin(), step.end());
+    if (name != "..") {
+      steps.push_back(name);
+    } else if (!steps.empty()) {
+      steps.pop_back();
+    }
+  }
+  throw ContentError(
+      fmt::format("\"{}\": an asset path cannot climb with \"..\"; it would reach {}, which is named "
+                  "so, or by \"./\" from a file in its folder",
+                  path.substr(climb + 1), fmt::join(steps, "/")));
 }
 
 /// The parsed file at a path without its extension, or null.
@@ -860,6 +884,7 @@ std::string Assets::ReadFile(std::string_view relativePath) {
   const auto& defined = GetLibrary().definedFiles;
   if (const auto found = defined.find(relativePath); found != defined.end()) return found->second;
 
+  ThrowIfClimbs(relativePath);
   // A file that is not there, as one renamed, is told once for all that ask for it; one that is there and fails is
   // damaged.
   const std::optional<fs::path> found = FindFile(relativePath);
@@ -944,6 +969,7 @@ std::size_t BundlesGiving(std::string_view folder, const Json& bundle, const std
 }  // namespace
 
 Documents::Document Documents::Find(const std::string& path) {
+  ThrowIfClimbs(path);
   const Json* json = FindParsed(path);
   if (json && !json->Find("assets")) return {json, path + ".json"};
   // A bundle is no asset itself, but the file of those it holds, of which one was meant.

@@ -24,6 +24,7 @@
 #include "ingame/units/debuffs/UnitDebuffController.h"
 #include "ingame/units/view/BaseUnitView.h"
 #include "ingame/wave_rewards/WaveRewardService.h"
+#include "sdk/extensions/Collections.h"
 
 namespace ingame {
 
@@ -36,6 +37,47 @@ namespace {
 // template of a unit config. One anywhere else, such as on a panel made from the hero's template, is never given one
 // and fails in play: it stands only on the root of a unit config's template, or of a template that one is made from.
 // One that a template brought through an "extends" of another kind is told there, once.
+/// The template that a config takes as written, by its path or as what an object written in place extends, with the
+/// value that names it; or null where none names one.
+const Json* TemplateNamed(const std::string& config) {
+  for (const Json* document : Documents::MadeFrom(Documents::Find(config).json)) {
+    const Json* given = document->IsObject() ? document->Find("template") : nullptr;
+    // An object written in place with no "extends" of its own is written over the base's template.
+    if (given && given->IsObject()) given = given->Find("extends");
+    if (given) return given->IsString() ? given : nullptr;
+  }
+  return nullptr;
+}
+
+/// A unit template that no config spawns, where the configs whose names say it (trap-fire for "trap") all take another
+/// unit's template: the slip is the "template" that they take as written, told there, naming the template left and
+/// the unit whose template they took; or none.
+std::optional<std::pair<std::string, std::string>> TemplateTakenInstead(const std::string& left) {
+  const std::string name = left.substr(left.rfind('/') + 1);
+  const Json* written = nullptr;
+  std::vector<std::string> configs;
+  for (const std::string& config : Assets::List("config/units")) {
+    if (WordsOfNameIn(name, config.substr(config.rfind('/') + 1)) == 0) continue;
+    const Json* named = TemplateNamed(config);
+    if (!named || named->AsString() == left || !named->Place() || (written && named != written)) return std::nullopt;
+    written = named;
+    configs.push_back(config);
+  }
+  if (!written) return std::nullopt;
+  // The unit whose template they took.
+  std::string owner;
+  for (const std::string& config : Assets::List("config/units")) {
+    const Json* named = TemplateNamed(config);
+    if (owner.empty() && !Contains(configs, config) && named && named->AsString() == written->AsString())
+      owner = config;
+  }
+  if (owner.empty()) return std::nullopt;
+  const std::string where = Documents::Describe(*written->Place());
+  return std::pair{where, fmt::format("{}: {} is the template of {}, which {} take from here, and no unit config "
+                                      "spawns {}, which their names say",
+                                      where, written->AsString(), owner, fmt::join(configs, ", "), left)};
+}
+
 void CheckUnitsAreSpawnedFromTheirConfigs() {
   std::set<const Json*> spawned;  // the templates of the unit configs as written, and what each is made from
   for (const UnitConfig* config : Assets::LoadAll<UnitConfig>("config/units")) {
@@ -58,6 +100,12 @@ void CheckUnitsAreSpawnedFromTheirConfigs() {
       if (auto slipped = Scenes::AtExtendsThatBrought(*unit, fmt::format("{}: {}", object.Path(), need))) {
         if (blamed.insert(slipped->first).second) faults.push_back(std::move(slipped->second));
         continue;
+      }
+      if (&object == root) {
+        if (auto taken = TemplateTakenInstead(path)) {
+          if (blamed.insert(taken->first).second) faults.push_back(std::move(taken->second));
+          continue;
+        }
       }
       const std::string where = Assets::WhereWritten(object);
       unblamed.emplace_back(&object, fmt::format("{}: {}", where.empty() ? object.Path() : where, need));
