@@ -990,6 +990,17 @@ std::optional<std::pair<float, float>> SpanInParent(const RectTransform& rect, i
   return std::pair(at + (span.first - pivot * *size) * scale, at + (span.second - pivot * *size) * scale);
 }
 
+/// Whether a rect's size on an axis is its share of the screen's: it and every rect above it stretch there, up to a
+/// canvas over the screen.
+bool StretchesFromTheScreen(const RectTransform& rect, int axis) {
+  const auto* parent = rect.Parent() ? rect.Parent()->AsRect() : nullptr;
+  if (!parent) {
+    const Canvas* canvas = rect.GetGameObject().GetComponent<Canvas>();
+    return canvas && canvas->Mode() != CanvasMode::World;
+  }
+  return rect.AnchorMin()[axis] != rect.AnchorMax()[axis] && StretchesFromTheScreen(*parent, axis);
+}
+
 bool IsOff(std::pair<float, float> span, float size) {
   const auto [from, to] = span;
   return to < 0.f || from > size || (to > from && (to == 0.f || from == size));
@@ -1004,7 +1015,10 @@ void TreeLoader::RefuseRectsOffTheirParents() {
     if (!parent || !margin->Place()) continue;
     const std::array<std::optional<float>, 2> size = KnownSize(*rect), parentSize = KnownSize(*parent);
     for (int axis = 0; axis < 2; ++axis) {
-      if (!size[axis] || !parentSize[axis] || *size[axis] >= 0.f || *parentSize[axis] < 0.f) continue;
+      if (!size[axis] || !parentSize[axis] || *size[axis] >= 0.f || *parentSize[axis] < 0.f ||
+          !StretchesFromTheScreen(*parent, axis)) {
+        continue;
+      }
       throw LocatedError(Documents::Describe(*margin->Place()),
                          fmt::format("{}: the margins leave {} a {} of {:g} in its parent's {:g} at the reference "
                                      "screen's {:g}x{:g}: its sides cross",
