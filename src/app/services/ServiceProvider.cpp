@@ -82,25 +82,33 @@ std::optional<std::string_view> ContextWritten(const std::string& path) {
   return contexts.front();
 }
 
-/// A context's list of which most is of one other context's kind was moved whole from that context, as two lists
-/// swapped: the other context, whose kind its entries have, or none. One service of the wrong kind among right ones is
-/// the slip of its own file instead.
+/// The context whose kind most of a context's list has, where that is another context: the list was moved whole from
+/// there, as two lists swapped. One service of the wrong kind among right ones is the slip of its own file instead.
+/// Read from every listed file, so worked out once for each revision of content.
 std::optional<std::string_view> ContextOfMovedList(std::string_view contextName) {
-  std::map<std::string_view, std::size_t, std::less<>> byContext;
-  std::size_t total = 0;
-  for (const auto& [context, entry] : ListedEntries()) {
-    if (context != contextName) continue;
-    const std::vector<std::string> paths =
-        entry.ends_with("/*") ? Assets::List(entry.substr(0, entry.size() - 2)) : std::vector<std::string>{entry};
-    for (const std::string& path : paths) {
-      ++total;
-      if (const std::optional<std::string_view> written = ContextWritten(path)) ++byContext[*written];
+  static std::optional<std::size_t> revision;
+  static std::map<std::string, std::string_view, std::less<>> moved;
+  if (revision != Assets::ContentRevision()) {
+    moved.clear();
+    std::map<std::string, std::map<std::string_view, std::size_t>, std::less<>> byContext;
+    std::map<std::string, std::size_t, std::less<>> totals;
+    for (const auto& [context, entry] : ListedEntries()) {
+      const std::vector<std::string> paths =
+          entry.ends_with("/*") ? Assets::List(entry.substr(0, entry.size() - 2)) : std::vector<std::string>{entry};
+      for (const std::string& path : paths) {
+        ++totals[context];
+        if (const std::optional<std::string_view> written = ContextWritten(path)) ++byContext[context][*written];
+      }
     }
+    for (const auto& [context, counts] : byContext) {
+      for (const auto& [kind, count] : counts) {
+        if (kind != context && count * 2 > totals[context]) moved.emplace(context, kind);
+      }
+    }
+    revision = Assets::ContentRevision();
   }
-  for (const auto& [context, count] : byContext) {
-    if (context != contextName && count * 2 > total) return context;
-  }
-  return std::nullopt;
+  const auto found = moved.find(contextName);
+  return found == moved.end() ? std::nullopt : std::optional(found->second);
 }
 
 /// A context's list makes what it names a service of that context, as the code starts and finds it there: a file of

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <span>
@@ -43,6 +45,9 @@ struct Database {
   std::vector<FolderKind> folderKinds;
   /// What reads the kinds that content declares: Assets::KindsDeclaredBy.
   std::vector<std::vector<Assets::DeclaredKind> (*)()> kindDeclarers;
+  /// What they declared, and the ContentRevision that it stands for.
+  std::vector<Assets::DeclaredKind> declaredKinds;
+  std::optional<std::size_t> declaredRevision;
   /// The assets that the code opens by a fixed path, with the class it takes each to be.
   std::vector<FolderKind> openedPaths;
 
@@ -206,6 +211,17 @@ Asset& Adopt(std::unique_ptr<Object> object, const std::string& path) {
   return asset;
 }
 
+/// The kinds that content declares, read again only once content has changed: each is read from many files.
+const std::vector<Assets::DeclaredKind>& DeclaredKinds() {
+  Database& database = GetDatabase();
+  if (database.declaredRevision == Assets::ContentRevision()) return database.declaredKinds;
+  database.declaredKinds.clear();
+  for (const auto declared : database.kindDeclarers)
+    std::ranges::move(declared(), std::back_inserter(database.declaredKinds));
+  database.declaredRevision = Assets::ContentRevision();
+  return database.declaredKinds;
+}
+
 /// The kind that the innermost folder declared for it gives an asset read by its path: in the code, or in content,
 /// which may also name the asset itself.
 std::optional<Database::FolderKind> KindOfFolder(std::string_view path) {
@@ -217,9 +233,7 @@ std::optional<Database::FolderKind> KindOfFolder(std::string_view path) {
     if (!innermost || folder.size() > innermost->folder.size()) innermost = Database::FolderKind{folder, type, fits};
   };
   for (const Database::FolderKind& kind : GetDatabase().folderKinds) consider(kind.folder, kind.type, kind.fits, false);
-  for (const auto declared : GetDatabase().kindDeclarers) {
-    for (const Assets::DeclaredKind& kind : declared()) consider(kind.folder, kind.type, kind.fits, true);
-  }
+  for (const Assets::DeclaredKind& kind : DeclaredKinds()) consider(kind.folder, kind.type, kind.fits, true);
   return innermost;
 }
 
@@ -546,6 +560,7 @@ void Assets::FolderHolds(std::string folder, const std::type_info& type, bool (*
 
 void Assets::KindsDeclaredBy(std::vector<DeclaredKind> (*declared)()) {
   GetDatabase().kindDeclarers.push_back(declared);
+  GetDatabase().declaredRevision.reset();
 }
 
 void Assets::OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&)) {

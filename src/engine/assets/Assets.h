@@ -74,6 +74,9 @@ void MountDefault();
 /// Adds a file that exists only in memory, for tests.
 void Define(const std::string& path, const std::string& jsonText);
 
+/// Changes as a folder is mounted or a file defined, so that what is worked out from content is kept while it holds.
+std::size_t ContentRevision();
+
 /// Any file of the content folders, with its extension.
 std::optional<std::filesystem::path> FindFile(std::string_view relativePath);
 std::string ReadFile(std::string_view relativePath);
@@ -188,8 +191,9 @@ struct DeclaredKind {
   const std::type_info* type = nullptr;
   bool (*fits)(const Object&) = nullptr;
 };
-/// Adds a function that reads such declarations from content, asked as each asset is read by its path: one of another
-/// class is refused as FOLDER_HOLDS refuses it, at its "type", before its fields are read.
+/// Adds a function that reads such declarations from content, asked once for each ContentRevision and used as each
+/// asset is read by its path: one of another class is refused as FOLDER_HOLDS refuses it, at its "type", before its
+/// fields are read.
 void KindsDeclaredBy(std::vector<DeclaredKind> (*declared)());
 void OpensByPath(std::string path, const std::type_info& type, bool (*fits)(const Object&));
 

@@ -38,6 +38,8 @@ struct Library {
   /// The places of lists, or nulls, that an heir wrote whole over an inherited list that had entries, with what that
   /// list was.
   std::map<const JsonPlace*, Documents::Replaced> replacedLists;
+  /// Counts the folders mounted and the files defined: what is read from content stands while it holds.
+  std::size_t revision = 0;
 };
 
 Library& GetLibrary() {
@@ -827,7 +829,10 @@ void MergeTree(Json& base, const Json& over) {
 
 }  // namespace
 
-void Assets::Mount(const fs::path& folder) { GetLibrary().folders.insert(GetLibrary().folders.begin(), folder); }
+void Assets::Mount(const fs::path& folder) {
+  GetLibrary().folders.insert(GetLibrary().folders.begin(), folder);
+  ++GetLibrary().revision;
+}
 
 void Assets::MountDefault() {
   // Installed, everything lies in one folder; in a build tree the sources' content joins what the build has made.
@@ -846,7 +851,10 @@ void Assets::MountDefault() {
 void Assets::Define(const std::string& path, const std::string& jsonText) {
   GetLibrary().definedFiles[path + ".json"] = jsonText;
   GetLibrary().parsedFiles.erase(path);
+  ++GetLibrary().revision;
 }
+
+std::size_t Assets::ContentRevision() { return GetLibrary().revision; }
 
 void Assets::MountBuilt(const fs::path& folder) {
   Mount(folder);
