@@ -856,6 +856,8 @@ rows=(
   'config/upgrades/buildings.json: town-house: unitId: the id "Town house" differs only in case from "Town House"$'
   'config/biomes/ice.json' '"tall1": "art/scenery/pine@ice"' '"tall1": "art/scenery/pine@frost"'
   'config/biomes/ice.json: palette.words.tall1: art/scenery/pine@frost: there is no variant "frost"; the nearest are: forest; the variants there are: autumn, forest, ice, stony'
+  'templates/windows/item-fuse.json' '"sprite": "art/ui/backdrop-menu@red"' '"sprite": "art/ui/backdrop-menu@"'
+  'templates/windows/item-fuse.json: Backdrop.Image.sprite: art/ui/backdrop-menu@: no variant is named after the "@"; the variants there are: dark, green, purple, red$'
   'config/upgrades/costs/item.json' '"name": "Item",' '"name": "Items",'
   'config/upgrades/costs/item.json: name: nothing asks for the table "Items"; the code asks for "Item"'
   'templates/ui/text.json' '"defaults": { "Text": {}, "TextController": {} }' '"defaults": null'

@@ -229,6 +229,14 @@ void ThrowIfAskedAcrossFiles(const std::string& art, const std::string& name, co
 
 void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
   const Variants variants = ReadVariants(art);
+  if (name.empty()) {
+    // The plain picture is named without the "@"; one left bare lost the variant's name.
+    std::vector<std::string> names;
+    for (const auto& [variantName, variant] : variants) names.push_back(variantName);
+    throw ContentError(fmt::format("no variant is named after the \"@\"; {}", names.empty()
+                                       ? fmt::format("{} has no variants: name it without the \"@\"", art)
+                                       : fmt::format("the variants there are: {}", fmt::join(names, ", "))));
+  }
   std::vector<std::pair<std::string, const Variant*>> chain;
   // A fault past the name that the user gave is the variants file's.
   const auto blame = [&](const std::string& variant, std::string_view field, const std::string& fault) {
