@@ -4,6 +4,7 @@
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/debuffs/DebuffStackIndicator.h"
+#include "ingame/units/debuffs/UnitDebuffController.h"
 #include "ingame/units/view/BaseUnitView.h"
 #include "ingame/units/view/HealthBar.h"
 #include "ingame/units/view/UnitDamageStateController.h"
@@ -29,6 +30,15 @@ void UnitHealthController::FindAndFillViewObjects() {
 
   const auto indicators = GetComponentsInChildren<DebuffStackIndicator>(true);
   debuffStackIndicators.assign(indicators.begin(), indicators.end());
+  // Every indicator of the stack's kind shows it, so a second for one kind shows it twice.
+  std::vector<DebuffLook> looks;
+  for (const DebuffStackIndicator* indicator : indicators) {
+    const std::string written = Assets::WhereWritten(indicator->GetGameObject());
+    looks.push_back(
+        {&indicator->DebuffTypeName(),
+         fmt::format("the stack indicator at {}", written.empty() ? indicator->GetGameObject().Path() : written)});
+  }
+  RefuseSecondLookOfKind(looks, "both count its stacks");
 }
 
 void UnitHealthController::Initialize(UnitController& unit) {

@@ -9,6 +9,32 @@ namespace ingame {
 
 REGISTER_TYPE(UnitDebuffController);
 
+void RefuseSecondLookOfKind(const std::vector<DebuffLook>& looks, std::string_view shows) {
+  for (auto look = looks.begin(); look != looks.end(); ++look) {
+    const auto sameKind = [&](const DebuffLook& other) { return *other.kind == *look->kind; };
+    const auto first = std::find_if(looks.begin(), look, sameKind);
+    if (first == look) continue;
+    std::vector<std::string> without;
+    for (const std::string& kind : app::DebuffKind::Known()) {
+      if (std::ranges::none_of(looks, [&](const DebuffLook& other) { return *other.kind == kind; }))
+        without.push_back(fmt::format("\"{}\"", kind));
+    }
+    Assets::RefuseValue(
+        look->kind, fmt::format("\"{}\" is also the kind of {}: {}{}", *look->kind, first->what, shows,
+                                without.empty() ? std::string()
+                                                : fmt::format(", and {} then has none", fmt::join(without, " and "))));
+  }
+}
+
+// Only the first effect of a kind is ever played.
+void UnitDebuffController::OnAssembled() {
+  std::vector<DebuffLook> looks;
+  for (std::size_t entry = 0; entry < debuffParticles.size(); ++entry) {
+    looks.push_back({&debuffParticles[entry].debuffType, fmt::format("the debuff particle entry {}", entry)});
+  }
+  RefuseSecondLookOfKind(looks, "only that one is played");
+}
+
 void UnitDebuffController::Initialize(UnitController& unit) { _unit = &unit; }
 
 void UnitDebuffController::AddDebuff(const BaseDebuffConfig& debuffConfig, const DamageData& baseDamage) {
