@@ -257,6 +257,11 @@ void UnitConfig::Check() const {
                                     "needs one above 0, unless it isPacifist",
                                     attack.range));
   }
+  // The damage that a unit's card shows is dealt by its attack's hits; an attack whose hits deal none of it is a slip.
+  if (attack.damage > 0 && !attack.isPacifist) {
+    if (const ingame::UnitCombatBehaviour* behaviour = combatBehaviour.BaseConfig())
+      behaviour->RefuseDealingNoDamage(*this, attack.damage);
+  }
   // A unit that does not stand where it is put, a monster, the hero or a pet, goes only as fast as it walks or flies.
   if (!movement.isStatic && !(movement.speed > 0.f)) {
     // A speed left out is the fault of the isStatic that a base wrote, once, rather than of each unit it leaves still.
