@@ -31,14 +31,16 @@ void UnitHealthController::FindAndFillViewObjects() {
   const auto indicators = GetComponentsInChildren<DebuffStackIndicator>(true);
   debuffStackIndicators.assign(indicators.begin(), indicators.end());
   // Every indicator of the stack's kind shows it, so a second for one kind shows it twice.
-  std::vector<DebuffLook> looks;
-  for (const DebuffStackIndicator* indicator : indicators) {
-    const std::string written = Assets::WhereWritten(indicator->GetGameObject());
-    looks.push_back(
-        {&indicator->DebuffTypeName(),
-         fmt::format("the stack indicator at {}", written.empty() ? indicator->GetGameObject().Path() : written)});
-  }
-  RefuseSecondLookOfKind(looks, "both count its stacks");
+  std::vector<const std::string*> kinds;
+  for (const DebuffStackIndicator* indicator : indicators) kinds.push_back(&indicator->DebuffTypeName());
+  RefuseSecondLookOfKind(
+      kinds,
+      [&](std::size_t first) {
+        const GameObject& object = indicators[first]->GetGameObject();
+        const std::string written = Assets::WhereWritten(object);
+        return fmt::format("the stack indicator at {}", written.empty() ? object.Path() : written);
+      },
+      "both count its stacks");
 }
 
 void UnitHealthController::Initialize(UnitController& unit) {
