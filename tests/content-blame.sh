@@ -924,6 +924,8 @@ rows=(
   'templates/windows/_screen.json: Content.margin: [0,1440,0,2100]: the margins leave Content a height of -1620'
   'config/services/ingame/unit.json' '"./wave", "./camera"' '"./wave", "config/services/metagame/camera"'
   'config/services/ingame/unit.json: dependencies: config/services/metagame/camera is an IMetaGameService, which does not run while this IInGameService does'
+  'templates/units/monsters.json' '"extends": "./walker"' '"extends": "./flier"'
+  'templates/units/monsters.json: shooter: extends: templates/units/monsters/flier, whose FlyingMonsterController takes no WalkingMonsterConfig, and every unit made with templates/units/monsters/shooter is one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -401,6 +401,9 @@ text/en/Shop/shop.json@s/"PRICE": "{icon} {amount}"/"PRICE": "{amount} {amount}"
 config/combat/targets.json@0,/"categoryId": "Hero"/s//"categoryId": "Monster"/@config/combat/targets.json: hero: potentialTargetList.0.categoryId: "Monster" is a category of the Monsters' side (config/units/monsters/
 config/services/ingame/wood.json@s/, "config": {[^}]*}//@config/services/ingame/wood.json: config: required, but missing
 config/items/ghost-pet.json@/"basePatch"/d@config/items/ghost-pet.json: common: basePatch: the pet item "Ghost_Pet" (config/items/types.json: ghost-pet) spawns no pet at 0_Common
+templates/units/_character.json@s/"debuffTypeName": "IceDebuffConfig"/"debuffTypeName": "PoisonDebuffConfig"/@templates/units/_character.json: Overhead.IceStacks.DebuffStackIndicator.debuffTypeName: "PoisonDebuffConfig" is also the kind of the stack indicator at templates/units/_character.json: Overhead.PoisonStacks: both count its stacks, and "IceDebuffConfig" then has none
+templates/units/_character.json@s/"debuffType": "IceDebuffConfig"/"debuffType": "PoisonDebuffConfig"/@templates/units/_character.json: UnitDebuffController.debuffParticles.1.debuffType: "PoisonDebuffConfig" is also the kind of the debuff particle entry 0: only that one is played, and "IceDebuffConfig" then has none
+config/units/heroes.json@s|\["config/combat/hits/single", "config/combat/hits/poison"\]|["config/combat/hits/poison"]|@config/units/heroes.json: lizzo: combatBehaviour.projectileHitDecorationConfig.projectileHitBehaviourList: no hit of [config/combat/hits/poison] deals the attack's damage, 18 for config/units/heroes/lizzo
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

@@ -88,6 +88,56 @@ void RefuseClassLeftToKind(const UnitConfig& config, const std::string& message)
   }
 }
 
+/// A template that writes no controller of its own, but takes it by its "extends" from a template beside it, is to
+/// blame at that "extends" when every unit made with it is of the one class that the controller does not take, and a
+/// template beside it has a controller that takes it: the template was made from a sibling of another kind, as a
+/// shooter made from the flier rather than the walker. Returns where any of that is not so.
+void RefuseTemplateFromSiblingOfAnotherKind(const UnitConfig& config, const ingame::UnitController& controller,
+                                            const std::string& message) {
+  const auto templateOf = [](const std::string& path) {
+    for (const Json* json : MadeFrom(path)) {
+      if (std::string given = TemplateGiven(*json); !given.empty()) return given;
+    }
+    return std::string();
+  };
+  const std::string path = templateOf(config.Path());
+  const std::string_view folder = std::string_view(path).substr(0, path.rfind('/'));
+  const Json* written = path.empty() ? nullptr : Documents::Find(path).json;
+  const Json* extends = written && written->IsObject() ? written->Find("extends") : nullptr;
+  const std::string controllerType = TypeName(typeid(controller));
+  if (!extends || !extends->IsString() || !extends->Place() || written->Find(controllerType)) return;
+  const std::string& base = extends->AsString();
+  if (std::string_view(base).substr(0, base.rfind('/')) != folder) return;
+  const std::vector<std::string> beside = Assets::List(folder);
+  if (!std::ranges::count(beside, base)) return;
+  // Every unit made with the template is of this config's class.
+  const auto classOf = [](const std::string& unit) {
+    for (const Json* json : MadeFrom(unit)) {
+      const Json* type = json->IsObject() ? json->Find("type") : nullptr;
+      if (type && type->IsString()) return type->AsString();
+    }
+    return std::string();
+  };
+  const std::string ownClass = TypeName(typeid(config));
+  for (const std::string& unit : Assets::List("config/units")) {
+    if (templateOf(unit) == path && classOf(unit) != ownClass) return;
+  }
+  std::vector<std::string> fitting;
+  for (const std::string& sibling : beside) {
+    if (sibling == path || sibling == base) continue;
+    try {
+      const auto* own = Assets::Load<GameObject>(sibling).GetComponent<ingame::UnitController>();
+      if (own && own->TakenConfig().fits(config.Original())) fitting.push_back(sibling);
+    } catch (const ContentError&) {
+    }
+  }
+  if (fitting.empty()) return;
+  throw LocatedError(Documents::Describe(*extends->Place()),
+                     fmt::format("{}, whose {} takes no {}, and every unit made with {} is one; of the templates "
+                                 "beside it, these take one: {}; {}",
+                                 base, controllerType, ownClass, path, fmt::join(fitting, ", "), message));
+}
+
 }  // namespace
 
 // The config's class, its template's controller, its category and its state machine must mean the same kind of unit,
@@ -108,6 +158,7 @@ void UnitConfig::OnLoaded() {
             return own && own->TakenConfig().fits(Original());
           },
           message);
+      RefuseTemplateFromSiblingOfAnotherKind(*this, *controller, message);
       RefuseClassLeftToKind(*this, message);
       Assets::RefuseClass(*this, message);
     }
@@ -256,6 +307,11 @@ void UnitConfig::Check() const {
                         fmt::format("{}, but a unit that picks targets strikes only those nearer than its range, so it "
                                     "needs one above 0, unless it isPacifist",
                                     attack.range));
+  }
+  // The damage that a unit's card shows is dealt by its attack's hits; an attack whose hits deal none of it is a slip.
+  if (attack.damage > 0 && !attack.isPacifist) {
+    if (const ingame::UnitCombatBehaviour* behaviour = combatBehaviour.BaseConfig())
+      behaviour->RefuseDealingNoDamage(*this, attack.damage);
   }
   // A unit that does not stand where it is put, a monster, the hero or a pet, goes only as fast as it walks or flies.
   if (!movement.isStatic && !(movement.speed > 0.f)) {

@@ -25,6 +25,9 @@ class UnitCombatBehaviour : public ConfigAssetInstance, public IPatchableConfig<
  public:
   virtual void Execute(const AttackRequest& attack) = 0;
   virtual void Cancel() = 0;
+
+  /// Refuses, where content wrote it, an attack that would deal none of the `damage` of `unit`'s attack.
+  virtual void RefuseDealingNoDamage(const Asset& /*unit*/, int /*damage*/) const {}
 };
 
 }  // namespace ingame

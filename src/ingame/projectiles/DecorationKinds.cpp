@@ -58,6 +58,8 @@ class SingleProjectileDecorationConfig final : public BaseProjectileDecorationCo
     return std::make_unique<SingleProjectileHitDecoration>(*this);
   }
 
+  bool DealsAttackDamage() const override { return true; }
+
   int CalculateDamage(int damage, int earlierHits) const {
     if (reduceDamageByPercentage) return damage - ShareOf(damage, percentageToLosePerHit, earlierHits);
     return reduceDamageByValue ? damage - earlierHits * damageReduceValue : damage;
@@ -102,6 +104,8 @@ class AreaDamageProjectileDecorationConfig final : public BaseProjectileDecorati
   std::unique_ptr<BaseProjectileHitDecoration> ProjectileHitDecoration() const override {
     return std::make_unique<AreaDecoration>(*this);
   }
+
+  bool DealsAttackDamage() const override { return damageMultiplier > 0.f; }
 
   float radius = 0.f;
   float damageMultiplier = 0.f;
@@ -220,6 +224,8 @@ class RicochetDecorationConfig final : public BaseProjectileDecorationConfig {
   std::unique_ptr<BaseProjectileHitDecoration> ProjectileHitDecoration() const override {
     return std::make_unique<RicochetDecoration>(*this);
   }
+
+  bool DealsAttackDamage() const override { return true; }
 
   int bounceCount = 0;
   float bounceRange = 0.f;

@@ -41,6 +41,10 @@ class BaseProjectileDecorationConfig : public Asset {
   /// Whether it decides when the projectile is used up, as a piercing or a bouncing hit does.
   bool IsDecisionMaker() const { return !ProjectileHitDecoration()->IsComplete(); }
 
+  /// Whether its hit takes the attacker's damage from a unit, as a single shot, a splash or a ricochet does; a debuff's
+  /// or a spell's deals damage of its own.
+  virtual bool DealsAttackDamage() const { return false; }
+
   Ref<ProjectileHitParticle> splashFx;
   Ref<ProjectileHitParticle> missFx;
 

@@ -74,6 +74,19 @@ void ProjectileHitDecorationConfig::Unpatch(const DecorationModification& modifi
   Remove(modification.decorationsToAdd);
 }
 
+void ProjectileHitDecorationConfig::RefuseDealingNoDamage(const Asset& unit, int damage) const {
+  if (projectileHitBehaviourList.empty() ||
+      std::ranges::any_of(projectileHitBehaviourList, &BaseProjectileDecorationConfig::DealsAttackDamage))
+    return;
+  const auto paths = projectileHitBehaviourList |
+                     std::views::transform([](const BaseProjectileDecorationConfig* hit) { return hit->Path(); });
+  Assets::RefuseValue(
+      &projectileHitBehaviourList, "projectileHitDecorationConfig.projectileHitBehaviourList",
+      fmt::format("no hit of [{}] deals the attack's damage, {} for {}, which its shots would then never deal; add "
+                  "one that does, as a single hit, a splash or a ricochet",
+                  fmt::join(paths, ", "), damage, unit.Path()));
+}
+
 void ProjectileHitDecorationConfig::AddMissing(const Decorations& decorations) {
   for (BaseProjectileDecorationConfig* decoration : decorations) {
     if (!Contains(projectileHitBehaviourList, decoration)) projectileHitBehaviourList.push_back(decoration);

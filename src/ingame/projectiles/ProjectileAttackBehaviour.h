@@ -37,6 +37,9 @@ class ProjectileHitDecorationConfig {
   void Patch(const DecorationModification& modification);
   void Unpatch(const DecorationModification& modification);
 
+  /// Refuses a list in which no hit deals the attacker's damage, at the list.
+  void RefuseDealingNoDamage(const Asset& unit, int damage) const;
+
  private:
   using Decorations = std::vector<BaseProjectileDecorationConfig*>;
 
@@ -60,6 +63,9 @@ class ProjectileAttackBehaviour final : public UnitCombatBehaviour {
   void Cancel() override;
   void Patch(const CombatBehaviourConfigPatch& patch) override;
   void Unpatch(const CombatBehaviourConfigPatch& patch) override;
+  void RefuseDealingNoDamage(const Asset& unit, int damage) const override {
+    projectileHitDecorationConfig.RefuseDealingNoDamage(unit, damage);
+  }
 
   float CurrentProjectileSpeed() const { return _currentProjectileSpeed; }
   const ProjectileConfig& Projectile() const { return *projectile; }

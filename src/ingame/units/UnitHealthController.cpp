@@ -4,6 +4,7 @@
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
 #include "ingame/units/debuffs/DebuffStackIndicator.h"
+#include "ingame/units/debuffs/UnitDebuffController.h"
 #include "ingame/units/view/BaseUnitView.h"
 #include "ingame/units/view/HealthBar.h"
 #include "ingame/units/view/UnitDamageStateController.h"
@@ -29,6 +30,17 @@ void UnitHealthController::FindAndFillViewObjects() {
 
   const auto indicators = GetComponentsInChildren<DebuffStackIndicator>(true);
   debuffStackIndicators.assign(indicators.begin(), indicators.end());
+  // Every indicator of the stack's kind shows it, so a second for one kind shows it twice.
+  std::vector<const std::string*> kinds;
+  for (const DebuffStackIndicator* indicator : indicators) kinds.push_back(&indicator->DebuffTypeName());
+  RefuseSecondLookOfKind(
+      kinds,
+      [&](std::size_t first) {
+        const GameObject& object = indicators[first]->GetGameObject();
+        const std::string written = Assets::WhereWritten(object);
+        return fmt::format("the stack indicator at {}", written.empty() ? object.Path() : written);
+      },
+      "both count its stacks");
 }
 
 void UnitHealthController::Initialize(UnitController& unit) {

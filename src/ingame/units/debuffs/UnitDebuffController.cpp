@@ -9,6 +9,34 @@ namespace ingame {
 
 REGISTER_TYPE(UnitDebuffController);
 
+void RefuseSecondLookOfKind(const std::vector<const std::string*>& kinds,
+                            const std::function<std::string(std::size_t)>& describe, std::string_view shows) {
+  for (std::size_t look = 0; look < kinds.size(); ++look) {
+    const auto sameKind = [&](const std::string* other) { return *other == *kinds[look]; };
+    const auto first = std::find_if(kinds.begin(), kinds.begin() + look, sameKind);
+    if (first == kinds.begin() + look) continue;
+    std::vector<std::string> without;
+    for (const std::string& kind : app::DebuffKind::Known()) {
+      if (std::ranges::none_of(kinds, [&](const std::string* other) { return *other == kind; }))
+        without.push_back(fmt::format("\"{}\"", kind));
+    }
+    Assets::RefuseValue(
+        kinds[look], fmt::format("\"{}\" is also the kind of {}: {}{}", *kinds[look],
+                                 describe(static_cast<std::size_t>(first - kinds.begin())), shows,
+                                 without.empty() ? std::string()
+                                                 : fmt::format(", and {} then has none", fmt::join(without, " and "))));
+  }
+}
+
+// Only the first effect of a kind is ever played.
+void UnitDebuffController::OnAssembled() {
+  std::vector<const std::string*> kinds;
+  for (const UnitDebuffParticle& particle : debuffParticles) kinds.push_back(&particle.debuffType);
+  RefuseSecondLookOfKind(
+      kinds, [](std::size_t entry) { return fmt::format("the debuff particle entry {}", entry); },
+      "only that one is played");
+}
+
 void UnitDebuffController::Initialize(UnitController& unit) { _unit = &unit; }
 
 void UnitDebuffController::AddDebuff(const BaseDebuffConfig& debuffConfig, const DamageData& baseDamage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/ids/Names.h"
 #include "app/services/ServiceField.h"
 #include "ingame/units/debuffs/Debuff.h"
@@ -15,6 +17,12 @@ struct UnitDebuffParticle {
 
   FIELDS(debuffParticle, debuffType)
 };
+
+/// Each kind has one look of a sort in a unit's template, as a particle entry or a stack indicator: of the fields that
+/// name the looks' kinds, a second for one kind, of which the game shows only the first or both alike (`shows`), is
+/// refused at its kind, naming the first (by `describe`, asked only then) and the kinds then left without one.
+void RefuseSecondLookOfKind(const std::vector<const std::string*>& kinds,
+                            const std::function<std::string(std::size_t)>& describe, std::string_view shows);
 
 /// Runs a unit's debuffs, at most one of each kind: a second application adds a stack to the first.
 class UnitDebuffController final : public Component {
@@ -37,6 +45,7 @@ class UnitDebuffController final : public Component {
     std::shared_ptr<IUnitDebuff> instance;
   };
 
+  void OnAssembled() override;
   void OnDisable() override;
 
   std::vector<UnitDebuffParticle> debuffParticles;
