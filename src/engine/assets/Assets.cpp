@@ -264,6 +264,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   }
   Documents::CheckBaseClass(json, type.name, type.fields(asset));
   Documents::CheckDefaultsClass(json, type.name, type.fields(asset));
+  Documents::CheckOwnClass(json, type.name, type.fields(asset), fits);
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;
