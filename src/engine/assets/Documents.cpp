@@ -1265,7 +1265,6 @@ void Documents::CheckOwnClass(const Json& authored, const std::string& className
                               bool (*fits)(const Object&)) {
   const Json* type = authored.IsObject() ? authored.Find("type") : nullptr;
   if (!type || !type->IsString() || !type->Place() || IsOfDefaults(type->Place())) return;
-  const std::vector<std::string> known = fields.Names();
   std::vector<std::string> written;
   std::vector<std::string> unknown;
   for (const auto& [key, value] : authored.AsObject()) {
@@ -1274,7 +1273,7 @@ void Documents::CheckOwnClass(const Json& authored, const std::string& className
     written.push_back(name);
     if (fields.Has(name)) continue;
     // One misspelt from a field of the class is told as that.
-    if (!Nearest(name, known).empty()) return;
+    if (!Nearest(name, fields.Names()).empty()) return;
     unknown.push_back(name);
   }
   if (unknown.empty()) return;
