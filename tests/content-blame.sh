@@ -446,7 +446,7 @@ rows=(
   'art/ui/tag.variants.json' '"dark": {"colors": {"#cf94ff": "#6b4f8a", "#9a4fe0": "#45305a", "#6631a8": "#33224a"}}'
   '"dark": null' 'art/ui/tag.variants.json: dark: null, but a variants file has nothing to take back'
   'art/ui/ribbon.variants.json' '' 'art/ui/ribbon.variant.json'
-  'there is no file art/ui/ribbon.variants.json; 21 fields name assets in it'
+  'there is no file art/ui/ribbon.variants.json, but there is art/ui/ribbon.variant.json, a name one slip or two from it; 21 fields name assets in it'
   'templates/world-map/map.json' '"art/map/islet@forest"' '"art/map/islet@Forest"'
   'templates/world-map/map.json: Harbour.Islet.SpriteRenderer.sprite: art/map/islet@Forest: there is no variant "Forest", but there is "forest", which differs from it only in case or blanks$'
   'art/map/dot-boss.variants.json' '"done": {' '"completed": {'
@@ -926,6 +926,16 @@ rows=(
   'config/services/ingame/unit.json: dependencies: config/services/metagame/camera is an IMetaGameService, which does not run while this IInGameService does'
   'templates/units/monsters.json' '"extends": "./walker"' '"extends": "./flier"'
   'templates/units/monsters.json: shooter: extends: templates/units/monsters/flier, whose FlyingMonsterController takes no WalkingMonsterConfig, and every unit made with templates/units/monsters/shooter is one'
+  'config/units/buildings.json' '"canAttackFlyingUnits": true }, "type": "TownHouseConfig"' '"canAttackFlyingUnits": true }, "type": "TowerConfig"'
+  'config/units/buildings.json: town-house: type: the class TowerConfig has no field showVignetteSettings, hpBonusList; TownHouseConfig has every field written here$'
+  'levels/events/07.json' '"2": "6 flying-swords-festive every 1.4"' '"2": "6 Wolf Pet loyal every 1.4"'
+  'levels/events/07.json: waves.1.2: "Wolf Pet loyal" is the unit id of config/units/pets/wolf, a WalkingPetConfig, which a wave does not send; a step names a monster'
+  'levels/events/07.json' '"2": "6 flying-swords-festive every 1.4"' '"2": "6 wolf every 1.4"'
+  'levels/events/07.json: waves.1.2: "wolf" names config/units/pets/wolf, a WalkingPetConfig, which a wave does not send'
+  'levels/events/07.json' '"2": "6 flying-swords-festive every 1.4"' '"2": "6 Wolf every 1.4"'
+  'levels/events/07.json: waves.1.2: there is no monster "Wolf" below config/units$'
+  'scenes/metagame.json' '' 'scenes/meta-game.json'
+  'there is no file scenes/metagame.json, but there is scenes/meta-game.json, a name one slip or two from it; the game asks for it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

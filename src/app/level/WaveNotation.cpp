@@ -26,6 +26,66 @@ void RequireLocator(const std::string& digit) {
                   digit, digit, LocatorFolder, fmt::join(digits, ", ")));
 }
 
+constexpr std::string_view UnitFolder = "config/units";
+
+/// The name that a step gives a unit: the last part of its path.
+std::string StepNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+/// The unit configs below the units' folder that load, each by its path: the rest tell their own faults.
+std::vector<std::pair<std::string, const UnitConfig*>> LoadableUnits() {
+  std::vector<std::pair<std::string, const UnitConfig*>> units;
+  for (const std::string& path : Assets::List(UnitFolder)) {
+    try {
+      units.emplace_back(path, &Assets::Load<UnitConfig>(path));
+    } catch (const std::runtime_error&) {
+    }
+  }
+  return units;
+}
+
+/// The path of the monster that a step names by the last part of its path. A unit of another kind, or one named by its
+/// unit id, is told as what it names; an unknown name with the monsters nearest to it, as a wave sends no other unit.
+std::string MonsterPath(const std::string& name, const std::string& said) {
+  const auto monsterHint = [](const std::string& example) {
+    return fmt::format("a step names a monster by the last part of its path below {}, such as \"{}\"", UnitFolder,
+                       example);
+  };
+  std::optional<std::string> path;
+  try {
+    path = UnitConfigPath(name);
+  } catch (ContentError& missing) {
+    const auto units = LoadableUnits();
+    std::vector<std::string> monsters;
+    for (const auto& [unitPath, unit] : units) {
+      if (dynamic_cast<const BaseMonsterConfig*>(unit)) monsters.push_back(StepNameOf(unitPath));
+    }
+    for (const auto& [unitPath, unit] : units) {
+      if (unit->UnitId() != said && unit->UnitId() != name) continue;
+      const bool isMonster = dynamic_cast<const BaseMonsterConfig*>(unit) != nullptr;
+      throw ContentError(fmt::format("\"{}\" is the unit id of {}, {}{}; {}", unit->UnitId(), unitPath,
+                                     Types::NamesApart(typeid(*unit), typeid(*unit)).first,
+                                     isMonster ? "" : ", which a wave does not send",
+                                     monsterHint(isMonster || monsters.empty() ? StepNameOf(unitPath) : monsters.front())));
+    }
+    const std::vector<std::string> nearest = Nearest(name, monsters);
+    ContentError told(fmt::format("there is no monster \"{}\" below {}{}{}", name, UnitFolder,
+                                  nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    told.missingFile = missing.missingFile;
+    throw told;
+  }
+  const UnitConfig& unit = Assets::Load<UnitConfig>(*path);
+  if (dynamic_cast<const BaseMonsterConfig*>(&unit)) return *path;
+  std::vector<std::string> monsters;
+  for (const auto& [unitPath, each] : LoadableUnits()) {
+    if (dynamic_cast<const BaseMonsterConfig*>(each)) monsters.push_back(StepNameOf(unitPath));
+  }
+  const std::vector<std::string> nearest = Nearest(name, monsters);
+  throw ContentError(fmt::format("\"{}\" names {}, {}, which a wave does not send; {}", name, *path,
+                                 Types::NamesApart(typeid(unit), typeid(unit)).first,
+                                 monsterHint(!nearest.empty() ? nearest.front()
+                                             : monsters.empty() ? name : monsters.front())));
+}
+
 [[noreturn]] void ThrowBadPhrase(const std::string& phrase) {
   throw ContentError(fmt::format("\"{}\" is neither \"wait SECONDS\" nor \"COUNT MONSTER [every SECONDS]\"", phrase));
 }
@@ -73,7 +133,14 @@ Json SpellOutStep(const std::string& phrase, float delay) {
   }
   if (count < 1) throw ContentError(fmt::format("\"{}\" sends {} monsters; a count is 1 or more", phrase, count));
 
-  Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", UnitConfigPath(monster)}};
+  // What names the monster is all up to its interval: a unit id may hold blanks.
+  std::string said;
+  std::getline(std::istringstream(phrase), said);
+  said = said.substr(said.find(countWord) + countWord.size());
+  said = said.substr(0, said.find(" every "));
+  said.erase(0, said.find_first_not_of(' '));
+  said.erase(said.find_last_not_of(' ') + 1);
+  Json step = Json::Members{{"delay", delay}, {"count", count}, {"monsterConfig", MonsterPath(monster, said)}};
   if (!(words >> std::ws).eof()) {
     const std::optional<float> interval = TryReadSeconds(words, "every");
     if (!interval) ThrowBadPhrase(phrase);

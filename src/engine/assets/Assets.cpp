@@ -160,7 +160,21 @@ std::string RenamedFileOf(std::string_view file) {
       if (isRespelt(folder)) respelt = describe(folder, folder);
     }
   }
-  return respelt;
+  if (!respelt.empty() || extension.empty()) return respelt;
+  // Or a name beside it that is a slip from its own, as "meta-game" for "metagame".
+  const std::size_t slash = file.rfind('/');
+  const std::string_view folder = file.substr(0, slash == std::string_view::npos ? 0 : slash);
+  const std::string_view name = stem.substr(folder.size() + (folder.empty() ? 0 : 1));
+  std::vector<std::string> beside;
+  for (const std::string& other : Assets::ListFiles(folder)) {
+    const std::string_view otherName = std::string_view(other).substr(folder.size() + 1);
+    if (otherName.find('/') == std::string_view::npos && otherName.ends_with(extension)) {
+      beside.emplace_back(otherName.substr(0, otherName.size() - extension.size()));
+    }
+  }
+  const std::vector<std::string> nearest = Nearest(name, beside);
+  if (nearest.empty()) return {};
+  return fmt::format("{}/{}{}, a name one slip or two from it", folder, nearest.front(), extension);
 }
 
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.
@@ -264,6 +278,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   }
   Documents::CheckBaseClass(json, type.name, type.fields(asset));
   Documents::CheckDefaultsClass(json, type.name, type.fields(asset));
+  Documents::CheckOwnClass(json, type.name, type.fields(asset), fits);
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;
@@ -575,6 +590,8 @@ std::vector<std::string> Assets::CheckAll() {
   std::set<std::string, std::less<>> toldPlaces;
   // The faults of fields that name assets of a file that is not there, by that file.
   std::map<std::string, std::vector<std::string>> missingFiles;
+  // The missing files that the game itself asks for.
+  std::set<std::string> askedByTheGame;
   // The faults of fields that ask objects made from one template for a part that it lacks too, by the template and
   // the part: each with its field.
   std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> lackedParts;
@@ -589,6 +606,11 @@ std::vector<std::string> Assets::CheckAll() {
       }
       if (!error.missingFile.empty()) {
         std::vector<std::string>& ofFile = missingFiles[error.missingFile];
+        // What a rule of the whole game asks for is the game's own need, not a field of content.
+        if (std::ranges::find(GetDatabase().checks, origin, &Database::Check::name) != GetDatabase().checks.end()) {
+          askedByTheGame.insert(error.missingFile);
+          return;
+        }
         if (std::ranges::find(ofFile, error.what()) == ofFile.end()) ofFile.emplace_back(error.what());
         return;
       }
@@ -664,8 +686,13 @@ std::vector<std::string> Assets::CheckAll() {
     for (const auto& [file, faultsOfFile] : missingFiles) {
       const std::string other = RenamedFileOf(file);
       const std::string renamed = other.empty() ? "" : fmt::format(", but there is {}", other);
-      if (faultsOfFile.size() == 1) {
+      const bool isAsked = askedByTheGame.contains(file);
+      if (faultsOfFile.size() == 1 && !isAsked) {
         faults.push_back(faultsOfFile.front() + renamed);
+        continue;
+      }
+      if (faultsOfFile.empty()) {
+        faults.push_back(fmt::format("there is no file {}{}; the game asks for it", file, renamed));
         continue;
       }
       // Each field with the name that it gives, and first a pattern that covered the file, which gives none.
@@ -698,11 +725,14 @@ std::vector<std::string> Assets::CheckAll() {
       for (const auto& [field, name] : fields | std::views::take(3)) shown.push_back(field + name);
       const std::string more =
           fields.size() > shown.size() ? fmt::format("; and {} more", fields.size() - shown.size()) : "";
+      const std::string asked = isAsked ? "the game asks for it, and " : "";
+      const std::string counted =
+          fields.size() == 1 ? "1 field names" : fmt::format("{} fields name", fields.size());
       if (file.ends_with(".json")) {
-        faults.push_back(fmt::format("there is no file {}{}; {} fields name assets in it: {}{}", file, renamed,
-                                     fields.size(), fmt::join(shown, "; "), more));
+        faults.push_back(fmt::format("there is no file {}{}; {}{} assets in it: {}{}", file, renamed, asked, counted,
+                                     fmt::join(shown, "; "), more));
       } else if (!ExtensionOf(file).empty()) {
-        faults.push_back(fmt::format("there is no file {}{}; {} fields name it: {}{}", file, renamed, fields.size(),
+        faults.push_back(fmt::format("there is no file {}{}; {}{} it: {}{}", file, renamed, asked, counted,
                                      fmt::join(shown, "; "), more));
       } else {
         const bool isGone = ListFiles(file).empty();
@@ -712,6 +742,7 @@ std::vector<std::string> Assets::CheckAll() {
       }
     }
     missingFiles.clear();
+    askedByTheGame.clear();
   };
   tellMissingFiles();
   // The rules may assume that everything has loaded.

@@ -1261,6 +1261,38 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
                              writer, fmt::join(known, ", ")));
 }
 
+void Documents::CheckOwnClass(const Json& authored, const std::string& className, const FieldList& fields,
+                              bool (*fits)(const Object&)) {
+  const Json* type = authored.IsObject() ? authored.Find("type") : nullptr;
+  if (!type || !type->IsString() || !type->Place() || IsOfDefaults(type->Place())) return;
+  std::vector<std::string> written;
+  std::vector<std::string> unknown;
+  for (const auto& [key, value] : authored.AsObject()) {
+    const std::string name = key.substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (name == "type" || name == "assetName" || name == "extends" || IsOfDefaults(value.Place())) continue;
+    written.push_back(name);
+    if (fields.Has(name)) continue;
+    // One misspelt from a field of the class is told as that.
+    if (!Nearest(name, fields.Names()).empty()) return;
+    unknown.push_back(name);
+  }
+  if (unknown.empty()) return;
+  std::vector<std::string> fitting;
+  for (const TypeInfo* other : Types::All()) {
+    if (other->name == className) continue;
+    const std::shared_ptr<Object> object(other->create(), FreeAtFrameEnd);
+    if (fits && !fits(*object)) continue;
+    const FieldList otherFields = other->fields(*object);
+    if (std::ranges::all_of(written, [&](const std::string& name) { return otherFields.Has(name); })) {
+      fitting.push_back(Types::ContentName(*other->type));
+    }
+  }
+  if (fitting.empty()) return;
+  std::ranges::sort(fitting);
+  ThrowAt(*type, fmt::format("the class {} has no field {}; {} {} every field written here", className,
+                             fmt::join(unknown, ", "), fmt::join(fitting, " and "), fitting.size() == 1 ? "has" : "have"));
+}
+
 namespace {
 
 /// The path of the document whose root was written at a place with no parent: "file.json" or "file.json: entry".

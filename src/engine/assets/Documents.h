@@ -96,6 +96,10 @@ void CheckBaseClass(const Json& authored, const std::string& className, const Fi
 /// Refuses, once at the bundle's `defaults.type`, a class that an entry which takes it has none of the fields of: the
 /// defaults named the wrong class for all the entries, rather than each writing fields that it does not know.
 void CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields);
+/// Refuses, at its own "type", a class that lacks fields the object writes beside that "type" when another class of
+/// the kind that `fits` takes (any, without it) has every field written: the class was named wrong, not the fields.
+void CheckOwnClass(const Json& authored, const std::string& className, const FieldList& fields,
+                   bool (*fits)(const Object&));
 /// Whether a value was written in the defaults of a bundle, which its entries take.
 bool IsOfDefaults(const JsonPlace* place);
 

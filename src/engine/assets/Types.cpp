@@ -116,6 +116,7 @@ std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, con
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   Documents::CheckFits(*object, json, fallback, fits, reader);
   if (!reader.isRecord) Documents::CheckBaseClass(json, type.name, type.fields(*object));
+  if (!reader.isRecord) Documents::CheckOwnClass(json, type.name, type.fields(*object), fits);
   type.fields(*object).Read(document, reader, {"type"});
   if (!reader.isRecord && json.Place()) Assets::NoteWritten(*object, json.Place());
   return object;
