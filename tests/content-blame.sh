@@ -936,6 +936,25 @@ rows=(
   'levels/events/07.json: waves.1.2: there is no monster "Wolf" below config/units$'
   'scenes/metagame.json' '' 'scenes/meta-game.json'
   'there is no file scenes/metagame.json, but there is scenes/meta-game.json, a name one slip or two from it; the game asks for it$'
+  'config/services/app/sound.json' '{ "id": "Building Build Success", "audioClips": ["audio/effects/building-build-success"] }'
+  '{ "id": "Building Build Success", "audioClips": ["audio/effects/building-build-success"], "loop": true }'
+  'config/services/app/sound.json: soundList.24.loop: "Building Build Success" loops, but the game plays it only once and never stops it (templates/buildings/spots.json: plain: BuildingSpotController.interactionSuccessSoundId names it)'
+  'config/services/app/sound.json' '{ "id": "Global Button Click", "audioClips": ["audio/effects/global-button-click"] }'
+  '{ "id": "Global Button Click", "audioClips": ["audio/effects/global-button-click"], "loop": true }'
+  'config/services/app/sound.json: soundList.30.loop: "Global Button Click" loops, but the game plays it only once and never stops it (the game'"'"'s code names it)'
+  'config/services/app/sound.json' '"soundContext": "BackgroundMusic", "loop"' '"soundContext": "Sfx", "loop"'
+  'config/services/app/sound.json: soundList.0.soundContext: "MetaGame Music" is music (the meta game'"'"'s code names it), which the music slider governs on the BackgroundMusic channel, not the Sfx channel$'
+  'config/services/app/sound.json' 'default-level-background-music"],
+      "soundContext": "BackgroundMusic", ' 'default-level-background-music"],
+      '
+  'config/services/app/sound.json: soundList.1.soundContext: "Default Level Background Music" is music (config/game-modes/_mode.json: backgroundMusicId names it)'
+  'config/services/app/sound.json' '{ "id": "Wave Start", "audioClips": ["audio/effects/wave-start"] }'
+  '{ "id": "Wave Start", "audioClips": ["audio/effects/wave-start"], "soundContext": "BackgroundMusic" }'
+  'config/services/app/sound.json: soundList.31.soundContext: "Wave Start" is an effect ('
+  'text/en/Level/windows.json' '"OFFER_WOOD": "Get {0} {1}"' '"OFFER_WOOD": "Get %d %s"'
+  'text/en/Level/windows.json: OFFER_WOOD: "%d" is a conversion that the game never fills'
+  'text/en/Items/items.json' '"+3% critical chance"' '"+%.1f% critical chance"'
+  'text/en/Items/items.json: BOW_COMMON: "%.1f" is a conversion that the game never fills'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

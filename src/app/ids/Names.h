@@ -402,6 +402,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
       if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
       if constexpr (requires { Kind::Vocabulary(); }) app::Names::NoteVocabulary(Kind::What, &Kind::Vocabulary);
       if constexpr (requires { Kind::Whose(value); }) app::Names::NoteWhose(Kind::What, &Kind::Whose);
+      if constexpr (requires { Kind::Noted(value, std::string()); }) Kind::Noted(value, Assets::PlaceOf(json, reader));
     }
   }
   static Json Write(const app::TextId<Kind, Role>& value) { return static_cast<const std::string&>(value); }

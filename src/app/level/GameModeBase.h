@@ -157,7 +157,7 @@ class GameModeBase : public Asset, public ILevelWonHandler, public ILevelFailHan
   std::vector<std::shared_ptr<ILevelWonCondition>> levelWonConditions;
   std::vector<std::shared_ptr<ILevelFailedCondition>> levelLostConditions;
   std::vector<OverrideItem> overrideItemsList;
-  SoundId backgroundMusicId;
+  MusicId backgroundMusicId;
 
   /// Added to every wave's countdown.
   float globalBuildTime = 0.f;

@@ -1,5 +1,7 @@
 #include "app/sound/SoundId.h"
 
+#include <map>
+
 #include "app/ids/IdContainer.h"
 #include "app/sound/SoundService.h"
 #include "engine/assets/Documents.h"
@@ -104,7 +106,70 @@ void CheckSoundsThatTheCodePlays() {
   if (!faults.empty()) throw LocatedError(faults);
 }
 
+/// Each sound that fields name, with the first place where it is named for each way that the game plays it there.
+std::map<std::string, std::map<SoundPlay, std::string>>& NotedPlays() {
+  static std::map<std::string, std::map<SoundPlay, std::string>> plays;
+  return plays;
+}
+
+/// The sounds that the code plays by ids of its own, as the calls to the sound service do: the meta game's music until
+/// a level starts, and the rest once.
+void NotePlaysOfTheCode() {
+  using namespace IdContainer::Sound;
+  SoundKind::NotePlay(MetaGameMusic, SoundPlay::AsMusic, "the meta game's code");
+  for (const char* id : {GlobalButtonClick, PoisonDebuff, IceDebuff, HeroApplyRune, GenericDieSoundEnemies,
+                         MetaItemUpgrade, MetaBuildingUpgrade}) {
+    SoundKind::NotePlay(id, SoundPlay::Once, "the game's code");
+  }
+}
+
+/// Where a sound's field is written, or else where it would be.
+std::string PlaceOfSoundField(const SoundService& service, std::size_t index, const void* field, const char* name) {
+  const JsonPlace* place = PlaceOfValue(field);
+  return place ? Documents::Describe(*place) : fmt::format("{}: soundList.{}.{}", Assets::OriginOf(service), index, name);
+}
+
+/// A sound plays as the game plays it: a looping one that only plays that nothing stops would sound on through every
+/// scene after, and the music slider governs the music channel alone, the effects slider the rest.
+void CheckHowSoundsPlay() {
+  NotePlaysOfTheCode();
+  for (SoundService* service : Assets::LoadAll<SoundService>("config/services/app")) {
+    for (std::size_t index = 0; index < service->SoundList().size(); ++index) {
+      const PlaySoundSettings& sound = service->SoundList()[index];
+      const auto noted = NotedPlays().find(sound.id);
+      if (noted == NotedPlays().end()) continue;  // nothing plays it, so nothing tells how
+      const std::map<SoundPlay, std::string>& plays = noted->second;
+      const auto by = [&](SoundPlay play) { return plays.contains(play) ? plays.at(play) : std::string(); };
+      if (sound.loop && by(SoundPlay::Once).size() && by(SoundPlay::UntilStopped).empty() &&
+          by(SoundPlay::AsMusic).empty()) {
+        throw LocatedError(PlaceOfSoundField(*service, index, &sound.loop, "loop"),
+                           fmt::format("\"{}\" loops, but the game plays it only once and never stops it ({} names "
+                                       "it), so it would sound on through every scene after; only music and a sound "
+                                       "that the game stops, as an interactable's interactionSoundId, may loop",
+                                       sound.id, by(SoundPlay::Once)));
+      }
+      if (!by(SoundPlay::AsMusic).empty() && sound.soundContext != SoundContext::BackgroundMusic) {
+        throw LocatedError(PlaceOfSoundField(*service, index, &sound.soundContext, "soundContext"),
+                           fmt::format("\"{}\" is music ({} names it), which the music slider governs on the "
+                                       "BackgroundMusic channel, not the {} channel",
+                                       sound.id, by(SoundPlay::AsMusic), EnumName(sound.soundContext)));
+      }
+      const std::string effect = by(SoundPlay::Once).empty() ? by(SoundPlay::UntilStopped) : by(SoundPlay::Once);
+      if (by(SoundPlay::AsMusic).empty() && !effect.empty() && sound.soundContext == SoundContext::BackgroundMusic) {
+        throw LocatedError(PlaceOfSoundField(*service, index, &sound.soundContext, "soundContext"),
+                           fmt::format("\"{}\" is an effect ({} names it), which the effects slider governs on the "
+                                       "Sfx channel, not the music's BackgroundMusic channel",
+                                       sound.id, effect));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void SoundKind::NotePlay(const std::string& id, SoundPlay play, const std::string& place) {
+  NotedPlays()[id].try_emplace(play, place);
+}
 
 void SoundKind::NoteSoundsThatTheCodePlays() {
   // Those that the service lacks are told at its list, by the check above.
@@ -116,5 +181,6 @@ void SoundKind::NoteSoundsThatTheCodePlays() {
 }
 
 REGISTER_CONTENT_CHECK(CheckSoundsThatTheCodePlays);
+REGISTER_CONTENT_CHECK(CheckHowSoundsPlay);
 
 }  // namespace app

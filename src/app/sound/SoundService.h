@@ -33,6 +33,7 @@ class SoundService final : public BaseService, public IAppService {
   PlaySoundSettings* TryGetSoundSettings(std::string_view id);
   /// The id of every sound it can play.
   std::vector<std::string> SoundIds() const;
+  const std::vector<PlaySoundSettings>& SoundList() const { return soundList; }
   /// Whether two sounds have one id, which content-check tells.
   bool HasRepeatedId() const;
 

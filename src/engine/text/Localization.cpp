@@ -349,12 +349,30 @@ std::string TableOf(const std::string& file) {
   return file.substr(0, file.find_first_of("/.", tableStart));
 }
 
+/// A value is shown at {0}, never at a conversion such as "%d", "%s" or "%.1f", which would show as written. A plain
+/// "%", as in "+5% speed" or "50%", is a per cent sign.
+void CheckNoConversions(const std::string& text) {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t start = text.find('%'); start != std::string::npos; start = text.find('%', start + 1)) {
+    std::size_t at = text.find_first_not_of("-+0#", start + 1);
+    at = std::min(text.find_first_not_of("0123456789", at), text.size());
+    if (at < text.size() && text[at] == '.') at = std::min(text.find_first_not_of("0123456789", at + 1), text.size());
+    at = std::min(text.find_first_not_of("hlz", at), text.size());
+    if (at >= text.size() || std::string_view("diufFeEgGxXosc").find(text[at]) == std::string_view::npos) continue;
+    if (at + 1 < text.size() && isLetter(text[at + 1])) continue;
+    throw ContentError(fmt::format("\"{}\" is a conversion that the game never fills and shows as written; a text "
+                                   "shows its values at {{0}}, {{1}}, ...",
+                                   text.substr(start, at + 1 - start)));
+  }
+}
+
 void CheckText(const std::string& text) {
   // Every text of the tables is shown somewhere, and one of blanks would show nothing there.
   if (text.find_first_not_of(" \t\n") == std::string::npos) {
     throw ContentError("the text is empty, so nothing would show where the game shows it");
   }
   CheckPlaceholders(text, {{NamesFilledByCode().begin(), NamesFilledByCode().end()}});
+  CheckNoConversions(text);
   CheckMarkup(text);
   // An icon whose name is a placeholder is known only when the text is shown.
   if (text.find("<icon={") != std::string::npos) return;

@@ -58,7 +58,7 @@ class InteractableComponent : public Component, public IInteractable {
 
   bool canInteractedOnMove = false;
   Ref<Collider> triggerCollider;
-  SoundId interactionSoundId;
+  StoppedSoundId interactionSoundId;
   SoundId interactionSuccessSoundId;
 
  private:
