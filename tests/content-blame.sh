@@ -360,6 +360,8 @@ rows=(
   'templates/level/touch-stick.json: Canvas.sortingOrder: the HitArea of In Game Scene/Touch Stick, which fills the screen, lies at sorting order 10 over the button In Game Scene/Level UI/Safe Area/HUD/Pause'
   'templates/ui/toggle.json' '"onObject": "On"' '"onObject": "Off"'
   'templates/ui/toggle.json: Toggle.onObject: points at the same object as offObject'
+  'templates/ui/toggle.json' '"offObject": "Off"' '"offObject": "On"'
+  'templates/ui/toggle.json: Toggle.offObject: points at the same object as onObject'
   'templates/level/spawn-point.json' '"hiddenView": "Thicket"' '"hiddenView": "Portal"'
   'templates/level/spawn-point.json: SpawnPointController.hiddenView: points at the same object as mainView'
   'templates/world-map/row.json' ', "templates/world-map/dot-group/6"]' ']'
