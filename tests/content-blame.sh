@@ -362,6 +362,8 @@ rows=(
   'templates/ui/toggle.json: Toggle.onObject: points at the same object as offObject'
   'templates/ui/toggle.json' '"offObject": "Off"' '"offObject": "On"'
   'templates/ui/toggle.json: Toggle.offObject: points at the same object as onObject'
+  'config/shop/hero-offers.json' '"assetName": "Bjorn", "title": "HeroNames/BJORN"' '"assetName": "Bjorn", "title": "HeroNames/FAYLA"'
+  'config/shop/hero-offers.json: bjorn: title: HeroNames/FAYLA is the name of the hero "Fayla", while the offer gives the hero "Bjorn"'
   'templates/level/spawn-point.json' '"hiddenView": "Thicket"' '"hiddenView": "Portal"'
   'templates/level/spawn-point.json: SpawnPointController.hiddenView: points at the same object as mainView'
   'templates/world-map/row.json' ', "templates/world-map/dot-group/6"]' ']'

@@ -244,6 +244,21 @@ void ShopService::Check() const {
   for (const auto& [offer, hero, category] : sales) {
     const HeroSelectionConfig* sold =
         FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
+    // A hero's card is titled with that hero's name: another hero's, copied from the neighbouring offer, shows two
+    // cards of one name. Where the offer's own name says the titled hero better, the hero given is the slip.
+    const LocalizedString& title = offer->Terms().title;
+    const auto isNamed = [&](const HeroSelectionConfig* config) {
+      return config && config->Title().Table() == title.Table() && config->Title().Key() == title.Key();
+    };
+    const auto named = std::ranges::find_if(heroSelection.AllAllHeroSelectionConfigs(), isNamed);
+    if (sold && !title.IsEmpty() && !isNamed(sold) && named != heroSelection.AllAllHeroSelectionConfigs().end() &&
+        HowWellNameSays(offer->Name(), hero->HeroSelectionId()) >= HowWellNameSays(offer->Name(), (*named)->UnitId())) {
+      Assets::RefuseValue(&title, "title",
+                          fmt::format("{}/{} is the name of the hero \"{}\", while the offer gives the hero \"{}\"; "
+                                      "its title is that hero's name, {}/{}",
+                                      title.Table(), title.Key(), (*named)->UnitId(), hero->HeroSelectionId(),
+                                      sold->Title().Table(), sold->Title().Key()));
+    }
     if (!sold || sold->NeedsUnlocking()) continue;
     // Where a hero that must be unlocked is sold by no offer, and the offer's name says it, the offer was given the
     // free one's id in place of its own.
