@@ -364,6 +364,8 @@ rows=(
   'templates/ui/toggle.json: Toggle.offObject: points at the same object as onObject'
   'config/shop/hero-offers.json' '"assetName": "Bjorn", "title": "HeroNames/BJORN"' '"assetName": "Bjorn", "title": "HeroNames/FAYLA"'
   'config/shop/hero-offers.json: bjorn: title: HeroNames/FAYLA is the name of the hero "Fayla", while the offer gives the hero "Bjorn"'
+  'config/shop/offers.json' '"title": "Shop/GOLD_CHEST"' '"title": "Shop/BLUE_CHEST"'
+  'config/shop/offers.json: gold-chest: title: Shop/BLUE_CHEST is the name of the chest "BlueChest", while the offer gives the chest "GoldChest"'
   'templates/level/spawn-point.json' '"hiddenView": "Thicket"' '"hiddenView": "Portal"'
   'templates/level/spawn-point.json: SpawnPointController.hiddenView: points at the same object as mainView'
   'templates/world-map/row.json' ', "templates/world-map/dot-group/6"]' ']'
