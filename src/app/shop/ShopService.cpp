@@ -3,6 +3,8 @@
 #include <set>
 
 #include "app/asset_board/AssetBoardService.h"
+#include "app/chests/ChestService.h"
+#include "app/gainables/Gainables.h"
 #include "app/heroes/HeroGainable.h"
 #include "app/heroes/HeroSelectionService.h"
 #include "app/ids/IdContainer.h"
@@ -224,6 +226,32 @@ const DirectPurchaseCategory* ShopService::AlsoListing(const ShopOfferInstructio
   return nullptr;
 }
 
+namespace {
+
+/// An offer that gives a thing with a name of its own, a hero or a chest, is titled with that name: another's, copied
+/// from the neighbouring offer, shows two cards of one name. Where the offer's own name says the titled one better,
+/// what it gives is the slip, which the rules of its id tell.
+void RefuseOthersName(const ShopOfferInstruction& offer, std::string_view what, const std::string& given,
+                      const LocalizedString& name,
+                      const std::vector<std::pair<std::string, const LocalizedString*>>& names) {
+  const LocalizedString& title = offer.Terms().title;
+  const auto isTitle = [&](const LocalizedString& other) {
+    return other.Table() == title.Table() && other.Key() == title.Key();
+  };
+  if (title.IsEmpty() || isTitle(name)) return;
+  const auto named = std::ranges::find_if(names, [&](const auto& entry) { return isTitle(*entry.second); });
+  if (named == names.end() || HowWellNameSays(offer.Name(), given) < HowWellNameSays(offer.Name(), named->first)) {
+    return;
+  }
+  Assets::RefuseValue(&title, "title",
+                      fmt::format("{}/{} is the name of the {} \"{}\", while the offer gives the {} \"{}\"; its title "
+                                  "is that {}'s name, {}/{}",
+                                  title.Table(), title.Key(), what, named->first, what, given, what, name.Table(),
+                                  name.Key()));
+}
+
+}  // namespace
+
 void ShopService::Check() const {
   // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
   const auto& heroSelection = Assets::Load<HeroSelectionService>(HeroSelectionServicePath);
@@ -244,6 +272,13 @@ void ShopService::Check() const {
   for (const auto& [offer, hero, category] : sales) {
     const HeroSelectionConfig* sold =
         FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
+    if (sold) {
+      std::vector<std::pair<std::string, const LocalizedString*>> names;
+      for (const HeroSelectionConfig* config : heroSelection.AllAllHeroSelectionConfigs()) {
+        if (config) names.emplace_back(config->UnitId(), &config->Title());
+      }
+      RefuseOthersName(*offer, "hero", hero->HeroSelectionId(), sold->Title(), names);
+    }
     if (!sold || sold->NeedsUnlocking()) continue;
     // Where a hero that must be unlocked is sold by no offer, and the offer's name says it, the offer was given the
     // free one's id in place of its own.
@@ -264,6 +299,25 @@ void ShopService::Check() const {
                         fmt::format("false, yet {} sells the hero \"{}\" in the shop's \"{}\"; a hero for sale "
                                     "needs unlocking, or it is free and its offer shows no price",
                                     Assets::OriginOf(*offer), hero->HeroSelectionId(), category));
+  }
+
+  std::vector<std::pair<std::string, const LocalizedString*>> chestNames;
+  for (const ChestService* chests : Assets::LoadAll<ChestService>("config/services/metagame")) {
+    for (const auto& chest : chests->ChestConfigs()) {
+      if (chest) chestNames.emplace_back(chest->Id(), &chest->LocalizedName());
+    }
+  }
+  for (const ShopCategoryAsset* category : shopCategories) {
+    const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(category);
+    if (!direct) continue;
+    for (const ShopOfferInstruction* offer : direct->Instructions()) {
+      for (const auto& gainable : offer ? offer->Terms().shopGainables : Gainables()) {
+        const auto* chest = dynamic_cast<const Chest*>(gainable.get());
+        const auto given = chest ? std::ranges::find(chestNames, chest->ChestId(), &decltype(chestNames)::value_type::first)
+                                 : chestNames.end();
+        if (given != chestNames.end()) RefuseOthersName(*offer, "chest", given->first, *given->second, chestNames);
+      }
+    }
   }
 
   // An offer listed in two categories is the slip of the one whose name says it less, or else the later, where that

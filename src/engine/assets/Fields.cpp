@@ -162,6 +162,24 @@ void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader
 }
 
 namespace {
+/// Of two fields of one object that point at one target, whether the earlier is the slip: the one that the object
+/// writes, where it writes only one; of two that it writes, the one whose name says the target less (`offObject`
+/// naming "On" beside `onObject`), and of equals, the later, as two fields of a scene object that name one part are
+/// told.
+bool BlamesEarlier(const Json& json, std::string_view earlier, std::string_view later) {
+  const auto written = [&](std::string_view name) {
+    const Json* given = json.Find(name);
+    return given && !given->IsNull() ? given : nullptr;
+  };
+  const Json* first = written(earlier);
+  const Json* second = written(later);
+  if (!first || !second) return first != nullptr;
+  if (!second->IsString()) return false;
+  const std::string_view path = second->AsString();
+  const std::string_view target = path.substr(path.find_last_of('/') + 1);
+  return HowWellNameSays(earlier, target) < HowWellNameSays(later, target);
+}
+
 /// A float field's number as it was written: 0.85, not the double nearest to the float.
 std::string Shown(double value) {
   const auto single = static_cast<float>(value);
@@ -436,28 +454,29 @@ void FieldList::CheckApart(const Json& json, Reader& reader) const {
     if (!second->isSameRole) continue;
     for (auto first = _fields.begin(); first != second; ++first) {
       if (first->codec != second->codec || !second->isSameRole(first->value, second->value)) continue;
-      // Told at the one of the two that the object writes, the second if it writes both.
-      const Json* given = json.Find(second->name);
-      const bool blamesSecond = given && !given->IsNull();
-      const Field& blamed = blamesSecond ? *second : *first;
+      const bool blamesFirst = BlamesEarlier(json, first->name, second->name);
+      const Field& blamed = blamesFirst ? *first : *second;
       if (const Json* value = json.Find(blamed.name)) reader.NoteFault(*value, reader.path.size());
       reader.path.emplace_back(blamed.name);
       throw ContentError(
           fmt::format("points at the same object as {}, which plays another role; each must point at "
                       "its own",
-                      blamesSecond ? first->name : second->name));
+                      blamesFirst ? second->name : first->name));
     }
   }
-  for (const Field& field : _fields) {
-    if (!field.isSameTarget) continue;
-    const auto apart =
-        std::ranges::find_if(field.apartFrom, [&](const void* from) { return field.isSameTarget(field.value, from); });
-    if (apart == field.apartFrom.end()) continue;
+  for (auto field = _fields.begin(); field != _fields.end(); ++field) {
+    if (!field->isSameTarget) continue;
+    const auto apart = std::ranges::find_if(field->apartFrom,
+                                            [&](const void* from) { return field->isSameTarget(field->value, from); });
+    if (apart == field->apartFrom.end()) continue;
     const auto other = std::ranges::find(_fields, *apart, &Field::value);
     const std::string_view otherName = other != _fields.end() ? other->name : std::string_view("another field");
-    const Json* given = json.Find(field.name);
-    const std::string_view blamed = given && !given->IsNull() ? field.name : otherName;
-    const std::string_view named = blamed == field.name ? otherName : field.name;
+    // The two are weighed in the order that the object lists them; one outside the list is the other's base's.
+    const bool otherIsEarlier = other != _fields.end() && other < field;
+    const bool blamesOther = otherIsEarlier ? BlamesEarlier(json, otherName, field->name)
+                                            : !BlamesEarlier(json, field->name, otherName);
+    const std::string_view blamed = blamesOther ? otherName : field->name;
+    const std::string_view named = blamesOther ? field->name : otherName;
     if (const Json* value = json.Find(blamed)) reader.NoteFault(*value, reader.path.size());
     reader.path.emplace_back(blamed);
     throw ContentError(fmt::format("points at the same object as {}; the two must point at different objects", named));
