@@ -62,10 +62,10 @@ std::string MonsterPath(const std::string& name, const std::string& said) {
     for (const auto& [unitPath, unit] : units) {
       if (unit->UnitId() != said && unit->UnitId() != name) continue;
       const bool isMonster = dynamic_cast<const BaseMonsterConfig*>(unit) != nullptr;
-      throw ContentError(fmt::format("\"{}\" is the unit id of {}, {}{}; {}", unit->UnitId(), unitPath,
-                                     Types::NamesApart(typeid(*unit), typeid(*unit)).first,
-                                     isMonster ? "" : ", which a wave does not send",
-                                     monsterHint(isMonster || monsters.empty() ? StepNameOf(unitPath) : monsters.front())));
+      throw ContentError(fmt::format(
+          "\"{}\" is the unit id of {}, {}{}; {}", unit->UnitId(), unitPath,
+          Types::NamesApart(typeid(*unit), typeid(*unit)).first, isMonster ? "" : ", which a wave does not send",
+          monsterHint(isMonster || monsters.empty() ? StepNameOf(unitPath) : monsters.front())));
     }
     const std::vector<std::string> nearest = Nearest(name, monsters);
     ContentError told(fmt::format("there is no monster \"{}\" below {}{}{}", name, UnitFolder,
@@ -82,8 +82,9 @@ std::string MonsterPath(const std::string& name, const std::string& said) {
   const std::vector<std::string> nearest = Nearest(name, monsters);
   throw ContentError(fmt::format("\"{}\" names {}, {}, which a wave does not send; {}", name, *path,
                                  Types::NamesApart(typeid(unit), typeid(unit)).first,
-                                 monsterHint(!nearest.empty() ? nearest.front()
-                                             : monsters.empty() ? name : monsters.front())));
+                                 monsterHint(!nearest.empty()   ? nearest.front()
+                                             : monsters.empty() ? name
+                                                                : monsters.front())));
 }
 
 [[noreturn]] void ThrowBadPhrase(const std::string& phrase) {

@@ -243,11 +243,11 @@ void RefuseOthersName(const ShopOfferInstruction& offer, std::string_view what, 
   if (named == names.end() || HowWellNameSays(offer.Name(), given) < HowWellNameSays(offer.Name(), named->first)) {
     return;
   }
-  Assets::RefuseValue(&title, "title",
-                      fmt::format("{}/{} is the name of the {} \"{}\", while the offer gives the {} \"{}\"; its title "
-                                  "is that {}'s name, {}/{}",
-                                  title.Table(), title.Key(), what, named->first, what, given, what, name.Table(),
-                                  name.Key()));
+  Assets::RefuseValue(
+      &title, "title",
+      fmt::format("{}/{} is the name of the {} \"{}\", while the offer gives the {} \"{}\"; its title "
+                  "is that {}'s name, {}/{}",
+                  title.Table(), title.Key(), what, named->first, what, given, what, name.Table(), name.Key()));
 }
 
 }  // namespace
@@ -313,8 +313,9 @@ void ShopService::Check() const {
     for (const ShopOfferInstruction* offer : direct->Instructions()) {
       for (const auto& gainable : offer ? offer->Terms().shopGainables : Gainables()) {
         const auto* chest = dynamic_cast<const Chest*>(gainable.get());
-        const auto given = chest ? std::ranges::find(chestNames, chest->ChestId(), &decltype(chestNames)::value_type::first)
-                                 : chestNames.end();
+        const auto given =
+            chest ? std::ranges::find(chestNames, chest->ChestId(), &decltype(chestNames)::value_type::first)
+                  : chestNames.end();
         if (given != chestNames.end()) RefuseOthersName(*offer, "chest", given->first, *given->second, chestNames);
       }
     }

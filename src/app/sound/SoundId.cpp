@@ -126,7 +126,8 @@ void NotePlaysOfTheCode() {
 /// Where a sound's field is written, or else where it would be.
 std::string PlaceOfSoundField(const SoundService& service, std::size_t index, const void* field, const char* name) {
   const JsonPlace* place = PlaceOfValue(field);
-  return place ? Documents::Describe(*place) : fmt::format("{}: soundList.{}.{}", Assets::OriginOf(service), index, name);
+  return place ? Documents::Describe(*place)
+               : fmt::format("{}: soundList.{}.{}", Assets::OriginOf(service), index, name);
 }
 
 /// A sound plays as the game plays it: a looping one that only plays that nothing stops would sound on through every

@@ -25,7 +25,8 @@ struct SoundKind {
 /// stay silent.
 using SoundId = IdOf<SoundKind>;
 
-/// A sound that the game plays until it stops it, as an interactable's interaction sound: the only effect that may loop.
+/// A sound that the game plays until it stops it, as an interactable's interaction sound: the only effect that may
+/// loop.
 struct StoppedSoundKind : SoundKind {
   static void Noted(const std::string& id, const std::string& place) { NotePlay(id, SoundPlay::UntilStopped, place); }
 };

@@ -726,8 +726,7 @@ std::vector<std::string> Assets::CheckAll() {
       const std::string more =
           fields.size() > shown.size() ? fmt::format("; and {} more", fields.size() - shown.size()) : "";
       const std::string asked = isAsked ? "the game asks for it, and " : "";
-      const std::string counted =
-          fields.size() == 1 ? "1 field names" : fmt::format("{} fields name", fields.size());
+      const std::string counted = fields.size() == 1 ? "1 field names" : fmt::format("{} fields name", fields.size());
       if (file.ends_with(".json")) {
         faults.push_back(fmt::format("there is no file {}{}; {}{} assets in it: {}{}", file, renamed, asked, counted,
                                      fmt::join(shown, "; "), more));

@@ -1289,8 +1289,9 @@ void Documents::CheckOwnClass(const Json& authored, const std::string& className
   }
   if (fitting.empty()) return;
   std::ranges::sort(fitting);
-  ThrowAt(*type, fmt::format("the class {} has no field {}; {} {} every field written here", className,
-                             fmt::join(unknown, ", "), fmt::join(fitting, " and "), fitting.size() == 1 ? "has" : "have"));
+  ThrowAt(*type,
+          fmt::format("the class {} has no field {}; {} {} every field written here", className,
+                      fmt::join(unknown, ", "), fmt::join(fitting, " and "), fitting.size() == 1 ? "has" : "have"));
 }
 
 namespace {

@@ -473,8 +473,8 @@ void FieldList::CheckApart(const Json& json, Reader& reader) const {
     const std::string_view otherName = other != _fields.end() ? other->name : std::string_view("another field");
     // The two are weighed in the order that the object lists them; one outside the list is the other's base's.
     const bool otherIsEarlier = other != _fields.end() && other < field;
-    const bool blamesOther = otherIsEarlier ? BlamesEarlier(json, otherName, field->name)
-                                            : !BlamesEarlier(json, field->name, otherName);
+    const bool blamesOther =
+        otherIsEarlier ? BlamesEarlier(json, otherName, field->name) : !BlamesEarlier(json, field->name, otherName);
     const std::string_view blamed = blamesOther ? otherName : field->name;
     const std::string_view named = blamesOther ? field->name : otherName;
     if (const Json* value = json.Find(blamed)) reader.NoteFault(*value, reader.path.size());

@@ -233,9 +233,9 @@ void ApplyVariant(Svg& svg, const std::string& art, const std::string& name) {
     // The plain picture is named without the "@"; one left bare lost the variant's name.
     std::vector<std::string> names;
     for (const auto& [variantName, variant] : variants) names.push_back(variantName);
-    throw ContentError(fmt::format("no variant is named after the \"@\"; {}", names.empty()
-                                       ? fmt::format("{} has no variants: name it without the \"@\"", art)
-                                       : fmt::format("the variants there are: {}", fmt::join(names, ", "))));
+    throw ContentError(fmt::format("no variant is named after the \"@\"; {}",
+                                   names.empty() ? fmt::format("{} has no variants: name it without the \"@\"", art)
+                                                 : fmt::format("the variants there are: {}", fmt::join(names, ", "))));
   }
   std::vector<std::pair<std::string, const Variant*>> chain;
   // A fault past the name that the user gave is the variants file's.

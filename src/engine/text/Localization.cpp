@@ -360,9 +360,10 @@ void CheckNoConversions(const std::string& text) {
     at = std::min(text.find_first_not_of("hlz", at), text.size());
     if (at >= text.size() || std::string_view("diufFeEgGxXosc").find(text[at]) == std::string_view::npos) continue;
     if (at + 1 < text.size() && isLetter(text[at + 1])) continue;
-    throw ContentError(fmt::format("\"{}\" is a conversion that the game never fills and shows as written; a text "
-                                   "shows its values at {{0}}, {{1}}, ...",
-                                   text.substr(start, at + 1 - start)));
+    throw ContentError(
+        fmt::format("\"{}\" is a conversion that the game never fills and shows as written; a text "
+                    "shows its values at {{0}}, {{1}}, ...",
+                    text.substr(start, at + 1 - start)));
   }
 }
 
