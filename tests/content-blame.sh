@@ -922,6 +922,10 @@ rows=(
   'templates/windows/_screen.json: Content.margin: [0,1440,0,2100]: the margins leave Content a height of -1620'
   'config/services/ingame/unit.json' '"./wave", "./camera"' '"./wave", "config/services/metagame/camera"'
   'config/services/ingame/unit.json: dependencies: config/services/metagame/camera is an IMetaGameService, which does not run while this IInGameService does'
+  'config/services/app/discovered-item.json' '"dependencies": ["config/services/app/item"]' '"dependencies": ["config/items/types"]'
+  'config/services/app/discovered-item.json: dependencies.0: the file config/items/types.json holds ItemTypeConfigs, where the field takes a BaseService; config/services/app/item is one, and may be meant$'
+  'config/wave-rewards/allies.json' '"petConfig": "config/units/pets/wolf"' '"petConfig": "config/items/wolf-pet"'
+  'config/wave-rewards/allies.json: wolf-friend: aspectContainer.levelAspects.0.petConfig: the file config/items/wolf-pet.json holds RarityItemConfigs, where the field takes a BasePetConfig; config/units/pets/wolf is one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
