@@ -926,6 +926,10 @@ rows=(
   'config/services/app/discovered-item.json: dependencies.0: the file config/items/types.json holds ItemTypeConfigs, where the field takes a BaseService; config/services/app/item is one, and may be meant$'
   'config/wave-rewards/allies.json' '"petConfig": "config/units/pets/wolf"' '"petConfig": "config/items/wolf-pet"'
   'config/wave-rewards/allies.json: wolf-friend: aspectContainer.levelAspects.0.petConfig: the file config/items/wolf-pet.json holds RarityItemConfigs, where the field takes a BasePetConfig; config/units/pets/wolf is one'
+  'levels/main/12.json' '{ "countdown": 14, "wood": 90, "1": "1 goat-giant-warlord"' '{ "countdown": 14, "4": 90, "1": "1 goat-giant-warlord"'
+  'levels/main/12.json: waves.3.4: expected a lane: a text, such as "6 goblin every 1.2", or an object'
+  'levels/events/01.json' '"1": "6 goblin every 1.2", "4": "6 goblin every 1.2" },' '"1": ["6 goblin every 1.2"], "4": "6 goblin every 1.2" },'
+  'levels/events/01.json: waves.0.1: expected a lane: a text, such as "6 goblin every 1.2", or an object'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
