@@ -930,6 +930,8 @@ rows=(
   'levels/main/12.json: waves.3.4: expected a lane: a text, such as "6 goblin every 1.2", or an object'
   'levels/events/01.json' '"1": "6 goblin every 1.2", "4": "6 goblin every 1.2" },' '"1": ["6 goblin every 1.2"], "4": "6 goblin every 1.2" },'
   'levels/events/01.json: waves.0.1: expected a lane: a text, such as "6 goblin every 1.2", or an object'
+  'text/en/Currency/wood.json' '' 'text/en/Currencies/wood.json'
+  'text/en/Currencies/wood.json: holds "WOOD", which the game shows from the table Currency; that table has no file left, so this one was likely moved here from text/en/Currency/'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
