@@ -438,7 +438,7 @@ rows=(
   'templates/shop/special-offer-panel.json' '"priceControllers": ["Pay", "Bargain"]' '"priceControllers": ["Pay", "Prices/Pay"]'
   'templates/shop/special-offer-panel.json: OfferController.priceControllers.1: Prices/Pay names the object that templates/shop/special-offer-panel.json: OfferController.priceControllers.0 names'
   'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Enemy"]' '"allObjects": ["Dot 1"]'
-  'templates/world-map/dot-group.json: 1: LevelDotGroup: allObjects leaves out "Enemy"'
+  'templates/world-map/dot-group.json: 1: LevelDotGroup.allObjects: leaves out "Enemy"'
   'config/tutorials/level/first-steps.json' '"levelConfigToUse": "levels/tutorial/01"' '"levelConfigToUse": "levels/main/01"'
   'config/tutorials/level/first-steps.json: startConditions.0.levelConfigToUse: levels/main/01 places no character config/tutorials/cast/guide-npc'
   'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero",' '"tag": "HitBox",'
@@ -932,6 +932,8 @@ rows=(
   'levels/events/01.json: waves.0.1: expected a lane: a text, such as "6 goblin every 1.2", or an object'
   'text/en/Currency/wood.json' '' 'text/en/Currencies/wood.json'
   'text/en/Currencies/wood.json: holds "WOOD", which the game shows from the table Currency; that table has no file left, so this one was likely moved here from text/en/Currency/'
+  'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Dot 2", "Dot 3", "Enemy"]' '"allObjects": ["Dot 1", "Dot 2", "Enemy"]'
+  'templates/world-map/dot-group.json: 3: LevelDotGroup.allObjects: leaves out "Dot 3"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
