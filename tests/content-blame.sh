@@ -444,7 +444,7 @@ rows=(
   'templates/shop/special-offer-panel.json' '"priceControllers": ["Pay", "Bargain"]' '"priceControllers": ["Pay", "Prices/Pay"]'
   'templates/shop/special-offer-panel.json: OfferController.priceControllers.1: Prices/Pay names the object that templates/shop/special-offer-panel.json: OfferController.priceControllers.0 names'
   'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Enemy"]' '"allObjects": ["Dot 1"]'
-  'templates/world-map/dot-group.json: 1: LevelDotGroup: allObjects leaves out "Enemy"'
+  'templates/world-map/dot-group.json: 1: LevelDotGroup.allObjects: leaves out "Enemy"'
   'config/tutorials/level/first-steps.json' '"levelConfigToUse": "levels/tutorial/01"' '"levelConfigToUse": "levels/main/01"'
   'config/tutorials/level/first-steps.json: startConditions.0.levelConfigToUse: levels/main/01 places no character config/tutorials/cast/guide-npc'
   'templates/units/_unit.json' '"tag": "HitBox", "layer": "Hero",' '"tag": "HitBox",'
@@ -961,6 +961,18 @@ rows=(
   'text/en/Level/windows.json: OFFER_WOOD: "%d" is a conversion that the game never fills'
   'text/en/Items/items.json' '"+3% critical chance"' '"+%.1f% critical chance"'
   'text/en/Items/items.json: BOW_COMMON: "%.1f" is a conversion that the game never fills'
+  'config/services/app/discovered-item.json' '"dependencies": ["config/services/app/item"]' '"dependencies": ["config/items/types"]'
+  'config/services/app/discovered-item.json: dependencies.0: the file config/items/types.json holds ItemTypeConfigs, where the field takes a BaseService; config/services/app/item is one, and may be meant$'
+  'config/wave-rewards/allies.json' '"petConfig": "config/units/pets/wolf"' '"petConfig": "config/items/wolf-pet"'
+  'config/wave-rewards/allies.json: wolf-friend: aspectContainer.levelAspects.0.petConfig: the file config/items/wolf-pet.json holds RarityItemConfigs, where the field takes a BasePetConfig; config/units/pets/wolf is one'
+  'levels/main/12.json' '{ "countdown": 14, "wood": 90, "1": "1 goat-giant-warlord"' '{ "countdown": 14, "4": 90, "1": "1 goat-giant-warlord"'
+  'levels/main/12.json: waves.3.4: expected a lane: a text, such as "6 goblin every 1.2", or an object'
+  'levels/events/01.json' '"1": "6 goblin every 1.2", "4": "6 goblin every 1.2" },' '"1": ["6 goblin every 1.2"], "4": "6 goblin every 1.2" },'
+  'levels/events/01.json: waves.0.1: expected a lane: a text, such as "6 goblin every 1.2", or an object'
+  'text/en/Currency/wood.json' '' 'text/en/Currencies/wood.json'
+  'text/en/Currencies/wood.json: holds "WOOD", which the game shows from the table Currency; that table has no file left, so this one was likely moved here from text/en/Currency/'
+  'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Dot 2", "Dot 3", "Enemy"]' '"allObjects": ["Dot 1", "Dot 2", "Enemy"]'
+  'templates/world-map/dot-group.json: 3: LevelDotGroup.allObjects: leaves out "Dot 3"'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -772,10 +772,61 @@ void Assets::CheckAtBoot() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+namespace {
+
+/// A reference to a bundle none of whose entries is of the kind that the field takes names the wrong file, not one
+/// entry left out: told as the kinds that it holds, and the asset of the field's kind below the same top folder whose
+/// name is a word of the path ("config/items/wolf-pet" for config/units/pets/wolf), where there is one.
+void ThrowIfBundleOfAnotherKind(const std::string& path, const std::type_info& expected, bool (*fits)(const Object&)) {
+  std::set<std::string> held;
+  for (const std::string& entry : Documents::BundleEntries(path)) {
+    try {
+      const Object& object = Assets::LoadAny(entry);
+      if (fits(object)) return;
+      held.insert(Types::ContentName(typeid(object)) + "s");
+    } catch (const ContentError&) {
+    }
+  }
+  if (held.empty()) return;
+  std::set<std::string> words;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find_first_of("/-_", start), path.size());
+    const std::string word = path.substr(start, end - start);
+    words.insert(word);
+    if (word.size() > 1 && word.ends_with('s')) words.insert(word.substr(0, word.size() - 1));
+    start = end + 1;
+  }
+  const auto& reading = GetDatabase().reading;
+  std::vector<std::string> meant;
+  for (const std::string& asset : Assets::List(path.substr(0, path.find('/')))) {
+    if (!words.contains(asset.substr(asset.rfind('/') + 1)) || asset.starts_with(path + '/') ||
+        std::ranges::find(reading, asset) != reading.end()) {
+      continue;
+    }
+    try {
+      if (fits(Assets::LoadAny(asset))) meant.push_back(asset);
+    } catch (const ContentError&) {
+    }
+  }
+  const std::string aExpected = Types::NamesApart(expected, expected).first;
+  throw ContentError(fmt::format("the file {}.json holds {}, where the field takes {}{}", path, fmt::join(held, " and "),
+                                 aExpected,
+                                 meant.size() == 1 ? fmt::format("; {} is one, and may be meant", meant.front()) : ""));
+}
+
+}  // namespace
+
 Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback,
                                    bool (*fits)(const Object&)) {
   if (json.IsNull()) return nullptr;
-  if (json.IsString()) return &Assets::LoadAny(json.AsString());
+  if (json.IsString()) {
+    try {
+      return &Assets::LoadAny(json.AsString());
+    } catch (const ContentError&) {
+      if (fits) ThrowIfBundleOfAnotherKind(json.AsString(), fallback, fits);
+      throw;
+    }
+  }
   const Documents::Nesting nesting(json);
   return &ReadAsset(InlinePath(reader), json, reader, fallback, fits);
 }

@@ -976,14 +976,28 @@ std::size_t BundlesGiving(std::string_view folder, const Json& bundle, const std
 
 }  // namespace
 
+std::vector<std::string> Documents::BundleEntries(const std::string& path) {
+  std::vector<std::string> names;
+  const Json* json = nullptr;
+  try {
+    ThrowIfClimbs(path);
+    json = FindParsed(path);
+  } catch (const ContentError&) {
+    return names;
+  }
+  const Json* held = json ? json->Find("assets") : nullptr;
+  if (held && held->IsObject()) {
+    for (const auto& [name, entry] : held->AsObject()) names.push_back(path + '/' + name);
+  }
+  return names;
+}
+
 Documents::Document Documents::Find(const std::string& path) {
   ThrowIfClimbs(path);
   const Json* json = FindParsed(path);
   if (json && !json->Find("assets")) return {json, path + ".json"};
   // A bundle is no asset itself, but the file of those it holds, of which one was meant.
-  if (const Json* held = json ? json->Find("assets") : nullptr; held && held->IsObject() && !held->AsObject().empty()) {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : held->AsObject()) names.push_back(path + '/' + name);
+  if (std::vector<std::string> names = json ? BundleEntries(path) : std::vector<std::string>(); !names.empty()) {
     constexpr std::size_t Shown = 4;
     const std::size_t more = names.size() > Shown ? names.size() - Shown : 0;
     names.resize(names.size() - more);

@@ -59,6 +59,10 @@ const Replaced* ReplacedList(const JsonPlace& place);
 /// The document at a path as it was written, but with "./name" references made absolute.
 Document Find(const std::string& path);
 
+/// The paths of the entries of the bundle that the path's file is; none where it is no bundle, or no file that can be
+/// read.
+std::vector<std::string> BundleEntries(const std::string& path);
+
 /// Every string written in the content's documents (those below config, templates, scenes and levels, bases too) that
 /// begins with `prefix`, once for each place that wrote it: what content names of assets that no document gives, such
 /// as the variants of a picture. A file that cannot be parsed is left out, as loading it tells.

@@ -571,8 +571,22 @@ std::string MissingEntryOfTheCode(const std::string& table, const std::string& k
     return fmt::format("{}: the table {} has no entry \"{}\", which the game shows; this file holds its neighbour {}",
                        nearestFile, table, key, nearest);
   }
-  return fmt::format("the table {} has no entry \"{}\", which the game shows, in any of its files: {}", table, key,
-                     files.empty() ? tableFile : fmt::format("{}", fmt::join(files, ", ")));
+  if (files.empty()) {
+    // The table has no file left: the one file of another table that holds the entry is likely the table's, moved.
+    std::vector<std::string> holders;
+    for (const std::string& path : Assets::ListFiles(fmt::format("text/{}", BaseLanguage))) {
+      ReadMembers(path, [&](const std::string& entry, const Json&) {
+        if (entry == key) holders.push_back(path);
+      });
+    }
+    if (holders.size() == 1) {
+      return fmt::format("{}: holds \"{}\", which the game shows from the table {}; that table has no file left, so "
+                         "this one was likely moved here from {}/, where it belongs",
+                         holders.front(), key, table, tableFile);
+    }
+  }
+  return fmt::format("{}: the table {} has no entry \"{}\", which the game shows, in any of its files{}", tableFile,
+                     table, key, files.empty() ? ", as it has none" : fmt::format(": {}", fmt::join(files, ", ")));
 }
 
 /// Whether a field's key is the entry's with a blank at an end, or in another case, where the entry is written as the

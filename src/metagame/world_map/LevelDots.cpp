@@ -103,8 +103,10 @@ void LevelDotGroup::OnAssembled() {
   for (const Transform* child : GetTransform().Children()) {
     if (child == allPaths.Get() || std::ranges::count(allObjects, &child->GetGameObject(), &Ref<GameObject>::Get))
       continue;
-    throw ContentError(
-        fmt::format("allObjects leaves out \"{}\", which a row on the left would then not mirror", child->Name()));
+    // The group whose list it is, and not the base whose component it extends, left the child out.
+    Assets::RefuseValue(
+        &allObjects, "allObjects",
+        fmt::format("leaves out \"{}\", which a row on the left would then not mirror", child->Name()));
   }
 }
 
