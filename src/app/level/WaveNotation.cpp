@@ -179,9 +179,10 @@ Json SpellOutGroup(const std::string& line) {
 /// A lane is a line, or its fields with the line as "monsters".
 Json SpellOutLane(const std::string& digit, const Json& authored) {
   if (!authored.IsString() && !authored.IsObject()) {
-    throw ContentError(fmt::format("expected a lane: a text, such as \"6 goblin every 1.2\", or an object with the "
-                                   "text as \"monsters\"; found {}",
-                                   authored.Dump()));
+    throw ContentError(
+        fmt::format("expected a lane: a text, such as \"6 goblin every 1.2\", or an object with the "
+                    "text as \"monsters\"; found {}",
+                    authored.Dump()));
   }
   Json lane = authored.IsString() ? Json(Json::Members{{"monsters", authored}}) : authored;
   if (const Json* line = lane.Find("monsters")) {

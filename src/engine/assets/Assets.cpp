@@ -809,8 +809,8 @@ void ThrowIfBundleOfAnotherKind(const std::string& path, const std::type_info& e
     }
   }
   const std::string aExpected = Types::NamesApart(expected, expected).first;
-  throw ContentError(fmt::format("the file {}.json holds {}, where the field takes {}{}", path, fmt::join(held, " and "),
-                                 aExpected,
+  throw ContentError(fmt::format("the file {}.json holds {}, where the field takes {}{}", path,
+                                 fmt::join(held, " and "), aExpected,
                                  meant.size() == 1 ? fmt::format("; {} is one, and may be meant", meant.front()) : ""));
 }
 

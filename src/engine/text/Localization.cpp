@@ -580,9 +580,10 @@ std::string MissingEntryOfTheCode(const std::string& table, const std::string& k
       });
     }
     if (holders.size() == 1) {
-      return fmt::format("{}: holds \"{}\", which the game shows from the table {}; that table has no file left, so "
-                         "this one was likely moved here from {}/, where it belongs",
-                         holders.front(), key, table, tableFile);
+      return fmt::format(
+          "{}: holds \"{}\", which the game shows from the table {}; that table has no file left, so "
+          "this one was likely moved here from {}/, where it belongs",
+          holders.front(), key, table, tableFile);
     }
   }
   return fmt::format("{}: the table {} has no entry \"{}\", which the game shows, in any of its files{}", tableFile,

@@ -104,9 +104,8 @@ void LevelDotGroup::OnAssembled() {
     if (child == allPaths.Get() || std::ranges::count(allObjects, &child->GetGameObject(), &Ref<GameObject>::Get))
       continue;
     // The group whose list it is, and not the base whose component it extends, left the child out.
-    Assets::RefuseValue(
-        &allObjects, "allObjects",
-        fmt::format("leaves out \"{}\", which a row on the left would then not mirror", child->Name()));
+    Assets::RefuseValue(&allObjects, "allObjects",
+                        fmt::format("leaves out \"{}\", which a row on the left would then not mirror", child->Name()));
   }
 }
 
