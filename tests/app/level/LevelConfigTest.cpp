@@ -58,7 +58,7 @@ TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"countdown": 5}, {"1": "0 goblin"})", R"(waves.1.1: "0 goblin" sends 0 monsters; a count is 1 or more)"},
       {R"({"2": "3 goblin, 2 gobln"})",
-       R"(waves.0.2: there is no unit "gobln" below config/units; the nearest are: goblin)"},
+       R"(waves.0.2: there is no monster "gobln" below config/units; the nearest are: goblin)"},
       {R"({"1": "12x goblin every 2"})", R"(waves.0.1: "12x goblin every 2": the count "12x" is no whole number)"},
       {"", "map.rows.1, column 2: the legend has no '?'"},
   };
