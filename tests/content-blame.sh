@@ -922,6 +922,10 @@ rows=(
   'templates/windows/_screen.json: Content.margin: [0,1440,0,2100]: the margins leave Content a height of -1620'
   'config/services/ingame/unit.json' '"./wave", "./camera"' '"./wave", "config/services/metagame/camera"'
   'config/services/ingame/unit.json: dependencies: config/services/metagame/camera is an IMetaGameService, which does not run while this IInGameService does'
+  'config/objectives/login-chests.json' '{ "type": "Currency", "walletId": "Diamonds", "amount": 40 }' '{ "type": "Currency", "amount": 40 }'
+  'config/objectives/login-chests.json: objectives.0.chain.0.rewards.0.walletId: required, but missing$'
+  'config/shop/offers.json' '{ "type": "Chest", "chestId": "GoldChest" }' '{ "type": "Chest" }'
+  'config/shop/offers.json: gold-chest: shopGainables.0.chestId: required, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
