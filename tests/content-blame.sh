@@ -926,6 +926,8 @@ rows=(
   'config/objectives/login-chests.json: objectives.0.chain.0.rewards.0.walletId: required, but missing$'
   'config/shop/offers.json' '{ "type": "Chest", "chestId": "GoldChest" }' '{ "type": "Chest" }'
   'config/shop/offers.json: gold-chest: shopGainables.0.chestId: required, but missing$'
+  'config/sdk/iap-config.json' '"starter_pack": "1.99"' '"starter_pack": "1,99"'
+  'config/sdk/iap-config.json: store.prices.starter_pack: "1,99" is no price as the store writes one'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
