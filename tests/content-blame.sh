@@ -928,6 +928,10 @@ rows=(
   'config/shop/offers.json: gold-chest: shopGainables.0.chestId: required, but missing$'
   'config/sdk/iap-config.json' '"starter_pack": "1.99"' '"starter_pack": "1,99"'
   'config/sdk/iap-config.json: store.prices.starter_pack: "1,99" is no price as the store writes one'
+  'config/items/hornet-pet.json' '"patches": [{ "type": "AttackConfigPatch", "critChancePercentToAdd": 0.005 }]' '"patches": []'
+  'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
+  'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
+  'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
