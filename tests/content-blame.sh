@@ -973,6 +973,16 @@ rows=(
   'text/en/Currencies/wood.json: holds "WOOD", which the game shows from the table Currency; that table has no file left, so this one was likely moved here from text/en/Currency/'
   'templates/world-map/dot-group.json' '"allObjects": ["Dot 1", "Dot 2", "Dot 3", "Enemy"]' '"allObjects": ["Dot 1", "Dot 2", "Enemy"]'
   'templates/world-map/dot-group.json: 3: LevelDotGroup.allObjects: leaves out "Dot 3"'
+  'config/objectives/login-chests.json' '{ "type": "Currency", "walletId": "Diamonds", "amount": 40 }' '{ "type": "Currency", "amount": 40 }'
+  'config/objectives/login-chests.json: objectives.0.chain.0.rewards.0.walletId: required, but missing$'
+  'config/shop/offers.json' '{ "type": "Chest", "chestId": "GoldChest" }' '{ "type": "Chest" }'
+  'config/shop/offers.json: gold-chest: shopGainables.0.chestId: required, but missing$'
+  'config/sdk/iap-config.json' '"starter_pack": "1.99"' '"starter_pack": "1,99"'
+  'config/sdk/iap-config.json: store.prices.starter_pack: "1,99" is no price as the store writes one'
+  'config/items/hornet-pet.json' '"patches": [{ "type": "AttackConfigPatch", "critChancePercentToAdd": 0.005 }]' '"patches": []'
+  'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
+  'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
+  'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

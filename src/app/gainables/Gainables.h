@@ -37,7 +37,7 @@ class Item final : public CountedGainable {
   ItemTypeName itemTypeId;
   int rarity = 0;
 
-  FIELDS_WITH(CountedGainable, itemTypeId, Within(rarity, 0, HighestRarity))
+  FIELDS_WITH(CountedGainable, Required(itemTypeId), Within(rarity, 0, HighestRarity))
 };
 
 /// An amount of one currency.
@@ -54,7 +54,7 @@ class Currency final : public CountedGainable {
  private:
   CurrencyName walletId;
 
-  FIELDS_WITH(CountedGainable, walletId)
+  FIELDS_WITH(CountedGainable, Required(walletId))
 };
 
 /// One of the unlocked upgrade currencies, drawn when it is granted. Nothing is granted while none is unlocked.
@@ -98,7 +98,7 @@ class Chest final : public CountedGainable {
  private:
   ChestName chestId;
 
-  FIELDS_WITH(CountedGainable, chestId)
+  FIELDS_WITH(CountedGainable, Required(chestId))
 };
 
 /// Objective points, daily or weekly.
@@ -114,7 +114,7 @@ class ObjectivePoints final : public CountedGainable {
  private:
   GivenObjectivePointsId idName;
 
-  FIELDS_WITH(CountedGainable, idName)
+  FIELDS_WITH(CountedGainable, Required(idName))
 };
 
 }  // namespace app

@@ -20,7 +20,7 @@ class HeroGainable final : public IGainable {
  private:
   HeroName heroSelectionId;
 
-  FIELDS(heroSelectionId)
+  FIELDS(Required(heroSelectionId))
 };
 
 }  // namespace app

@@ -185,6 +185,23 @@ void ItemTypeConfig::Check() const {
   }
 }
 
+void RarityItemConfig::Check() const {
+  // The element bonus is what the item adds for each worn item of its element, as the details promise: a number
+  // below 0 in it takes that away instead.
+  for (const std::shared_ptr<IConfigPatch>& patch : elementalEffectPatch.patches) {
+    const FieldList fields = Types::Of(*patch).fields(*patch);
+    for (const std::string& name : fields.Names()) {
+      const std::optional<FieldList::Found> found = fields.Find(name);
+      const std::optional<Json> number = found ? found->AsJson() : std::nullopt;
+      if (!number || !number->IsNumber() || number->AsDouble() >= 0) continue;
+      Assets::RefuseValue(found->value, "elementalEffectPatch.patches." + name,
+                          fmt::format("{} takes away, where an element bonus adds for each item of its element worn; "
+                                      "it must be 0 or more",
+                                      number->Dump()));
+    }
+  }
+}
+
 bool RarityItemConfig::NamesNoRarity() const {
   const std::vector<std::string> known = RarityKind::Known();
   return !rarityId.empty() && !known.empty() && !Contains(known, rarityId);

@@ -176,6 +176,8 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   std::vector<const BaseStatPanelConfig*> StatPanelConfigs() const override;
 
  private:
+  void Check() const override;
+
   ItemTypeName itemTypeId;
   ItemClassName itemClassId;
   RarityName rarityId;
@@ -191,8 +193,8 @@ class RarityItemConfig final : public Asset, public IUpgradable {
   mutable const app::ItemTypeConfig* _itemTypeConfig = nullptr;
 
   FIELDS(Required(itemTypeId), itemClassId, rarityId, description, basePatchUnitCategoryId, basePatch,
-         addPatchUnitCategoryId, additiveEffectPatch, elementalEffectPatchUnitCategoryId, elementalEffectPatch,
-         overrideIcon)
+         addPatchUnitCategoryId, additiveEffectPatch, elementalEffectPatchUnitCategoryId,
+         Required(elementalEffectPatch), overrideIcon)
 };
 
 /// An item at a level, as a game mode forces it on the hero in place of the player's equipment. The level runs from 1

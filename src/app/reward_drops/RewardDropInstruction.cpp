@@ -52,7 +52,7 @@ class FixedCurrencyRewardDropInstruction final : public CurrencyRewardDropInstru
 
   CurrencyName id;
 
-  FIELDS_WITH(CurrencyRewardDropInstruction, id)
+  FIELDS_WITH(CurrencyRewardDropInstruction, Required(id))
 };
 
 /// A currency that the drop rules choose.
@@ -79,7 +79,7 @@ class FixedItemRewardDropInstruction final : public ItemRewardDropInstruction {
   int rarityValue = 0;
   ItemTypeName id;
 
-  FIELDS_WITH(ItemRewardDropInstruction, Within(rarityValue, 0, HighestRarity), id)
+  FIELDS_WITH(ItemRewardDropInstruction, Within(rarityValue, 0, HighestRarity), Required(id))
 };
 
 /// An item that the drop rules choose.

@@ -2,7 +2,6 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <cmath>
-#include <sstream>
 
 #include "app/shop/ShopExtensions.h"
 #include "app/shop/ShopService.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "sdk/ads/AdsService.h"
+#include "sdk/iap/IStoreController.h"
 #include "sdk/iap/IapService.h"
 
 namespace app {
@@ -110,11 +110,9 @@ std::optional<PriceLabelArguments> PriceExtensions::PriceLabel(const IPrice& pri
 }
 
 std::string PriceExtensions::MultiplyStorePrice(const std::string& price, float multiplier) {
-  std::istringstream text(price);
-  text.imbue(std::locale::classic());
-  float value = 0.f;
-  if (!(text >> value) || !text.eof()) return price;
-  return fmt::format("{:.2f}", std::nearbyint(value * multiplier) - 0.01);
+  const std::optional<float> value = StorePrice::ValueOf(price);
+  if (!value) return price;
+  return fmt::format("{:.2f}", std::nearbyint(*value * multiplier) - 0.01);
 }
 
 std::string PriceExtensions::ButtonKey(const IPrice& price) {

@@ -23,7 +23,7 @@ struct CurrencyMultiplier {
   CurrencyName walletId;
   float multiplierToAdd = 0.f;
 
-  FIELDS(walletId, Within(multiplierToAdd, app::MinShare, app::MaxShare))
+  FIELDS(Required(walletId), Within(multiplierToAdd, app::MinShare, app::MaxShare))
 };
 
 /// Decides all that a level pays when it starts, from one seed that the unfinished-level save keeps, and grants the

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
+
 #include "sdk/iap/Events.h"
 
 namespace sdk {
@@ -19,6 +22,20 @@ struct ProductDefinition {
 struct CurrencyCode : std::string {
   using std::string::string;
   CurrencyCode(std::string code) : std::string(std::move(code)) {}
+};
+
+/// A price as the store writes it and the shop reads it: a decimal number with a point, "4.99", in the store's scale.
+struct StorePrice : std::string {
+  using std::string::string;
+  StorePrice(std::string price) : std::string(std::move(price)) {}
+
+  /// The number that a price says, or nothing for a text that is none, as "1,99".
+  static std::optional<float> ValueOf(std::string_view price) {
+    float value = 0.f;
+    const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), value);
+    if (error != std::errc() || end != price.data() + price.size()) return std::nullopt;
+    return value;
+  }
 };
 
 /// A product as the store sells it.
@@ -66,6 +83,19 @@ class IStoreController : public Object {
 };
 
 }  // namespace sdk
+
+template <>
+struct engine::Codec<sdk::StorePrice> {
+  static void Read(sdk::StorePrice& value, const Json& json, Reader&) {
+    value = json.AsString();
+    if (!sdk::StorePrice::ValueOf(value)) {
+      throw ContentError(fmt::format(
+          R"("{}" is no price as the store writes one: a number with a point for its decimals, such as "1.99")",
+          value.substr(0, 40)));
+    }
+  }
+  static Json Write(const sdk::StorePrice& value) { return static_cast<const std::string&>(value); }
+};
 
 template <>
 struct engine::Codec<sdk::CurrencyCode> {

@@ -28,7 +28,7 @@ class LocalStore final : public IStoreController {
   const GameObject* SheetObject() const;
 
   /// By product id. A product without a price is not on sale.
-  std::map<std::string, std::string> prices;
+  std::map<std::string, StorePrice> prices;
   Answer answer = Answer::Ask;
   Outage outage = Outage::None;
 

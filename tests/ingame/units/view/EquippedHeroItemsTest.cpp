@@ -19,7 +19,8 @@ TEST(EquippedHeroItems, LeavesOffAnItemWhoseTypeIsNotThere) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 
   const auto& stray =
-      test::MakeAsset<RarityItemConfig>(R"({"extends": "config/items/bases/_bow-rare", "itemTypeId": "Storm_Bow"})");
+      test::MakeAsset<RarityItemConfig>(R"({"extends": "config/items/bases/_bow-rare", "itemTypeId": "Storm_Bow",
+          "elementalEffectPatch": {"patches": [{"type": "AttackConfigPatch", "damagePercentageToAdd": 0.01}]}})");
   model.VisuallyEquipItem(stray, false);
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("has no item type \"Storm_Bow\"")));
 }
