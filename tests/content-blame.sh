@@ -604,6 +604,8 @@ rows=(
   'templates/windows/item-recycle.json: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/windows/_popup gives: item-recycle is the window Settings'
   'templates/sdk/purchase-sheet.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/canvas"'
   'templates/sdk/purchase-sheet.json: extends: templates/sdk/canvas is of another kind than the templates beside this one'
+  'templates/sdk/no-internet-window.json' '"extends": "templates/sdk/_dialog"' '"extends": "templates/sdk/_button"'
+  'templates/sdk/no-internet-window.json: extends: templates/sdk/_button is of another kind than the templates beside this one, whose kind templates/sdk/_dialog gives'
   'templates/units/parts/hero-model.json' '"extends": "templates/units/parts/model"' '"extends": "templates/units/parts/stack-indicator"'
   'templates/units/parts/hero-model.json: extends: templates/units/parts/stack-indicator is of another kind than the templates beside this one, whose kind templates/units/parts/model gives'
   'templates/buildings/road-blocker.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/town-house"'
