@@ -1664,8 +1664,26 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     for (const auto& [name, entry] : bundle.AsObject()) AddUsers(entry, entry, path, beside);
     return std::ranges::any_of(beside, [](const User& user) { return !user.byField; });
   };
-  // The deepest first: a base that its heirs share is where their kind went astray.
-  for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) {
+  // The deepest first: a base that its heirs share is where their kind went astray. But a template file made from a
+  // base beside it that none of the templates beside it is made from, and that objects written in place elsewhere
+  // are made from as it is, left its siblings' kind by its own "extends", as a window made from the buttons' base:
+  // the bases up its chain are right for the objects that they are made for. The nearest such file is tried first.
+  const auto leavesSiblings = [&](const std::string& writer) {
+    const Json* folder = writer.empty() ? nullptr : FindParsed(ParentOf(writer));
+    if (writer.empty() || !IsTree(writer) || (folder && folder->Find("assets"))) return false;
+    const std::string* base = ExtendsOf(*Find(writer).json);
+    if (!base || ParentOf(*base) != ParentOf(writer) || !IsBase(*base) || !TakesAnotherKind(writer, *base))
+      return false;
+    const bool served = ServesAnother(*base, users, true);
+    leave.Forget();
+    return served;
+  };
+  std::vector<std::vector<std::string>::reverse_iterator> walk;
+  for (auto writer = writers.rbegin(); writer != writers.rend(); ++writer) walk.push_back(writer);
+  const auto leaving = std::find_if(walk.rbegin(), walk.rend(), [&](auto writer) { return leavesSiblings(*writer); });
+  const std::string* leaver = leaving != walk.rend() ? &**leaving : nullptr;
+  if (leaver) std::rotate(walk.begin(), std::prev(leaving.base()), leaving.base());
+  for (const auto& writer : walk) {
     if (writer->empty() || !IsTree(*writer)) continue;
     const Json* document = Find(*writer).json;
     const Json* extends = document->IsObject() ? document->Find("extends") : nullptr;
@@ -1700,7 +1718,7 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       AddTemplatesBelow(*Find(sibling).json, parts);
       return std::ranges::count(parts, extends->AsString()) > 0;
     };
-    if ((kit == folder && IsBase(extends->AsString())) ||
+    if ((kit == folder && IsBase(extends->AsString()) && &*writer != leaver) ||
         (ParentOf(kit) == folder && kitFile && kitFile->IsObject() && kitFile->Find("assets")) ||
         std::ranges::any_of(siblings, [&](const std::string& sibling) {
           return std::ranges::count(ExtendedBy(Json(sibling)) | std::views::drop(itself) | std::views::take(depth),

@@ -105,6 +105,56 @@ void RefuseBorrowedGroups(const Json& json, const Variants& variants, Reader& re
   }
 }
 
+/// The variants of a picture that content asks for, each with the places that name it: fields that name the picture
+/// with the variant, and variants that extend it.
+std::map<std::string, std::vector<const JsonPlace*>> AskedVariants(const std::string& art, const Variants& variants) {
+  std::map<std::string, std::vector<const JsonPlace*>> asked;
+  for (const Json* written : Documents::WrittenStrings(art + '@')) {
+    const std::string_view path = std::string_view(written->AsString()).substr(art.size() + 1);
+    asked[std::string(path.substr(0, path.find('#')))].push_back(written->Place());
+  }
+  for (const auto& [variantName, variant] : variants) {
+    if (!variant.extends.empty()) asked[variant.extends];
+  }
+  return asked;
+}
+
+/// Refuses a variant that no sprite's name can ask for: one with an "@", which begins the variant, or a "#", which
+/// begins the group, or with a blank at an end. The variant that it was meant to be, which its askers then miss, is
+/// told here too.
+void RefuseUnaskable(const std::string& art, const std::string& name, const Variants& variants) {
+  std::string fault;
+  if (const std::size_t mark = name.find_first_of("@#"); mark != std::string::npos) {
+    fault =
+        fmt::format("the variant \"{}\" has a \"{}\", which begins {} in a sprite's name, so nothing can ask for it",
+                    name, name[mark], name[mark] == '@' ? "the variant" : "a group");
+  } else if (name.empty() || name.front() == ' ' || name.back() == ' ') {
+    fault = fmt::format("the variant \"{}\" has a blank at its {}, so nothing can ask for it", name,
+                        !name.empty() && name.front() == ' ' ? "start" : "end");
+  } else {
+    return;
+  }
+  // Of the variants asked for that the file lacks, the one this was written for.
+  std::vector<std::string> missing;
+  std::map<std::string, const JsonPlace*> askers;
+  for (const auto& [asked, places] : AskedVariants(art, variants)) {
+    if (variants.contains(asked) || places.empty() || !places.front()) continue;
+    missing.push_back(asked);
+    askers[asked] = places.front();
+  }
+  // What follows the last "@" and comes before a "#", as a name written as a sprite's ("card@purple").
+  const std::size_t from = name.rfind('@') == std::string::npos ? 0 : name.rfind('@') + 1;
+  const std::string meant = name.substr(from, name.find('#', from) - from);
+  auto asked = std::ranges::find_if(
+      missing, [&](const std::string& variant) { return variant == meant || AreRespellings(variant, meant); });
+  const std::vector<std::string> nearest = Nearest(meant, missing);
+  if (asked == missing.end() && !nearest.empty()) asked = std::ranges::find(missing, nearest.front());
+  if (asked != missing.end()) {
+    fault += fmt::format("; {} asks for \"{}\", which the file lacks", Documents::Describe(*askers[*asked]), *asked);
+  }
+  throw ContentError(fault);
+}
+
 /// A fault in the variants is the variants file's, whoever uses them.
 Variants ReadVariants(const std::string& art) {
   Variants variants;
@@ -115,6 +165,10 @@ Variants ReadVariants(const std::string& art) {
     const Json json = Json::Parse(Assets::ReadFile(file));
     RefuseNulls(json, reader);
     Codec<Variants>::Read(variants, json, reader);
+    for (const auto& [name, variant] : variants) {
+      reader.path = {name};
+      RefuseUnaskable(art, name, variants);
+    }
     for (const auto& [name, variant] : variants) {
       reader.path = {name, "colors"};
       for (const auto& [from, to] : variant.colors) {
@@ -133,20 +187,6 @@ Variants ReadVariants(const std::string& art) {
         fmt::format("{}: {}{}{}", file, fmt::join(reader.path, "."), reader.path.empty() ? "" : ": ", error.what()));
   }
   return variants;
-}
-
-/// The variants of a picture that content asks for, each with the places that name it: fields that name the picture
-/// with the variant, and variants that extend it.
-std::map<std::string, std::vector<const JsonPlace*>> AskedVariants(const std::string& art, const Variants& variants) {
-  std::map<std::string, std::vector<const JsonPlace*>> asked;
-  for (const Json* written : Documents::WrittenStrings(art + '@')) {
-    const std::string_view path = std::string_view(written->AsString()).substr(art.size() + 1);
-    asked[std::string(path.substr(0, path.find('#')))].push_back(written->Place());
-  }
-  for (const auto& [variantName, variant] : variants) {
-    if (!variant.extends.empty()) asked[variant.extends];
-  }
-  return asked;
 }
 
 /// Whether another picture's variants file gives a variant of that name, as the looks of a season or a biome are given
