@@ -989,6 +989,8 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/biomes/autumn.json' '"light": "#fbe088"' '"light": "$$$$"'
+  'config/biomes/autumn.json: palette.words.light: no biome gives a word for $70$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

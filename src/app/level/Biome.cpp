@@ -32,7 +32,8 @@ void PutWords(Json& json, const Json::Members& words, MissingWords& missing) {
   } else if (json.IsObject()) {
     for (auto& [key, value] : json.AsObject()) PutWords(value, words, missing);
   } else if (json.IsString()) {
-    std::string text = json.AsString();
+    const std::string written = json.AsString();
+    std::string text = written;
     const JsonPlace* place = json.Place();
     for (const auto& [word, value] : words) {
       if (!value.IsString() || text.find("$" + word) == std::string::npos) continue;
@@ -42,7 +43,10 @@ void PutWords(Json& json, const Json::Members& words, MissingWords& missing) {
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
       const auto end =
           std::find_if(text.begin() + at + 1, text.end(), [](unsigned char c) { return !std::isalnum(c); });
-      if (end != text.begin() + at + 1) missing.emplace(std::string(text.begin() + at + 1, end), json.Place());
+      if (end == text.begin() + at + 1) continue;
+      // A `$word` that only a word's value brought in is that word's fault, not the text's that takes it.
+      std::string token(text.begin() + at + 1, end);
+      missing.emplace(token, written.find("$" + token) != std::string::npos ? json.Place() : place);
     }
     json = std::move(text);
     json.SetPlace(place);
