@@ -15,6 +15,7 @@
 #include "app/units/ComparisonType.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/Events.h"
+#include "app/windows/OpensWindow.h"
 #include "engine/assets/Documents.h"
 #include "engine/core/Names.h"
 #include "engine/scene/Scenes.h"
@@ -491,6 +492,11 @@ ButtonFacts FindButtonFacts() {
     for (const LevelDotController* dot : root->GetComponentsInChildren<LevelDotController>(/*includeInactive=*/true))
       dots.insert(dot->Button());
     std::map<const app::ButtonController*, WindowID> tabs;
+    std::map<const app::ButtonController*, WindowID> codeOpens;
+    for (const app::IOpensWindowOnClick* each :
+         root->GetComponentsInChildren<app::IOpensWindowOnClick>(/*includeInactive=*/true)) {
+      if (each->OpeningButton()) codeOpens.emplace(each->OpeningButton(), each->OpenedWindow());
+    }
     for (const MainMenuButtonController* tab :
          root->GetComponentsInChildren<MainMenuButtonController>(/*includeInactive=*/true)) {
       // A tab that opens another than its own window is told at the tab: a click leads where the tab should.
@@ -518,18 +524,19 @@ ButtonFacts FindButtonFacts() {
       const auto pushed = Types::Of(*button).fields(*button).Find("windowID");
       const WindowID* opened = pushed ? pushed->As<WindowID>() : nullptr;
       if (const auto tab = tabs.find(button); tab != tabs.end()) opened = &tab->second;
-      if (opened && *opened != WindowID::None) {
-        facts.opens[button->ButtonId()].insert(*opened);
-      } else {
-        opensUnknown.insert(button->ButtonId());
+      if (const auto code = codeOpens.find(button); code != codeOpens.end()) opened = &code->second;
+      for (const std::string& id : ids) {
+        if (opened && *opened != WindowID::None) {
+          facts.opens[id].insert(*opened);
+        } else {
+          opensUnknown.insert(id);
+        }
       }
     }
   }
   std::erase_if(facts.windowsAlone, [&](const auto& entry) { return elsewhere.contains(entry.first); });
   std::erase_if(facts.opens, [&](const auto& entry) { return opensUnknown.contains(entry.first); });
   std::erase_if(facts.tabsAlone, [&](const std::string& id) { return notTabs.contains(id); });
-  // The current level's dot opens the deck for its level, as the code does.
-  facts.opens[IdContainer::Buttons::Leveldot] = {WindowID::DeckOverviewScreen};
   return facts;
 }
 
