@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/wallet/Events.h"
+#include "app/windows/OpensWindow.h"
 #include "app/windows/WindowID.h"
 #include "engine/tween/Tween.h"
 
@@ -55,9 +56,11 @@ class CurrencyDisplayController : public Component {
 };
 
 /// A counter that shows its capacity too, and has a button that leads to more.
-class MaxCapacityCurrencyDisplayController final : public CurrencyDisplayController {
+class MaxCapacityCurrencyDisplayController final : public CurrencyDisplayController, public app::IOpensWindowOnClick {
  public:
   void Init(std::string currencyId, int maxCapacity);
+  const ButtonController* OpeningButton() const override { return openWindowButton.Get(); }
+  WindowID OpenedWindow() const override { return windowToOpen; }
 
  private:
   void ShowCurrencyAmount() override;

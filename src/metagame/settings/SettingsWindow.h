@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windows/OpensWindow.h"
 #include "engine/tween/Tween.h"
 #include "metagame/windows/BaseWindow.h"
 #include "sdk/settings/Settings.h"
@@ -13,8 +14,10 @@ class SettingsWindow final : public BaseWindow {
 };
 
 /// Opens the settings window.
-class SettingsButtonController final : public Component {
+class SettingsButtonController final : public Component, public app::IOpensWindowOnClick {
   void OnCreate() override;
+  const ButtonController* OpeningButton() const override { return settingsButton.Get(); }
+  WindowID OpenedWindow() const override { return WindowID::Settings; }
 
   Ref<ButtonController> settingsButton;
 

@@ -15,6 +15,7 @@
 #include "app/units/ComparisonType.h"
 #include "app/upgrades/UpgradeService.h"
 #include "app/windows/Events.h"
+#include "app/windows/OpensWindow.h"
 #include "engine/assets/Documents.h"
 #include "engine/core/Names.h"
 #include "engine/scene/Scenes.h"
@@ -351,6 +352,17 @@ std::vector<std::set<WindowID>> WindowsAtStart(const TutorialConfig& tutorial) {
       add(static_cast<std::size_t>(skip->SkipToIndex()), dynamic_cast<const IOnWindow*>(skip.get()));
     }
   }
+  // A skip looks as its step begins: on a window that one of its skips jumps away from, the step does not run.
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    if (steps[index]->RequiredSkipConditions() != ConditionsMet::AnyCondition &&
+        steps[index]->SkipConditions().size() > 1)
+      continue;
+    for (const auto& skip : steps[index]->SkipConditions()) {
+      const auto* onWindow = dynamic_cast<const IOnWindow*>(skip.get());
+      if (onWindow && (skip->SkipWholeTutorial() || skip->SkipToIndex() != static_cast<int>(index)))
+        windows[index].erase(onWindow->Window());
+    }
+  }
   for (std::size_t index = 0; index < steps.size(); ++index) {
     if (isOpen[index]) windows[index].clear();
   }
@@ -444,27 +456,47 @@ MapButtons FindMapButtons(const std::map<std::string, const GameObject*>& trees)
 
 /// What the templates tell of the buttons of each id.
 struct ButtonFacts {
-  /// The windows whose templates hold one, of the ids that no other template holds.
+  /// The windows whose templates hold one, or name a template that does, of the ids that no other template holds.
   std::map<std::string, std::set<WindowID>> windowsAlone;
   /// The windows that a click opens, of the ids whose every button opens a window that its template names.
   std::map<std::string, std::set<WindowID>> opens;
   /// The ids that each window's tree gives.
   std::map<WindowID, std::set<std::string>> ofWindow;
+  /// The ids that only the main menu's tabs give, outside the windows.
+  std::set<std::string> tabsAlone;
+  /// The windows that hide the main menu while they are on top.
+  std::set<WindowID> hideMainMenu;
 };
 
 ButtonFacts FindButtonFacts() {
   ButtonFacts facts;
   std::set<std::string> elsewhere;
   std::set<std::string> opensUnknown;
+  std::set<std::string> notTabs;
   std::map<std::string, const GameObject*> trees;
   for (const auto& [path, root] : Scenes::AllWritten()) trees.emplace(path, root);
   const MapButtons map = FindMapButtons(trees);
+  // A template that windows name shows its buttons on them, as a building's card does on the windows that list them.
+  std::map<std::string, std::set<WindowID>> namedBy;
   for (const auto& [path, root] : trees) {
     const BaseWindow* window = root->GetComponent<BaseWindow>();
+    if (!window) continue;
+    for (const std::string& named : NamedFrom({path}, trees)) namedBy[named].insert(window->WindowId());
+  }
+  for (const auto& [path, root] : trees) {
+    const BaseWindow* window = root->GetComponent<BaseWindow>();
+    const auto named = window ? namedBy.end() : namedBy.find(path);
+    if (window && window->MainMenuVisibilityOverride() == PanelVisibilityOverride::Hide)
+      facts.hideMainMenu.insert(window->WindowId());
     std::set<const app::ButtonController*> dots;
     for (const LevelDotController* dot : root->GetComponentsInChildren<LevelDotController>(/*includeInactive=*/true))
       dots.insert(dot->Button());
     std::map<const app::ButtonController*, WindowID> tabs;
+    std::map<const app::ButtonController*, WindowID> codeOpens;
+    for (const app::IOpensWindowOnClick* each :
+         root->GetComponentsInChildren<app::IOpensWindowOnClick>(/*includeInactive=*/true)) {
+      if (each->OpeningButton()) codeOpens.emplace(each->OpeningButton(), each->OpenedWindow());
+    }
     for (const MainMenuButtonController* tab :
          root->GetComponentsInChildren<MainMenuButtonController>(/*includeInactive=*/true)) {
       // A tab that opens another than its own window is told at the tab: a click leads where the tab should.
@@ -474,6 +506,7 @@ ButtonFacts FindButtonFacts() {
     for (const app::ButtonController* button :
          root->GetComponentsInChildren<app::ButtonController>(/*includeInactive=*/true)) {
       std::vector<std::string> ids{button->ButtonId()};
+      (!window && tabs.contains(button) ? facts.tabsAlone : notTabs).insert(button->ButtonId());
       if (dots.contains(button)) ids.emplace_back(IdContainer::Buttons::Leveldot);
       for (const std::string& id : ids) {
         if (window) {
@@ -481,22 +514,29 @@ ButtonFacts FindButtonFacts() {
           facts.ofWindow[window->WindowId()].insert(id);
         } else if (map.trees.contains(path) || map.placed.contains(button)) {
           facts.windowsAlone[id].insert(WindowID::Map);
-        } else {
+        } else if (named != namedBy.end()) {
+          facts.windowsAlone[id].insert(named->second.begin(), named->second.end());
+          for (const WindowID each : named->second) facts.ofWindow[each].insert(id);
+        } else if (!Documents::IsBase(path)) {
           elsewhere.insert(id);
         }
       }
       const auto pushed = Types::Of(*button).fields(*button).Find("windowID");
       const WindowID* opened = pushed ? pushed->As<WindowID>() : nullptr;
       if (const auto tab = tabs.find(button); tab != tabs.end()) opened = &tab->second;
-      if (opened && *opened != WindowID::None) {
-        facts.opens[button->ButtonId()].insert(*opened);
-      } else {
-        opensUnknown.insert(button->ButtonId());
+      if (const auto code = codeOpens.find(button); code != codeOpens.end()) opened = &code->second;
+      for (const std::string& id : ids) {
+        if (opened && *opened != WindowID::None) {
+          facts.opens[id].insert(*opened);
+        } else {
+          opensUnknown.insert(id);
+        }
       }
     }
   }
   std::erase_if(facts.windowsAlone, [&](const auto& entry) { return elsewhere.contains(entry.first); });
   std::erase_if(facts.opens, [&](const auto& entry) { return opensUnknown.contains(entry.first); });
+  std::erase_if(facts.tabsAlone, [&](const std::string& id) { return notTabs.contains(id); });
   return facts;
 }
 
@@ -749,9 +789,11 @@ void CheckFuseHandsPickEachItemOnce() {
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
-/// components show. A button that opens a window leads to the next step only when that step begins on it, and the one
-/// that closes the window on top never to a step that begins on that window again. And skips that look for windows as
-/// their step begins, when only one window is on top, are never met together: AllConditions would never skip.
+/// components show, and a tab of the main menu, which a window may hide. A button that opens a window (a tab, the
+/// current level's dot, a building's card) leads to the next step only when that step begins on it, and the one that
+/// closes the window on top never to a step that begins on that window again, nor is there one on the map. And skips
+/// that look for windows as their step begins, when only one window is on top, are never met together: AllConditions
+/// would never skip.
 void CheckMetaGameStepsFitTheirWindows() {
   const ButtonFacts facts = FindButtonFacts();
   const std::map<std::string, std::set<WindowID>>& buttons = facts.windowsAlone;
@@ -764,6 +806,8 @@ void CheckMetaGameStepsFitTheirWindows() {
     const std::vector<std::set<WindowID>> windows = WindowsAtStart(*tutorial);
     for (std::size_t index = 0; const TutorialStepBase* step : tutorial->Steps()) {
       const std::string field = fmt::format("{}: steps.{}", Assets::OriginOf(*tutorial), index);
+      const std::set<WindowID> next =
+          index + 1 < tutorial->Steps().size() ? AwaitedWindows(*tutorial->Steps()[index + 1]) : std::set<WindowID>();
       for (std::size_t position = 0; const auto& logic : step->Logics()) {
         const auto clickButton = logic ? Types::Of(*logic).fields(*logic).Find("clickButtonId") : std::nullopt;
         const app::ButtonName* id = clickButton ? clickButton->As<app::ButtonName>() : nullptr;
@@ -786,6 +830,19 @@ void CheckMetaGameStepsFitTheirWindows() {
               place, *id, NamesOf(found->second), NamesOf(windows[index]),
               held.empty() ? "" : fmt::format("; the nearest that it holds are: {}", fmt::join(held, ", "))));
         }
+        if (id && facts.tabsAlone.contains(*id) && !windows[index].empty() &&
+            std::ranges::all_of(windows[index], [&](WindowID window) { return facts.hideMainMenu.contains(window); })) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" is a tab of the main menu, which {} hides, and the step begins there, so that the hand "
+              "finds no such button to point at",
+              place, *id, NamesOf(windows[index])));
+        }
+        if (id && *id == IdContainer::Buttons::Close && windows[index] == std::set{WindowID::Map}) {
+          faults.insert(fmt::format(
+              "{}: \"{}\" is the close button of the window on top, and the step begins on Map, which has none, so "
+              "that the hand finds no such button to point at",
+              place, *id));
+        }
         if (const auto* hand = dynamic_cast<const IPointsAtShownButton*>(logic.get())) {
           const ShownButtons::Shown shown = shownButtons.Of(*hand);
           // A prefix written in place of the default is to blame; else the kind of hand that the step has.
@@ -805,10 +862,20 @@ void CheckMetaGameStepsFitTheirWindows() {
                 fmt::format("{}: {} of {} alone, and the step begins on {}, which holds none for the hand to point at",
                             blamed, said, NamesOf(shown.windows), NamesOf(windows[index])));
           }
+          // The next step's window is to blame: the hand's tap leads where the code takes it.
+          if (const auto led = hand->Opens(); led && !next.empty() && !next.contains(*led)) {
+            const auto* awaited =
+                dynamic_cast<const Object*>(tutorial->Steps()[index + 1]->StartConditions().front().get());
+            const auto window = awaited ? Types::Of(*awaited).fields(*awaited).Find("windowId") : std::nullopt;
+            faults.insert(fmt::format(
+                "{}: the step begins on {}, and the step before it ends on a tap on {}, which opens {}, so that the "
+                "step never begins and the tutorial never ends",
+                PlaceOr(window ? window->As<WindowID>() : nullptr,
+                        fmt::format("{}: steps.{}.startConditions.0.windowId", Assets::OriginOf(*tutorial), index + 1)),
+                NamesOf(next), hand->Target(), EnumName(*led)));
+          }
         }
         const auto opens = id ? facts.opens.find(*id) : facts.opens.end();
-        const std::set<WindowID> next =
-            index + 1 < tutorial->Steps().size() ? AwaitedWindows(*tutorial->Steps()[index + 1]) : std::set<WindowID>();
         if (opens != facts.opens.end() && !next.empty() &&
             std::ranges::none_of(opens->second, [&](WindowID window) { return next.contains(window); })) {
           faults.insert(fmt::format(

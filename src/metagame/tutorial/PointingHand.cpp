@@ -156,6 +156,7 @@ class ShowClickButtonHandOnUpgradeableTower final : public ShowClickButtonHandBa
     return dynamic_cast<const UnitCardConroller*>(&component) != nullptr;
   }
   std::string Target() const override { return "a building's card"; }
+  std::optional<WindowID> Opens() const override { return WindowID::UpgradeDetailsWindow; }
   ButtonId FindClickButtonId() const override {
     return Pick("", upgradeService->GetCurrentlyUpgradeableUnlockedBuildingsIds(), 0);
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/windows/WindowID.h"
 #include "engine/scene/Component.h"
 
 namespace metagame {
@@ -18,6 +20,8 @@ struct IPointsAtShownButton {
   virtual std::string Target() const = 0;
   /// The start of the ids that it points at, for one whose content may write it; else null.
   virtual const std::string* Prefix() const { return nullptr; }
+  /// The window that a tap on it always opens, where the code opens one; else none.
+  virtual std::optional<app::WindowID> Opens() const { return std::nullopt; }
 };
 
 /// A tutorial's hand that taps one of the items of the best fuse (`ItemService::GetHighestViableFuse`) into the forge:

@@ -3,6 +3,7 @@
 #include "app/level/Events.h"
 #include "app/level/LevelConfig.h"
 #include "app/ui/ButtonController.h"
+#include "app/windows/OpensWindow.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,7 @@ class Text;
 namespace metagame {
 
 /// One level on the map. Unless it is locked, a tap opens its deck.
-class LevelDotController final : public Component {
+class LevelDotController final : public Component, public app::IOpensWindowOnClick {
  public:
   enum class LevelState { Locked, Active, Completed };
 
@@ -38,6 +39,9 @@ class LevelDotController final : public Component {
   Rect Reach() const;
 
   LevelState State() const { return _model.levelState; }
+
+  const ButtonController* OpeningButton() const override { return Button(); }
+  WindowID OpenedWindow() const override { return WindowID::DeckOverviewScreen; }
   const LevelId& GetLevelId() const { return _model.levelId; }
   int LevelIndex() const { return _levelIndex; }
   /// The button to which the code gives the id Leveldot while its level is the one to play.
@@ -95,8 +99,10 @@ class LevelDotGroup final : public Component {
 };
 
 /// Opens the deck of the level that the player has come to.
-class NexLevelButton final : public ButtonController {
+class NexLevelButton final : public ButtonController, public app::IOpensWindowOnClick {
   void OnEnable() override;
+  const ButtonController* OpeningButton() const override { return this; }
+  WindowID OpenedWindow() const override { return WindowID::DeckOverviewScreen; }
 };
 
 }  // namespace metagame
