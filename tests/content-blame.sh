@@ -989,6 +989,10 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/coins"' '"categoryTemplate": "templates/shop/categories/diamonds"'
+  'config/shop/window.json: categoryVisualConfigs.7.categoryTemplate: templates/shop/categories.json: diamonds is the template of the category config/shop/categories/diamonds ("Diamonds"), while it shows the category config/shop/categories/coins ("Coins")'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/bundles"' '"categoryTemplate": "templates/shop/categories/starter-pack"'
+  'config/shop/window.json: categoryVisualConfigs.1.categoryTemplate: templates/shop/categories.json: starter-pack is the template of the category config/shop/categories/starter-pack'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
