@@ -991,6 +991,12 @@ rows=(
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
   'config/biomes/autumn.json' '"light": "#fbe088"' '"light": "$$$$"'
   'config/biomes/autumn.json: palette.words.light: no biome gives a word for $70$'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/coins"' '"categoryTemplate": "templates/shop/categories/diamonds"'
+  'config/shop/window.json: categoryVisualConfigs.7.categoryTemplate: templates/shop/categories.json: diamonds is the template of the category config/shop/categories/diamonds ("Diamonds"), while it shows the category config/shop/categories/coins ("Coins")'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/bundles"' '"categoryTemplate": "templates/shop/categories/starter-pack"'
+  'config/shop/window.json: categoryVisualConfigs.1.categoryTemplate: templates/shop/categories.json: starter-pack is the template of the category config/shop/categories/starter-pack'
+  'config/shop/window.json' '{ "shopCategory": "config/shop/categories/heroes", "categoryTemplate": "templates/shop/categories/heroes" },' ''
+  'config/shop/window.json: categoryVisualConfigs: the shop'"'"'s category config/shop/categories/heroes ("Heroes") has no view here, so the shop window has no section for it and never shows its offers Bjorn, Fayla'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -412,6 +412,26 @@ void ShopService::Check() const {
       }
     }
   }
+
+  // The shop window shows a category only where its list has a view of it, and the code asks for each category by its
+  // id (a locked hero's card for the heroes' offers, an objective for a purchase in one): a category left out of the
+  // list has no section, and its offers are never shown in the shop. The special offers show on the map instead.
+  if (!shopWindowVisualConfig) return;
+  for (const ShopCategoryAsset* category : shopCategories) {
+    if (!category || dynamic_cast<const SpecialOfferCategory*>(category)) continue;
+    const auto& views = shopWindowVisualConfig->CategoryVisualConfigs();
+    if (std::ranges::any_of(
+            views, [&](const CategoryVisualConfig* view) { return view && &view->ShopCategory() == category; })) {
+      continue;
+    }
+    std::vector<std::string> offers;
+    for (const ShopCategoryAsset::Listing& listing : category->Listings()) offers.push_back(listing.name);
+    shopWindowVisualConfig->RefuseCategories(fmt::format(
+        "the shop's category {} (\"{}\") has no view here, so the shop window has no section for it{}{}; every "
+        "category of the shop but the special offers is shown in the shop window",
+        category->Path(), category->Id(), offers.empty() ? ", which the code asks for by its id" : " and never shows ",
+        offers.empty() ? "" : fmt::format("its offers {}", fmt::join(offers, ", "))));
+  }
 }
 
 }  // namespace app

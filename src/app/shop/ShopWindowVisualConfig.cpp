@@ -144,4 +144,8 @@ void ShopWindowVisualConfig::FillAssetBoard(const std::vector<HashedKey>& initia
   }
 }
 
+void ShopWindowVisualConfig::RefuseCategories(const std::string& message) const {
+  Assets::RefuseValue(&categoryVisualConfigs, "categoryVisualConfigs", message);
+}
+
 }  // namespace app

@@ -47,6 +47,8 @@ class ShopWindowVisualConfig final : public Asset {
   const std::vector<const CategoryVisualConfig*>& CategoryVisualConfigs() const { return categoryVisualConfigs; }
   /// Fills the boards of these categories; with none given, of all.
   void FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const;
+  /// Refuses what the window leaves out at its categoryVisualConfigs.
+  [[noreturn]] void RefuseCategories(const std::string& message) const;
 
  private:
   std::vector<const CategoryVisualConfig*> categoryVisualConfigs;

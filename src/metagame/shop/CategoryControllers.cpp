@@ -86,6 +86,40 @@ void CheckCardsShowOffers() {
   }
 }
 
+/// How well a template's name says a category, by the category's name or its id.
+int HowWellNameSaysCategory(const std::string& name, const ShopCategoryAsset& category) {
+  return std::max(HowWellNameSays(name, category.Name()), HowWellNameSays(name, category.Id()));
+}
+
+// A category's template gives it its look, its ribbon's title and colour: the template named after another category
+// of the window, copied from the neighbouring line, shows this category under that one's title. Told at the
+// categoryTemplate, naming the category whose it is; a template whose cards cannot show this category's offers is
+// told so first, by the rules above.
+void CheckTemplatesAreTheirCategories() {
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* window = dynamic_cast<const ShopWindowVisualConfig*>(asset);
+    if (!window) continue;
+    for (const CategoryVisualConfig* visual : window->CategoryVisualConfigs()) {
+      if (!visual) continue;
+      const std::string& name = visual->CategoryTemplate().GetGameObject().Name();
+      const CategoryVisualConfig* owner = nullptr;
+      int best = std::max(HowWellNameSaysCategory(name, visual->ShopCategory()), 0);
+      for (const CategoryVisualConfig* other : window->CategoryVisualConfigs()) {
+        if (!other || &other->ShopCategory() == &visual->ShopCategory()) continue;
+        const int says = HowWellNameSaysCategory(name, other->ShopCategory());
+        if (says > best) std::tie(owner, best) = std::pair(other, says);
+      }
+      if (!owner) continue;
+      const std::string where = Assets::WhereWritten(visual->CategoryTemplate().GetGameObject());
+      visual->RefuseTemplate(fmt::format(
+          "{} is the template of the category {} (\"{}\"), while it shows the category {} (\"{}\") here, with the "
+          "other's title and look; a category is shown with a template of its own",
+          where.empty() ? name : where, owner->ShopCategory().Path(), owner->ShopCategory().Id(),
+          visual->ShopCategory().Path(), visual->ShopCategory().Id()));
+    }
+  }
+}
+
 /// Whether an object, resolved, scrolls sideways.
 bool ScrollsSideways(const Json& resolved) {
   const Json* view = resolved.IsObject() ? resolved.Find("ScrollView") : nullptr;
@@ -119,6 +153,7 @@ void CheckStripsScrollSideways() {
 
 REGISTER_CONTENT_CHECK(CheckCardsPlacedForOffers);
 REGISTER_CONTENT_CHECK(CheckCardsShowOffers);
+REGISTER_CONTENT_CHECK(CheckTemplatesAreTheirCategories);
 REGISTER_CONTENT_CHECK(CheckStripsScrollSideways);
 
 void CategoryController::Init(const std::string& categoryId) {
