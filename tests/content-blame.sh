@@ -989,6 +989,10 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/drops/_levels.json' '"id": "Ranger_Cape", ' ''
+  'config/drops/_levels.json: tutorial: itemDropInstructions.2.id: required, but missing$'
+  'config/items/hornet-pet.json' '{ "type": "SpawnPet", "petConfig": "config/units/pets/hornet" }' '{ "type": "SpawnPet" }'
+  'config/items/hornet-pet.json: defaults: basePatch.levelAspects.0.petConfig: required, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
