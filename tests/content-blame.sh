@@ -7,8 +7,8 @@ cd "$(dirname "$(realpath "$0")")/.."
 check=$1 work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 
-# FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there),
-# its replacement, and how the fault's line begins (or, ending in $, the whole line).
+# FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there,
+# into a new folder if need be), its replacement, and how the fault's line begins (or, ending in $, the whole line).
 rows=(
   'templates/meta-game/tab.json' '"Meta Game Window Change"' '" Meta Game Window Change"'
   'templates/meta-game/tab.json: ButtonController.customSoundId: the id " Meta Game Window Change" has a blank at its start'
@@ -1004,6 +1004,7 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
 open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.argv[4], 1))' \
       "content/$file" "$old" "$folder/$file" "$new"
   elif [[ -n $new ]]; then
+    mkdir -p "$(dirname "$folder/$new")"
     cp "content/$file" "$folder/$new"
   fi
   output=$("$check" "$folder" 2>&1) || true
