@@ -993,6 +993,10 @@ rows=(
   'config/drops/_levels.json: tutorial: itemDropInstructions.2.id: required, but missing$'
   'config/items/hornet-pet.json' '{ "type": "SpawnPet", "petConfig": "config/units/pets/hornet" }' '{ "type": "SpawnPet" }'
   'config/items/hornet-pet.json: defaults: basePatch.levelAspects.0.petConfig: required, but missing$'
+  'config/items/owl-pet.json' '' 'config/items/pets/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/items/pets/owl-pet.json, in a folder below its own$'
+  'config/items/owl-pet.json' '' ''
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
