@@ -7,8 +7,8 @@ cd "$(dirname "$(realpath "$0")")/.."
 check=$1 work=$(mktemp -d) failures=0
 trap 'rm -rf "$work"' EXIT
 
-# FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there),
-# its replacement, and how the fault's line begins (or, ending in $, the whole line).
+# FILE, the text to replace in it ("" deletes the file, or with a path in place of the replacement moves it there,
+# into a new folder if need be), its replacement, and how the fault's line begins (or, ending in $, the whole line).
 rows=(
   'templates/meta-game/tab.json' '"Meta Game Window Change"' '" Meta Game Window Change"'
   'templates/meta-game/tab.json: ButtonController.customSoundId: the id " Meta Game Window Change" has a blank at its start'
@@ -997,6 +997,14 @@ rows=(
   'config/shop/window.json: categoryVisualConfigs.1.categoryTemplate: templates/shop/categories.json: starter-pack is the template of the category config/shop/categories/starter-pack'
   'config/shop/window.json' '{ "shopCategory": "config/shop/categories/heroes", "categoryTemplate": "templates/shop/categories/heroes" },' ''
   'config/shop/window.json: categoryVisualConfigs: the shop'"'"'s category config/shop/categories/heroes ("Heroes") has no view here, so the shop window has no section for it and never shows its offers Bjorn, Fayla'
+  'config/drops/_levels.json' '"id": "Ranger_Cape", ' ''
+  'config/drops/_levels.json: tutorial: itemDropInstructions.2.id: required, but missing$'
+  'config/items/hornet-pet.json' '{ "type": "SpawnPet", "petConfig": "config/units/pets/hornet" }' '{ "type": "SpawnPet" }'
+  'config/items/hornet-pet.json: defaults: basePatch.levelAspects.0.petConfig: required, but missing$'
+  'config/items/owl-pet.json' '' 'config/items/pets/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/items/pets/owl-pet.json, in a folder below its own$'
+  'config/items/owl-pet.json' '' ''
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
@@ -1008,6 +1016,7 @@ for ((i = 0; i < ${#rows[@]}; i += 4)); do
 open(sys.argv[3], "w", encoding="utf-8").write(text.replace(sys.argv[2], sys.argv[4], 1))' \
       "content/$file" "$old" "$folder/$file" "$new"
   elif [[ -n $new ]]; then
+    mkdir -p "$(dirname "$folder/$new")"
     cp "content/$file" "$folder/$new"
   fi
   output=$("$check" "$folder" 2>&1) || true

@@ -115,7 +115,8 @@ std::string_view ExtensionOf(std::string_view path) {
 
 /// A file or folder whose path differs from a missing file's only in case, or else only in the marks between its words
 /// ("night_bow.json" for "night-bow.json"), and maybe in case too, as the fault names it, or empty: one renamed so is
-/// as missing to the loader.
+/// as missing to the loader. Else, for a file, one of its name in a folder below its own, or one beside it whose name
+/// is a slip or two from its own, that nothing names.
 std::string RenamedFileOf(std::string_view file) {
   const auto lower = [](std::string_view text) {
     std::string lowered(text);
@@ -161,17 +162,38 @@ std::string RenamedFileOf(std::string_view file) {
     }
   }
   if (!respelt.empty() || extension.empty()) return respelt;
-  // Or a name beside it that is a slip from its own, as "meta-game" for "metagame".
   const std::size_t slash = file.rfind('/');
   const std::string_view folder = file.substr(0, slash == std::string_view::npos ? 0 : slash);
   const std::string_view name = stem.substr(folder.size() + (folder.empty() ? 0 : 1));
+  // Another file is the missing one moved or renamed only while nothing names it; the fields that named the missing
+  // one still do.
+  const std::vector<const Json*> written = Documents::WrittenStrings(fmt::format("{}/", folder));
+  const auto isNamed = [&](std::string_view otherStem) {
+    return std::ranges::any_of(written, [&](const Json* json) {
+      const std::string& text = json->AsString();
+      return text.starts_with(otherStem) &&
+             (text.size() == otherStem.size() ||
+              std::string_view("/@#").find(text[otherStem.size()]) != std::string_view::npos);
+    });
+  };
+  // Or one of its name in a folder below, where it was tidied away to: the nearest such.
+  std::string moved;
   std::vector<std::string> beside;
   for (const std::string& other : Assets::ListFiles(folder)) {
     const std::string_view otherName = std::string_view(other).substr(folder.size() + 1);
-    if (otherName.find('/') == std::string_view::npos && otherName.ends_with(extension)) {
+    if (!otherName.ends_with(extension)) continue;
+    const std::string_view otherStem = std::string_view(other).substr(0, other.size() - extension.size());
+    if (otherName.find('/') == std::string_view::npos) {
       beside.emplace_back(otherName.substr(0, otherName.size() - extension.size()));
+    } else if (otherName.ends_with(fmt::format("/{}{}", name, extension)) &&
+               (moved.empty() || std::ranges::count(other, '/') < std::ranges::count(moved, '/')) &&
+               !isNamed(otherStem)) {
+      moved = other;
     }
   }
+  if (!moved.empty()) return fmt::format("{}, in a folder below its own", moved);
+  // Or a name beside it that is a slip from its own, as "meta-game" for "metagame".
+  std::erase_if(beside, [&](const std::string& other) { return isNamed(fmt::format("{}/{}", folder, other)); });
   const std::vector<std::string> nearest = Nearest(name, beside);
   if (nearest.empty()) return {};
   return fmt::format("{}/{}{}, a name one slip or two from it", folder, nearest.front(), extension);

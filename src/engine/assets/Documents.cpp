@@ -1084,6 +1084,8 @@ Json Documents::ResolveAsset(const Json& json) {
     MergeMembers(resolved, json);
   }
   resolved.Erase("extends");
+  // An object is written where it stands, whatever it extends: a field it leaves out is missing there.
+  if (json.IsObject() && json.Place()) resolved.SetPlace(json.Place());
   return resolved;
 }
 
