@@ -989,6 +989,10 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/tutorials/level/two-roads.json' '"hasMaxLevel": true, "maxLevel": 1 }' '"hasMaxLevel": true }'
+  'config/tutorials/level/two-roads.json: startConditions.0.maxLevel: required while hasMaxLevel is true, but missing$'
+  'config/shop/offers.json' '"hasMaxCount": true, "maxCount": 1, "resetAfterTime": false' '"hasMaxCount": true, "resetAfterTime": false'
+  'config/shop/offers.json: _once: countable.maxCount: required while hasMaxCount is true, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
