@@ -993,6 +993,10 @@ rows=(
   'config/tutorials/level/two-roads.json: startConditions.0.maxLevel: required while hasMaxLevel is true, but missing$'
   'config/shop/offers.json' '"hasMaxCount": true, "maxCount": 1, "resetAfterTime": false' '"hasMaxCount": true, "resetAfterTime": false'
   'config/shop/offers.json: _once: countable.maxCount: required while hasMaxCount is true, but missing$'
+  'config/objectives/achievements.json'
+  $'"MaxItemLevelRequirement" }, "chain": [\n      { "count": 5, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 10 }] },\n      { "count": 10, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 20 }] },\n      { "count": 20, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 30 }] }] },'
+  '"MaxItemLevelRequirement" }, "chain": [] },'
+  'config/objectives/achievements.json: objectives.7.chain: required, but empty$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
