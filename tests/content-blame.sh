@@ -997,6 +997,8 @@ rows=(
   $'"MaxItemLevelRequirement" }, "chain": [\n      { "count": 5, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 10 }] },\n      { "count": 10, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 20 }] },\n      { "count": 20, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 30 }] }] },'
   '"MaxItemLevelRequirement" }, "chain": [] },'
   'config/objectives/achievements.json: objectives.7.chain: required, but empty$'
+  'scenes/app.json' '"Intro": "templates/tutorial/intro",' '"Intro": null,'
+  'scenes/app.json: Intro: null, but a null only takes back a child that a base gave, and what holds it extends nothing'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
