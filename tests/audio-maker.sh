@@ -63,6 +63,8 @@ rows=(
   "default-level-background-music.abc:19: the key 'Xm' must be a tonic from A to G"
   music/default-level-background-music.abc '^%%MIDI program 60$' '%%MIDI program 600'
   "default-level-background-music.abc:13: the instrument '600' must be a General MIDI program from 0 to 127"
+  effects/ice-debuff.recipe '^hit 0 0 0.3 sine 2794$' 'hit 0 0 0.3 sinne 2794'
+  "ice-debuff.recipe:4: the waveform 'sinne' is unknown; the waveforms are: sine square triangle sawtooth trapezium exp pluck whitenoise pinknoise brownnoise tpdfnoise noise; the nearest is sine"
 )
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
   name=content/audio/${rows[i]} recipe=$work/${rows[i]##*/}

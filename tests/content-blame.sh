@@ -1005,6 +1005,16 @@ rows=(
   'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/items/pets/owl-pet.json, in a folder below its own$'
   'config/items/owl-pet.json' '' ''
   'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet$'
+  'config/tutorials/level/two-roads.json' '"hasMaxLevel": true, "maxLevel": 1 }' '"hasMaxLevel": true }'
+  'config/tutorials/level/two-roads.json: startConditions.0.maxLevel: required while hasMaxLevel is true, but missing$'
+  'config/shop/offers.json' '"hasMaxCount": true, "maxCount": 1, "resetAfterTime": false' '"hasMaxCount": true, "resetAfterTime": false'
+  'config/shop/offers.json: _once: countable.maxCount: required while hasMaxCount is true, but missing$'
+  'config/objectives/achievements.json'
+  $'"MaxItemLevelRequirement" }, "chain": [\n      { "count": 5, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 10 }] },\n      { "count": 10, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 20 }] },\n      { "count": 20, "rewards": [{ "type": "Currency", "walletId": "Diamonds", "amount": 30 }] }] },'
+  '"MaxItemLevelRequirement" }, "chain": [] },'
+  'config/objectives/achievements.json: objectives.7.chain: required, but empty$'
+  'scenes/app.json' '"Intro": "templates/tutorial/intro",' '"Intro": null,'
+  'scenes/app.json: Intro: null, but a null only takes back a child that a base gave, and what holds it extends nothing'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -80,13 +80,16 @@ declare -A amounts=(
 # frequency (each end of a sweep, "500/380"), a filter's frequency and its width in q, and the amounts above. SoX
 # refuses the others itself, at the line.
 effects=$(command sox --help 2>&1 | sed -n 's/^EFFECTS: //p' | tr -d '+#*')
+# The waveforms of SoX's synth, one of which begins a layer's synth.
+waveforms='sine square triangle sawtooth trapezium exp pluck whitenoise pinknoise brownnoise tpdfnoise noise'
 sounds() {
-  local word amount name low high frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
+  local word kind amount name low high frequency='([0-9]+\.?[0-9]*k?|\.[0-9]+k?|%-?[0-9]+\.?[0-9]*|[A-G][#b]?[0-9]?)'
   while (($# > 0)); do
-    word=$1
+    word=$1 kind=$1
     shift
-    case $word in
-      sine | square | triangle | sawtooth | trapezium | exp | pluck | whitenoise | pinknoise | brownnoise | tpdfnoise | noise)
+    if [[ " $waveforms " == *" $word "* ]]; then kind=waveform; fi
+    case $kind in
+      waveform)
         [[ ${1-} =~ ^(create|mix|amod|fmod)$ ]] && shift
         # A word after the tone is its first effect: a misspelt one would be read as the tone's frequency.
         if [[ ${1-} =~ ^[a-z]+$ && " $effects " != *" $1 "* ]]; then
@@ -125,6 +128,39 @@ sounds() {
         ;;
     esac
   done
+}
+
+# waveform VALUE: fails the line unless VALUE, the first word of a layer's synth, is a waveform, naming the nearest.
+waveform() {
+  [[ " $waveforms " != *" $1 "* ]] || return 0
+  local nearest
+  nearest=$(awk -v word="$1" -v known="$waveforms" '
+    # The fewest letters to add, drop or change to make one word the other.
+    function distance(a, b,    i, j, row, last, cost, best) {
+      for (j = 0; j <= length(b); j++) last[j] = j
+      for (i = 1; i <= length(a); i++) {
+        row[0] = i
+        for (j = 1; j <= length(b); j++) {
+          cost = substr(a, i, 1) != substr(b, j, 1)
+          best = last[j - 1] + cost
+          if (last[j] + 1 < best) best = last[j] + 1
+          if (row[j - 1] + 1 < best) best = row[j - 1] + 1
+          row[j] = best
+        }
+        for (j = 0; j <= length(b); j++) last[j] = row[j]
+      }
+      return last[length(b)]
+    }
+    BEGIN {
+      n = split(known, names, " ")
+      for (k = 1; k <= n; k++) {
+        d = distance(word, names[k])
+        if (d <= 2 && (best == "" || d < low)) { best = names[k]; low = d }
+      }
+      print best
+    }')
+  [[ -n $1 ]] || fail "the layer gives no waveform after its length; the waveforms are: $waveforms"
+  fail "the waveform '$1' is unknown; the waveforms are: $waveforms${nearest:+; the nearest is $nearest}"
 }
 
 # phrase NOTES...: fails the line unless NOTES are notes as abc2midi reads them, each lasting at most $room seconds: a
@@ -269,6 +305,7 @@ make_effect() {
           phrase "${@:4}"
         else
           number "the length" "${3-}" 0.005 $room
+          waveform "${4-}"
           sounds "${@:4}"
         fi
         if [[ $(calculate "($1 >= $latest)") == 1 ]]; then latest=$1 latestLine=$place; fi

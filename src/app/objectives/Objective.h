@@ -132,7 +132,7 @@ class ChainedObjective final : public BaseObjective {
   std::vector<RequirementData> chain;
   bool loopLastRequirement = false;
 
-  FIELDS_WITH(BaseObjective, Rising(chain, "count"), loopLastRequirement)
+  FIELDS_WITH(BaseObjective, Rising(Required(chain), "count"), loopLastRequirement)
 };
 
 /// An objective has set its state, whether or not it changed. Its record is already saved.

@@ -65,9 +65,11 @@ bool BaseObjectiveGroupConfig::CanCollectRewards() const {
 }
 
 void BaseObjectiveGroupConfig::Check() const {
-  for (const auto& objective : objectives) {
+  for (std::size_t i = 0; i < objectives.size(); ++i) {
+    const auto& objective = objectives[i];
     if (!objective || !objective->Requirement() || objective->GetRequirementDatas().empty()) {
-      throw ContentError("every objective needs a requirement and at least one step");
+      Assets::RefuseValue(&objectives[i], fmt::format("objectives.{}", i),
+                          "every objective needs a requirement and at least one step");
     }
   }
 }

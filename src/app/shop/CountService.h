@@ -22,7 +22,8 @@ struct Countable {
   int countRetentionInDays = 0;
   int maxCount = 0;
 
-  FIELDS(isCountable, hasMaxCount, resetAfterTime, Within(countRetentionInDays, 0, 3650), Within(maxCount, 1, 10000))
+  FIELDS(isCountable, hasMaxCount, resetAfterTime, Within(countRetentionInDays, 0, 3650),
+         Within(Required(maxCount, hasMaxCount), 1, 10000))
 };
 
 /// How often an offer or a price has been bought since the count began.

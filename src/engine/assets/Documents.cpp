@@ -734,7 +734,15 @@ void ApplyChild(Json& parent, std::string_view key, const Json& value, bool isIn
     // only the overriding members. A new child is written by its own name in the children of A.
     ThrowAt(value, "there is no such child to override" + NearestChild(key, *children));
   } else if (value.IsNull()) {
-    if (!child) throw ContentError("null, but there is no such child to remove");
+    if (!child) {
+      // An object that extends nothing is written whole where it stands, so none of its children came from a base.
+      if (!parent.Place()) {
+        throw ContentError(
+            "null, but a null only takes back a child that a base gave, and what holds it extends nothing: every "
+            "child of it is written here; to go without this one, leave it out");
+      }
+      throw ContentError("null, but there is no such child to remove");
+    }
     if (value.Place()) RemovedChildren().insert_or_assign(value.Place(), std::move(*child));
     *child = value;
   } else if (child && value.IsObject() && !value.Find("extends")) {

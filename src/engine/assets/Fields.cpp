@@ -211,6 +211,7 @@ void FieldList::AddField(std::string_view& names, Field field) {
     return rest.substr(0, rest.find_first_of(", )"));
   };
   if (field.floor) field.floorName = argument(0);
+  if (field.requiredWhile) field.requiredWhileName = argument(0);
   if (field.ceiling) {
     field.ceilingName = argument(1);
     // Bounded by the span, it is bounded by the span's own top too, which says the plain bounds.
@@ -292,6 +293,7 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
   if (reader.isRecord) return;
   for (const Field& field : _fields) {
     if (!field.isMissing || !field.isMissing(field.value)) continue;
+    if (field.requiredWhile && !*field.requiredWhile) continue;
     const Json* given = json.Find(field.name);
     if (given && !given->IsNull()) {
       if (field.isMissing == &IsUnwritten) continue;  // a number or a name that is written is there
@@ -306,7 +308,9 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     if (!given && json.Place() && depth > 0) reader.fault = Reader::Fault{json.Place(), depth - 1};
     // A null that took it back, in a base that many files extend, say, is to blame where it is written, once.
     if (given && given->Place()) reader.fault = Reader::Fault{given->Place(), depth};
-    throw ContentError("required, but missing");
+    throw ContentError(field.requiredWhile
+                           ? fmt::format("required while {} is true, but missing", field.requiredWhileName)
+                           : "required, but missing");
   }
   CheckRanges(json, reader);
   CheckApart(json, reader);
@@ -335,7 +339,8 @@ std::string HeldName(std::string name) {
 
 std::optional<std::string> FieldList::RequiredHolding(std::string_view name) const {
   const auto field = std::ranges::find(_fields, name, &Field::name);
-  if (field == _fields.end() || !field->isMissing) return std::nullopt;
+  // One required only while a switch is on may be taken back with the switch.
+  if (field == _fields.end() || !field->isMissing || field->requiredWhile) return std::nullopt;
   return HeldName(QualifiedTypeName(*field->codec->type));
 }
 

@@ -21,7 +21,8 @@
 /// follows: content must give it, not null, and not empty; a number or an enum is required to be written, where no
 /// default would be right, such as the period of a timed group. `Within(field, low, high)` marks a number that the code
 /// loops over or waits on: content that gives it must keep it from low to high, and each number of a list so marked;
-/// `Within(Required(field), low, high)` one that content must also give.
+/// `Within(Required(field), low, high)` one that content must also give. `Required(field, isOn)` marks one that content
+/// must give while the bool `isOn` is true, as a limit that a switch turns on, and may leave out while it is false.
 /// Where low is another field of the object, `Within(maxWave, minWave, high)`, the field is the top of a range that
 /// must not fall below its bottom; where high is, `Within(damageInterval, low, totalDuration)`, the field is a part of
 /// the span that another field gives, such as the wait between the ticks of a spell that lasts that long.
@@ -200,11 +201,18 @@ template <class T>
 struct RequiredField {
   using Field = T;
   T& value;
+  /// Set for a field required only while this is true.
+  const bool* whileOn = nullptr;
 };
 
 template <class T>
 RequiredField<T> Required(T& value) {
   return {value};
+}
+
+template <class T>
+RequiredField<T> Required(T& value, const bool& isOn) {
+  return {value, &isOn};
 }
 
 /// A list of numbers, each of which `Within` bounds; so are a vector's axes, such as a `Vec2`'s, and both ends of a
@@ -233,6 +241,7 @@ struct BoundedField {
   double low;
   double high;
   bool isRequired = false;
+  const bool* whileOn = nullptr;
 };
 
 template <class T>
@@ -245,7 +254,7 @@ BoundedField<T> Within(T& value, double low, double high) {
 template <class T>
 BoundedField<T> Within(RequiredField<T> required, double low, double high) {
   static_assert(std::is_arithmetic_v<T> || IsNumberList<T>, "Only a number or a list of numbers can be bounded");
-  return {required.value, low, high, true};
+  return {required.value, low, high, true, required.whileOn};
 }
 
 /// What `Within(field, other, high)` gives to FIELDS: `other` is the field where the range begins.
@@ -579,6 +588,10 @@ class FieldList {
     /// Set for a reference to what plays one role for an object, such as a button: no other such field of the object
     /// may point at its target.
     bool (*isSameRole)(const void* one, const void* other) = nullptr;
+
+    /// Set for a field required only while another field, a bool, is true, with that field.
+    const bool* requiredWhile = nullptr;
+    std::string_view requiredWhileName;
   };
 
   template <class T>
@@ -659,16 +672,20 @@ class FieldList {
           AddField(names, {{}, &value.value, &CodecOf<Value>, isMissing, nullptr, value.low, value.high});
           _fields.back().numbers = &AsNumbers<Value>;
         } else {
-          AddField(names, {{},
-                           &value.value,
-                           &CodecOf<Value>,
-                           value.isRequired ? MissingTest<Value>() : nullptr,
-                           &AsNumber<Value>,
-                           value.low,
-                           value.high});
+          Field field{{},
+                      &value.value,
+                      &CodecOf<Value>,
+                      value.isRequired ? MissingTest<Value>() : nullptr,
+                      &AsNumber<Value>,
+                      value.low,
+                      value.high};
+          field.requiredWhile = value.whileOn;
+          AddField(names, std::move(field));
         }
       } else {
-        AddField(names, {{}, &value.value, &CodecOf<typename T::Field>, MissingTest<typename T::Field>()});
+        Field field{{}, &value.value, &CodecOf<typename T::Field>, MissingTest<typename T::Field>()};
+        if constexpr (requires { value.whileOn; }) field.requiredWhile = value.whileOn;
+        AddField(names, std::move(field));
         if constexpr (PlaysOneRole<typename T::Field>) _fields.back().isSameRole = &IsSameTarget<typename T::Field>;
       }
     } else {

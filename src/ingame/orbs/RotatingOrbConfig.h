@@ -20,8 +20,9 @@ class RotatingOrbConfig final : public Asset {
   std::vector<app::UnitCategoryName> unitCategoryFilter;  ///< When not empty, only these categories are hurt.
   float damageMultiplier = 0.2f;                          ///< The share of the owner's damage that one touch deals.
 
-  FIELDS(Within(orbCount, 0, 64), Within(radius, 0, 30), Within(rotationSpeed, -3600, 3600), hasDuration, duration,
-         Required(orbTemplate), unitCategoryFilter, Within(damageMultiplier, 0, app::MaxShare))
+  FIELDS(Within(orbCount, 0, 64), Within(radius, 0, 30), Within(rotationSpeed, -3600, 3600), hasDuration,
+         Required(duration, hasDuration), Required(orbTemplate), unitCategoryFilter,
+         Within(damageMultiplier, 0, app::MaxShare))
 };
 
 }  // namespace ingame

@@ -79,8 +79,9 @@ class SingleProjectileDecorationConfig final : public BaseProjectileDecorationCo
   bool reduceDamageByValue = false;
   int damageReduceValue = 0;
 
-  FIELDS_WITH(BaseProjectileDecorationConfig, isPiercingShot, hasCountLimit, Within(countLimit, 1, 1000),
-              hasDamageLimit, reduceDamageByPercentage, Within(percentageToLosePerHit, 0, 1), reduceDamageByValue,
+  FIELDS_WITH(BaseProjectileDecorationConfig, isPiercingShot, hasCountLimit,
+              Within(Required(countLimit, hasCountLimit), 1, 1000), hasDamageLimit, reduceDamageByPercentage,
+              Within(percentageToLosePerHit, 0, 1), reduceDamageByValue,
               Within(damageReduceValue, 0, app::MaxUnitDamage))
 };
 

@@ -114,7 +114,7 @@ class LevelStartCondition final : public FirstBuildTimeCondition, public IReache
   bool hasMaxLevel = false;
   int maxLevel = 0;
 
-  FIELDS(gameModeId, Within(minLevel, 0, 1000), hasMaxLevel, Within(maxLevel, 0, 1000))
+  FIELDS(gameModeId, Within(minLevel, 0, 1000), hasMaxLevel, Within(Required(maxLevel, hasMaxLevel), 0, 1000))
 };
 
 /// Looks whenever the amount changes.

@@ -68,7 +68,8 @@ class WaveRewardConfig final : public Asset {
 
   FIELDS(unitCategoryId, Required(typeIcon), icon, titleBackground, descriptionBackground, outlineSprite,
          descriptionTextStyle, inactiveStarAlphaValue, Required(title), Required(description), hasLevels, level,
-         waveRewardPrerequisites, customPrerequisites, hasUseCount, Within(useCount, 1, 1000), aspectContainer)
+         waveRewardPrerequisites, customPrerequisites, hasUseCount, Within(Required(useCount, hasUseCount), 1, 1000),
+         aspectContainer)
 };
 
 /// A named set of wave rewards that a level offers from.

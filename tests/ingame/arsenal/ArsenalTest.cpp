@@ -247,7 +247,8 @@ TEST_F(Arsenal, AStoppedRingsCountdownDoesNotEndItsNextRun) {
 
 TEST_F(Arsenal, AnExpiredRingNoLongerBelongsToItsUnit) {
   UnitController& first = SpawnDummy();
-  orbs->AddRotatingOrbsToUnit(first, Variant<RotatingOrbConfig>("arsenal/rings/fire", R"("hasDuration": true)"));
+  orbs->AddRotatingOrbsToUnit(
+      first, Variant<RotatingOrbConfig>("arsenal/rings/fire", R"("hasDuration": true, "duration": 0.1)"));
   game.Wait(1.f);
   EXPECT_EQ(RingsOn(first), 0);
 
