@@ -404,6 +404,7 @@ config/items/ghost-pet.json@/"basePatch"/d@config/items/ghost-pet.json: common: 
 templates/units/_character.json@s/"debuffTypeName": "IceDebuffConfig"/"debuffTypeName": "PoisonDebuffConfig"/@templates/units/_character.json: Overhead.IceStacks.DebuffStackIndicator.debuffTypeName: "PoisonDebuffConfig" is also the kind of the stack indicator at templates/units/_character.json: Overhead.PoisonStacks: both count its stacks, and "IceDebuffConfig" then has none
 templates/units/_character.json@s/"debuffType": "IceDebuffConfig"/"debuffType": "PoisonDebuffConfig"/@templates/units/_character.json: UnitDebuffController.debuffParticles.1.debuffType: "PoisonDebuffConfig" is also the kind of the debuff particle entry 0: only that one is played, and "IceDebuffConfig" then has none
 config/units/heroes.json@s|\["config/combat/hits/single", "config/combat/hits/poison"\]|["config/combat/hits/poison"]|@config/units/heroes.json: lizzo: combatBehaviour.projectileHitDecorationConfig.projectileHitBehaviourList: no hit of [config/combat/hits/poison] deals the attack's damage, 18 for config/units/heroes/lizzo
+config/wave-rewards/runes.json@/"power-rune": {/,/levelAspects/s/"AddRuneToCarryToHero"/"UpgradeRunes"/@config/wave-rewards/runes.json: power-rune: aspectContainer.levelAspects.0.runeConfig: the reward upgrades config/arsenal/runes/power, which no reward hands the hero
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.
