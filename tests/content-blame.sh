@@ -989,6 +989,8 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'text/en/Kit/kit.json' '"FRACTION": "{0}/{1}"' '"FRACTION": "{1}/{0}"'
+  'text/en/Kit/kit.json: FRACTION: "{1}/{0}" shows the goal over the count'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
