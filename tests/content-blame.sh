@@ -1015,6 +1015,8 @@ rows=(
   'config/objectives/achievements.json: objectives.7.chain: required, but empty$'
   'scenes/app.json' '"Intro": "templates/tutorial/intro",' '"Intro": null,'
   'scenes/app.json: Intro: null, but a null only takes back a child that a base gave, and what holds it extends nothing'
+  'text/en/Kit/kit.json' '"FRACTION": "{0}/{1}"' '"FRACTION": "{1}/{0}"'
+  'text/en/Kit/kit.json: FRACTION: "{1}/{0}" shows the goal over the count'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -409,6 +409,7 @@ config/tutorials/meta/upgrade-tower.json@s/"clickButtonId": "Building Upgrades"/
 config/tutorials/meta/upgrade-tower.json@s/"clickButtonId": "Upgrade"/"clickButtonId": "Shop"/@config/tutorials/meta/upgrade-tower.json: steps.3.logics.0.clickButtonId: "Shop" is a tab of the main menu, which UpgradeDetailsWindow hides, and the step begins there
 config/tutorials/meta/upgrade-tower.json@s/"windowId": "UpgradeDetailsWindow"/"windowId": "UpgradeUnitsScreen"/@config/tutorials/meta/upgrade-tower.json: steps.3.startConditions.0.windowId: the step begins on UpgradeUnitsScreen, and the step before it ends on a tap on a building's card, which opens UpgradeDetailsWindow
 config/tutorials/meta/upgrade-tower.json@s/"clickButtonId": "Building Upgrades"/"clickButtonId": "Settings"/@config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId: "Settings" opens Settings, and the next step begins on UpgradeUnitsScreen
+config/wave-rewards/runes.json@/"power-rune": {/,/levelAspects/s/"AddRuneToCarryToHero"/"UpgradeRunes"/@config/wave-rewards/runes.json: power-rune: aspectContainer.levelAspects.0.runeConfig: the reward upgrades config/arsenal/runes/power, which no reward hands the hero
 TABLE
 
 # A part that the code finds in a scene by itself, left out or given twice.

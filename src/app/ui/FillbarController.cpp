@@ -13,6 +13,7 @@ constexpr float FillSeconds = 1.f;
 
 REGISTER_TYPE(FillbarController);
 TEXT_SHOWN_WITH(FillbarController, textController, 2);
+TEXT_COUNTS_TO_GOAL(FillbarController, textController);
 
 void FillbarController::Init(int maxFill, int currentFill, const Sprite* icon) {
   SetMaxFill(maxFill);

@@ -1,5 +1,6 @@
 #include "app/ui/TextController.h"
 
+#include <regex>
 #include <set>
 
 #include "engine/assets/Documents.h"
@@ -84,6 +85,40 @@ void CheckTextsShownWithValues() {
   if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+TextDeclarations<bool>& CountsToGoalDeclarations() {
+  static TextDeclarations<bool> declarations;
+  return declarations;
+}
+
+/// A text that the code fills with a count and its goal, {0} and {1}, and that shows them as the fraction "{1}/{0}",
+/// shows the goal over the count, "20/0" for none of twenty: told once for each entry, at the first place that names
+/// it.
+void CheckCountsComeBeforeTheirGoals() {
+  std::map<std::pair<std::string, std::string>, std::pair<LocalizedString, std::string>> uses;
+  CountsToGoalDeclarations().ForEachWritten([&](const std::string& path, const Text& text, bool) {
+    const auto* localized = FieldList::Of(text).Find("localized")->As<FilledText>();
+    if (!localized || localized->IsEmpty()) return;
+    uses.try_emplace({localized->Table(), localized->Key()}, *localized, TextController::WhereLocalized(text, path));
+  });
+  static const std::regex swapped(R"(\{1(:[^}]*)?\}\s*/\s*\{0(:[^}]*)?\})");
+  std::vector<std::string> faults;
+  for (const auto& [entry, use] : uses) {
+    try {
+      Localization::CheckEachWritten(use.first, [&](const std::string& written) {
+        std::smatch found;
+        if (!std::regex_search(written, found, swapped)) return;
+        throw ContentError(
+            fmt::format("\"{}\" shows the goal over the count: the game fills this text with the count "
+                        "as {{0}} and the goal that it counts to as {{1}}, where {} names it",
+                        found.str(), use.second));
+      });
+    } catch (const ContentError& error) {
+      faults.emplace_back(error.what());
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 /// The styles that the code shows texts in by their names, "CoinIcon" for coin-icon, which would otherwise fall back to
 /// the normal style without a word.
 void CheckStylesOfTheCode() {
@@ -103,11 +138,16 @@ void CheckStylesOfTheCode() {
 
 REGISTER_TYPE(TextController);
 REGISTER_CONTENT_CHECK(CheckTextsShownWithValues);
+REGISTER_CONTENT_CHECK(CheckCountsComeBeforeTheirGoals);
 RUN_AT_START(Localization::UsesShownWithValuesFrom(UsesOfTexts));
 REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {
   ShownWithDeclarations().Add(count, find);
+}
+
+void TextController::DeclareCountsToGoal(const Text* (*find)(const Component& component)) {
+  CountsToGoalDeclarations().Add(true, find);
 }
 
 std::string TextController::WhereLocalized(const Text& text, std::string_view root) {

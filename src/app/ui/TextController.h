@@ -56,6 +56,15 @@ enum class QuenloTextStyles {
     return ::app::TextController::ShownText(owner ? owner->GetComponent<::app::TextController>() : nullptr); \
   }))
 
+/// Declares that the code shows the text of `Owner`'s `field`, a TextController, with a count as {0} and the goal that
+/// it counts to as {1}, as a bar's "20/30": content-check refuses, by table and entry, a text that shows them as the
+/// fraction "{1}/{0}", the goal over the count.
+#define TEXT_COUNTS_TO_GOAL(Owner, field)                                                            \
+  RUN_AT_START(::app::TextController::DeclareCountsToGoal([](const ::engine::Component& component) { \
+    return ::app::TextController::ShownText(                                                         \
+        ::engine::FollowRefField<Owner, ::app::TextController>(component, #field));                  \
+  }))
+
 /// Declares that the code puts a string of its own into `Owner`'s `field`, a Text, as soon as it is built, so that the
 /// string that the Text was authored with is never shown and holds any placeholders.
 #define TEXT_REPLACED_BY(Owner, field)                                                                     \
@@ -128,6 +137,8 @@ class TextController : public Component {
   /// For TEXT_SHOWN_WITH: `find` gives the Text of a component that shows it with `count` values, or `Replaced`.
   static void DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component));
   static constexpr std::size_t Replaced = std::numeric_limits<std::size_t>::max();
+  /// For TEXT_COUNTS_TO_GOAL.
+  static void DeclareCountsToGoal(const Text* (*find)(const Component& component));
 
   /// Where content wrote the string of a Text, which is in the scene or template `root`: "file: path.Text.localized".
   static std::string WhereLocalized(const Text& text, std::string_view root);

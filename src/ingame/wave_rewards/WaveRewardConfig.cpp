@@ -195,9 +195,44 @@ void CheckRuneRewardsShowTheirRune() {
   }
 }
 
+/// A reward that upgrades a rune which no reward hands the hero upgrades nothing on the field: as the rune's first
+/// reward given its greater one's upgrade in place of the rune.
+void CheckUpgradedRunesAreGiven() {
+  std::vector<const WaveRewardConfig*> rewards;
+  std::vector<const RuneConfig*> runes;
+  for (const Asset* asset : Assets::Loaded()) {
+    if (const auto* reward = dynamic_cast<const WaveRewardConfig*>(asset)) rewards.push_back(reward);
+    if (const auto* rune = dynamic_cast<const RuneConfig*>(asset)) runes.push_back(rune);
+  }
+  const auto isGiven = [&](const RuneConfig* rune) {
+    return std::ranges::any_of(rewards, [&](const WaveRewardConfig* reward) {
+      return std::ranges::any_of(reward->aspectContainer.levelAspects, [&](const auto& aspect) {
+        const auto* giver = dynamic_cast<const IGivesRune*>(aspect.get());
+        return giver && !dynamic_cast<const ISetsRuneLevel*>(aspect.get()) && giver->Rune() == rune;
+      });
+    });
+  };
+  for (const WaveRewardConfig* reward : rewards) {
+    const LevelAspects& aspects = reward->aspectContainer.levelAspects;
+    for (std::size_t i = 0; i < aspects.size(); ++i) {
+      const auto* setter = dynamic_cast<const ISetsRuneLevel*>(aspects[i].get());
+      if (!setter || !setter->Rune() || isGiven(setter->Rune())) continue;
+      const RuneConfig* upgraded = setter->Rune();
+      const auto shown = std::ranges::find(runes, reward->icon, &RuneConfig::Icon);
+      Assets::RefuseValue(
+          &setter->Rune(), fmt::format("aspectContainer.levelAspects.{}.runeConfig", i),
+          fmt::format("the reward upgrades {}, which no reward hands the hero with "
+                      "AddRuneToCarryToHero, so that picking it changes nothing{}",
+                      upgraded->Path(),
+                      shown == runes.end() ? "" : fmt::format("; its card shows {}", (*shown)->Path())));
+    }
+  }
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckRuneRewardsShowTheirRune);
+REGISTER_CONTENT_CHECK(CheckUpgradedRunesAreGiven);
 
 void WaveRewardSet::OnLoaded() {
   if (Contains(set, nullptr)) throw ContentError("the set has an empty entry");

@@ -16,6 +16,7 @@ namespace metagame {
 REGISTER_TYPE(CurrencyDisplayController, MaxCapacityCurrencyDisplayController);
 TEXT_SHOWN_WITH(CurrencyDisplayController, currencyText, 1);
 TEXT_SHOWN_WITH(MaxCapacityCurrencyDisplayController, currencyText, 2);
+TEXT_COUNTS_TO_GOAL(MaxCapacityCurrencyDisplayController, currencyText);
 CURRENCY_SHOWN_IN(ResourcePanelController, coinCurrencyDisplay, CurrencyDisplayController, currencyIcon,
                   CurrencyTypes::Coins);
 CURRENCY_SHOWN_IN(ResourcePanelController, diamondCurrencyDisplay, CurrencyDisplayController, currencyIcon,
