@@ -989,6 +989,10 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/daily"' '"assetBoard": "config/asset-boards/shop/chests"'
+  'config/shop/window.json: categoryVisualConfigs.2.assetBoard: config/asset-boards/shop/chests is the board of config/shop/categories/chests too, which the shop empties as it fills it for config/shop/categories/daily'
+  'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/chests", "isManual": true' '"assetBoard": "config/asset-boards/shop/chests"'
+  'config/shop/window.json: categoryVisualConfigs.3.assetBoard: config/asset-boards/shop/chests holds pictures written by hand (Foreground_BlueChest_1, Foreground_GoldChest_1, Background_chest), which the shop empties as it fills the board for config/shop/categories/chests'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -31,6 +31,9 @@ class CategoryVisualConfig final : public Asset {
 
   void OnLoaded() override;
   void Check() const override;
+  /// Refuses a board that the shop fills for this category while another of the window shows it too, or whose
+  /// pictures were written by hand.
+  void CheckFilledBoard(const std::vector<const CategoryVisualConfig*>& window) const;
 
  private:
   ShopCategoryAsset* shopCategory = nullptr;
@@ -47,6 +50,8 @@ class ShopWindowVisualConfig final : public Asset {
   const std::vector<const CategoryVisualConfig*>& CategoryVisualConfigs() const { return categoryVisualConfigs; }
   /// Fills the boards of these categories; with none given, of all.
   void FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const;
+
+  void Check() const override;
 
  private:
   std::vector<const CategoryVisualConfig*> categoryVisualConfigs;
