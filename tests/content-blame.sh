@@ -993,6 +993,8 @@ rows=(
   'config/shop/window.json: categoryVisualConfigs.2.assetBoard: config/asset-boards/shop/chests is the board of config/shop/categories/chests too, which the shop empties as it fills it for config/shop/categories/daily'
   'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/chests", "isManual": true' '"assetBoard": "config/asset-boards/shop/chests"'
   'config/shop/window.json: categoryVisualConfigs.3.assetBoard: config/asset-boards/shop/chests holds pictures written by hand (Foreground_BlueChest_1, Foreground_GoldChest_1, Background_chest), which the shop empties as it fills the board for config/shop/categories/chests'
+  'config/shop/categories.json' '"config/shop/hero-offers/fayla", "config/shop/hero-offers/lizzo"' '"config/shop/hero-offers/lizzo", "config/shop/hero-offers/fayla"'
+  'config/shop/categories.json: heroes: instructions: lists the offers Lizzo, Fayla where templates/shop/categories.json: heroes places its cards for them in the order Fayla, Lizzo'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
