@@ -1017,6 +1017,12 @@ rows=(
   'scenes/app.json: Intro: null, but a null only takes back a child that a base gave, and what holds it extends nothing'
   'text/en/Kit/kit.json' '"FRACTION": "{0}/{1}"' '"FRACTION": "{1}/{0}"'
   'text/en/Kit/kit.json: FRACTION: "{1}/{0}" shows the goal over the count'
+  'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/daily"' '"assetBoard": "config/asset-boards/shop/chests"'
+  'config/shop/window.json: categoryVisualConfigs.2.assetBoard: config/asset-boards/shop/chests is the board of config/shop/categories/chests too, which the shop empties as it fills it for config/shop/categories/daily'
+  'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/chests", "isManual": true' '"assetBoard": "config/asset-boards/shop/chests"'
+  'config/shop/window.json: categoryVisualConfigs.3.assetBoard: config/asset-boards/shop/chests holds pictures written by hand (Foreground_BlueChest_1, Foreground_GoldChest_1, Background_chest), which the shop empties as it fills the board for config/shop/categories/chests'
+  'config/shop/categories.json' '"config/shop/hero-offers/fayla", "config/shop/hero-offers/lizzo"' '"config/shop/hero-offers/lizzo", "config/shop/hero-offers/fayla"'
+  'config/shop/categories.json: heroes: instructions: lists the offers Lizzo, Fayla where templates/shop/categories.json: heroes places its cards for them in the order Fayla, Lizzo'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -136,6 +136,30 @@ void CategoryVisualConfig::Check() const {
   if (!fault.empty()) throw ContentError(fault);
 }
 
+void CategoryVisualConfig::CheckFilledBoard(const std::vector<const CategoryVisualConfig*>& window) const {
+  if (!assetBoard || isManual) return;
+  for (const CategoryVisualConfig* other : window) {
+    if (other == this || other->assetBoard != assetBoard) continue;
+    Assets::RefuseValue(&assetBoard, "assetBoard",
+                        fmt::format("{} is the board of {} too, which the shop empties as it fills it for {}, leaving "
+                                    "the cards of {} without a picture; a board that the shop fills is one category's "
+                                    "alone",
+                                    assetBoard->Path(), other->shopCategory->Path(), shopCategory->Path(),
+                                    other->shopCategory->Path()));
+  }
+  if (assetBoard->Entries().empty()) return;
+  std::vector<std::string> keys;
+  for (const AssetBoardEntryData& entry : assetBoard->Entries()) keys.push_back(entry.keyName);
+  Assets::RefuseValue(&assetBoard, "assetBoard",
+                      fmt::format("{} holds pictures written by hand ({}), which the shop empties as it fills the "
+                                  "board for {}, leaving its cards without them; a board written by hand is isManual",
+                                  assetBoard->Path(), fmt::join(keys, ", "), shopCategory->Path()));
+}
+
+void ShopWindowVisualConfig::Check() const {
+  for (const CategoryVisualConfig* config : categoryVisualConfigs) config->CheckFilledBoard(categoryVisualConfigs);
+}
+
 void ShopWindowVisualConfig::FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const {
   for (const CategoryVisualConfig* config : categoryVisualConfigs) {
     if (initializedCategories.empty() || Contains(initializedCategories, config->Key())) {

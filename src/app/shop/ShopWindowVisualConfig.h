@@ -31,6 +31,9 @@ class CategoryVisualConfig final : public Asset {
 
   void OnLoaded() override;
   void Check() const override;
+  /// Refuses a board that the shop fills for this category while another of the window shows it too, or whose
+  /// pictures were written by hand.
+  void CheckFilledBoard(const std::vector<const CategoryVisualConfig*>& window) const;
 
  private:
   ShopCategoryAsset* shopCategory = nullptr;
@@ -49,6 +52,8 @@ class ShopWindowVisualConfig final : public Asset {
   void FillAssetBoard(const std::vector<HashedKey>& initializedCategories) const;
   /// Refuses what the window leaves out at its categoryVisualConfigs.
   [[noreturn]] void RefuseCategories(const std::string& message) const;
+
+  void Check() const override;
 
  private:
   std::vector<const CategoryVisualConfig*> categoryVisualConfigs;

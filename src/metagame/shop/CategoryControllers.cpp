@@ -1,5 +1,6 @@
 #include "metagame/shop/CategoryControllers.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/shop/Events.h"
@@ -40,6 +41,25 @@ void CheckCardsPlacedForOffers() {
     if (!view) continue;
     const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(&visual->ShopCategory());
     const std::vector<Ref<OfferController>>& cards = view->PlacedCards();
+    // Cards that the category lists, each, only in another order: the template's cards are made each for its offer,
+    // and the list put them out of that order.
+    std::vector<std::string> placed;
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; direct && i < cards.size(); ++i) {
+      const std::string& name = cards[i] ? cards[i]->GetGameObject().Name() : "";
+      if (!offers.contains(name) || (i < direct->Instructions().size() && direct->Instructions()[i]->Name() == name))
+        continue;
+      placed.push_back(name);
+      listed.push_back(i < direct->Instructions().size() ? direct->Instructions()[i]->Name() : "");
+    }
+    if (!placed.empty() && std::ranges::is_permutation(placed, listed)) {
+      const std::string where = Assets::WhereWritten(visual->CategoryTemplate().GetGameObject());
+      Assets::RefuseValue(
+          &direct->Instructions(), "instructions",
+          fmt::format("lists the offers {} where {} places its cards for them in the order {}; the "
+                      "view gives each placed card the offer at its place in the list",
+                      fmt::join(listed, ", "), where.empty() ? "the template" : where, fmt::join(placed, ", ")));
+    }
     for (std::size_t i = 0; i < cards.size(); ++i) {
       const std::string& name = cards[i] ? cards[i]->GetGameObject().Name() : "";
       if (!offers.contains(name)) continue;
