@@ -989,6 +989,8 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'config/items/classes.json' '"upgradeCurrencyWalletId": "UpgradeCurrency Ring"' '"upgradeCurrencyWalletId": "UpgradeCurrency Rnig"'
+  'config/items/classes.json: ring: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency Rnig"; the nearest are: UpgradeCurrency Ring (config/currencies.json: scroll-ring: itemClassId)'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -202,6 +202,20 @@ bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
   });
 }
 
+/// Whether the field that gives an id of a kind also names something of another kind that is there, as a scroll's item
+/// class makes its wallet id: that other kind vouches for its spelling, so a name near it is what was misspelt.
+bool IsVouchedFor(std::string_view what, const std::string& givenAt) {
+  return std::ranges::any_of(Noted(), [&](const auto& each) {
+    const auto& [other, kind] = each;
+    if (other == what || !kind.known) return false;
+    const auto named =
+        std::ranges::find_if(kind.askers, [&](const auto& asked) { return asked.second.contains(givenAt); });
+    if (named == kind.askers.end()) return false;
+    const std::vector<std::string> known = kind.known();
+    return std::ranges::find(known, named->first) != known.end();
+  });
+}
+
 /// The nearest ids, each with the place that gives it when content gives ids of the kind.
 std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
   const std::vector<std::string> nearest = Nearest(name, known);
@@ -328,7 +342,9 @@ std::optional<RenamedId> FindRenamedId(const std::string& what, const NotedKind&
   std::vector<std::string> unasked;
   for (const std::string& id : known) {
     if (kind.places.contains(id) || std::ranges::find(unasked, id) != unasked.end()) continue;
-    if (!PlaceOfGiver(what, id, lists).empty()) unasked.push_back(id);
+    // One whose giver another kind vouches for was not renamed.
+    const std::string givenAt = PlaceOfGiver(what, id, lists);
+    if (!givenAt.empty() && !IsVouchedFor(what, givenAt)) unasked.push_back(id);
   }
   // A name nearest an id that is asked for is that id misspelt.
   if (const std::vector<std::string> nearest = Nearest(name, known); !nearest.empty()) {
@@ -493,6 +509,8 @@ std::optional<Respelling> FindRespelling(const std::string& what, const NotedKin
       vocabulary != Vocabularies().end() ? vocabulary->second() : std::vector<std::string>();
   if (std::ranges::count(spelt, name) != std::ranges::count(spelt, respelling.id)) {
     respelling.isGiversSlip = std::ranges::count(spelt, name) > 0;
+  } else if (IsVouchedFor(what, given->second.at(respelling.id))) {
+    respelling.isGiversSlip = false;
   } else if (HasStrayBlank(name) != HasStrayBlank(respelling.id)) {
     respelling.isGiversSlip = HasStrayBlank(respelling.id);
   } else if (const std::optional<bool> isGiversCase = IsWrittenInCaseOf(what, respelling.id, name)) {
@@ -800,7 +818,8 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         }
       }
       if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
-          given != GivenPlaces().end() && given->second.contains(nearest.front())) {
+          given != GivenPlaces().end() && given->second.contains(nearest.front()) &&
+          !IsVouchedFor(what, given->second.at(nearest.front()))) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
                                      given->second.at(nearest.front()), what, nearest.front(), place, name, what));
         continue;
