@@ -44,6 +44,9 @@ std::map<std::string, std::map<std::string, std::vector<std::string>>, std::less
 struct OnceGiver {
   std::string place;
   std::string name;
+  /// Where the id itself is written, where the giver takes it from another that gives it, as a hero's selection takes
+  /// its hero's unit id; else nothing.
+  std::string takenFrom;
 };
 
 /// By kind and id, what gives ids that only one thing may give, in the order given.
@@ -61,12 +64,31 @@ struct GivenTwice {
   std::vector<std::pair<std::string, std::string>> missing;
 };
 
+/// Whether two givers of an id take it from two places that give it as another kind's id: the id was given twice there,
+/// and its own fault follows from that one.
+bool TakenFromTwoGivers(std::string_view what, const std::string& id, const std::vector<OnceGiver>& givers) {
+  std::set<std::string> from;
+  for (const OnceGiver& giver : givers) {
+    if (giver.takenFrom.empty()) return false;
+    from.insert(giver.takenFrom);
+  }
+  if (from.size() < 2) return false;
+  return std::ranges::any_of(OnceGiven(), [&](const auto& each) {
+    const auto& [other, ids] = each;
+    const auto others = ids.find(id);
+    if (other == what || others == ids.end()) return false;
+    return std::ranges::all_of(from, [&](const std::string& place) {
+      return std::ranges::any_of(others->second, [&](const OnceGiver& giver) { return giver.place == place; });
+    });
+  });
+}
+
 /// The first id of each kind that two give, if any.
 std::map<std::string, GivenTwice, std::less<>> FindGivenTwiceOnce() {
   std::map<std::string, GivenTwice, std::less<>> found;
   for (const auto& [what, ids] : OnceGiven()) {
     for (const auto& [id, givers] : ids) {
-      if (givers.size() < 2) continue;
+      if (givers.size() < 2 || TakenFromTwoGivers(what, id, givers)) continue;
       // The one whose name says the id least; of equals, the one whose name best says a name of the kind that nothing
       // gives, which it most likely gave before, or else the later.
       const auto noted = Noted().find(what);
@@ -651,17 +673,20 @@ void Names::Give(const char* what, const std::string& id, const std::string& pla
   if (std::ranges::find(others, place) == others.end()) others.push_back(place);
 }
 
-void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName) {
+void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName,
+                     std::string takenFrom) {
   std::vector<OnceGiver>& givers = OnceGiven()[what][id];
   if (std::ranges::none_of(givers, [&](const OnceGiver& giver) { return giver.place == place; })) {
-    givers.push_back({place, std::move(giverName)});
+    givers.push_back({place, std::move(giverName), std::move(takenFrom)});
   }
 }
 
 void Names::GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
-                     std::string giverName) {
+                     std::string giverName, const void* takenFrom) {
   const JsonPlace* place = field ? PlaceOfValue(field) : nullptr;
-  GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName));
+  const JsonPlace* from = takenFrom ? PlaceOfValue(takenFrom) : nullptr;
+  GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName),
+           from ? Documents::Describe(*from) : "");
 }
 
 bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name) {

@@ -272,7 +272,11 @@ void ShopService::Check() const {
   for (const auto& [offer, hero, category] : sales) {
     const HeroSelectionConfig* sold =
         FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
-    if (sold) {
+    // Two heroes of one unit id leave unsure which one the offer sells: the rules of that id tell the slip.
+    const bool isShared = std::ranges::count_if(heroSelection.AllAllHeroSelectionConfigs(), [&](const auto* config) {
+                            return config && config->UnitId() == hero->HeroSelectionId();
+                          }) > 1;
+    if (sold && !isShared) {
       std::vector<std::pair<std::string, const LocalizedString*>> names;
       for (const HeroSelectionConfig* config : heroSelection.AllAllHeroSelectionConfigs()) {
         if (config) names.emplace_back(config->UnitId(), &config->Title());
