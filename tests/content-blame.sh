@@ -991,6 +991,8 @@ rows=(
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
   'config/units/heroes.json' '"unitId": "Chipp"' '"unitId": "Kitty"'
   'config/units/heroes.json: chipp: unitId: the unit id "Kitty" is also given at config/units/heroes.json: kitty: unitId; so no unit has the id "Chipp", which config/sdk/id-config.json'
+  'config/units/buildings.json' '"extends": "./_building", "type": "TowerConfig"' '"extends": "./_wood-mill", "type": "TowerConfig"'
+  'config/units/buildings.json: _tower: extends: config/units/buildings/_wood-mill is a WoodMillConfig, where a TowerConfig is expected; config/units/buildings/_building, which it extends, may be meant$'
   'config/items/classes.json' '"upgradeCurrencyWalletId": "UpgradeCurrency Ring"' '"upgradeCurrencyWalletId": "UpgradeCurrency Rnig"'
   'config/items/classes.json: ring: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency Rnig"; the nearest are: UpgradeCurrency Ring (config/currencies.json: scroll-ring: itemClassId)'
 )
