@@ -995,6 +995,8 @@ rows=(
   'config/units/buildings.json: _tower: extends: config/units/buildings/_wood-mill is a WoodMillConfig, where a TowerConfig is expected; config/units/buildings/_building, which it extends, may be meant$'
   'config/items/classes.json' '"upgradeCurrencyWalletId": "UpgradeCurrency Ring"' '"upgradeCurrencyWalletId": "UpgradeCurrency Rnig"'
   'config/items/classes.json: ring: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency Rnig"; the nearest are: UpgradeCurrency Ring (config/currencies.json: scroll-ring: itemClassId)'
+  'config/units/heroes.json' '"unitId": "Ada"' '"unitId": "Bjorn"'
+  'config/units/heroes.json: ada: unitId: the unit id "Bjorn" is also given at config/units/heroes.json: bjorn: unitId; so no unit has the id "Ada", which '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
