@@ -1023,6 +1023,14 @@ rows=(
   'config/shop/window.json: categoryVisualConfigs.3.assetBoard: config/asset-boards/shop/chests holds pictures written by hand (Foreground_BlueChest_1, Foreground_GoldChest_1, Background_chest), which the shop empties as it fills the board for config/shop/categories/chests'
   'config/shop/categories.json' '"config/shop/hero-offers/fayla", "config/shop/hero-offers/lizzo"' '"config/shop/hero-offers/lizzo", "config/shop/hero-offers/fayla"'
   'config/shop/categories.json: heroes: instructions: lists the offers Lizzo, Fayla where templates/shop/categories.json: heroes places its cards for them in the order Fayla, Lizzo'
+  'config/units/heroes.json' '"unitId": "Chipp"' '"unitId": "Kitty"'
+  'config/units/heroes.json: chipp: unitId: the unit id "Kitty" is also given at config/units/heroes.json: kitty: unitId; so no unit has the id "Chipp", which config/sdk/id-config.json'
+  'config/units/buildings.json' '"extends": "./_building", "type": "TowerConfig"' '"extends": "./_wood-mill", "type": "TowerConfig"'
+  'config/units/buildings.json: _tower: extends: config/units/buildings/_wood-mill is a WoodMillConfig, where a TowerConfig is expected; config/units/buildings/_building, which it extends, may be meant$'
+  'config/items/classes.json' '"upgradeCurrencyWalletId": "UpgradeCurrency Ring"' '"upgradeCurrencyWalletId": "UpgradeCurrency Rnig"'
+  'config/items/classes.json: ring: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency Rnig"; the nearest are: UpgradeCurrency Ring (config/currencies.json: scroll-ring: itemClassId)'
+  'config/units/heroes.json' '"unitId": "Ada"' '"unitId": "Bjorn"'
+  'config/units/heroes.json: ada: unitId: the unit id "Bjorn" is also given at config/units/heroes.json: bjorn: unitId; so no unit has the id "Ada", which '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -4,6 +4,7 @@
 #include "app/ids/ValueContainers.h"
 #include "app/services/ServiceField.h"
 #include "app/shop/ShopExtensions.h"
+#include "app/units/HeroConfig.h"
 #include "sdk/extensions/Collections.h"
 #include "sdk/logger/Logger.h"
 #include "sdk/save/SaveService.h"
@@ -28,11 +29,12 @@ REGISTER_TYPE(HeroSelectionService);
 
 void HeroSelectionService::Check() const {
   // A selection is found by its hero's unit id, so two selections of one hero are a slip, told at the second one's
-  // hero; its name says which it is.
+  // hero; its name says which it is. Two heroes given one unit id are told at that id instead.
   for (const HeroSelectionConfig* hero : allHeroSelectionConfigs) {
     if (hero && hero->HeroConfig()) {
       Names::GiveOnce(HeroKind::What, hero->UnitId(), &hero->HeroConfigField(),
-                      fmt::format("{}: heroConfig", Assets::OriginOf(*hero)), hero->Name());
+                      fmt::format("{}: heroConfig", Assets::OriginOf(*hero)), hero->Name(),
+                      &hero->HeroConfig()->UnitId());
     }
   }
   // A locked hero's card shows the offer that gives it, which the shop's category "Heroes" must hold.

@@ -44,6 +44,9 @@ std::map<std::string, std::map<std::string, std::vector<std::string>>, std::less
 struct OnceGiver {
   std::string place;
   std::string name;
+  /// Where the id itself is written, where the giver takes it from another that gives it, as a hero's selection takes
+  /// its hero's unit id; else nothing.
+  std::string takenFrom;
 };
 
 /// By kind and id, what gives ids that only one thing may give, in the order given.
@@ -61,12 +64,31 @@ struct GivenTwice {
   std::vector<std::pair<std::string, std::string>> missing;
 };
 
+/// Whether two givers of an id take it from two places that give it as another kind's id: the id was given twice there,
+/// and its own fault follows from that one.
+bool TakenFromTwoGivers(std::string_view what, const std::string& id, const std::vector<OnceGiver>& givers) {
+  std::set<std::string> from;
+  for (const OnceGiver& giver : givers) {
+    if (giver.takenFrom.empty()) return false;
+    from.insert(giver.takenFrom);
+  }
+  if (from.size() < 2) return false;
+  return std::ranges::any_of(OnceGiven(), [&](const auto& each) {
+    const auto& [other, ids] = each;
+    const auto others = ids.find(id);
+    if (other == what || others == ids.end()) return false;
+    return std::ranges::all_of(from, [&](const std::string& place) {
+      return std::ranges::any_of(others->second, [&](const OnceGiver& giver) { return giver.place == place; });
+    });
+  });
+}
+
 /// The first id of each kind that two give, if any.
 std::map<std::string, GivenTwice, std::less<>> FindGivenTwiceOnce() {
   std::map<std::string, GivenTwice, std::less<>> found;
   for (const auto& [what, ids] : OnceGiven()) {
     for (const auto& [id, givers] : ids) {
-      if (givers.size() < 2) continue;
+      if (givers.size() < 2 || TakenFromTwoGivers(what, id, givers)) continue;
       // The one whose name says the id least; of equals, the one whose name best says a name of the kind that nothing
       // gives, which it most likely gave before, or else the later.
       const auto noted = Noted().find(what);
@@ -202,6 +224,20 @@ bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
   });
 }
 
+/// Whether the field that gives an id of a kind also names something of another kind that is there, as a scroll's item
+/// class makes its wallet id: that other kind vouches for its spelling, so a name near it is what was misspelt.
+bool IsVouchedFor(std::string_view what, const std::string& givenAt) {
+  return std::ranges::any_of(Noted(), [&](const auto& each) {
+    const auto& [other, kind] = each;
+    if (other == what || !kind.known) return false;
+    const auto named =
+        std::ranges::find_if(kind.askers, [&](const auto& asked) { return asked.second.contains(givenAt); });
+    if (named == kind.askers.end()) return false;
+    const std::vector<std::string> known = kind.known();
+    return std::ranges::find(known, named->first) != known.end();
+  });
+}
+
 /// The nearest ids, each with the place that gives it when content gives ids of the kind.
 std::string NearestOf(std::string_view what, const std::string& name, const std::vector<std::string>& known) {
   const std::vector<std::string> nearest = Nearest(name, known);
@@ -328,7 +364,9 @@ std::optional<RenamedId> FindRenamedId(const std::string& what, const NotedKind&
   std::vector<std::string> unasked;
   for (const std::string& id : known) {
     if (kind.places.contains(id) || std::ranges::find(unasked, id) != unasked.end()) continue;
-    if (!PlaceOfGiver(what, id, lists).empty()) unasked.push_back(id);
+    // One whose giver another kind vouches for was not renamed.
+    const std::string givenAt = PlaceOfGiver(what, id, lists);
+    if (!givenAt.empty() && !IsVouchedFor(what, givenAt)) unasked.push_back(id);
   }
   // A name nearest an id that is asked for is that id misspelt.
   if (const std::vector<std::string> nearest = Nearest(name, known); !nearest.empty()) {
@@ -493,6 +531,8 @@ std::optional<Respelling> FindRespelling(const std::string& what, const NotedKin
       vocabulary != Vocabularies().end() ? vocabulary->second() : std::vector<std::string>();
   if (std::ranges::count(spelt, name) != std::ranges::count(spelt, respelling.id)) {
     respelling.isGiversSlip = std::ranges::count(spelt, name) > 0;
+  } else if (IsVouchedFor(what, given->second.at(respelling.id))) {
+    respelling.isGiversSlip = false;
   } else if (HasStrayBlank(name) != HasStrayBlank(respelling.id)) {
     respelling.isGiversSlip = HasStrayBlank(respelling.id);
   } else if (const std::optional<bool> isGiversCase = IsWrittenInCaseOf(what, respelling.id, name)) {
@@ -633,17 +673,20 @@ void Names::Give(const char* what, const std::string& id, const std::string& pla
   if (std::ranges::find(others, place) == others.end()) others.push_back(place);
 }
 
-void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName) {
+void Names::GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName,
+                     std::string takenFrom) {
   std::vector<OnceGiver>& givers = OnceGiven()[what][id];
   if (std::ranges::none_of(givers, [&](const OnceGiver& giver) { return giver.place == place; })) {
-    givers.push_back({place, std::move(giverName)});
+    givers.push_back({place, std::move(giverName), std::move(takenFrom)});
   }
 }
 
 void Names::GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
-                     std::string giverName) {
+                     std::string giverName, const void* takenFrom) {
   const JsonPlace* place = field ? PlaceOfValue(field) : nullptr;
-  GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName));
+  const JsonPlace* from = takenFrom ? PlaceOfValue(takenFrom) : nullptr;
+  GiveOnce(what, id, place ? Documents::Describe(*place) : fallbackPlace, std::move(giverName),
+           from ? Documents::Describe(*from) : "");
 }
 
 bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name) {
@@ -800,7 +843,8 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         }
       }
       if (!kind.untilAllLoaded && !nearest.empty() && !kind.places.contains(nearest.front()) &&
-          given != GivenPlaces().end() && given->second.contains(nearest.front())) {
+          given != GivenPlaces().end() && given->second.contains(nearest.front()) &&
+          !IsVouchedFor(what, given->second.at(nearest.front()))) {
         faults.push_back(fmt::format("{}: nothing asks for the {} \"{}\"; {} asks for \"{}\", which no {} has",
                                      given->second.at(nearest.front()), what, nearest.front(), place, name, what));
         continue;

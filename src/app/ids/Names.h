@@ -339,10 +339,13 @@ void Give(const char* what, const std::string& id, const std::string& place);
 /// gives it, whose name may say the id: an asset's name, or a sound's clip. Of two givers, the one whose name says the
 /// id less, or else the one whose name says better an id of the kind that content asks for and nothing gives, or else
 /// the later, is refused once at its place, and those ids are told in that same fault, as what went missing through it.
-void GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName);
-/// The same where content wrote the id at `field`, or else at `fallbackPlace`.
+/// A giver that takes its id from where another kind's giver writes it, `takenFrom`, as a hero's selection takes its
+/// hero's unit id, is not refused where two take it from two such givers: that kind's fault is the one told.
+void GiveOnce(const char* what, const std::string& id, const std::string& place, std::string giverName,
+              std::string takenFrom = {});
+/// The same where content wrote the id at `field`, or else at `fallbackPlace`, taken from the field `takenFrom`.
 void GiveOnce(const char* what, const std::string& id, const void* field, const std::string& fallbackPlace,
-              std::string giverName);
+              std::string giverName, const void* takenFrom = nullptr);
 
 /// Notes that an asset named `giverName` was refused for giving `id`, another's id of the kind: a name of the kind that
 /// nothing gives, and that the giver's name says better than `id` ("Diamonds", where "diamonds" gave "Coins"), is what

@@ -272,14 +272,17 @@ void ShopService::Check() const {
   for (const auto& [offer, hero, category] : sales) {
     const HeroSelectionConfig* sold =
         FindBy(heroSelection.AllAllHeroSelectionConfigs(), &HeroSelectionConfig::UnitId, hero->HeroSelectionId());
-    if (sold) {
-      std::vector<std::pair<std::string, const LocalizedString*>> names;
-      for (const HeroSelectionConfig* config : heroSelection.AllAllHeroSelectionConfigs()) {
-        if (config) names.emplace_back(config->UnitId(), &config->Title());
-      }
-      RefuseOthersName(*offer, "hero", hero->HeroSelectionId(), sold->Title(), names);
+    // Two heroes of one unit id leave unsure which one the offer sells: the rules of that id tell the slip.
+    const bool isShared = std::ranges::count_if(heroSelection.AllAllHeroSelectionConfigs(), [&](const auto* config) {
+                            return config && config->UnitId() == hero->HeroSelectionId();
+                          }) > 1;
+    if (!sold || isShared) continue;
+    std::vector<std::pair<std::string, const LocalizedString*>> names;
+    for (const HeroSelectionConfig* config : heroSelection.AllAllHeroSelectionConfigs()) {
+      if (config) names.emplace_back(config->UnitId(), &config->Title());
     }
-    if (!sold || sold->NeedsUnlocking()) continue;
+    RefuseOthersName(*offer, "hero", hero->HeroSelectionId(), sold->Title(), names);
+    if (sold->NeedsUnlocking()) continue;
     // Where a hero that must be unlocked is sold by no offer, and the offer's name says it, the offer was given the
     // free one's id in place of its own.
     for (const HeroSelectionConfig* unsold : heroSelection.AllAllHeroSelectionConfigs()) {

@@ -298,7 +298,7 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   if (const Json* extends = json.IsObject() ? json.Find("extends") : nullptr; extends && extends->Place()) {
     GetDatabase().extendsPlaces.emplace(&asset, extends->Place());
   }
-  Documents::CheckBaseClass(json, type.name, type.fields(asset));
+  Documents::CheckBaseClass(json, type.name, type.fields(asset), asset);
   Documents::CheckDefaultsClass(json, type.name, type.fields(asset));
   Documents::CheckOwnClass(json, type.name, type.fields(asset), fits);
   type.fields(asset).Read(document, reader, {"type", "assetName"});

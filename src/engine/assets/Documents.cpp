@@ -1195,7 +1195,8 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
                   [&] { throw ContentError(fmt::format("expected {}, found {}", aExpected, aFound)); });
 }
 
-void Documents::CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields) {
+void Documents::CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields,
+                               const Object& object) {
   // The document of the chain that gives the class is the one whose "extends" chose the base, for all its heirs.
   const Json* typed = &authored;
   const std::vector<std::string> chain = ExtendedBy(authored);
@@ -1236,6 +1237,21 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
                                      reaching->AsString(), baseClass, className));
     }
     ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
+  }
+  // Every member fits, but the base gives itself a class that this one is not of, over a base of its own: it makes
+  // that base another kind, as the wood mills' base makes the buildings' one, which this document most likely meant.
+  const Json& ofBase = *Find(extends->AsString()).json;
+  const Json* further = reachedBase == bases.front() ? ofBase.Find("extends") : nullptr;
+  if (!further || !further->IsString()) return;
+  const TypeInfo* baseType = nullptr;
+  try {
+    baseType = &Types::Named(baseClass);
+  } catch (const ContentError&) {
+    return;
+  }
+  if (baseType->isA && !baseType->isA(object)) {
+    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected; {}, which it extends, may be meant",
+                                  extends->AsString(), baseClass, className, further->AsString()));
   }
 }
 

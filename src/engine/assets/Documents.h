@@ -95,8 +95,9 @@ void CheckFits(const Object& object, const Json& authored, const std::type_info&
                Reader& reader, std::string_view folder = {});
 
 /// Refuses an "extends" at a document of another class than the one that the extending document gives itself, which
-/// lends members that `fields`, the fields of that class, cannot take.
-void CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields);
+/// lends members that `fields`, the fields of that class, cannot take; or at a base that makes a base of its own into a
+/// class that `object` is not of, as the wood mills' base makes the buildings' one for a tower.
+void CheckBaseClass(const Json& authored, const std::string& className, const FieldList& fields, const Object& object);
 /// Refuses, once at the bundle's `defaults.type`, a class that an entry which takes it has none of the fields of: the
 /// defaults named the wrong class for all the entries, rather than each writing fields that it does not know.
 void CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields);

@@ -115,7 +115,7 @@ std::shared_ptr<Object> detail::ReadInline(const Json& json, Reader& reader, con
   const TypeInfo& type = Documents::TypeOf(document, json, fallback, reader);
   std::shared_ptr<Object> object(type.create(), FreeAtFrameEnd);
   Documents::CheckFits(*object, json, fallback, fits, reader);
-  if (!reader.isRecord) Documents::CheckBaseClass(json, type.name, type.fields(*object));
+  if (!reader.isRecord) Documents::CheckBaseClass(json, type.name, type.fields(*object), *object);
   if (!reader.isRecord) Documents::CheckOwnClass(json, type.name, type.fields(*object), fits);
   type.fields(*object).Read(document, reader, {"type"});
   if (!reader.isRecord && json.Place()) Assets::NoteWritten(*object, json.Place());

@@ -24,6 +24,8 @@ struct TypeInfo {
 
   /// Whether any loaded content has named it.
   mutable bool isAuthored = false;
+  /// Whether an object is of this class or one derived from it.
+  bool (*isA)(const Object& object) = nullptr;
 };
 
 namespace Types {
@@ -54,13 +56,6 @@ Object* Create() {
   return object;
 }
 
-template <class... Classes>
-void Register() {
-  (Add({&typeid(Classes), &Create<Classes>,
-        [](const Object& object) { return FieldList::Of(static_cast<const Classes&>(object)); }}),
-   ...);
-}
-
 }  // namespace Types
 
 namespace detail {
@@ -69,6 +64,24 @@ template <class T>
 bool IsA(const Object& object) {
   return dynamic_cast<const T*>(&object) != nullptr;
 }
+}  // namespace detail
+
+namespace Types {
+
+template <class... Classes>
+void Register() {
+  (Add({&typeid(Classes),
+        &Create<Classes>,
+        [](const Object& object) { return FieldList::Of(static_cast<const Classes&>(object)); },
+        {},
+        false,
+        &detail::IsA<Classes>}),
+   ...);
+}
+
+}  // namespace Types
+
+namespace detail {
 
 std::shared_ptr<Object> ReadInline(const Json& json, Reader& reader, const std::type_info& fallback,
                                    bool (*fits)(const Object&));
