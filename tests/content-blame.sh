@@ -989,6 +989,8 @@ rows=(
   'config/items/hornet-pet.json: defaults: elementalEffectPatch: required, but empty$'
   'config/items/magma-hammer.json' '"damagePercentageToAdd": 0.01' '"damagePercentageToAdd": -0.01'
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
+  'text/en/Items/items.json' 'thaws.\n+1.5%' 'thaws.<br/>+1.5%'
+  'text/en/Items/items.json: FROST_BOW_DESCRIPTION: the tag <br/> is none that the game knows, and would show as written: it is written <br>; the tags are'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
