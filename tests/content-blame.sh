@@ -991,6 +991,8 @@ rows=(
   'config/items/magma-hammer.json: defaults: elementalEffectPatch.patches.0.damagePercentageToAdd: -0.01 takes away'
   'text/en/Items/items.json' 'thaws.\n+1.5%' 'thaws.<br/>+1.5%'
   'text/en/Items/items.json: FROST_BOW_DESCRIPTION: the tag <br/> is none that the game knows, and would show as written: it is written <br>; the tags are'
+  'templates/shop/categories.json' '"Shop/CATEGORY_COINS"' '"Items/CATEGORY_COINS"'
+  'text/en/Shop/shop.json: CATEGORY_COINS: this entry of the table Shop is asked for as Items/CATEGORY_COINS (templates/shop/categories.json: coins: Ribbon.Title.Text.localized) and is not in the Items table'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
