@@ -993,6 +993,8 @@ rows=(
   'text/en/Items/items.json: FROST_BOW_DESCRIPTION: the tag <br/> is none that the game knows, and would show as written: it is written <br>; the tags are'
   'templates/shop/categories.json' '"Shop/CATEGORY_COINS"' '"Items/CATEGORY_COINS"'
   'text/en/Shop/shop.json: CATEGORY_COINS: this entry of the table Shop is asked for as Items/CATEGORY_COINS (templates/shop/categories.json: coins: Ribbon.Title.Text.localized) and is not in the Items table'
+  'config/hero-selection.json' '"extends": "./_hero", "needsUnlocking": false, ' '"extends": "./_hero", '
+  'config/hero-selection.json: ada: needsUnlocking: true, which it takes from config/hero-selection.json: _hero: needsUnlocking, but no offer of the shop'"'"'s "Heroes" sells the hero "Ada", so it is locked for good; it is the hero every player starts with'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

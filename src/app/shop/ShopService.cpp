@@ -301,6 +301,33 @@ void ShopService::Check() const {
                                     Assets::OriginOf(*offer), hero->HeroSelectionId(), category));
   }
 
+  // A hero that must be unlocked and that no offer sells, nor names, stays locked for good: told at its needsUnlocking,
+  // the more so where it is the hero that every player starts with.
+  for (const HeroSelectionConfig* hero : heroSelection.AllAllHeroSelectionConfigs()) {
+    if (!hero || !hero->NeedsUnlocking()) continue;
+    const std::string id = hero->UnitId();
+    if (std::ranges::any_of(sales, [&](const auto& sale) {
+          const auto& [offer, given, category] = sale;
+          return given->HeroSelectionId() == id ||
+                 HowWellNameSays(offer->Name(), id) > HowWellNameSays(offer->Name(), given->HeroSelectionId());
+        })) {
+      continue;
+    }
+    // Told here, and not again as a hero offer that nothing gives.
+    Names::NoteMisgiven(HeroOfferKind::What, id, "");
+    const std::string own = fmt::format("{}: needsUnlocking", Assets::OriginOf(*hero));
+    const JsonPlace* place = PlaceOfValue(&hero->NeedsUnlockingField());
+    const std::string written = place ? Documents::Describe(*place) : own;
+    const std::string from = written == own ? "" : fmt::format(", which it takes from {}", written);
+    const std::string starts = hero == heroSelection.DefaultHero()
+                                   ? fmt::format("; it is the hero every player starts with ({}: defaultHero)",
+                                                 Assets::OriginOf(heroSelection))
+                                   : "";
+    throw LocatedError(own, fmt::format("true{}, but no offer of the shop's \"{}\" sells the hero \"{}\", so it is "
+                                        "locked for good{}; a hero that no offer sells needs no unlocking",
+                                        from, IdContainer::Shop::Category::Heroes, id, starts));
+  }
+
   std::vector<std::pair<std::string, const LocalizedString*>> chestNames;
   for (const ChestService* chests : Assets::LoadAll<ChestService>("config/services/metagame")) {
     for (const auto& chest : chests->ChestConfigs()) {
