@@ -256,9 +256,11 @@ void ShopService::Check() const {
   // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
   const auto& heroSelection = Assets::Load<HeroSelectionService>(HeroSelectionServicePath);
   std::vector<std::tuple<const ShopOfferInstruction*, const HeroGainable*, std::string>> sales;
+  bool sellsHeroes = false;
   for (const ShopCategoryAsset* category : shopCategories) {
     const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
     if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;
+    sellsHeroes = true;
     for (const ShopOfferInstruction* offer : heroes->Instructions()) {
       for (const auto& gainable : offer ? offer->Terms().shopGainables : Gainables()) {
         const auto* hero = dynamic_cast<const HeroGainable*>(gainable.get());
@@ -301,10 +303,11 @@ void ShopService::Check() const {
                                     Assets::OriginOf(*offer), hero->HeroSelectionId(), category));
   }
 
-  // A hero that must be unlocked and that no offer sells, nor names, stays locked for good: told at its needsUnlocking,
-  // the more so where it is the hero that every player starts with.
+  // The hero that every player starts with, where it must be unlocked and no offer sells nor names it, stays locked
+  // for good: told at its needsUnlocking. Another one's lack of an offer is the names' check's, which tells where its
+  // id went; so is that of a shop without the category.
   for (const HeroSelectionConfig* hero : heroSelection.AllAllHeroSelectionConfigs()) {
-    if (!hero || !hero->NeedsUnlocking()) continue;
+    if (!sellsHeroes || !hero || !hero->NeedsUnlocking() || hero != heroSelection.DefaultHero()) continue;
     const std::string id = hero->UnitId();
     if (std::ranges::any_of(sales, [&](const auto& sale) {
           const auto& [offer, given, category] = sale;
@@ -319,10 +322,8 @@ void ShopService::Check() const {
     const JsonPlace* place = PlaceOfValue(&hero->NeedsUnlockingField());
     const std::string written = place ? Documents::Describe(*place) : own;
     const std::string from = written == own ? "" : fmt::format(", which it takes from {}", written);
-    const std::string starts = hero == heroSelection.DefaultHero()
-                                   ? fmt::format("; it is the hero every player starts with ({}: defaultHero)",
-                                                 Assets::OriginOf(heroSelection))
-                                   : "";
+    const std::string starts =
+        fmt::format("; it is the hero every player starts with ({}: defaultHero)", Assets::OriginOf(heroSelection));
     throw LocatedError(own, fmt::format("true{}, but no offer of the shop's \"{}\" sells the hero \"{}\", so it is "
                                         "locked for good{}; a hero that no offer sells needs no unlocking",
                                         from, IdContainer::Shop::Category::Heroes, id, starts));

@@ -665,6 +665,20 @@ std::string OtherTablesFileOf(const std::string& table, const std::string& key) 
   return holders.size() == 1 ? holders.front() : "";
 }
 
+/// Whether the code or a file of content asks for `key` of the table whose file `holder` is: then it is there for its
+/// own table, and a field that asks another table for it is the slip, or that table's file was deleted.
+bool IsAskedOfItsTable(const std::string& holder, const std::string& key) {
+  const std::string table = TableOf(holder).substr(fmt::format("text/{}/", BaseLanguage).size());
+  if (EntriesOfTheCode().contains({table, key})) return true;
+  const std::string reference = fmt::format("\"{}/{}\"", table, key);
+  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
+    for (const std::string& path : Assets::ListFiles(folder)) {
+      if (path.ends_with(".json") && Assets::ReadFile(path).find(reference) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 /// An entry that a field asks of a table which lacks it, and that another table holds where nothing names it there,
 /// was moved from the one to the other: told once, at the entry. Else the field names the wrong table.
 void CheckMovedEntries() {
@@ -817,7 +831,8 @@ void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
     }
     // The entry alone in one other table, where its own still has files, may have been moved there from its own:
     // told once all has loaded.
-    if (const std::string holder = keys.empty() ? "" : OtherTablesFileOf(table, key); !holder.empty()) {
+    if (const std::string holder = keys.empty() ? "" : OtherTablesFileOf(table, key);
+        !holder.empty() && !IsAskedOfItsTable(holder, key)) {
       MovedEntries().push_back(
           {table, key, holder, Assets::PlaceOf(json, reader), fmt::format("{}", fmt::join(Nearest(key, keys), ", "))});
       value = LocalizedString(table, key);
