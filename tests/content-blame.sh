@@ -1031,6 +1031,14 @@ rows=(
   'config/items/classes.json: ring: upgradeCurrencyWalletId: no currency has the id "UpgradeCurrency Rnig"; the nearest are: UpgradeCurrency Ring (config/currencies.json: scroll-ring: itemClassId)'
   'config/units/heroes.json' '"unitId": "Ada"' '"unitId": "Bjorn"'
   'config/units/heroes.json: ada: unitId: the unit id "Bjorn" is also given at config/units/heroes.json: bjorn: unitId; so no unit has the id "Ada", which '
+  'text/en/Items/items.json' 'thaws.\n+1.5%' 'thaws.<br/>+1.5%'
+  'text/en/Items/items.json: FROST_BOW_DESCRIPTION: the tag <br/> is none that the game knows, and would show as written: it is written <br>; the tags are'
+  'templates/shop/categories.json' '"Shop/CATEGORY_COINS"' '"Items/CATEGORY_COINS"'
+  'text/en/Shop/shop.json: CATEGORY_COINS: this entry of the table Shop is asked for as Items/CATEGORY_COINS (templates/shop/categories.json: coins: Ribbon.Title.Text.localized) and is not in the Items table'
+  'config/hero-selection.json' '"extends": "./_hero", "needsUnlocking": false, ' '"extends": "./_hero", '
+  'config/hero-selection.json: ada: needsUnlocking: true, which it takes from config/hero-selection.json: _hero: needsUnlocking, but no offer of the shop'"'"'s "Heroes" sells the hero "Ada", so it is locked for good; it is the hero every player starts with'
+  'config/upgrades/costs/item.json' '"amount": 130 }, { "currency": "config/currencies/upgrade-placeholder"' '"amount": 130 }, { "currency": "config/currencies/coins"'
+  'config/upgrades/costs/item.json: upgradeCostsLevels.2.costs.1.currency: config/currencies/coins is this level'"'"'s cost twice, also at costs.0.currency; the level before it costs config/currencies/upgrade-placeholder at that place'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -256,9 +256,11 @@ void ShopService::Check() const {
   // A hero is sold by one offer, named after it, and only one that must be unlocked: a free one would show no price.
   const auto& heroSelection = Assets::Load<HeroSelectionService>(HeroSelectionServicePath);
   std::vector<std::tuple<const ShopOfferInstruction*, const HeroGainable*, std::string>> sales;
+  bool sellsHeroes = false;
   for (const ShopCategoryAsset* category : shopCategories) {
     const auto* heroes = dynamic_cast<const DirectPurchaseCategory*>(category);
     if (!heroes || heroes->Id() != IdContainer::Shop::Category::Heroes) continue;
+    sellsHeroes = true;
     for (const ShopOfferInstruction* offer : heroes->Instructions()) {
       for (const auto& gainable : offer ? offer->Terms().shopGainables : Gainables()) {
         const auto* hero = dynamic_cast<const HeroGainable*>(gainable.get());
@@ -302,6 +304,32 @@ void ShopService::Check() const {
                         fmt::format("false, yet {} sells the hero \"{}\" in the shop's \"{}\"; a hero for sale "
                                     "needs unlocking, or it is free and its offer shows no price",
                                     Assets::OriginOf(*offer), hero->HeroSelectionId(), category));
+  }
+
+  // The hero that every player starts with, where it must be unlocked and no offer sells nor names it, stays locked
+  // for good: told at its needsUnlocking. Another one's lack of an offer is the names' check's, which tells where its
+  // id went; so is that of a shop without the category.
+  for (const HeroSelectionConfig* hero : heroSelection.AllAllHeroSelectionConfigs()) {
+    if (!sellsHeroes || !hero || !hero->NeedsUnlocking() || hero != heroSelection.DefaultHero()) continue;
+    const std::string id = hero->UnitId();
+    if (std::ranges::any_of(sales, [&](const auto& sale) {
+          const auto& [offer, given, category] = sale;
+          return given->HeroSelectionId() == id ||
+                 HowWellNameSays(offer->Name(), id) > HowWellNameSays(offer->Name(), given->HeroSelectionId());
+        })) {
+      continue;
+    }
+    // Told here, and not again as a hero offer that nothing gives.
+    Names::NoteMisgiven(HeroOfferKind::What, id, "");
+    const std::string own = fmt::format("{}: needsUnlocking", Assets::OriginOf(*hero));
+    const JsonPlace* place = PlaceOfValue(&hero->NeedsUnlockingField());
+    const std::string written = place ? Documents::Describe(*place) : own;
+    const std::string from = written == own ? "" : fmt::format(", which it takes from {}", written);
+    const std::string starts =
+        fmt::format("; it is the hero every player starts with ({}: defaultHero)", Assets::OriginOf(heroSelection));
+    throw LocatedError(own, fmt::format("true{}, but no offer of the shop's \"{}\" sells the hero \"{}\", so it is "
+                                        "locked for good{}; a hero that no offer sells needs no unlocking",
+                                        from, IdContainer::Shop::Category::Heroes, id, starts));
   }
 
   std::vector<std::pair<std::string, const LocalizedString*>> chestNames;

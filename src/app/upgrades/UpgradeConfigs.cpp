@@ -16,6 +16,29 @@ void UpgradeCostConfig::OnLoaded() {
       if (!cost.Currency()) throw ContentError("every cost needs a currency");
     }
   }
+  // A level costs each currency once: one named twice is a copied row's slip, told at the second, with what the levels
+  // beside it cost at that place.
+  for (std::size_t row = 0; row < upgradeCostsLevels.size(); ++row) {
+    const CurrencyAmounts& costs = upgradeCostsLevels[row].costs;
+    for (std::size_t index = 1; index < costs.size(); ++index) {
+      const auto first = std::ranges::find(costs, costs[index].Currency(), &CurrencyAmountData::Currency);
+      if (first == costs.begin() + static_cast<std::ptrdiff_t>(index)) continue;
+      std::string beside;
+      for (const std::size_t other : {row - 1, row + 1}) {
+        if (other >= upgradeCostsLevels.size() || upgradeCostsLevels[other].costs.size() <= index) continue;
+        const BaseCurrency* there = upgradeCostsLevels[other].costs[index].Currency();
+        if (there && there != costs[index].Currency() && beside.empty()) {
+          beside = fmt::format("; the level {} costs {} at that place", other < row ? "before it" : "after it",
+                               there->Path());
+        }
+      }
+      Assets::RefuseValue(&costs[index].CurrencyField(),
+                          fmt::format("upgradeCostsLevels.{}.costs.{}.currency", row, index),
+                          fmt::format("{} is this level's cost twice, also at costs.{}.currency{}; a level names each "
+                                      "currency once",
+                                      costs[index].Currency()->Path(), first - costs.begin(), beside));
+    }
+  }
   // A level-up costs no less of a currency than the one before it: a row that falls is a slip of a digit.
   for (std::size_t row = 1; row < upgradeCostsLevels.size(); ++row) {
     for (const CurrencyAmountData& cost : upgradeCostsLevels[row].costs) {

@@ -157,6 +157,16 @@ std::vector<RespeltEntry>& RespeltEntries() {
   return entries;
 }
 
+/// A field's entry that its table lacks and one other table holds, with the file that holds it.
+struct MovedEntry {
+  std::string table, key, holder, place, nearest;
+};
+
+std::vector<MovedEntry>& MovedEntries() {
+  static std::vector<MovedEntry> entries;
+  return entries;
+}
+
 /// Where the code shows an entry with so many values by position and how many of them it must show, with the first
 /// place that named it.
 using PositionalUses = std::map<std::tuple<std::string, std::string, std::size_t, std::size_t>, std::string>;
@@ -642,6 +652,57 @@ void CheckRespeltEntries() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// The one file of another table than `table` that holds `key`, or empty.
+std::string OtherTablesFileOf(const std::string& table, const std::string& key) {
+  const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
+  std::vector<std::string> holders;
+  for (const std::string& path : Assets::ListFiles(fmt::format("text/{}", BaseLanguage))) {
+    if (TableOf(path) == tableFile) continue;
+    ReadMembers(path, [&](const std::string& entry, const Json&) {
+      if (entry == key) holders.push_back(path);
+    });
+  }
+  return holders.size() == 1 ? holders.front() : "";
+}
+
+/// Whether the code or a file of content asks for `key` of the table whose file `holder` is: then it is there for its
+/// own table, and a field that asks another table for it is the slip, or that table's file was deleted.
+bool IsAskedOfItsTable(const std::string& holder, const std::string& key) {
+  const std::string table = TableOf(holder).substr(fmt::format("text/{}/", BaseLanguage).size());
+  if (EntriesOfTheCode().contains({table, key})) return true;
+  const std::string reference = fmt::format("\"{}/{}\"", table, key);
+  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
+    for (const std::string& path : Assets::ListFiles(folder)) {
+      if (path.ends_with(".json") && Assets::ReadFile(path).find(reference) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+/// An entry that a field asks of a table which lacks it, and that another table holds where nothing names it there,
+/// was moved from the one to the other: told once, at the entry. Else the field names the wrong table.
+void CheckMovedEntries() {
+  std::vector<std::string> faults;
+  std::set<std::string> told;
+  for (const auto& [table, key, holder, place, nearest] : MovedEntries()) {
+    const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
+    const std::string other = TableOf(holder).substr(tableFile.size() - table.size());
+    if (IsNamed(other, key)) {
+      if (told.insert(place).second) {
+        faults.push_back(fmt::format("{}: the table {} has no entry \"{}\"{}{}", place, table, key,
+                                     nearest.empty() ? "" : "; the nearest are: ", nearest));
+      }
+      continue;
+    }
+    if (!told.insert(holder + ": " + key).second) continue;
+    faults.push_back(
+        fmt::format("{}: {}: this entry of the table {} is asked for as {}/{} ({}) and is not in the {} "
+                    "table: it was likely moved here from {}/",
+                    holder, key, other, table, key, place, table, tableFile));
+  }
+  if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 void CheckStringTables() {
   // The variables file first, so that its faults are its own and not those of a text that names a variable.
   Localization::Globals();
@@ -674,6 +735,7 @@ void CheckStringTables() {
   if (!respelt.empty()) throw ContentError(fmt::format("{}", fmt::join(respelt, "; ")));
 
   CheckRespeltEntries();
+  CheckMovedEntries();
   for (const auto& [table, key, filled] : DeclaredUses()) {
     try {
       CheckEntry(table, key, filled);
@@ -764,6 +826,15 @@ void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
       }
       RespeltEntries().push_back({table, key, respellings.front(), Assets::PlaceOf(json, reader),
                                   fmt::format("{}", fmt::join(Nearest(key, keys), ", ")), std::move(beside)});
+      value = LocalizedString(table, key);
+      return;
+    }
+    // The entry alone in one other table, where its own still has files, may have been moved there from its own:
+    // told once all has loaded.
+    if (const std::string holder = keys.empty() ? "" : OtherTablesFileOf(table, key);
+        !holder.empty() && !IsAskedOfItsTable(holder, key)) {
+      MovedEntries().push_back(
+          {table, key, holder, Assets::PlaceOf(json, reader), fmt::format("{}", fmt::join(Nearest(key, keys), ", "))});
       value = LocalizedString(table, key);
       return;
     }

@@ -122,6 +122,13 @@ namespace {
 constexpr std::array<std::string_view, 3> TagsWithValue{"icon=", "color=", "size="};
 constexpr std::array<std::string_view, 3> TagsAlone{"br", "/color", "/size"};
 
+/// The tags as an author writes them: `br`, `/color`, ..., `icon=...`.
+std::vector<std::string> KnownTags() {
+  std::vector<std::string> known(TagsAlone.begin(), TagsAlone.end());
+  for (std::string_view name : TagsWithValue) known.push_back(std::string(name) + "...");
+  return known;
+}
+
 void CheckIcon(std::string_view name) {
   try {
     LoadIcon(name);
@@ -177,6 +184,14 @@ void CheckMarkup(std::string_view text) {
     if (withValue == TagsWithValue.end()) {
       // `<br this` and `<brthis` are a <br> whose `>` was lost: shown as written, with the words after it.
       const auto begun = std::ranges::find_if(TagsAlone, [&](std::string_view name) { return tag.starts_with(name); });
+      // `<br/>` and `<br >` end in their '>' but are no tag the texts take: told as the tag is written.
+      const std::string_view bare = tag.substr(0, tag.find_last_not_of("/ ") + 1);
+      if (begun != TagsAlone.end() && isClosed && tag != *begun && bare == *begun) {
+        throw ContentError(
+            fmt::format("the tag <{}> is none that the game knows, and would show as written: it is "
+                        "written <{}>; the tags are <{}>",
+                        quoted, *begun, fmt::join(KnownTags(), ">, <")));
+      }
       if (begun != TagsAlone.end() && (!isClosed || (tag != *begun && !LooksLikeTag(tag)))) {
         throw ContentError(fmt::format("the tag <{} has no '>'{}{}", *begun, tag == *begun ? "" : ": it reads <",
                                        tag == *begun ? "" : quoted));
@@ -184,8 +199,7 @@ void CheckMarkup(std::string_view text) {
       const auto alone = std::ranges::find(TagsAlone, tag);
       if (alone != TagsAlone.end() && tag.starts_with('/')) Balance(open, tag);
       if (alone == TagsAlone.end() && isClosed && LooksLikeTag(tag)) {
-        std::vector<std::string> known(TagsAlone.begin(), TagsAlone.end());
-        for (std::string_view name : TagsWithValue) known.push_back(std::string(name) + "...");
+        const std::vector<std::string> known = KnownTags();
         const std::string name(tag.substr(0, tag.find('=') + (tag.find('=') == std::string_view::npos ? 0 : 1)));
         const std::vector<std::string> nearest = Nearest(name.ends_with('=') ? name + "..." : name, known);
         throw ContentError(fmt::format(
