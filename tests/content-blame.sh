@@ -1039,6 +1039,8 @@ rows=(
   'config/hero-selection.json: ada: needsUnlocking: true, which it takes from config/hero-selection.json: _hero: needsUnlocking, but no offer of the shop'"'"'s "Heroes" sells the hero "Ada", so it is locked for good; it is the hero every player starts with'
   'config/upgrades/costs/item.json' '"amount": 130 }, { "currency": "config/currencies/upgrade-placeholder"' '"amount": 130 }, { "currency": "config/currencies/coins"'
   'config/upgrades/costs/item.json: upgradeCostsLevels.2.costs.1.currency: config/currencies/coins is this level'"'"'s cost twice, also at costs.0.currency; the level before it costs config/currencies/upgrade-placeholder at that place'
+  'templates/units/_monster.json' '"extends": "templates/units/_character"' '"extends": 7'
+  'templates/units/_monster.json: extends: expected the path of a document, found 7$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -386,7 +386,12 @@ const std::string* ExtendsOf(const Json& json) {
             "null; an \"extends\" names the document that this one starts from, and takes nothing back: "
             "write that document's path, or leave the key out");
   }
-  if (!extends->IsString()) throw ContentError("extends: expected the path of a document, found " + extends->Dump());
+  if (!extends->IsString()) {
+    // Told once where it is written, as a base that many files extend, not at each of them.
+    const std::string found = "expected the path of a document, found " + extends->Dump();
+    if (extends->Place()) ThrowAt(*extends, found);
+    throw ContentError("extends: " + found);
+  }
   return &extends->AsString();
 }
 
