@@ -1041,6 +1041,10 @@ rows=(
   'config/upgrades/costs/item.json: upgradeCostsLevels.2.costs.1.currency: config/currencies/coins is this level'"'"'s cost twice, also at costs.0.currency; the level before it costs config/currencies/upgrade-placeholder at that place'
   'templates/units/_monster.json' '"extends": "templates/units/_character"' '"extends": 7'
   'templates/units/_monster.json: extends: expected the path of a document, found 7$'
+  'templates/ui/button.json' '"round": {
+      "extends": "./icon",' '"round": {
+      "extends": "templates/ui/window",'
+  'templates/ui/button.json: round: extends: templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round: it would hold itself again and again'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

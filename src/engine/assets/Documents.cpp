@@ -478,8 +478,9 @@ constexpr std::string_view UiKitFolder = "templates/ui/";
 /// alone does; else the first in the order of their places. A circle that a child closes, as a window made to extend
 /// the canvas that holds it, or a canvas whose base holds it, is the fault of an "extends" of it: holding a window is
 /// how the canvas is made. Of those, the last on the way from the child that takes another kind than the templates
-/// beside it take, or else the child's own template's. Others that objects inside documents close are left to the
-/// document that is being read.
+/// beside it take, or else the child's own template's; unless one "extends" alone of the circle takes another kind,
+/// as a button's base made from a window, which is then the slip. Others that objects inside documents close are left
+/// to the document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
     const std::string* from;
@@ -512,6 +513,18 @@ void RefuseCircle(std::vector<std::string> circle) {
     if (std::ranges::count_if(children, isOfCanvas) != 1) return;
     const auto& [index, child] = *std::ranges::find_if(children, isOfCanvas);
     if (!child.extends->Place()) return;
+    // An "extends" of the circle that takes another kind than the templates beside it take, as a button's base made
+    // from a window, is the slip, not the child that holds the canvas as it should.
+    const auto isSlip = [](const Link& link) { return !link.place.empty() && TakesAnotherKind(*link.from, *link.to); };
+    if (std::ranges::count_if(links, isSlip) == 1) {
+      const auto slip = static_cast<std::size_t>(std::ranges::find_if(links, isSlip) - links.begin());
+      std::vector<std::string> way;
+      for (std::size_t i = (slip + 1) % links.size(); i != slip; i = (i + 1) % links.size())
+        way.push_back(fmt::format(", which {} {}", links[i].place.empty() ? "holds" : "extends", *links[i].to));
+      throw LocatedError(links[slip].place, fmt::format("{}{}: it would hold itself again and again, and it is of "
+                                                        "another kind than the templates beside it are made from",
+                                                        *links[slip].to, fmt::join(way, "")));
+    }
     const std::string& canvas = *links[index].to;
     std::vector<std::string> through;
     for (std::size_t i = (index + 1) % links.size(); i != index; i = (i + 1) % links.size())
