@@ -21,8 +21,13 @@ struct AuthoredPalette {
   FIELDS(words, tiles)
 };
 
-/// Of each `$word` that no word gives, where the first text that takes it was written.
-using MissingWords = std::map<std::string, const JsonPlace*>;
+/// A `$word` that no word gives: where the first text that takes it was written, or where the value of the word that
+/// brought it in was, with the text as the tiles write it.
+struct MissingWord {
+  const JsonPlace* place = nullptr;
+  std::string broughtInto;
+};
+using MissingWords = std::map<std::string, MissingWord>;
 
 /// Puts the words into the texts of a palette's tiles. A text that takes a word counts as written where the word was.
 /// Notes each `$word` that no word gives.
@@ -37,8 +42,11 @@ void PutWords(Json& json, const Json::Members& words, MissingWords& missing) {
     const JsonPlace* place = json.Place();
     for (const auto& [word, value] : words) {
       if (!value.IsString() || text.find("$" + word) == std::string::npos) continue;
+      // A word that a word's value names stands in the text too; the text counts as written where the word it names
+      // itself was.
+      const bool named = written.find("$" + word) != std::string::npos;
       boost::replace_all(text, "$" + word, value.AsString());
-      place = value.Place();
+      if (named) place = value.Place();
     }
     for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
       const auto end =
@@ -46,7 +54,11 @@ void PutWords(Json& json, const Json::Members& words, MissingWords& missing) {
       if (end == text.begin() + at + 1) continue;
       // A `$word` that only a word's value brought in is that word's fault, not the text's that takes it.
       std::string token(text.begin() + at + 1, end);
-      missing.emplace(token, written.find("$" + token) != std::string::npos ? json.Place() : place);
+      if (written.find("$" + token) != std::string::npos) {
+        missing.emplace(token, MissingWord{json.Place(), {}});
+      } else {
+        missing.emplace(token, MissingWord{place, written});
+      }
     }
     json = std::move(text);
     json.SetPlace(place);
@@ -93,11 +105,15 @@ void engine::Codec<app::TilePalette>::Read(app::TilePalette& palette, const Json
   if (!missing.empty()) {
     // A word that no biome gives is misspelt where the tile that takes it was written, such as the base that every
     // biome extends.
-    for (const auto& [word, place] : missing) {
-      if (!place || !words || app::IsGivenByAnother(word, *words)) continue;
+    for (const auto& [word, at] : missing) {
+      if (!at.place || !words || app::IsGivenByAnother(word, *words)) continue;
       reader.path.emplace_back("tiles");
-      reader.fault = Reader::Fault{place, reader.path.size() - 1};
-      throw ContentError(fmt::format("no biome gives a word for ${}", word));
+      reader.fault = Reader::Fault{at.place, reader.path.size() - 1};
+      if (at.broughtInto.empty()) throw ContentError(fmt::format("no biome gives a word for ${}", word));
+      throw ContentError(
+          fmt::format("no biome gives a word for ${}, which this value makes of the tiles' \"{}\"; a "
+                      "\"$\" in a word's value names another word",
+                      word, at.broughtInto));
     }
     // Otherwise the biome being read gives too few words, whichever file wrote the tiles that take them.
     reader.path.emplace_back("words");
