@@ -1047,6 +1047,11 @@ rows=(
       "extends": "./icon",' '"round": {
       "extends": "templates/ui/window",'
   'templates/ui/button.json: round: extends: templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round: it would hold itself again and again'
+  'config/shop/window.json' '"assetBoard": "config/asset-boards/shop/daily" },' '"assetBoard": "config/asset-boards/shop/daily", "isManual": true },'
+  'config/shop/window.json: categoryVisualConfigs.2.isManual: config/asset-boards/shop/daily is written by hand and holds no pictures, so the cards of config/shop/categories/daily would show no picture nor background for what its offers daily-item, daily-scrolls, daily-blueprints draw'
+  'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/daily",
+      "assetBoard": "config/asset-boards/shop/daily"' '"categoryTemplate": "templates/shop/categories/daily"'
+  'config/shop/window.json: categoryVisualConfigs.2: no assetBoard, so the cards of config/shop/categories/daily would show no picture nor background for what its offers daily-item, daily-scrolls, daily-blueprints draw'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

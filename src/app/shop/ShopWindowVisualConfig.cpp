@@ -11,6 +11,8 @@
 #include "app/wallet/WalletExtensions.h"
 #include "app/wallet/WalletService.h"
 #include "metagame/shop/CategoryControllers.h"
+#include "metagame/shop/GainableControllers.h"
+#include "metagame/shop/OfferControllers.h"
 #include "sdk/extensions/Collections.h"
 
 namespace app {
@@ -105,6 +107,7 @@ void CategoryVisualConfig::Check() const {
   // The shop fills no manual board, so each picture that the category's offers show must be on it. A picture that no
   // board gives is a name that names nothing, blamed where the offer or the board's key was written; one that another
   // board gives is this board's.
+  CheckDrawnOffersHaveBoard();
   const auto* direct = dynamic_cast<const DirectPurchaseCategory*>(shopCategory);
   if (!assetBoard || !isManual || !direct) return;
   std::vector<std::string> keys;
@@ -134,6 +137,37 @@ void CategoryVisualConfig::Check() const {
     }
   }
   if (!fault.empty()) throw ContentError(fault);
+}
+
+// The pictures of an offer that the shop draws anew, as a daily item, are known only as it draws it, and only the
+// shop's fill puts them on the board: cards that take their pictures from the board show them blank where the category
+// names no board, or where its board is manual and holds none.
+void CategoryVisualConfig::CheckDrawnOffersHaveBoard() const {
+  if (assetBoard && (!isManual || !assetBoard->Entries().empty())) return;
+  const metagame::OfferController* card = categoryTemplate ? categoryTemplate->OfferTemplate().Get() : nullptr;
+  if (!card || std::ranges::none_of(card->GainableViews(), [](const auto& view) {
+        return dynamic_cast<const metagame::GainableController*>(view.Get()) != nullptr;
+      })) {
+    return;
+  }
+  std::vector<std::string> drawn;
+  for (const ShopCategoryAsset::Listing& listing : shopCategory->Listings()) {
+    if (!listing.gainables) drawn.push_back(listing.name);
+  }
+  if (drawn.empty()) return;
+  const std::string lack =
+      fmt::format("the cards of {} would show no picture nor background for what its offers {} draw",
+                  shopCategory->Path(), fmt::join(drawn, ", "));
+  if (assetBoard) {
+    Assets::RefuseValue(&isManual, "isManual",
+                        fmt::format("{} is written by hand and holds no pictures, so {}; only the shop puts the "
+                                    "pictures of drawn offers on a board, one that is not isManual",
+                                    assetBoard->Path(), lack));
+  }
+  throw ContentError(
+      fmt::format("no assetBoard, so {}; a category whose cards take their pictures from the board "
+                  "names a board that the shop fills",
+                  lack));
 }
 
 void CategoryVisualConfig::CheckFilledBoard(const std::vector<const CategoryVisualConfig*>& window) const {

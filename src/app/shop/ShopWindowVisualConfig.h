@@ -36,6 +36,9 @@ class CategoryVisualConfig final : public Asset {
   void CheckFilledBoard(const std::vector<const CategoryVisualConfig*>& window) const;
 
  private:
+  /// Refuses a category whose cards take the pictures of offers drawn anew from a board that the shop does not fill.
+  void CheckDrawnOffersHaveBoard() const;
+
   ShopCategoryAsset* shopCategory = nullptr;
   Ref<metagame::CategoryController> categoryTemplate;
   bool isManual = false;
