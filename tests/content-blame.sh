@@ -1045,6 +1045,10 @@ rows=(
       "extends": "./icon",' '"round": {
       "extends": "templates/ui/window",'
   'templates/ui/button.json: round: extends: templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round: it would hold itself again and again'
+  'config/items/owl-pet.json' '' 'config/pets/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/pets/owl-pet.json, in a folder beside its own$'
+  'config/items/owl-pet.json' '' 'config/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/owl-pet.json, in the folder above its own$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
