@@ -1049,6 +1049,8 @@ rows=(
   'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/pets/owl-pet.json, in a folder beside its own$'
   'config/items/owl-pet.json' '' 'config/owl-pet.json'
   'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/owl-pet.json, in the folder above its own$'
+  'config/units/heroes.json' '"unitId": "Bjorn"' '"unitId": "Bjron"'
+  'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
