@@ -221,6 +221,12 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::les
   return misspelt;
 }
 
+/// By kind whose ids are the code's own, what says them: "the shop's categories".
+std::map<std::string, std::string, std::less<>>& OwnedByTheCode() {
+  static std::map<std::string, std::string, std::less<>> owned;
+  return owned;
+}
+
 /// Whether a name that nothing gives is what a refused giver of its kind gave before its slip.
 bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
   const auto misgiven = Misgiven().find(what);
@@ -720,6 +726,10 @@ void Names::NoteMisgiven(const char* what, std::string giverName, std::string id
   Misgiven()[what].emplace_back(std::move(giverName), std::move(id));
 }
 
+void Names::NoteOwnedByTheCode(const char* what, std::string described) {
+  OwnedByTheCode()[what] = std::move(described);
+}
+
 void Names::NoteMisspelt(const char* what, std::string id, std::string meant) {
   Misspelt()[what].emplace_back(std::move(id), std::move(meant));
 }
@@ -916,7 +926,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         faults.push_back(std::move(respelt));
         continue;
       }
-      const std::string whose = WhoseOf(what, name);
+      std::string whose = WhoseOf(what, name);
+      if (const auto owned = OwnedByTheCode().find(what);
+          whose.empty() && nearest.empty() && owned != OwnedByTheCode().end()) {
+        whose = fmt::format("; {} are the code's own: {}", owned->second, fmt::join(known, ", "));
+      }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
                                    whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
     }

@@ -365,6 +365,10 @@ void NoteMisspelt(const char* what, std::string id, std::string meant);
 /// Whether a name of the kind is an id noted as misspelt, or the one it was meant to be.
 bool FollowsFromMisspelt(std::string_view what, const std::string& name);
 
+/// Notes that the ids of a kind are the code's own and content can't add one, as the shop's categories, which
+/// `described` says: a name that is none of them and near none is told with them all.
+void NoteOwnedByTheCode(const char* what, std::string described);
+
 /// Whether content asks for the id of a kind anywhere, once all has loaded.
 bool IsAskedFor(const char* what, const std::string& id);
 
