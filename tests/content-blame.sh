@@ -1052,6 +1052,14 @@ rows=(
   'config/shop/window.json' '"categoryTemplate": "templates/shop/categories/daily",
       "assetBoard": "config/asset-boards/shop/daily"' '"categoryTemplate": "templates/shop/categories/daily"'
   'config/shop/window.json: categoryVisualConfigs.2: no assetBoard, so the cards of config/shop/categories/daily would show no picture nor background for what its offers daily-item, daily-scrolls, daily-blueprints draw'
+  'config/items/owl-pet.json' '' 'config/pets/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/pets/owl-pet.json, in a folder beside its own$'
+  'config/items/owl-pet.json' '' 'config/owl-pet.json'
+  'config/items/types.json: owl-pet: rarityItemConfigs: config/items/owl-pet/*: there is no asset below config/items/owl-pet, but there is config/owl-pet.json, in the folder above its own$'
+  'config/units/heroes.json' '"unitId": "Bjorn"' '"unitId": "Bjron"'
+  'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
+  'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
+  'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

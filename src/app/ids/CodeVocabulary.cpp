@@ -76,7 +76,9 @@ void CheckIdConfigMirrorsTheCode() {
     std::vector<std::string> listed;
     for (const auto& [id, place] : entries) {
       listed.push_back(id);
-      if (std::ranges::find(every, id) != every.end() || Names::FollowsFromGivenTwice(mirror.what, id)) continue;
+      if (std::ranges::find(every, id) != every.end() || Names::FollowsFromGivenTwice(mirror.what, id) ||
+          Names::FollowsFromMisspelt(mirror.what, id))
+        continue;
       if (mirror.given && std::ranges::find(given, id) == given.end()) continue;
       if (const auto list = std::ranges::find_if(lists, [&](const IdList& each) { return each.leftOut.contains(id); });
           list != lists.end()) {

@@ -215,6 +215,18 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::les
   return misgiven;
 }
 
+/// By kind, the ids told as misspelt, each with the one it was meant to be.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>>& Misspelt() {
+  static std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> misspelt;
+  return misspelt;
+}
+
+/// By kind whose ids are the code's own, what says them: "the shop's categories".
+std::map<std::string, std::string, std::less<>>& OwnedByTheCode() {
+  static std::map<std::string, std::string, std::less<>> owned;
+  return owned;
+}
+
 /// Whether a name that nothing gives is what a refused giver of its kind gave before its slip.
 bool FollowsFromMisgiven(std::string_view what, const std::string& name) {
   const auto misgiven = Misgiven().find(what);
@@ -714,6 +726,21 @@ void Names::NoteMisgiven(const char* what, std::string giverName, std::string id
   Misgiven()[what].emplace_back(std::move(giverName), std::move(id));
 }
 
+void Names::NoteOwnedByTheCode(const char* what, std::string described) {
+  OwnedByTheCode()[what] = std::move(described);
+}
+
+void Names::NoteMisspelt(const char* what, std::string id, std::string meant) {
+  Misspelt()[what].emplace_back(std::move(id), std::move(meant));
+}
+
+bool Names::FollowsFromMisspelt(std::string_view what, const std::string& name) {
+  const auto misspelt = Misspelt().find(what);
+  return misspelt != Misspelt().end() && std::ranges::any_of(misspelt->second, [&](const auto& slip) {
+           return slip.first == name || slip.second == name;
+         });
+}
+
 std::vector<std::string> Names::Given(const char* what) {
   std::vector<std::string> ids;
   const auto given = GivenPlaces().find(std::string_view(what));
@@ -786,7 +813,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
     std::map<std::string, std::vector<std::string>> leftOut;
     for (const auto& [name, place] : kind.places) {
       if (std::ranges::find(known, name) != known.end() || FollowsFromMisgiven(what, name) ||
-          FollowsFromOneGivenTwice(what, name, givenTwice, allLoaded)) {
+          Names::FollowsFromMisspelt(what, name) || FollowsFromOneGivenTwice(what, name, givenTwice, allLoaded)) {
         continue;
       }
       // A kind that is part of another tells only a name of that other's that is not its own (a monster's id where a
@@ -899,7 +926,11 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         faults.push_back(std::move(respelt));
         continue;
       }
-      const std::string whose = WhoseOf(what, name);
+      std::string whose = WhoseOf(what, name);
+      if (const auto owned = OwnedByTheCode().find(what);
+          whose.empty() && nearest.empty() && owned != OwnedByTheCode().end()) {
+        whose = fmt::format("; {} are the code's own: {}", owned->second, fmt::join(known, ", "));
+      }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
                                    whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
     }
@@ -938,7 +969,9 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       for (const auto& [name, place] : noted->second.places) asked.push_back(name);
     }
     for (const auto& [id, place] : GivenPlaces().at(what)) {
-      if (std::ranges::find(asked, id) != asked.end() || toldNearest[what].contains(id)) continue;
+      if (std::ranges::find(asked, id) != asked.end() || toldNearest[what].contains(id) ||
+          Names::FollowsFromMisspelt(what, id))
+        continue;
       if (std::ranges::any_of(TellersElsewhere()[what], [&](const auto& tells) { return tells(id); })) continue;
       if (std::ranges::any_of(thinnedFolders, [&](const std::string& folder) {
             return place.starts_with(folder + "/") || place.starts_with(folder + ".json");

@@ -357,6 +357,18 @@ void NoteMisgiven(const char* what, std::string giverName, std::string id);
 /// without its giver. The names' check tells that at the copy, with what went missing through it.
 bool FollowsFromGivenTwice(std::string_view what, const std::string& name);
 
+/// Notes that `id`, which a giver gives as an id of the kind, is told in a fault of its own as a slip for `meant`, the
+/// id the code asks for (a hero's unit id misspelt, which its hero is known by): neither is then told as a name of the
+/// kind that nothing gives or asks for.
+void NoteMisspelt(const char* what, std::string id, std::string meant);
+
+/// Whether a name of the kind is an id noted as misspelt, or the one it was meant to be.
+bool FollowsFromMisspelt(std::string_view what, const std::string& name);
+
+/// Notes that the ids of a kind are the code's own and content can't add one, as the shop's categories, which
+/// `described` says: a name that is none of them and near none is told with them all.
+void NoteOwnedByTheCode(const char* what, std::string described);
+
 /// Whether content asks for the id of a kind anywhere, once all has loaded.
 bool IsAskedFor(const char* what, const std::string& id);
 

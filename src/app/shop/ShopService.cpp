@@ -27,6 +27,9 @@
 
 namespace app {
 
+// The shop's categories are the code's own: content fills them, and a category that it names and the code lacks is
+// told with them all.
+RUN_AT_START(Names::NoteOwnedByTheCode(ShopCategoryKind::What, "the shop's categories"));
 REGISTER_TYPE(ShopService);
 
 /// The shop's rules look at the heroes' service by its path.

@@ -89,30 +89,45 @@ bool IsRespelt(const std::map<std::string_view, std::vector<const UnitConfig*>>&
       configs, [&](const auto& entry) { return !entry.second.empty() && AreRespellings(entry.first, id); });
 }
 
+/// The config whose id the code does not know, near one that the code asks for and no config gives, is most likely
+/// that one misspelt: by each id that the code asks for and no config gives in any spelling, that config, or none.
+std::map<std::string_view, const UnitConfig*> MisspeltConfigs(
+    const std::map<std::string_view, std::vector<const UnitConfig*>>& configs) {
+  std::vector<std::string> strays;
+  for (const auto& [id, found] : configs) {
+    if (!found.empty() && std::ranges::find(AllUnitIds, id) == std::end(AllUnitIds)) strays.emplace_back(id);
+  }
+  std::map<std::string_view, const UnitConfig*> misspelt;
+  for (const std::string_view id : AllUnitIds) {
+    if (configs.contains(id) && !configs.at(id).empty()) continue;
+    if (IsRespelt(configs, id)) continue;
+    const std::vector<std::string> nearest = Nearest(id, strays);
+    misspelt[id] = nearest.empty() ? nullptr : configs.at(nearest.front()).front();
+  }
+  return misspelt;
+}
+
 void CheckEveryUnitIdHasOneConfig() {
   Assets::Load<IdConfig>("config/sdk/id-config").RequireContext("Unit", "the units whose ids it spells");
   std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
   if (IsAUnitIdGivenTwice(configs)) return;
-
-  // A config whose id the code does not know, near one that has no config, is most likely that one misspelt.
-  std::vector<std::string> strays;
-  for (const auto& [id, found] : configs) {
-    if (std::ranges::find(AllUnitIds, id) == std::end(AllUnitIds)) strays.emplace_back(id);
-  }
+  const std::map<std::string_view, const UnitConfig*> misspeltConfigs = MisspeltConfigs(configs);
+  const std::map<std::string, std::string, std::less<>> places = PlacesOfCodeUnitIds();
 
   std::vector<std::string> misspelt;
   std::vector<std::string> faults;
   for (const std::string_view id : AllUnitIds) {
     const std::vector<const UnitConfig*>& found = configs[id];
-    if (found.empty() && IsRespelt(configs, id)) continue;
-    if (found.empty()) {
-      const std::vector<std::string> nearest = Nearest(id, strays);
-      if (nearest.empty()) {
+    if (const auto stray = misspeltConfigs.find(id); stray != misspeltConfigs.end()) {
+      if (!stray->second) {
         faults.push_back(fmt::format("\"{}\" has none", id));
       } else {
-        const UnitConfig& stray = *configs[nearest.front()].front();
-        misspelt.push_back(fmt::format("{}: unitId: \"{}\" is no unit id that the game knows, and \"{}\" has no config",
-                                       Assets::OriginOf(stray), stray.UnitId(), id));
+        const auto place = places.find(id);
+        misspelt.push_back(
+            fmt::format("{}: unitId: \"{}\" is no unit id that the game knows, and \"{}\", which the code{} "
+                        "for, has no config",
+                        Assets::OriginOf(*stray->second), stray->second->UnitId(), id,
+                        place == places.end() ? " asks" : fmt::format(" and {} ask", place->second)));
       }
     }
     if (found.size() > 1) {
@@ -139,6 +154,15 @@ void UnitConfigService::Check() const {
   Names::NoteVocabulary(UnitKind::What, &CodeUnitIds);
   const std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
   const bool isAnyGivenTwice = IsAUnitIdGivenTwice(configs);
+  // A hero is known by its unit's id: one misspelt is told at that id alone, not also as a hero that nothing asks for,
+  // or one that no hero offer sells.
+  if (!isAnyGivenTwice) {
+    for (const auto& [id, stray] : MisspeltConfigs(configs)) {
+      if (!stray) continue;
+      Names::NoteMisspelt(HeroKind::What, stray->UnitId(), std::string(id));
+      Names::NoteMisspelt(HeroOfferKind::What, stray->UnitId(), std::string(id));
+    }
+  }
   const std::map<std::string, std::string, std::less<>> places = PlacesOfCodeUnitIds();
   for (const std::string_view id : AllUnitIds) {
     // One that no config gives in any spelling is told by the check above, unless an id given twice has left it

@@ -167,8 +167,7 @@ std::string RenamedFileOf(std::string_view file) {
   const std::string_view name = stem.substr(folder.size() + (folder.empty() ? 0 : 1));
   // Another file is the missing one moved or renamed only while nothing names it; the fields that named the missing
   // one still do.
-  const std::vector<const Json*> written = Documents::WrittenStrings(fmt::format("{}/", folder));
-  const auto isNamed = [&](std::string_view otherStem) {
+  const auto isNamedIn = [](const std::vector<const Json*>& written, std::string_view otherStem) {
     return std::ranges::any_of(written, [&](const Json* json) {
       const std::string& text = json->AsString();
       return text.starts_with(otherStem) &&
@@ -176,6 +175,8 @@ std::string RenamedFileOf(std::string_view file) {
               std::string_view("/@#").find(text[otherStem.size()]) != std::string_view::npos);
     });
   };
+  const std::vector<const Json*> written = Documents::WrittenStrings(fmt::format("{}/", folder));
+  const auto isNamed = [&](std::string_view otherStem) { return isNamedIn(written, otherStem); };
   // Or one of its name in a folder below, where it was tidied away to: the nearest such.
   std::string moved;
   std::vector<std::string> beside;
@@ -194,9 +195,28 @@ std::string RenamedFileOf(std::string_view file) {
   if (!moved.empty()) return fmt::format("{}, in a folder below its own", moved);
   // Or a name beside it that is a slip from its own, as "meta-game" for "metagame".
   std::erase_if(beside, [&](const std::string& other) { return isNamed(fmt::format("{}/{}", folder, other)); });
-  const std::vector<std::string> nearest = Nearest(name, beside);
-  if (nearest.empty()) return {};
-  return fmt::format("{}/{}{}, a name one slip or two from it", folder, nearest.front(), extension);
+  if (const std::vector<std::string> nearest = Nearest(name, beside); !nearest.empty())
+    return fmt::format("{}/{}{}, a name one slip or two from it", folder, nearest.front(), extension);
+  // Or one of its name in the folder above its own, or in a folder beside it, where it was moved to: told only where
+  // there is one such.
+  const std::size_t up = folder.rfind('/');
+  if (up == std::string_view::npos) return {};
+  const std::string_view parent = folder.substr(0, up);
+  const std::string fileName = fmt::format("{}{}", name, extension);
+  std::vector<std::string> elsewhere;
+  for (const std::string& other : Assets::ListFiles(parent)) {
+    const std::string_view otherName = std::string_view(other).substr(parent.size() + 1);
+    const std::size_t otherSlash = otherName.find('/');
+    const bool isAbove = otherName == fileName;
+    const bool isBeside = otherSlash != std::string_view::npos && otherName.substr(otherSlash + 1) == fileName &&
+                          otherName.substr(0, otherSlash) != folder.substr(up + 1);
+    const std::string_view otherStem = std::string_view(other).substr(0, other.size() - extension.size());
+    if ((isAbove || isBeside) && !isNamedIn(Documents::WrittenStrings(otherStem), otherStem))
+      elsewhere.push_back(other);
+  }
+  if (elsewhere.size() != 1) return {};
+  const bool isAbove = std::ranges::count(elsewhere.front(), '/') < std::ranges::count(file, '/');
+  return fmt::format("{}, in {}", elsewhere.front(), isAbove ? "the folder above its own" : "a folder beside its own");
 }
 
 /// Runs `action`, and puts the origin and the reader's field in front of what it throws.
