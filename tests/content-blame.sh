@@ -1060,6 +1060,8 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'text/en/Events/events.json' '"NORMAL": "Hold the Line"' '"NORMAL": "Hold the Line {count}"'
+  'text/en/Events/events.json: NORMAL: nothing fills the placeholder {count}: the game shows this text with no values but the variables of text/variables.json, where config/level-type-visuals.json: levelTypeVisuals.Normal.title names it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -424,6 +424,16 @@ void CheckEntry(const std::string& table, const std::string& entryKey, const Fil
   }
 }
 
+/// Whether the entry fits a use of it, in each language.
+bool Fits(const std::string& table, const std::string& key, const Filled& use) {
+  try {
+    CheckEntry(table, key, use);
+    return true;
+  } catch (const ContentError&) {
+    return false;
+  }
+}
+
 /// Whether the game shows an entry elsewhere than through a variable, by a field or by the code, and every shape that
 /// is known of those uses fits it.
 bool IsShownElsewhereAsWritten(const std::string& table, const std::string& key) {
@@ -431,11 +441,7 @@ bool IsShownElsewhereAsWritten(const std::string& table, const std::string& key)
   for (const auto& [use, user] : UsesByPosition()) {
     const auto& [useTable, useKey, count, shown] = use;
     if (useTable != table || useKey != key) continue;
-    try {
-      CheckEntry(table, key, {.positions = count, .shown = shown, .user = user});
-    } catch (const ContentError&) {
-      return false;
-    }
+    if (!Fits(table, key, {.positions = count, .shown = shown, .user = user})) return false;
     isShown = true;
   }
   return isShown;
@@ -463,10 +469,14 @@ std::vector<std::vector<Localization::UseShownWithValues> (*)()>& UsesShownWithV
 /// Where an entry that does not fit one use of it fits another that declares its values, the entry is right as it is
 /// written and the field that names it for this use names a text of another shape: it is told there, once. So is a
 /// field, the only one that names the entry for its values by position, where the entry fits a use that a check of its
-/// own declares, as a Text's string; where more fields name it so, the entry is told.
+/// own declares, as a Text's string; where more fields name it so, the entry is told. A use that lets be the names
+/// that the code fills anywhere shows the entry in another shape only where this one, let be them too, would not fit.
 void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string& key, const Filled& filled,
                                     const LocatedError& error) {
   if (filled.user.empty() || error.place.empty()) return;
+  Filled lettingBeCodesNames = filled;
+  lettingBeCodesNames.byCodesNames = true;
+  const bool fitsByCodesNames = filled.positions && Fits(table, key, lettingBeCodesNames);
   std::vector<std::tuple<std::string, std::string, Filled>> uses = DeclaredUses();
   const auto place = PlacesByPosition().find({table, key, filled.positions.value_or(0), filled.shown});
   const bool isOnlyField = filled.names.empty() && place != PlacesByPosition().end() && place->second.size() == 1;
@@ -486,12 +496,7 @@ void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string&
   const bool fitsAnother = std::ranges::any_of(uses, [&](const auto& use) {
     const auto& [useTable, useKey, other] = use;
     if (useTable != table || useKey != key || other.user == filled.user) return false;
-    try {
-      CheckEntry(table, key, other);
-      return true;
-    } catch (const ContentError&) {
-      return false;
-    }
+    return !(other.byCodesNames && fitsByCodesNames) && Fits(table, key, other);
   });
   if (!fitsAnother) return;
   throw Localization::AtUserOfTextShownElsewhere(table, key, filled.user, error);
@@ -504,18 +509,10 @@ void ThrowAtSwappedFields(const std::string& table, const std::string& key, cons
   const std::size_t dot = filled.user.rfind('.');
   if (error.place.empty() || dot == std::string::npos) return;
   const std::string owner = filled.user.substr(0, dot + 1);
-  const auto fits = [](const std::string& ofTable, const std::string& ofKey, const Filled& use) {
-    try {
-      CheckEntry(ofTable, ofKey, use);
-      return true;
-    } catch (const ContentError&) {
-      return false;
-    }
-  };
   for (const auto& [otherTable, otherKey, other] : DeclaredUses()) {
     const bool isSibling = other.user.starts_with(owner) && other.user.find('.', owner.size()) == std::string::npos;
     if (!isSibling || other.user == filled.user || (otherTable == table && otherKey == key)) continue;
-    if (!fits(table, key, other) || !fits(otherTable, otherKey, filled) || fits(otherTable, otherKey, other)) continue;
+    if (!Fits(table, key, other) || !Fits(otherTable, otherKey, filled) || Fits(otherTable, otherKey, other)) continue;
     throw LocatedError(filled.user,
                        fmt::format("names {}/{}, which fits {} and not this field, while {} names {}/{}, which fits "
                                    "this field and not its own: the two fields' texts are swapped",
