@@ -1062,6 +1062,8 @@ rows=(
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
   'text/en/Events/events.json' '"NORMAL": "Hold the Line"' '"NORMAL": "Hold the Line {count}"'
   'text/en/Events/events.json: NORMAL: nothing fills the placeholder {count}: the game shows this text with no values but the variables of text/variables.json, where config/level-type-visuals.json: levelTypeVisuals.Normal.title names it$'
+  'config/level-type-visuals.json' '"title": "Events/NORMAL"' '"title": "Events/TIMER"'
+  'config/level-type-visuals.json: levelTypeVisuals.Normal.title: Events/TIMER is a text of another shape, which the game shows elsewhere as it is written; here nothing fills the placeholder {h}: the game shows this text with no values but the variables of text/variables.json$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

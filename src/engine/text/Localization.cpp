@@ -489,8 +489,9 @@ void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string&
       // What the giver could not load is told by the checks of that.
       continue;
     }
-    for (const auto& [text, count, user] : given) {
-      uses.emplace_back(text.Table(), text.Key(), Filled{.positions = count, .user = user, .byCodesNames = true});
+    for (const auto& [text, count, user, names] : given) {
+      uses.emplace_back(text.Table(), text.Key(),
+                        Filled{.names = names, .positions = count, .user = user, .byCodesNames = names.empty()});
     }
   }
   const bool fitsAnother = std::ranges::any_of(uses, [&](const auto& use) {

@@ -187,11 +187,13 @@ void CheckEachWritten(const LocalizedString& text, const std::function<void(cons
 void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user);
 
 /// A use of an entry whose values a check of its own declares, as a Text's own string: the values by position that it
-/// is shown with, besides names that the code fills, and where content names it.
+/// is shown with, besides names that the code fills (or just `names`, where the check knows them), and where content
+/// names it.
 struct UseShownWithValues {
   LocalizedString text;
   std::size_t count = 0;
   std::string user;
+  std::vector<std::string> names = {};
 };
 
 /// Adds what gives, once all has loaded, such uses: an entry that does not fit a field that names it, and fits one of

@@ -1,6 +1,7 @@
 #include "metagame/objectives/TimerTextController.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -31,6 +32,27 @@ TextDeclarations<TimeUnit>& TimeTexts() {
   return declarations;
 }
 
+/// Hands `use` each time text's string that content writes, with the largest unit that its countdown reaches and where
+/// content names it.
+void ForEachTimeText(const std::function<void(const LocalizedString&, TimeUnit, std::string)>& use) {
+  TimeTexts().ForEachWritten([&](const std::string& path, const Text& text, TimeUnit largest) {
+    const auto* localized = FieldList::Of(text).Find("localized")->As<FilledText>();
+    if (localized && !localized->IsEmpty()) use(*localized, largest, TextController::WhereLocalized(text, path));
+  });
+}
+
+/// The time texts as uses of their entries, which the game fills with the units' names: a field that names one to show
+/// with no values is told that it names a text of another shape.
+std::vector<Localization::UseShownWithValues> UsesOfTimeTexts() {
+  std::vector<Localization::UseShownWithValues> uses;
+  std::vector<std::string> names;
+  for (const TimeUnitName& unit : UnitNames) names.emplace_back(unit.placeholder);
+  ForEachTimeText([&](const LocalizedString& localized, TimeUnit, std::string where) {
+    uses.push_back({localized, 0, std::move(where), names});
+  });
+  return uses;
+}
+
 /// A time text leaves out no unit between the largest that its countdown reaches and the smallest that it shows, or
 /// the time would be short by it. The most that any use reaches holds, told once at the entry.
 void CheckTimeTexts() {
@@ -40,11 +62,9 @@ void CheckTimeTexts() {
     std::string where;
   };
   std::map<std::pair<std::string, std::string>, Use> uses;
-  TimeTexts().ForEachWritten([&](const std::string& path, const Text& text, TimeUnit largest) {
-    const auto* localized = FieldList::Of(text).Find("localized")->As<FilledText>();
-    if (!localized || localized->IsEmpty()) return;
-    const Use use{*localized, largest, TextController::WhereLocalized(text, path)};
-    const auto [found, isNew] = uses.try_emplace({localized->Table(), localized->Key()}, use);
+  ForEachTimeText([&](const LocalizedString& localized, TimeUnit largest, std::string where) {
+    const Use use{localized, largest, std::move(where)};
+    const auto [found, isNew] = uses.try_emplace({localized.Table(), localized.Key()}, use);
     if (!isNew && largest < found->second.largest) found->second = use;
   });
   std::vector<std::string> faults;
@@ -88,6 +108,7 @@ void CheckTimeTexts() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckTimeTexts);
+RUN_AT_START(Localization::UsesShownWithValuesFrom(UsesOfTimeTexts));
 
 void TimerTextController::DeclareTimeText(TimeUnit largest, const Text* (*find)(const Component& component)) {
   TimeTexts().Add(largest, find);
