@@ -1060,6 +1060,10 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'config/units/heroes.json' '"unitId": "Bjorn"' '"unitId": "bjorn"'
+  'config/units/heroes.json: bjorn: unitId: nothing asks for the unit "bjorn"; config/sdk/id-config.json: contextList.2.idList.202 asks for "Bjorn", which differs from it only in case or blanks$'
+  'config/currencies.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "bjorn"'
+  'config/currencies.json: hero-card-bjorn: heroSelectionId: the id "bjorn" differs only in case from "Bjorn"$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
