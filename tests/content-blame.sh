@@ -1064,6 +1064,10 @@ rows=(
   'text/en/Events/events.json: NORMAL: nothing fills the placeholder {count}: the game shows this text with no values but the variables of text/variables.json, where config/level-type-visuals.json: levelTypeVisuals.Normal.title names it$'
   'config/level-type-visuals.json' '"title": "Events/NORMAL"' '"title": "Events/TIMER"'
   'config/level-type-visuals.json: levelTypeVisuals.Normal.title: Events/TIMER is a text of another shape, which the game shows elsewhere as it is written; here nothing fills the placeholder {h}: the game shows this text with no values but the variables of text/variables.json$'
+  'config/units/heroes.json' '"unitId": "Bjorn"' '"unitId": "bjorn"'
+  'config/units/heroes.json: bjorn: unitId: nothing asks for the unit "bjorn"; config/sdk/id-config.json: contextList.2.idList.202 asks for "Bjorn", which differs from it only in case or blanks$'
+  'config/currencies.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "bjorn"'
+  'config/currencies.json: hero-card-bjorn: heroSelectionId: the id "bjorn" differs only in case from "Bjorn"$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -358,8 +358,8 @@ void NoteMisgiven(const char* what, std::string giverName, std::string id);
 bool FollowsFromGivenTwice(std::string_view what, const std::string& name);
 
 /// Notes that `id`, which a giver gives as an id of the kind, is told in a fault of its own as a slip for `meant`, the
-/// id the code asks for (a hero's unit id misspelt, which its hero is known by): neither is then told as a name of the
-/// kind that nothing gives or asks for.
+/// id the code asks for (a hero's unit id misspelt or respelt in case or blanks, which its hero is known by): neither
+/// is then told as a name of the kind that nothing gives or asks for.
 void NoteMisspelt(const char* what, std::string id, std::string meant);
 
 /// Whether a name of the kind is an id noted as misspelt, or the one it was meant to be.

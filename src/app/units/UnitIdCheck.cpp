@@ -83,10 +83,13 @@ bool IsAUnitIdGivenTwice(const std::map<std::string_view, std::vector<const Unit
   });
 }
 
-/// Whether a config gives another spelling of an id, of case or blanks: the names' check tells that at the slip.
-bool IsRespelt(const std::map<std::string_view, std::vector<const UnitConfig*>>& configs, std::string_view id) {
-  return std::ranges::any_of(
+/// The config that gives another spelling of an id, of case or blanks, or none: the names' check tells that at the
+/// slip.
+const UnitConfig* RespeltConfig(const std::map<std::string_view, std::vector<const UnitConfig*>>& configs,
+                                std::string_view id) {
+  const auto respelt = std::ranges::find_if(
       configs, [&](const auto& entry) { return !entry.second.empty() && AreRespellings(entry.first, id); });
+  return respelt == configs.end() ? nullptr : respelt->second.front();
 }
 
 /// The config whose id the code does not know, near one that the code asks for and no config gives, is most likely
@@ -100,7 +103,7 @@ std::map<std::string_view, const UnitConfig*> MisspeltConfigs(
   std::map<std::string_view, const UnitConfig*> misspelt;
   for (const std::string_view id : AllUnitIds) {
     if (configs.contains(id) && !configs.at(id).empty()) continue;
-    if (IsRespelt(configs, id)) continue;
+    if (RespeltConfig(configs, id)) continue;
     const std::vector<std::string> nearest = Nearest(id, strays);
     misspelt[id] = nearest.empty() ? nullptr : configs.at(nearest.front()).front();
   }
@@ -154,10 +157,14 @@ void UnitConfigService::Check() const {
   Names::NoteVocabulary(UnitKind::What, &CodeUnitIds);
   const std::map<std::string_view, std::vector<const UnitConfig*>> configs = ConfigsById();
   const bool isAnyGivenTwice = IsAUnitIdGivenTwice(configs);
-  // A hero is known by its unit's id: one misspelt is told at that id alone, not also as a hero that nothing asks for,
-  // or one that no hero offer sells.
+  // A hero is known by its unit's id: one misspelt, or respelt in case or blanks, is told at that id alone, not also
+  // as a hero that nothing asks for, or one that no hero offer sells.
   if (!isAnyGivenTwice) {
-    for (const auto& [id, stray] : MisspeltConfigs(configs)) {
+    std::map<std::string_view, const UnitConfig*> slips = MisspeltConfigs(configs);
+    for (const std::string_view id : AllUnitIds) {
+      if (const UnitConfig* respelt = configs.contains(id) ? nullptr : RespeltConfig(configs, id)) slips[id] = respelt;
+    }
+    for (const auto& [id, stray] : slips) {
       if (!stray) continue;
       Names::NoteMisspelt(HeroKind::What, stray->UnitId(), std::string(id));
       Names::NoteMisspelt(HeroOfferKind::What, stray->UnitId(), std::string(id));
@@ -167,7 +174,7 @@ void UnitConfigService::Check() const {
   for (const std::string_view id : AllUnitIds) {
     // One that no config gives in any spelling is told by the check above, unless an id given twice has left it
     // without its config.
-    if (!configs.contains(id) && !IsRespelt(configs, id) && !isAnyGivenTwice) continue;
+    if (!configs.contains(id) && !RespeltConfig(configs, id) && !isAnyGivenTwice) continue;
     const auto place = places.find(id);
     Names::Note(UnitKind::What, &UnitKind::Known, std::string(id),
                 place != places.end() ? place->second : std::string("the game"));
