@@ -1060,6 +1060,8 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'config/shop/hero-offers.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "Owl Pet"'
+  'config/shop/hero-offers.json: bjorn: shopGainables.0.heroSelectionId: no hero has the id "Owl Pet"; "Owl Pet" is the unit id of a Pet (config/units/pets/owl)'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
