@@ -1062,6 +1062,8 @@ rows=(
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
   'config/shop/hero-offers.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "Owl Pet"'
   'config/shop/hero-offers.json: bjorn: shopGainables.0.heroSelectionId: no hero has the id "Owl Pet"; "Owl Pet" is the unit id of a Pet (config/units/pets/owl)'
+  'config/units/buildings.json' '"dropPointTransforms+": [' '"dropPointTransforms": ['
+  'config/units/buildings.json: wood-mill-2: template.WoodMillController.dropPointTransforms: Wood Mill 2 drops 8 logs at a wave'"'"'s start, where Wood Mill 1, the level it upgrades, drops 8; each level must drop more than the one before; written without "+", this list replaces the 8 drop points of templates/buildings/wood-mill.json: WoodMillController.dropPointTransforms, where "dropPointTransforms+" adds to them$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
