@@ -1068,6 +1068,10 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: nothing asks for the unit "bjorn"; config/sdk/id-config.json: contextList.2.idList.202 asks for "Bjorn", which differs from it only in case or blanks$'
   'config/currencies.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "bjorn"'
   'config/currencies.json: hero-card-bjorn: heroSelectionId: the id "bjorn" differs only in case from "Bjorn"$'
+  'config/shop/hero-offers.json' '"heroSelectionId": "Bjorn"' '"heroSelectionId": "Owl Pet"'
+  'config/shop/hero-offers.json: bjorn: shopGainables.0.heroSelectionId: no hero has the id "Owl Pet"; "Owl Pet" is the unit id of a Pet (config/units/pets/owl)'
+  'config/units/buildings.json' '"dropPointTransforms+": [' '"dropPointTransforms": ['
+  'config/units/buildings.json: wood-mill-2: template.WoodMillController.dropPointTransforms: Wood Mill 2 drops 8 logs at a wave'"'"'s start, where Wood Mill 1, the level it upgrades, drops 8; each level must drop more than the one before; written without "+", this list replaces the 8 drop points of templates/buildings/wood-mill.json: WoodMillController.dropPointTransforms, where "dropPointTransforms+" adds to them$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -113,6 +113,11 @@ std::vector<std::string> HeroKind::Known() {
   return ids;
 }
 
+bool HeroKind::Takes(const std::string& id) {
+  return std::ranges::any_of(Assets::LoadAll<HeroConfig>("config/units"),
+                             [&](const HeroConfig* hero) { return hero->UnitId() == id; });
+}
+
 std::vector<IdList> HeroKind::ListedBy() {
   std::vector<IdList> lists;
   for (const HeroSelectionService* heroes : Assets::LoadAll<HeroSelectionService>("config/services/app")) {

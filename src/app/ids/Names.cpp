@@ -186,6 +186,12 @@ std::map<std::string, std::string (*)(const std::string&), std::less<>>& Whoses(
   return whoses;
 }
 
+/// By kind whose assets take their ids from things of another kind, whether an id is one that such an asset could take.
+std::map<std::string, bool (*)(const std::string&), std::less<>>& Takers() {
+  static std::map<std::string, bool (*)(const std::string&), std::less<>> takers;
+  return takers;
+}
+
 /// What a name that its kind does not know is the id of instead, told after the nearest ids, if anything.
 std::string WhoseOf(std::string_view what, const std::string& name) {
   const auto whose = Whoses().find(what);
@@ -199,6 +205,10 @@ std::string WhoseOf(std::string_view what, const std::string& name) {
 std::string OtherGiverOf(std::string_view what, const std::string& name) {
   for (const auto& [other, ids] : GivenPlaces()) {
     if (other == what || !ids.contains(name)) continue;
+    // A unit's id says what the unit is, as a unit of one kind may stand where another's is asked for.
+    if (other == UnitKind::What) {
+      if (std::string unit = UnitKind::WhatIs(name); !unit.empty()) return fmt::format("; \"{}\" is {}", name, unit);
+    }
     return fmt::format("; \"{}\" is a {}'s id ({})", name, other, ids.at(name));
   }
   for (const auto& [other, ids] : OnceGiven()) {
@@ -672,6 +682,8 @@ void Names::NoteVocabulary(const char* what, std::vector<std::string> (*vocabula
 
 void Names::NoteWhose(const char* what, std::string (*whose)(const std::string& id)) { Whoses()[what] = whose; }
 
+void Names::NoteTaken(const char* what, bool (*takes)(const std::string& id)) { Takers()[what] = takes; }
+
 void Names::Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor) {
   // The file that wrote the id, which may be a template that the one being read uses.
   Give(what, id, Assets::PlaceOf(json, reader));
@@ -910,6 +922,14 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       if (nearest.empty() && !lists.empty()) {
+        // Another kind's id that no asset of this kind could take was written in the wrong field, rather than lost
+        // with a file that the lists covered.
+        const auto taker = Takers().find(what);
+        if (std::string other = OtherGiverOf(what, name);
+            !other.empty() && taker != Takers().end() && !taker->second(name)) {
+          faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, other));
+          continue;
+        }
         gone.push_back(fmt::format("\"{}\", which {} names", name, place));
         continue;
       }

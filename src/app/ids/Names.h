@@ -127,6 +127,8 @@ struct HeroKind {
   static constexpr char What[] = "hero";
   static std::vector<std::string> Known();
   static std::vector<IdList> ListedBy();
+  /// Whether an id is a hero unit's, which a hero takes from its `heroConfig`.
+  static bool Takes(const std::string& id);
 };
 
 struct RuneKind {
@@ -327,6 +329,11 @@ void NoteVocabulary(const char* what, std::vector<std::string> (*vocabulary)());
 /// know as the id of something else of that other, `Whose(id)`: a monster where a building is asked for.
 void NoteWhose(const char* what, std::string (*whose)(const std::string& id));
 
+/// Notes that a kind's assets take their ids from things of another kind, as a hero takes its unit's, with what tells
+/// whether an id is one that such an asset could take, `Takes(id)`: another kind's id that none could is no id of the
+/// kind at all, and is told at the field that names it rather than at the lists.
+void NoteTaken(const char* what, bool (*takes)(const std::string& id));
+
 /// Remembers the file and field that gave an id of a kind; the first place of each is kept. Of a kind that
 /// `isAskedFor`, every id given must be one that content asks for.
 void Give(const char* what, const std::string& id, const Json& json, const Reader& reader, bool isAskedFor = false);
@@ -417,6 +424,7 @@ struct engine::Codec<app::TextId<Kind, Role>> {
       if constexpr (requires { Kind::ListedBy(); }) app::Names::NoteLists(Kind::What, &Kind::ListedBy);
       if constexpr (requires { Kind::Vocabulary(); }) app::Names::NoteVocabulary(Kind::What, &Kind::Vocabulary);
       if constexpr (requires { Kind::Whose(value); }) app::Names::NoteWhose(Kind::What, &Kind::Whose);
+      if constexpr (requires { Kind::Takes(value); }) app::Names::NoteTaken(Kind::What, &Kind::Takes);
       if constexpr (requires { Kind::Noted(value, std::string()); }) Kind::Noted(value, Assets::PlaceOf(json, reader));
     }
   }

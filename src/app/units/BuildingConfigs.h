@@ -72,6 +72,7 @@ class TowerConfig final : public BuildingConfig {
 class WoodMillConfig final : public BuildingConfig {
  public:
   std::string_view TakenCategory() const override { return IdContainer::UnitCategory::WoodMill; }
+  void Check() const override;
 };
 /// A road blocker's config.
 class RoadBlockerConfig final : public BuildingConfig {

@@ -11,6 +11,8 @@ class WoodMillController final : public BuildingController {
  public:
   void Spawn(bool isRespawn) override;
   void DropWood();
+  /// Where it drops a log at a wave's start, one log at each, in turn.
+  const std::vector<Ref<Transform>>& DropPoints() const { return dropPointTransforms; }
 
  private:
   void OnEnable() override;
