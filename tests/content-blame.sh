@@ -1060,6 +1060,10 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'levels/main/05.json' '".........=."' '".........=.."'
+  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the first'"'"'s 11$'
+  'levels/events/03.json' '"......=...."' '"......=..."'
+  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the first'"'"'s 11$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

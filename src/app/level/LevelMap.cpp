@@ -123,8 +123,11 @@ class MapBaker {
     CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
-      if (row.size() != _map.rows.front().size()) {
-        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is not as long as the first", y, row));
+      if (const std::size_t first = _map.rows.front().size(); row.size() != first) {
+        const std::size_t off = row.size() > first ? row.size() - first : first - row.size();
+        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the first's {}", y, row,
+                                       row.size(), off == 1 ? "one" : std::to_string(off),
+                                       row.size() > first ? "more" : "less", first));
       }
       for (std::size_t x = 0; x < row.size(); ++x) {
         if (!_map.legend.contains(row.substr(x, 1))) {
