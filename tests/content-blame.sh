@@ -1064,6 +1064,8 @@ rows=(
   'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the first'"'"'s 11$'
   'levels/events/03.json' '"......=...."' '"......=..."'
   'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the first'"'"'s 11$'
+  'levels/main/05.json' '"...==I==..."' '"...==i==..."'
+  "levels/main/05.json: map.rows.8, column 6: the legend has no 'i'; the nearest is 'I'$"
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -117,8 +117,7 @@ class MapBaker {
   void CheckRows() const {
     if (!_map.biome) throw ContentError("map.biome: the map has no biome");
     if (!_map.legend.contains(_map.surroundings)) {
-      Assets::RefuseValue(&_map.surroundings, "map.surroundings",
-                          fmt::format("the legend has no '{}'", _map.surroundings));
+      Assets::RefuseValue(&_map.surroundings, "map.surroundings", LegendLacks(_map.surroundings, _map.legend));
     }
     CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
@@ -131,7 +130,8 @@ class MapBaker {
       }
       for (std::size_t x = 0; x < row.size(); ++x) {
         if (!_map.legend.contains(row.substr(x, 1))) {
-          throw ContentError(fmt::format("map.rows.{}, column {}: the legend has no '{}'", y, x + 1, row[x]));
+          throw ContentError(
+              fmt::format("map.rows.{}, column {}: {}", y, x + 1, LegendLacks(row.substr(x, 1), _map.legend)));
         }
         // A tile that the biome lacks is the legend's fault, before any rule of where things stand.
         TileNamed(SymbolOf(row.substr(x, 1)).tile);
