@@ -1072,6 +1072,18 @@ rows=(
   'config/shop/hero-offers.json: bjorn: shopGainables.0.heroSelectionId: no hero has the id "Owl Pet"; "Owl Pet" is the unit id of a Pet (config/units/pets/owl)'
   'config/units/buildings.json' '"dropPointTransforms+": [' '"dropPointTransforms": ['
   'config/units/buildings.json: wood-mill-2: template.WoodMillController.dropPointTransforms: Wood Mill 2 drops 8 logs at a wave'"'"'s start, where Wood Mill 1, the level it upgrades, drops 8; each level must drop more than the one before; written without "+", this list replaces the 8 drop points of templates/buildings/wood-mill.json: WoodMillController.dropPointTransforms, where "dropPointTransforms+" adds to them$'
+  'levels/main/05.json' '".........=."' '".........=.."'
+  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the first'"'"'s 11$'
+  'levels/events/03.json' '"......=...."' '"......=..."'
+  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the first'"'"'s 11$'
+  'levels/main/05.json' '"...==I==..."' '"...==i==..."'
+  "levels/main/05.json: map.rows.8, column 6: the legend has no 'i'; the nearest is 'I'$"
+  'config/units/heroes.json' '"maxHealth": 420 }' '"maxHealth": 4200000000 }'
+  'config/units/heroes.json: bjorn: health.maxHealth: 4200000000 is out of bounds; it must be from 1 to 1000000$'
+  'config/biomes/_biome.json' '"grass": { "pathCost": 4,' '"grass": { "pathCost": 4000000,'
+  'config/biomes/_biome.json: palette.tiles.grass.pathCost: 4000000 is out of bounds; it must be from 0 to 255$'
+  'levels/main/05.json' '"seed": 6,' '"seed": 4200000000,'
+  'levels/main/05.json: map.seed: 4200000000 is out of bounds; it must be from -2147483648 to 2147483647$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -117,18 +117,21 @@ class MapBaker {
   void CheckRows() const {
     if (!_map.biome) throw ContentError("map.biome: the map has no biome");
     if (!_map.legend.contains(_map.surroundings)) {
-      Assets::RefuseValue(&_map.surroundings, "map.surroundings",
-                          fmt::format("the legend has no '{}'", _map.surroundings));
+      Assets::RefuseValue(&_map.surroundings, "map.surroundings", LegendLacks(_map.surroundings, _map.legend));
     }
     CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
-      if (row.size() != _map.rows.front().size()) {
-        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is not as long as the first", y, row));
+      if (const std::size_t first = _map.rows.front().size(); row.size() != first) {
+        const std::size_t off = row.size() > first ? row.size() - first : first - row.size();
+        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the first's {}", y, row,
+                                       row.size(), off == 1 ? "one" : std::to_string(off),
+                                       row.size() > first ? "more" : "less", first));
       }
       for (std::size_t x = 0; x < row.size(); ++x) {
         if (!_map.legend.contains(row.substr(x, 1))) {
-          throw ContentError(fmt::format("map.rows.{}, column {}: the legend has no '{}'", y, x + 1, row[x]));
+          throw ContentError(
+              fmt::format("map.rows.{}, column {}: {}", y, x + 1, LegendLacks(row.substr(x, 1), _map.legend)));
         }
         // A tile that the biome lacks is the legend's fault, before any rule of where things stand.
         TileNamed(SymbolOf(row.substr(x, 1)).tile);

@@ -180,8 +180,10 @@ bool BlamesEarlier(const Json& json, std::string_view earlier, std::string_view 
   return HowWellNameSays(earlier, target) < HowWellNameSays(later, target);
 }
 
-/// A float field's number as it was written: 0.85, not the double nearest to the float.
+/// A float field's number as it was written: 0.85, not the double nearest to the float; a whole number in all its
+/// digits, as a type's bounds such as -2147483648 are.
 std::string Shown(double value) {
+  if (value == std::trunc(value) && std::abs(value) < 1e16) return fmt::format("{}", static_cast<std::int64_t>(value));
   const auto single = static_cast<float>(value);
   return static_cast<double>(single) == value ? fmt::format("{}", single) : fmt::format("{}", value);
 }
@@ -232,7 +234,14 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
     const auto field = std::ranges::find(_fields, name, &Field::name);
     if (field != _fields.end()) {
       if (!value.IsNull()) {
-        field->codec->ReadAt(key, field->value, value, reader);
+        try {
+          field->codec->ReadAt(key, field->value, value, reader);
+        } catch (const OutOfRangeError& error) {
+          // A bounded number that its type cannot hold is told the field's bounds, which lie within the type's.
+          if ((!field->number && !field->numbers) || reader.isRecord) throw;
+          throw ContentError(
+              OutOfBounds(error.number, std::max(error.low, field->low), std::min(error.high, field->high)));
+        }
       } else if (!reader.isRecord && value.Place()) {
         // A null that took back what a base gave is where the field was last written, for a rule that finds it left
         // out; the object's own place, which its first field shares, stays.

@@ -295,6 +295,16 @@ RangePartField<T> Within(T& value, double low, T& ceiling) {
 /// field's value names it.
 std::string OutOfBounds(double number, double low, double high, std::string_view lowName = {});
 
+/// A whole number that its type cannot hold, told with the type's bounds.
+struct OutOfRangeError : ContentError {
+  OutOfRangeError(double number, double low, double high)
+      : ContentError(OutOfBounds(number, low, high)), number(number), low(low), high(high) {}
+
+  double number;
+  double low;
+  double high;
+};
+
 /// What `Distinct(list)` gives to FIELDS, round a list or a `Required(list)`: a list that names each thing once, where
 /// a second entry would be a slip, such as a level played twice. With a `member`, its entries are objects, and each
 /// value of that member is named once; `Distinct(list, "member", "other")` holds each member apart in turn, such as a
@@ -770,8 +780,12 @@ struct Codec<T> {
 template <std::integral T>
 struct Codec<T> {
   static void Read(T& value, const Json& json, Reader&) {
-    if (!std::in_range<T>(json.AsInt())) throw ContentError(json.Dump() + " is out of range");
-    value = static_cast<T>(json.AsInt());
+    const std::int64_t number = json.AsInt();
+    if (!std::in_range<T>(number)) {
+      throw OutOfRangeError(static_cast<double>(number), static_cast<double>(std::numeric_limits<T>::lowest()),
+                            static_cast<double>(std::numeric_limits<T>::max()));
+    }
+    value = static_cast<T>(number);
   }
   static Json Write(T value) { return static_cast<std::int64_t>(value); }
 };

@@ -152,6 +152,20 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
   return nearest;
 }
 
+std::string LegendLacks(std::string_view character, const std::vector<std::string>& legend) {
+  std::string otherCase(character);
+  for (char& letter : otherCase) {
+    const auto code = static_cast<unsigned char>(letter);
+    letter = static_cast<char>(std::isupper(code) ? std::tolower(code) : std::toupper(code));
+  }
+  if (otherCase != character && std::ranges::find(legend, otherCase) != legend.end()) {
+    return fmt::format("the legend has no '{}'; the nearest is '{}'", character, otherCase);
+  }
+  std::vector<std::string> quoted;
+  for (const std::string& entry : legend) quoted.push_back(fmt::format("'{}'", entry));
+  return fmt::format("the legend has no '{}'; it has: {}", character, fmt::join(quoted, ", "));
+}
+
 std::vector<std::string> WordsOf(std::string_view text) {
   std::vector<std::string> words(1);
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -34,6 +34,19 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
 /// slip.
 bool AreOneSlipApart(std::string_view one, std::string_view other);
 
+/// The fault of a map's character that its legend lacks: "the legend has no 'i'", then the same letter in the other
+/// case as the nearest, where the legend has it, or else the characters that it has.
+std::string LegendLacks(std::string_view character, const std::vector<std::string>& legend);
+
+/// The same for a legend that maps each character to what it stands for.
+template <class Legend>
+  requires requires { typename Legend::mapped_type; }
+std::string LegendLacks(std::string_view character, const Legend& legend) {
+  std::vector<std::string> characters;
+  for (const auto& entry : legend) characters.emplace_back(entry.first);
+  return LegendLacks(character, characters);
+}
+
 /// The words of a name or an id, in lower case, split at what is not a letter or a digit and where a capital follows a
 /// small letter: "blueprint-anti-air-tower" and "UpgradeCurrency AntiAir Tower" have "anti", "air" and "tower" in
 /// common.

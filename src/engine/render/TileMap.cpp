@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Names.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ void TileMap::OnAssembled() {
       const auto entry = legend.find(std::string(1, character));
       if (entry == legend.end() && character != ' ') {
         // Rows count from 0, as the field's path does, and columns from 1, as an editor does.
-        throw ContentError(fmt::format("rows.{}, column {}: the legend has no '{}'", rowIndex, column + 1, character));
+        throw ContentError(
+            fmt::format("rows.{}, column {}: {}", rowIndex, column + 1, LegendLacks({&character, 1}, legend)));
       }
       if (entry != legend.end() && entry->second) {
         _tiles.emplace(cell, entry->second);
