@@ -1060,6 +1060,9 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'config/units/monsters/families.json' '"extends": "./_monster", "template": "templates/units/monsters/walker"'
+  '"extends": "./_monster", "template": "templates/buildings/wood-mill"'
+  'config/units/monsters/families.json: _basic: template: templates/buildings/wood-mill is a building'"'"'s template, whose WoodMillController takes a BuildingConfig, where this entry is a WalkingMonsterConfig'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
