@@ -1063,6 +1063,8 @@ rows=(
   'config/units/monsters/families.json' '"extends": "./_monster", "template": "templates/units/monsters/walker"'
   '"extends": "./_monster", "template": "templates/buildings/wood-mill"'
   'config/units/monsters/families.json: _basic: template: templates/buildings/wood-mill is a building'"'"'s template, whose WoodMillController takes a BuildingConfig, where this entry is a WalkingMonsterConfig'
+  'templates/shop/cards.json' '"Prices": { "extends": "templates/shop/parts/prices" }' '"Prices": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: _card: Prices.extends: templates/ui/counter is another kind of template than the part whose children this object'"'"'s heirs fill (Pay, Buy, Sold Out, Watch), most likely templates/shop/parts/prices, which has them$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
