@@ -1084,6 +1084,11 @@ rows=(
   'config/biomes/_biome.json: palette.tiles.grass.pathCost: 4000000 is out of bounds; it must be from 0 to 255$'
   'levels/main/05.json' '"seed": 6,' '"seed": 4200000000,'
   'levels/main/05.json: map.seed: 4200000000 is out of bounds; it must be from -2147483648 to 2147483647$'
+  'config/units/monsters/families.json' '"extends": "./_monster", "template": "templates/units/monsters/walker"'
+  '"extends": "./_monster", "template": "templates/buildings/wood-mill"'
+  'config/units/monsters/families.json: _basic: template: templates/buildings/wood-mill is a building'"'"'s template, whose WoodMillController takes a BuildingConfig, where this entry is a WalkingMonsterConfig'
+  'templates/shop/cards.json' '"Prices": { "extends": "templates/shop/parts/prices" }' '"Prices": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: _card: Prices.extends: templates/ui/counter is another kind of template than the part whose children this object'"'"'s heirs fill (Pay, Buy, Sold Out, Watch), most likely templates/shop/parts/prices, which has them$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

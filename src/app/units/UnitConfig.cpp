@@ -1,5 +1,6 @@
 #include "app/units/UnitConfig.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -57,6 +58,61 @@ std::string TemplateGiven(const Json& document) {
   return given && given->IsString() ? given->AsString() : std::string();
 }
 
+/// A class's name in an author's words, without its "Config": "building" for the BuildingConfig.
+std::string KindInWords(std::string_view type) {
+  if (type.ends_with("Config")) type.remove_suffix(6);
+  std::string words;
+  for (const char c : type) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) words += ' ';
+    words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return words;
+}
+
+/// Where a class left to a base does suit the units made from it, and the entry that gives a unit of that class its
+/// template gives one from another folder than theirs, as a monster family given a building's, the template is the
+/// slip, not the type it left out: told at that template, naming the ones its siblings (made from what it is made
+/// from) give that take its class.
+void RefuseTemplateOfAnotherFolder(const UnitConfig& config, const Json& kind, const std::string& theirs,
+                                   const std::string& typeWriter) {
+  const std::string own = TemplateGiven(kind);
+  const auto folderOf = [](const std::string& path) { return path.substr(0, path.rfind('/')); };
+  const Json* written = kind.Find("template");
+  if (written->IsObject()) written = written->Find("extends");
+  if (folderOf(own) == folderOf(theirs) || !written->Place() || !kind.Place()) return;
+  const ingame::UnitController* controller = nullptr;
+  try {
+    controller = Assets::Load<GameObject>(own).GetComponent<ingame::UnitController>();
+  } catch (const ContentError&) {
+    return;
+  }
+  if (!controller) return;
+  const Json* extends = kind.Find("extends");
+  std::vector<std::string> used;
+  const std::string file(Documents::FileOf(*kind.Place()));
+  const std::string entry = fmt::format("{}/{}", file, kind.Place()->step);
+  for (const std::string& path : Documents::BundleEntries(file)) {
+    const Json* sibling = Documents::Find(path).json;
+    const Json* theirExtends = sibling && sibling->IsObject() ? sibling->Find("extends") : nullptr;
+    const std::string given = sibling ? TemplateGiven(*sibling) : std::string();
+    if (path == entry || !extends || !extends->IsString() || !theirExtends || !theirExtends->IsString() ||
+        theirExtends->AsString() != extends->AsString() || given.empty() || std::ranges::count(used, given)) {
+      continue;
+    }
+    try {
+      const auto* fitting = Assets::Load<GameObject>(given).GetComponent<ingame::UnitController>();
+      if (fitting && fitting->TakenConfig().fits(config.Original())) used.push_back(given);
+    } catch (const ContentError&) {
+    }
+  }
+  const std::string taken = TypeName(*controller->TakenConfig().type);
+  throw LocatedError(
+      Documents::Describe(*written->Place()),
+      fmt::format("{} is a {}'s template, whose {} takes a {}, where this entry is a {}, as {} writes{}", own,
+                  KindInWords(taken), TypeName(typeid(*controller)), taken, TypeName(typeid(config)), typeWriter,
+                  used.empty() ? std::string() : fmt::format("; its siblings give {}", fmt::join(used, ", "))));
+}
+
 /// A class that a base wrote, which suits the units of another kind made from it (the walkers', which the monsters'
 /// base gives the fliers too), is right there: the base that gave the unit the template of its own kind left out its
 /// own "type", and is told at it. Returns where no unit made from that base with another template takes the class.
@@ -82,6 +138,7 @@ void RefuseClassLeftToKind(const UnitConfig& config, const std::string& message)
       continue;
     }
     if (!controller || !controller->TakenConfig().fits(config.Original())) continue;
+    RefuseTemplateOfAnotherFolder(config, **kind, TemplateGiven(**given), Documents::Describe(*typePlace));
     throw LocatedError(
         fmt::format("{}: type", Documents::Describe(*(*kind)->Place())),
         fmt::format("left to what {} writes, which suits {} too: {}", Documents::Describe(*typePlace), path, message));

@@ -642,6 +642,7 @@ std::vector<std::string> Assets::CheckAll() {
       Locate(origin, {}, action);
     } catch (const LocatedError& error) {
       if (!error.place.empty() && !toldPlaces.insert(error.place).second) return;
+      if (Documents::FollowsToldBase(origin, error.place)) return;
       if (const TreeLoader::LackedPart* lacked = TreeLoader::LackedAt(error.place)) {
         lackedParts[{lacked->templatePath, lacked->part}].emplace_back(lacked->asker, error.what());
         return;

@@ -187,6 +187,8 @@ void MergeMembers(Json& base, const Json& over) {
   for (const auto& [key, value] : over.AsObject()) MergeMember(base, key, value);
 }
 
+bool HasChildPath(const Json& resolved, std::string_view path);
+
 /// A null takes back what a member inherits. One that would take back nothing, such as a misspelt key's, or one in
 /// place of a value the author meant to give, is a slip.
 /// The nulls that have taken something back. One stays in what it was merged into, and meets a deeper base there: an
@@ -200,15 +202,25 @@ std::set<const JsonPlace*>& NullsThatTookBack() {
 /// of another kind than its siblings do, is that "extends"'s fault, once for all the files that take the object from
 /// there: a component, a child or a member of one that the object means to take back or write over, which it `meets`
 /// with a sibling's base. An object written over an inherited child takes its kind from where that child was written,
-/// and a new one from the document that writes it.
+/// and a new one from the document that writes it. Where the need is a `child` written over or taken back, an object
+/// written in place is told only at a template beside the one it names that gives that child: any other would fail
+/// as it does.
 void ThrowIfOfAnotherKind(const Json& base, const Json& over, const std::function<bool(const Json&)>& meets,
-                          const std::string& need) {
+                          const std::string& need, std::string_view child = {}) {
   const Json* written = over.Find("extends")      ? &over
                         : base.Place() != nullptr ? Documents::WrittenAt(*base.Place())
                         : over.Place() != nullptr ? &over
                                                   : nullptr;
   const auto slip = written ? Documents::ExtendsOfAnotherKind(*written, meets) : std::nullopt;
-  if (slip) ThrowAt(*slip->extends, slip->Describe(need));
+  if (!slip) return;
+  if (slip->isInPlace && !child.empty()) {
+    try {
+      if (!HasChildPath(Documents::ResolveTree(Json(slip->siblingBase)), child)) return;
+    } catch (const std::runtime_error&) {
+      return;
+    }
+  }
+  ThrowAt(*slip->extends, slip->Describe(need));
 }
 
 /// What the field of that name holds where the class that content names requires it, "a WoodResourceConfig"; nothing
@@ -828,6 +840,125 @@ void ThrowIfBaseLacksPath(const Json& over, std::string_view key) {
   }
 }
 
+void AddTemplatesBelow(const Json& object, std::vector<std::string>& templates);
+
+/// Whether ExtendsOfAnotherKind is trying other bases, whose faults are no author's.
+bool& Trying() {
+  static bool trying = false;
+  return trying;
+}
+
+/// The bases told at an object's "extends" for what their heirs fill in it (ThrowIfHeirsFillAnotherKind), with the
+/// place told.
+std::map<std::string, std::string>& ToldBases() {
+  static auto* told = new std::map<std::string, std::string>;  // as long as the content
+  static std::size_t revision = GetLibrary().revision;
+  if (revision != GetLibrary().revision) {
+    told->clear();
+    revision = GetLibrary().revision;
+  }
+  return *told;
+}
+
+/// Whether a resolved tree has the child that a path of names leads to.
+bool HasChildPath(const Json& resolved, std::string_view path) {
+  const Json* at = &resolved;
+  for (const auto step : std::views::split(path, '/')) {
+    const Json* children = at->IsObject() ? at->Find("children") : nullptr;
+    at = children && children->IsObject() ? children->Find(std::string(step.begin(), step.end())) : nullptr;
+    if (!at || at->IsNull()) return false;
+  }
+  return true;
+}
+
+/// The children that documents made from an object's document write over or take back in it, by the steps from that
+/// document's root to the object, each once, in the order first written: those their base must give. A child that an
+/// heir adds, made from a template of its own, is none of them.
+std::vector<std::string> ChildrenHeirsFill(const std::string& document, const std::vector<std::string>& steps) {
+  std::vector<std::string> filled;
+  const auto fill = [&](std::string name) {
+    if (!std::ranges::count(filled, name)) filled.push_back(std::move(name));
+  };
+  for (const std::string& heir : Assets::List(ParentOf(document), true)) {
+    if (heir == document || !std::ranges::count(ExtendedBy(Json(heir)), document)) continue;
+    const Json* root = Documents::Find(heir).json;
+    const Json* children = root && root->IsObject() ? root->Find("children") : nullptr;
+    if (!children || !children->IsObject()) continue;
+    const std::string prefix = fmt::format("{}/", fmt::join(steps, "/"));
+    for (const auto& [key, child] : children->AsObject()) {
+      if (key.starts_with(prefix)) fill(key.substr(prefix.size(), key.find('/', prefix.size()) - prefix.size()));
+    }
+    const Json* own = ChildAlong(*root, steps);
+    const Json* below = own && own->IsObject() ? own->Find("children") : nullptr;
+    if (!below || !below->IsObject()) continue;
+    for (const auto& [key, child] : below->AsObject()) {
+      if (key.find('/') != std::string::npos || child.IsNull() || (child.IsObject() && !child.Find("extends")))
+        fill(key.substr(0, key.find('/')));
+    }
+  }
+  return filled;
+}
+
+/// An object written in place in a base, at a template of another kind than the part whose children the base's heirs
+/// fill, as a shop card's prices made a counter: each heir fails where it fills one, and the slip is the base's
+/// "extends", told there once, naming the template of the heirs' or siblings' folders that has every such child.
+void ThrowIfHeirsFillAnotherKind(const Json& base, std::string_view name) {
+  if (Trying()) return;
+  const Json* inherited = &base;
+  for (const auto step : std::views::split(name, '/')) {
+    const Json* children = inherited->IsObject() ? inherited->Find("children") : nullptr;
+    const Json* child =
+        children && children->IsObject() ? children->Find(std::string(step.begin(), step.end())) : nullptr;
+    if (!child || !child->IsObject() || !child->Place() || !child->Place()->parent) break;
+    inherited = child;
+  }
+  const Json* written = inherited->Place() ? Documents::WrittenAt(*inherited->Place()) : nullptr;
+  const Json* extends = written && written->IsObject() ? written->Find("extends") : nullptr;
+  if (!extends || !extends->IsString() || !extends->Place() || !Documents::IsTree(extends->AsString())) return;
+  std::vector<std::string> steps;
+  const JsonPlace* root = written->Place();
+  for (; root && root->parent; root = root->parent) steps.push_back(root->step);
+  if (!root || steps.empty()) return;
+  std::ranges::reverse(steps);
+  const std::string document = DocumentPathOf(*root);
+  if (document.empty() || !Documents::IsBase(document)) return;
+  const std::vector<std::string> filled = ChildrenHeirsFill(document, steps);
+  const auto gives = [&](const std::string& path) {
+    try {
+      const Json resolved = Documents::ResolveTree(Json(path));
+      const Json* children = resolved.IsObject() ? resolved.Find("children") : nullptr;
+      return children && children->IsObject() &&
+             std::ranges::all_of(filled, [&](const std::string& child) { return children->Find(child) != nullptr; });
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  if (filled.empty() || gives(extends->AsString())) return;
+  // What it most likely meant: a template beside the ones that the heirs place in it, or beside the one it names.
+  std::vector<std::string> folders;
+  for (const std::string& heir : Assets::List(ParentOf(document), true)) {
+    if (!std::ranges::count(ExtendedBy(Json(heir)), document)) continue;
+    std::vector<std::string> placed;
+    AddTemplatesBelow(*Documents::Find(heir).json, placed);
+    for (const std::string& path : placed) {
+      if (!std::ranges::count(folders, ParentOf(path))) folders.emplace_back(ParentOf(path));
+    }
+  }
+  folders.emplace_back(ParentOf(extends->AsString()));
+  std::string meant;
+  for (const std::string& folder : folders) {
+    for (const std::string& path : Assets::List(folder)) {
+      if (meant.empty() && path != extends->AsString() && Documents::IsTree(path) && gives(path)) meant = path;
+    }
+  }
+  ToldBases().try_emplace(document, Documents::Describe(*extends->Place()));
+  ThrowAt(*extends,
+          fmt::format("{} is another kind of template than the part whose children this object's heirs "
+                      "fill ({}){}",
+                      extends->AsString(), fmt::join(filled, ", "),
+                      meant.empty() ? std::string() : fmt::format(", most likely {}, which has them", meant)));
+}
+
 void MergeTree(Json& base, const Json& over) {
   RefuseIdleNulls(base, over);
   for (const auto& [key, value] : over.AsObject()) {
@@ -838,8 +969,9 @@ void MergeTree(Json& base, const Json& over) {
           MergeChild(base, name, child);
         } catch (const ChildFault& fault) {
           // A child, or a path to one, that the object means to take back or write over.
-          ThrowIfOfAnotherKind(base, over, [](const Json&) { return true; }, fault.what());
+          ThrowIfOfAnotherKind(base, over, [](const Json&) { return true; }, fault.what(), name);
           ThrowIfBaseLacksPath(over, name);
+          ThrowIfHeirsFillAnotherKind(base, name);
           throw;
         } catch (const LocatedError& error) {
           // Told at the path key itself, and not at a null of the base that removed what it overrides.
@@ -944,6 +1076,18 @@ std::vector<std::string> Assets::ListFiles(std::string_view folder) {
     }
   }
   return {files.begin(), files.end()};
+}
+
+bool Documents::FollowsToldBase(const std::string& path, std::string_view place) {
+  if (ToldBases().empty()) return false;
+  try {
+    return std::ranges::any_of(ExtendedBy(Json(path)), [&](const std::string& base) {
+      const auto told = ToldBases().find(base);
+      return told != ToldBases().end() && told->second != place;
+    });
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, bool withBases) {
@@ -1619,7 +1763,7 @@ std::vector<std::string> Documents::TemplatesBelow(const Json& tree) {
 std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& authored,
                                                                    const std::function<bool(const Json&)>& meets,
                                                                    std::string_view component) {
-  static bool trying = false;  // a base tried in turn may fail the same way: it is not searched again
+  bool& trying = Trying();  // a base tried in turn may fail the same way: it is not searched again
   if (trying) return std::nullopt;
   // A child that a document writes without an "extends" of its own, over one that it means to inherit, takes its kind
   // from that document: the rule is tried on the child as the document, with another base, resolves it.
@@ -1679,7 +1823,7 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       Forget();
       Resolving() = std::move(resolving);
       Swapped() = {};
-      trying = false;
+      Trying() = false;
     }
   } leave;
   trying = true;

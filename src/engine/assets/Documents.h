@@ -68,6 +68,10 @@ std::vector<std::string> BundleEntries(const std::string& path);
 /// as the variants of a picture. A file that cannot be parsed is left out, as loading it tells.
 std::vector<const Json*> WrittenStrings(std::string_view prefix);
 
+/// Whether a fault of an asset at a place follows from one already told at the "extends" of a base that it is made
+/// from, for what the base's heirs fill in the object there: that fault is the only one told.
+bool FollowsToldBase(const std::string& path, std::string_view place);
+
 /// Whether the path names a base, which is only there to be extended: a name in it begins with "_".
 bool IsBase(std::string_view path);
 
