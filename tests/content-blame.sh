@@ -1060,6 +1060,10 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'templates/ui/button.json' '"icon": {
+      "extends": "./plain",' '"icon": {
+      "extends": "templates/level/windows/pause",'
+  'templates/ui/button.json: icon: extends: templates/level/windows/pause, which extends templates/level/windows/_window, which extends templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round, which extends templates/ui/button/icon: it would hold itself again and again, and it makes a button from a window, where the templates beside it are made from ./plain$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
