@@ -1089,6 +1089,10 @@ rows=(
   'config/units/monsters/families.json: _basic: template: templates/buildings/wood-mill is a building'"'"'s template, whose WoodMillController takes a BuildingConfig, where this entry is a WalkingMonsterConfig'
   'templates/shop/cards.json' '"Prices": { "extends": "templates/shop/parts/prices" }' '"Prices": { "extends": "templates/ui/counter" }'
   'templates/shop/cards.json: _card: Prices.extends: templates/ui/counter is another kind of template than the part whose children this object'"'"'s heirs fill (Pay, Buy, Sold Out, Watch), most likely templates/shop/parts/prices, which has them$'
+  'templates/ui/button.json' '"icon": {
+      "extends": "./plain",' '"icon": {
+      "extends": "templates/level/windows/pause",'
+  'templates/ui/button.json: icon: extends: templates/level/windows/pause, which extends templates/level/windows/_window, which extends templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round, which extends templates/ui/button/icon: it would hold itself again and again, and it makes a button from a window, where the templates beside it are made from ./plain$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

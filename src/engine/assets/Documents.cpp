@@ -484,6 +484,40 @@ bool TakesAnotherKind(const std::string& document, const std::string& base) {
 /// The templates every screen is made from, which are never made from a screen's.
 constexpr std::string_view UiKitFolder = "templates/ui/";
 
+/// The base that the templates beside one in its folder or bundle, those not made from it, are all made from, and
+/// that one of them extends, as ./plain for the buttons beside the icon button; or nothing, where they are of many
+/// kinds, as the bases and the windows of a bundle of a screen's windows.
+std::optional<std::string> SiblingsBase(const std::string& document) {
+  const std::string_view folder = ParentOf(document);
+  std::vector<std::vector<std::string>> chains;
+  for (const std::string& sibling : Assets::List(folder)) {
+    std::vector<std::string> chain = ExtendedBy(Json(sibling));
+    if (sibling == document || ParentOf(sibling) != folder || std::ranges::count(chain, document)) continue;
+    chains.push_back(std::move(chain));
+  }
+  if (chains.empty()) return std::nullopt;
+  for (const std::string& base : chains.front()) {
+    const auto holds = [&](const std::vector<std::string>& chain) { return std::ranges::count(chain, base) > 0; };
+    const auto extends = [&](const std::vector<std::string>& chain) { return chain.front() != base; };
+    if (std::ranges::all_of(chains, holds) && std::ranges::any_of(chains, extends)) return base;
+  }
+  return std::nullopt;
+}
+
+/// The kind of a template, with its article, by the UI kit's template that it is made from ("a window" for the pause
+/// window), or else by its own name.
+std::string KindOf(const std::string& path) {
+  std::string kind = path.substr(path.rfind('/') + 1);
+  for (const std::string& document : ExtendedBy(Json(path))) {
+    if (document.starts_with(UiKitFolder)) {
+      kind = document.substr(UiKitFolder.size(), document.find('/', UiKitFolder.size()) - UiKitFolder.size());
+      break;
+    }
+  }
+  if (kind.starts_with('_')) kind.erase(0, 1);
+  return (std::string_view("aeiou").find(kind.front()) != std::string_view::npos ? "an " : "a ") + kind;
+}
+
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
 /// into it: the one that runs backwards, from the UI kit to a screen's template, from a base ("_melee") to what is
 /// not one, or to a document whose name says all of its own and more ("goblin" extending "goblin-weak"), when one
@@ -526,16 +560,25 @@ void RefuseCircle(std::vector<std::string> circle) {
     const auto& [index, child] = *std::ranges::find_if(children, isOfCanvas);
     if (!child.extends->Place()) return;
     // An "extends" of the circle that takes another kind than the templates beside it take, as a button's base made
-    // from a window, is the slip, not the child that holds the canvas as it should.
-    const auto isSlip = [](const Link& link) { return !link.place.empty() && TakesAnotherKind(*link.from, *link.to); };
+    // from a window, is the slip, not the child that holds the canvas as it should. Only where those templates share a
+    // kind: a base of a bundle beside entries of many kinds, as the windows' base made from the UI kit's window, is a
+    // kind of its own.
+    const auto isSlip = [](const Link& link) {
+      return !link.place.empty() && TakesAnotherKind(*link.from, *link.to) && SiblingsBase(*link.from);
+    };
     if (std::ranges::count_if(links, isSlip) == 1) {
       const auto slip = static_cast<std::size_t>(std::ranges::find_if(links, isSlip) - links.begin());
+      const std::string& from = *links[slip].from;
+      const std::string base = *SiblingsBase(from);
       std::vector<std::string> way;
       for (std::size_t i = (slip + 1) % links.size(); i != slip; i = (i + 1) % links.size())
         way.push_back(fmt::format(", which {} {}", links[i].place.empty() ? "holds" : "extends", *links[i].to));
-      throw LocatedError(links[slip].place, fmt::format("{}{}: it would hold itself again and again, and it is of "
-                                                        "another kind than the templates beside it are made from",
-                                                        *links[slip].to, fmt::join(way, "")));
+      throw LocatedError(
+          links[slip].place,
+          fmt::format("{}{}: it would hold itself again and again, and it makes {} from {}, where the templates "
+                      "beside it are made from {}",
+                      *links[slip].to, fmt::join(way, ""), KindOf(base), KindOf(*links[slip].to),
+                      ParentOf(base) == ParentOf(from) ? "./" + base.substr(base.rfind('/') + 1) : base));
     }
     const std::string& canvas = *links[index].to;
     std::vector<std::string> through;
