@@ -1060,6 +1060,8 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "uPGRADE"'
+  'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: the button id "uPGRADE" differs only in case from "Upgrade", which config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for on ItemDetailsScreen, where the step begins, so that the hand finds no such button to point at$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
