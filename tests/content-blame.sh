@@ -1062,6 +1062,8 @@ rows=(
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
   'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "uPGRADE"'
   'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: the button id "uPGRADE" differs only in case from "Upgrade", which config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for on ItemDetailsScreen, where the step begins, so that the hand finds no such button to point at$'
+  'config/service-provider.json' '"allServices": ["config/services/app/sound"' '"allServices": ["config/units/monsters/melee/frog-autumn"'
+  'config/service-provider.json: serviceContextContainers.0.allServices.0: config/units/monsters/melee/frog-autumn is a WalkingMonsterConfig, where an IAppService is expected$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
