@@ -1093,6 +1093,10 @@ rows=(
       "extends": "./plain",' '"icon": {
       "extends": "templates/level/windows/pause",'
   'templates/ui/button.json: icon: extends: templates/level/windows/pause, which extends templates/level/windows/_window, which extends templates/ui/window, which holds templates/ui/frame, which holds templates/ui/button/close, which extends templates/ui/button/round, which extends templates/ui/button/icon: it would hold itself again and again, and it makes a button from a window, where the templates beside it are made from ./plain$'
+  'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "uPGRADE"'
+  'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: the button id "uPGRADE" differs only in case from "Upgrade", which config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for on ItemDetailsScreen, where the step begins, so that the hand finds no such button to point at$'
+  'config/service-provider.json' '"allServices": ["config/services/app/sound"' '"allServices": ["config/units/monsters/melee/frog-autumn"'
+  'config/service-provider.json: serviceContextContainers.0.allServices.0: config/units/monsters/melee/frog-autumn is a WalkingMonsterConfig, where an IAppService is expected$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

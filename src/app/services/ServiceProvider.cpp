@@ -25,10 +25,17 @@ std::string WhereDependenciesBelong(const BaseService& service, const void* depe
   return place ? Documents::Describe(*place) : Assets::OriginOf(service) + ": dependencies";
 }
 
-/// Each entry of the contexts' lists as content wrote it, with the name of the context whose list it is in; none where
-/// the provider cannot be read, which its own fault tells.
-std::vector<std::pair<std::string, std::string>> ListedEntries() {
-  std::vector<std::pair<std::string, std::string>> entries;
+/// An entry of a context's list as content wrote it, with the name of the context whose list it is in.
+struct ListedEntry {
+  std::string context;
+  std::string entry;
+  /// Where it is written.
+  const JsonPlace* place = nullptr;
+};
+
+/// Each entry of the contexts' lists; none where the provider cannot be read, which its own fault tells.
+std::vector<ListedEntry> ListedEntries() {
+  std::vector<ListedEntry> entries;
   Json provider;
   try {
     provider = Documents::ResolveAsset(*Documents::Find(ServiceProvider::ServiceProviderPath).json);
@@ -42,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> ListedEntries() {
     const Json* services = container.IsObject() ? container.Find("allServices") : nullptr;
     if (!name || !name->IsString() || !services || !services->IsArray()) continue;
     for (const Json& service : services->AsArray()) {
-      if (service.IsString()) entries.emplace_back(name->AsString(), service.AsString());
+      if (service.IsString()) entries.push_back({name->AsString(), service.AsString(), service.Place()});
     }
   }
   return entries;
@@ -52,7 +59,7 @@ std::vector<std::pair<std::string, std::string>> ListedEntries() {
 /// the file of a service that the list lacks belongs.
 std::vector<std::string> FoldersListedBy(std::string_view contextName) {
   std::vector<std::string> folders;
-  for (const auto& [context, entry] : ListedEntries()) {
+  for (const auto& [context, entry, place] : ListedEntries()) {
     if (context == contextName && entry.ends_with("/*")) folders.push_back(entry.substr(0, entry.size() - 1));
   }
   return folders;
@@ -92,7 +99,7 @@ std::optional<std::string_view> ContextOfMovedList(std::string_view contextName)
     moved.clear();
     std::map<std::string, std::map<std::string_view, std::size_t>, std::less<>> byContext;
     std::map<std::string, std::size_t, std::less<>> totals;
-    for (const auto& [context, entry] : ListedEntries()) {
+    for (const auto& [context, entry, place] : ListedEntries()) {
       const std::vector<std::string> paths =
           entry.ends_with("/*") ? Assets::List(entry.substr(0, entry.size() - 2)) : std::vector<std::string>{entry};
       for (const std::string& path : paths) {
@@ -113,7 +120,8 @@ std::optional<std::string_view> ContextOfMovedList(std::string_view contextName)
 
 /// A context's list makes what it names a service of that context, as the code starts and finds it there: a file of
 /// a service of another context, or of no service, is refused at its "type" before its fields are read, naming the
-/// context, rather than by the list or by what that other class makes of the file.
+/// context, rather than by the list or by what that other class makes of the file. An entry that names one file is
+/// the one to blame where no folder of the context's services holds that file: it names an asset of another kind.
 std::vector<Assets::DeclaredKind> KindsOfListedServices() {
   std::vector<Assets::DeclaredKind> kinds;
   // A list moved from another context is told once, at the list, by ServiceProvider::Check.
@@ -121,15 +129,17 @@ std::vector<Assets::DeclaredKind> KindsOfListedServices() {
   for (const std::string_view context : ContextNames) {
     if (ContextOfMovedList(context)) moved.emplace_back(context);
   }
-  for (const auto& [context, entry] : ListedEntries()) {
+  for (const auto& [context, entry, place] : ListedEntries()) {
     if (Contains(moved, context)) continue;
-    const std::string path = entry.ends_with("/*") ? entry.substr(0, entry.size() - 2) : entry;
+    const bool isFolder = entry.ends_with("/*");
+    const std::string path = isFolder ? entry.substr(0, entry.size() - 2) : entry;
+    const JsonPlace* namedAt = isFolder ? nullptr : place;
     if (context == IAppService::ContextName) {
-      kinds.push_back({path, &typeid(IAppService), &engine::detail::IsA<IAppService>});
+      kinds.push_back({path, &typeid(IAppService), &engine::detail::IsA<IAppService>, namedAt});
     } else if (context == IMetaGameService::ContextName) {
-      kinds.push_back({path, &typeid(IMetaGameService), &engine::detail::IsA<IMetaGameService>});
+      kinds.push_back({path, &typeid(IMetaGameService), &engine::detail::IsA<IMetaGameService>, namedAt});
     } else if (context == IInGameService::ContextName) {
-      kinds.push_back({path, &typeid(IInGameService), &engine::detail::IsA<IInGameService>});
+      kinds.push_back({path, &typeid(IInGameService), &engine::detail::IsA<IInGameService>, namedAt});
     }
   }
   return kinds;

@@ -41,6 +41,8 @@ struct Database {
     std::string folder;
     const std::type_info* type = nullptr;
     bool (*fits)(const Object&) = nullptr;
+    /// Where a reference names the asset itself, as content declares it (Assets::DeclaredKind::namedAt).
+    const JsonPlace* namedAt = nullptr;
   };
   std::vector<FolderKind> folderKinds;
   /// What reads the kinds that content declares: Assets::KindsDeclaredBy.
@@ -68,6 +70,8 @@ struct Database {
   std::unordered_map<const Asset*, const JsonPlace*> namePlaces;
   /// The paths of the trees that documents write in place in a field, in the order read.
   std::vector<std::string> treesInPlace;
+  /// By path, the fault of the reference that asked for an asset as a class that it is not, which read it as its own.
+  std::map<std::string, LocatedError, std::less<>> askedAsOther;
 };
 
 /// Never destroyed, like the assets themselves: services are still used while the program ends.
@@ -278,19 +282,37 @@ const std::vector<Assets::DeclaredKind>& DeclaredKinds() {
   return database.declaredKinds;
 }
 
+/// The kind of an asset read by its path, and where a reference that names it asks for it as that kind, the kind of
+/// the innermost folder around it.
+struct KindOfPath {
+  std::optional<Database::FolderKind> kind;
+  std::optional<Database::FolderKind> around;
+};
+
 /// The kind that the innermost folder declared for it gives an asset read by its path: in the code, or in content,
-/// which may also name the asset itself.
-std::optional<Database::FolderKind> KindOfFolder(std::string_view path) {
+/// which may also name the asset itself. A reference that names it so asks for it as that kind, given with its
+/// `namedAt` where no folder holds it as that kind: an asset of another class is then that reference's slip, and is
+/// read as its folder's.
+KindOfPath KindOfFolder(std::string_view path) {
   std::optional<Database::FolderKind> innermost;
+  std::optional<Database::FolderKind> named;
   const auto consider = [&](const std::string& folder, const std::type_info* type, bool (*fits)(const Object&),
-                            bool mayBeThePath) {
+                            bool mayBeThePath, const JsonPlace* namedAt) {
     const bool below = path.starts_with(folder) && path.substr(folder.size()).starts_with('/');
-    if (!below && !(mayBeThePath && path == folder)) return;
-    if (!innermost || folder.size() > innermost->folder.size()) innermost = Database::FolderKind{folder, type, fits};
+    if (below && (!innermost || folder.size() > innermost->folder.size()))
+      innermost = Database::FolderKind{folder, type, fits};
+    if (mayBeThePath && path == folder && !named) named = Database::FolderKind{folder, type, fits, namedAt};
   };
-  for (const Database::FolderKind& kind : GetDatabase().folderKinds) consider(kind.folder, kind.type, kind.fits, false);
-  for (const Assets::DeclaredKind& kind : DeclaredKinds()) consider(kind.folder, kind.type, kind.fits, true);
-  return innermost;
+  for (const Database::FolderKind& kind : GetDatabase().folderKinds)
+    consider(kind.folder, kind.type, kind.fits, false, nullptr);
+  for (const Assets::DeclaredKind& kind : DeclaredKinds())
+    consider(kind.folder, kind.type, kind.fits, true, kind.namedAt);
+  if (!named) return {innermost, std::nullopt};
+  if (!named->namedAt || (innermost && *innermost->type == *named->type)) {
+    named->namedAt = nullptr;
+    return {named, std::nullopt};
+  }
+  return {named, innermost};
 }
 
 /// `expected` is the class that the asset must be of, which `fits` tells, when it is not the field's own `fallback`:
@@ -324,6 +346,32 @@ Asset& ReadAsset(const std::string& path, const Json& json, Reader& reader, cons
   type.fields(asset).Read(document, reader, {"type", "assetName"});
   GetDatabase().unfinished.push_back(&asset);
   return asset;
+}
+
+/// An asset that a reference asks for as a class that it is not is read as the kind of its folder, if any, and the
+/// reference is refused as it is read: what it names is right, and loads for the rest that names it.
+Asset& ReadAskedAsset(const std::string& path, const Json& json, Reader& reader, const Database::FolderKind& asked,
+                      const std::optional<Database::FolderKind>& around) {
+  const Json document = Documents::ResolveAsset(json);
+  const TypeInfo* type = nullptr;
+  try {
+    Reader probe;
+    type = &Documents::TypeOf(document, json, typeid(Asset), probe);
+  } catch (const ContentError&) {
+  }
+  if (type) {
+    const std::unique_ptr<Object> made(type->create());
+    const Object& probe = *made;
+    if (!asked.fits(probe)) {
+      const auto [aExpected, aFound] = Types::NamesApart(*asked.type, typeid(probe));
+      GetDatabase().askedAsOther.insert_or_assign(
+          path, LocatedError(Documents::Describe(*asked.namedAt),
+                             fmt::format("{} is {}, where {} is expected", path, aFound, aExpected)));
+      if (around) return ReadAsset(path, json, reader, typeid(Asset), around->fits, around->type, around->folder);
+      return ReadAsset(path, json, reader, typeid(Asset));
+    }
+  }
+  return ReadAsset(path, json, reader, typeid(Asset), asked.fits, asked.type, asked.folder);
 }
 
 /// Whether a template builds as it is, alone.
@@ -427,8 +475,11 @@ Object& ReadDocument(const std::string& path) {
         object = &ReadTree(path, *document.json, reader);
         // A tree's root was written by the document as a whole. Trees live as long as the program.
         Assets::NoteWritten(*object, new JsonPlace{nullptr, document.origin});
-      } else if (const std::optional<Database::FolderKind> kind = KindOfFolder(path)) {
-        object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind->fits, kind->type, kind->folder);
+      } else if (const KindOfPath kind = KindOfFolder(path); kind.kind && kind.kind->namedAt) {
+        object = &ReadAskedAsset(path, *document.json, reader, *kind.kind, kind.around);
+      } else if (kind.kind) {
+        object = &ReadAsset(path, *document.json, reader, typeid(Asset), kind.kind->fits, kind.kind->type,
+                            kind.kind->folder);
       } else {
         object = &ReadAsset(path, *document.json, reader, typeid(Asset));
       }
@@ -669,7 +720,7 @@ std::vector<std::string> Assets::CheckAll() {
     });
   }
   // What the code opens by its path: a file that is missing or of another class would only fail in play.
-  for (const auto& [path, type, fits] : GetDatabase().openedPaths) {
+  for (const auto& [path, type, fits, namedAt] : GetDatabase().openedPaths) {
     std::string origin;
     try {
       origin = Documents::Find(path).origin;
@@ -863,12 +914,20 @@ Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::
                                    bool (*fits)(const Object&)) {
   if (json.IsNull()) return nullptr;
   if (json.IsString()) {
+    Object* object = nullptr;
     try {
-      return &Assets::LoadAny(json.AsString());
+      object = &Assets::LoadAny(json.AsString());
     } catch (const ContentError&) {
       if (fits) ThrowIfBundleOfAnotherKind(json.AsString(), fallback, fits);
       throw;
     }
+    // The reference that asked for it as a class that it is not, which it is read as its own.
+    const auto& asked = GetDatabase().askedAsOther;
+    if (const auto found = asked.find(json.AsString());
+        found != asked.end() && json.Place() && found->second.place == Documents::Describe(*json.Place())) {
+      throw found->second;
+    }
+    return object;
   }
   const Documents::Nesting nesting(json);
   return &ReadAsset(InlinePath(reader), json, reader, fallback, fits);

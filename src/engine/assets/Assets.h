@@ -190,6 +190,8 @@ struct DeclaredKind {
   std::string folder;
   const std::type_info* type = nullptr;
   bool (*fits)(const Object&) = nullptr;
+  /// Where a reference names the one asset that `folder` is, which asks for it as that class.
+  const JsonPlace* namedAt = nullptr;
 };
 /// Adds a function that reads such declarations from content, asked once for each ContentRevision and used as each
 /// asset is read by its path: one of another class is refused as FOLDER_HOLDS refuses it, at its "type", before its

@@ -18,6 +18,7 @@
 #include "app/windows/OpensWindow.h"
 #include "engine/assets/Documents.h"
 #include "engine/core/Names.h"
+#include "engine/core/Respelling.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "metagame/main_menu/MainMenuControllers.h"
@@ -462,6 +463,8 @@ struct ButtonFacts {
   std::map<std::string, std::set<WindowID>> opens;
   /// The ids that each window's tree gives.
   std::map<WindowID, std::set<std::string>> ofWindow;
+  /// Where each of those ids is written, on each window: the first button's that gives it.
+  std::map<WindowID, std::map<std::string, std::string>> givenAt;
   /// The ids that only the main menu's tabs give, outside the windows.
   std::set<std::string> tabsAlone;
   /// The windows that hide the main menu while they are on top.
@@ -508,15 +511,21 @@ ButtonFacts FindButtonFacts() {
       std::vector<std::string> ids{button->ButtonId()};
       (!window && tabs.contains(button) ? facts.tabsAlone : notTabs).insert(button->ButtonId());
       if (dots.contains(button)) ids.emplace_back(IdContainer::Buttons::Leveldot);
+      const JsonPlace* idPlace = PlaceOfValue(&button->ButtonId());
+      const std::string givenAt = idPlace ? Documents::Describe(*idPlace) : Assets::WhereWritten(*button) + ".buttonId";
       for (const std::string& id : ids) {
         if (window) {
           facts.windowsAlone[id].insert(window->WindowId());
           facts.ofWindow[window->WindowId()].insert(id);
+          facts.givenAt[window->WindowId()].try_emplace(id, givenAt);
         } else if (map.trees.contains(path) || map.placed.contains(button)) {
           facts.windowsAlone[id].insert(WindowID::Map);
         } else if (named != namedBy.end()) {
           facts.windowsAlone[id].insert(named->second.begin(), named->second.end());
-          for (const WindowID each : named->second) facts.ofWindow[each].insert(id);
+          for (const WindowID each : named->second) {
+            facts.ofWindow[each].insert(id);
+            facts.givenAt[each].try_emplace(id, givenAt);
+          }
         } else if (!Documents::IsBase(path)) {
           elsewhere.insert(id);
         }
@@ -800,6 +809,9 @@ void CheckMetaGameStepsFitTheirWindows() {
   const ShownButtons shownButtons;
   std::set<std::string> faults;
   std::map<std::string, std::set<WindowID>> allAtOnce;
+  // By the button id that the window on top gives, respelt from the one that a hand asks for: the id asked for, the
+  // window and the hands that ask for it.
+  std::map<std::string, std::tuple<std::string, std::string, WindowID, std::vector<std::string>>> respelt;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
     if (!tutorial) continue;
@@ -815,20 +827,37 @@ void CheckMetaGameStepsFitTheirWindows() {
         const auto found = id ? buttons.find(*id) : buttons.end();
         if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
             std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
-          // The window's own ids nearest to the one asked for, the hand's button as it may have been meant.
-          std::vector<std::string> held;
+          // A button of the window whose id differs from the asked one only in case or blanks is the slip: the hand
+          // names an id that other windows' buttons give as the code spells it.
+          std::vector<std::pair<WindowID, std::string>> respellings;
           for (const WindowID window : windows[index]) {
-            if (const auto ids = facts.ofWindow.find(window); ids != facts.ofWindow.end())
-              std::ranges::copy_if(ids->second, std::back_inserter(held),
-                                   [](const auto& each) { return !each.empty(); });
+            if (const auto ids = facts.givenAt.find(window); ids != facts.givenAt.end()) {
+              for (const auto& [each, at] : ids->second) {
+                if (AreRespellings(each, *id)) respellings.emplace_back(window, each);
+              }
+            }
           }
-          std::ranges::stable_sort(held, {}, [&](const std::string& each) { return EditDistance(*id, each); });
-          held.resize(std::min<std::size_t>(held.size(), 3));
-          faults.insert(fmt::format(
-              "{}: \"{}\" is a button of {} alone, and the step begins on {}, which holds no such button for the "
-              "hand to point at{}",
-              place, *id, NamesOf(found->second), NamesOf(windows[index]),
-              held.empty() ? "" : fmt::format("; the nearest that it holds are: {}", fmt::join(held, ", "))));
+          if (respellings.size() == 1) {
+            const auto& [window, each] = respellings.front();
+            auto& [asked, given, on, hands] = respelt[facts.givenAt.at(window).at(each)];
+            std::tie(asked, given, on) = std::tuple(*id, each, window);
+            hands.push_back(place);
+          } else {
+            // The window's own ids nearest to the one asked for, the hand's button as it may have been meant.
+            std::vector<std::string> held;
+            for (const WindowID window : windows[index]) {
+              if (const auto ids = facts.ofWindow.find(window); ids != facts.ofWindow.end())
+                std::ranges::copy_if(ids->second, std::back_inserter(held),
+                                     [](const auto& each) { return !each.empty(); });
+            }
+            std::ranges::stable_sort(held, {}, [&](const std::string& each) { return EditDistance(*id, each); });
+            held.resize(std::min<std::size_t>(held.size(), 3));
+            faults.insert(fmt::format(
+                "{}: \"{}\" is a button of {} alone, and the step begins on {}, which holds no such button for the "
+                "hand to point at{}",
+                place, *id, NamesOf(found->second), NamesOf(windows[index]),
+                held.empty() ? "" : fmt::format("; the nearest that it holds are: {}", fmt::join(held, ", "))));
+          }
         }
         if (id && facts.tabsAlone.contains(*id) && !windows[index].empty() &&
             std::ranges::all_of(windows[index], [&](WindowID window) { return facts.hideMainMenu.contains(window); })) {
@@ -905,6 +934,16 @@ void CheckMetaGameStepsFitTheirWindows() {
       }
       ++index;
     }
+  }
+  for (const auto& [place, fault] : respelt) {
+    const auto& [asked, given, window, hands] = fault;
+    const std::string how = HowRespelt(given, asked);
+    faults.insert(fmt::format(
+        "{}: the button id \"{}\" {}, which {}{} for on {}, where the step begins, so that the hand finds no such "
+        "button to point at",
+        place, given, how.empty() ? fmt::format("differs only in case or blanks from \"{}\"", asked) : how,
+        hands.front(), hands.size() > 1 ? fmt::format(" and {} more ask", hands.size() - 1) : " asks",
+        EnumName(window)));
   }
   for (const auto& [place, looked] : allAtOnce) {
     std::vector<std::string> names;
