@@ -1060,6 +1060,12 @@ rows=(
   'config/units/heroes.json: bjorn: unitId: "Bjron" is no unit id that the game knows, and "Bjorn", which the code and config/sdk/id-config.json: contextList.2.idList.202 ask for, has no config$'
   'config/shop/categories.json' '"id": "Energie"' '"id": "Keys"'
   'config/shop/categories.json: energy: id: no shop category has the id "Keys"; the shop'"'"'s categories are the code'"'"'s own: Coins, Diamonds, Starter Pack, Item Chests, Daily, Energie, SpecialOffer, Heroes$'
+  'config/arsenal/debuffs.json' '"shatter": { "extends": "./ice"' '"shatter": { "extends": "config/services/app/item"'
+  'config/arsenal/debuffs.json: shatter: extends: config/services/app/item is an ItemService, where a BaseDebuffConfig is expected$'
+  'config/arsenal/debuffs.json' '"shatter": { "extends": "./ice"' '"shatter": { "extends": "config/sdk/core-config"'
+  'config/arsenal/debuffs.json: shatter: extends: config/sdk/core-config is a CoreConfig, where a BaseDebuffConfig is expected$'
+  'config/tutorials/meta/play.json' '"logics": [{ "extends": "config/tutorials/steps/_hand"' '"logics": [{ "extends": "config/biomes/ice"'
+  'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

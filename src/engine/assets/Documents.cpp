@@ -1195,12 +1195,16 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
     ThrowAt(*extends, fmt::format("expected {}, found {}", aExpected, aFound));
   }
   // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
+  // Not past a document of another file that is no base, as a biome that levels name: that one is right as it is, and
+  // the "extends" that reached it is wrong.
   const Json* extending = &authored;
   if (authored.IsObject() && !authored.Find("type")) {
     for (const std::string& base : ExtendedBy(authored)) {
       const Json& json = *Find(base).json;
       const bool leavesFolder = !folder.empty() && !(base.starts_with(folder) && base[folder.size()] == '/');
-      if ((json.IsObject() && json.Find("type")) || leavesFolder) break;
+      const bool leavesFile =
+          extending->Place() && json.Place() && !IsBase(base) && FileOf(*extending->Place()) != FileOf(*json.Place());
+      if ((json.IsObject() && json.Find("type")) || leavesFolder || leavesFile) break;
       extending = &json;
     }
   }
