@@ -1066,6 +1066,8 @@ rows=(
   'config/arsenal/debuffs.json: shatter: extends: config/sdk/core-config is a CoreConfig, where a BaseDebuffConfig is expected$'
   'config/tutorials/meta/play.json' '"logics": [{ "extends": "config/tutorials/steps/_hand"' '"logics": [{ "extends": "config/biomes/ice"'
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
+  'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
+  'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1576,6 +1576,41 @@ const Json* Documents::ExtendsOfSibling(std::string_view document) {
   return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
 }
 
+std::optional<std::string> Documents::BaseMeantBeside(std::string_view document) {
+  const Json* own = Find(std::string(document)).json;
+  const Json* children = own->IsObject() ? own->Find("children") : nullptr;
+  if (!children || !children->IsObject()) return std::nullopt;
+  std::set<std::string> written;
+  for (const auto& [key, child] : children->AsObject()) written.insert(key.substr(0, key.find('/')));
+  std::set<std::string> bases;
+  for (const std::string& sibling : Assets::List(ParentOf(document))) {
+    const std::string* base = sibling == document ? nullptr : ExtendsOf(*Find(sibling).json);
+    if (base && IsBase(*base) && IsTree(*base)) bases.insert(*base);
+  }
+  std::optional<std::string> meant;
+  std::ptrdiff_t most = 0;
+  bool tied = false;
+  for (const std::string& base : bases) {
+    std::ptrdiff_t held = 0;
+    try {
+      const Json resolved = ResolveTree(*Find(base).json);
+      const Json* had = resolved.Find("children");
+      if (had && had->IsObject())
+        held = std::ranges::count_if(written, [&](const std::string& key) { return had->Find(key) != nullptr; });
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    if (held > most) {
+      meant = base;
+      most = held;
+      tied = false;
+    } else if (held == most && held > 0) {
+      tied = true;
+    }
+  }
+  return tied ? std::nullopt : meant;
+}
+
 namespace {
 
 /// The templates that the objects written in place below a tree's root extend, or name as a child, nearest first.
