@@ -1097,6 +1097,14 @@ rows=(
   'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: the button id "uPGRADE" differs only in case from "Upgrade", which config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for on ItemDetailsScreen, where the step begins, so that the hand finds no such button to point at$'
   'config/service-provider.json' '"allServices": ["config/services/app/sound"' '"allServices": ["config/units/monsters/melee/frog-autumn"'
   'config/service-provider.json: serviceContextContainers.0.allServices.0: config/units/monsters/melee/frog-autumn is a WalkingMonsterConfig, where an IAppService is expected$'
+  'config/arsenal/debuffs.json' '"shatter": { "extends": "./ice"' '"shatter": { "extends": "config/services/app/item"'
+  'config/arsenal/debuffs.json: shatter: extends: config/services/app/item is an ItemService, where a BaseDebuffConfig is expected$'
+  'config/arsenal/debuffs.json' '"shatter": { "extends": "./ice"' '"shatter": { "extends": "config/sdk/core-config"'
+  'config/arsenal/debuffs.json: shatter: extends: config/sdk/core-config is a CoreConfig, where a BaseDebuffConfig is expected$'
+  'config/tutorials/meta/play.json' '"logics": [{ "extends": "config/tutorials/steps/_hand"' '"logics": [{ "extends": "config/biomes/ice"'
+  'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
+  'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
+  'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

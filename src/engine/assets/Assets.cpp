@@ -838,6 +838,17 @@ std::vector<std::string> Assets::CheckAll() {
     askedByTheGame.clear();
   };
   tellMissingFiles();
+  // An asset whose "extends" is told to be of another kind than it is expected to be was read as that kind, first by
+  // its path: the fields of its own that the kind lacks are that one fault.
+  const std::vector<std::string> told = faults;
+  std::erase_if(faults, [&](const std::string& fault) {
+    return fault.find(": unknown field") != std::string::npos &&
+           std::ranges::any_of(told, [&](const std::string& other) {
+             const std::size_t at = other.find(": extends: ");
+             return at != std::string::npos && other.ends_with(" is expected") &&
+                    fault.starts_with(std::string_view(other).substr(0, at + 2));
+           });
+  });
   // The rules may assume that everything has loaded.
   if (!faults.empty()) return faults;
 
@@ -908,25 +919,81 @@ void ThrowIfBundleOfAnotherKind(const std::string& path, const std::type_info& e
                                  meant.size() == 1 ? fmt::format("; {} is one, and may be meant", meant.front()) : ""));
 }
 
+/// An asset that writes no class of its own takes the class of what its "extends" names: where that is of another
+/// kind than the field takes, and the asset's own fields are all of the field's kind, the "extends" is the slip, as a
+/// debuff made from an item service, and not the field that names the asset. Told there, before the fields that the
+/// class lacks.
+void ThrowIfExtendsOfAnotherKind(const std::string& path, const std::type_info& expected, bool (*fits)(const Object&)) {
+  const Json* json = nullptr;
+  try {
+    if (Documents::IsTree(path)) return;
+    json = Documents::Find(path).json;
+  } catch (const ContentError&) {
+    return;
+  }
+  const Json* extends = json && json->IsObject() && !json->Find("type") ? json->Find("extends") : nullptr;
+  // One that a bundle's defaults give is told by the rules of defaults, with the field that the class lacks.
+  if (!extends || !extends->IsString() || !extends->Place() || Documents::IsOfDefaults(extends->Place()) ||
+      Documents::IsTree(extends->AsString()))
+    return;
+  const TypeInfo* given = nullptr;
+  try {
+    // Of a class that the file's own defaults give, or an entry beside it in its bundle, it is of the file's kind.
+    const Json& named = *Documents::Find(extends->AsString()).json;
+    if (named.Place() && Documents::FileOf(*named.Place()) == Documents::FileOf(*extends->Place())) return;
+    const Json base = Documents::ResolveAsset(named);
+    const Json* type = base.Find("type");
+    if (!type || !type->IsString() || (type->Place() && Documents::IsOfDefaults(type->Place()))) return;
+    given = &Types::Named(type->AsString());
+  } catch (const ContentError&) {
+    return;
+  }
+  const std::shared_ptr<Object> found(given->create(), FreeAtFrameEnd);
+  if (fits(*found)) return;
+  std::vector<std::string> written;
+  for (const auto& [key, value] : json->AsObject()) {
+    const std::string name = key.substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (name != "assetName" && name != "extends") written.push_back(name);
+  }
+  const FieldList foundFields = given->fields(*found);
+  if (std::ranges::all_of(written, [&](const std::string& name) { return foundFields.Has(name); })) return;
+  const bool ofTheField = std::ranges::any_of(Types::All(), [&](const TypeInfo* other) {
+    const std::shared_ptr<Object> probe(other->create(), FreeAtFrameEnd);
+    if (!fits(*probe)) return false;
+    const FieldList fields = other->fields(*probe);
+    return std::ranges::all_of(written, [&](const std::string& name) { return fields.Has(name); });
+  });
+  if (!ofTheField) return;
+  const auto [aExpected, aFound] = Types::NamesApart(expected, *given->type);
+  throw LocatedError(Documents::Describe(*extends->Place()),
+                     fmt::format("{} is {}, where {} is expected", extends->AsString(), aFound, aExpected));
+}
+
 }  // namespace
 
 Object* detail::ReadAssetReference(const Json& json, Reader& reader, const std::type_info& fallback,
                                    bool (*fits)(const Object&)) {
   if (json.IsNull()) return nullptr;
   if (json.IsString()) {
+    const std::string& path = json.AsString();
+    const Database& database = GetDatabase();
+    if (fits && !database.byPath.contains(path) && !database.failures.contains(path))
+      ThrowIfExtendsOfAnotherKind(path, fallback, fits);
     Object* object = nullptr;
     try {
-      object = &Assets::LoadAny(json.AsString());
+      object = &Assets::LoadAny(path);
     } catch (const ContentError&) {
-      if (fits) ThrowIfBundleOfAnotherKind(json.AsString(), fallback, fits);
+      if (fits) ThrowIfExtendsOfAnotherKind(path, fallback, fits);
+      if (fits) ThrowIfBundleOfAnotherKind(path, fallback, fits);
       throw;
     }
     // The reference that asked for it as a class that it is not, which it is read as its own.
     const auto& asked = GetDatabase().askedAsOther;
-    if (const auto found = asked.find(json.AsString());
+    if (const auto found = asked.find(path);
         found != asked.end() && json.Place() && found->second.place == Documents::Describe(*json.Place())) {
       throw found->second;
     }
+    if (fits && !fits(*object)) ThrowIfExtendsOfAnotherKind(path, fallback, fits);
     return object;
   }
   const Documents::Nesting nesting(json);

@@ -1382,12 +1382,16 @@ void Documents::CheckFits(const Object& object, const Json& authored, const std:
     ThrowAt(*extends, fmt::format("expected {}, found {}", aExpected, aFound));
   }
   // The class comes from the first document of the chain that gives a "type": the "extends" that reaches it is wrong.
+  // Not past a document of another file that is no base, as a biome that levels name: that one is right as it is, and
+  // the "extends" that reached it is wrong.
   const Json* extending = &authored;
   if (authored.IsObject() && !authored.Find("type")) {
     for (const std::string& base : ExtendedBy(authored)) {
       const Json& json = *Find(base).json;
       const bool leavesFolder = !folder.empty() && !(base.starts_with(folder) && base[folder.size()] == '/');
-      if ((json.IsObject() && json.Find("type")) || leavesFolder) break;
+      const bool leavesFile =
+          extending->Place() && json.Place() && !IsBase(base) && FileOf(*extending->Place()) != FileOf(*json.Place());
+      if ((json.IsObject() && json.Find("type")) || leavesFolder || leavesFile) break;
       extending = &json;
     }
   }
@@ -1757,6 +1761,41 @@ const Json* Documents::ExtendsOfSibling(std::string_view document) {
   if (!extends || !extends->IsString() || !extends->Place()) return nullptr;
   const std::string& base = extends->AsString();
   return ParentOf(base) == folder && !IsBase(base) && IsTree(base) && !isBundle(base) ? extends : nullptr;
+}
+
+std::optional<std::string> Documents::BaseMeantBeside(std::string_view document) {
+  const Json* own = Find(std::string(document)).json;
+  const Json* children = own->IsObject() ? own->Find("children") : nullptr;
+  if (!children || !children->IsObject()) return std::nullopt;
+  std::set<std::string> written;
+  for (const auto& [key, child] : children->AsObject()) written.insert(key.substr(0, key.find('/')));
+  std::set<std::string> bases;
+  for (const std::string& sibling : Assets::List(ParentOf(document))) {
+    const std::string* base = sibling == document ? nullptr : ExtendsOf(*Find(sibling).json);
+    if (base && IsBase(*base) && IsTree(*base)) bases.insert(*base);
+  }
+  std::optional<std::string> meant;
+  std::ptrdiff_t most = 0;
+  bool tied = false;
+  for (const std::string& base : bases) {
+    std::ptrdiff_t held = 0;
+    try {
+      const Json resolved = ResolveTree(*Find(base).json);
+      const Json* had = resolved.Find("children");
+      if (had && had->IsObject())
+        held = std::ranges::count_if(written, [&](const std::string& key) { return had->Find(key) != nullptr; });
+    } catch (const std::runtime_error&) {
+      continue;
+    }
+    if (held > most) {
+      meant = base;
+      most = held;
+      tied = false;
+    } else if (held == most && held > 0) {
+      tied = true;
+    }
+  }
+  return tied ? std::nullopt : meant;
 }
 
 namespace {

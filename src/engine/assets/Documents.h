@@ -150,6 +150,11 @@ std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::fu
 /// the template then lacks, and names nowhere near, it meant to take from another base.
 const Json* ExtendsOfSibling(std::string_view document);
 
+/// The base that the templates beside a template file extend and that already holds the most of the children that
+/// the file writes at its top, as the screens' base its "Content": the one that a file made from a template beside it
+/// most likely meant; or nothing, where none or two hold as many.
+std::optional<std::string> BaseMeantBeside(std::string_view document);
+
 /// The templates below a tree's root: those that it writes, then those that the templates it is made from write, and
 /// those below those in turn, as the model that a hero's base holds.
 std::vector<std::string> TemplatesBelow(const Json& tree);

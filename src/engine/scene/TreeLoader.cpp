@@ -531,13 +531,20 @@ void ThrowIfClimbsOut(std::string_view path, const Transform& from, const std::t
 
 /// A field of a template made from one beside it that is a kind of its own (Documents::ExtendsOfSibling), which lacks
 /// what the field names: that "extends" is to blame, once, and not the field, which the template's own base served.
-void ThrowIfOfSiblingKind(const Json& field, const std::string& lack) {
+/// So it is where the template `took` is the field's own, a finished one whose fields, taken along, ask the objects
+/// of the one made from it for their parts, as a deck's window made the base of the events' one: then that one's
+/// "extends" is named with the base beside it that it most likely meant.
+void ThrowIfOfSiblingKind(const Json& field, const std::string& lack, std::string_view took = {}) {
   if (!field.Place()) return;
-  const Json* extends = Documents::ExtendsOfSibling(FileOf(*field.Place()));
-  if (!extends) return;
-  throw LocatedError(Documents::Describe(*extends->Place()),
-                     fmt::format("{} beside this template is a kind of its own and no base: {}, which {} names",
-                                 extends->AsString(), lack, Documents::Describe(*field.Place())));
+  const std::string_view file = took.empty() ? FileOf(*field.Place()) : took;
+  const Json* extends = Documents::ExtendsOfSibling(file);
+  if (!extends || (!took.empty() && extends->AsString() != FileOf(*field.Place()))) return;
+  const std::optional<std::string> meant = took.empty() ? std::nullopt : Documents::BaseMeantBeside(file);
+  throw LocatedError(
+      Documents::Describe(*extends->Place()),
+      fmt::format("{} beside this template is a kind of its own and no base: {}, which {} names{}", extends->AsString(),
+                  lack, Documents::Describe(*field.Place()),
+                  meant ? fmt::format("; {}, which templates beside it extend, may be meant", *meant) : ""));
 }
 
 GameObject& FindReferenced(const std::string& path, const Reader& reader, const Json& written) {
@@ -1176,6 +1183,8 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   }
   if (placed && json.Place() && !isTemplate && FileOf(*placed) == FileOf(*json.Place()))
     ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part));
+  if (placed && json.Place() && !isTemplate && FileOf(*placed) != FileOf(*json.Place()))
+    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part), FileOf(*placed));
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
   throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
