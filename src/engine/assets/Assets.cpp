@@ -924,6 +924,9 @@ void ThrowIfBundleOfAnotherKind(const std::string& path, const std::type_info& e
 /// debuff made from an item service, and not the field that names the asset. Told there, before the fields that the
 /// class lacks.
 void ThrowIfExtendsOfAnotherKind(const std::string& path, const std::type_info& expected, bool (*fits)(const Object&)) {
+  // A picture or a clip is read by its source and is no document: looking for one would list its folder.
+  if (std::ranges::any_of(GetDatabase().sources, [&](const auto& source) { return path.starts_with(source.first); }))
+    return;
   const Json* json = nullptr;
   try {
     if (Documents::IsTree(path)) return;
