@@ -1105,6 +1105,12 @@ rows=(
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
   'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
+  'text/en/Shop/shop.json' '"SOLD_OUT": "Sold out"' '"SOLD_OUT": "Sold out {amount}"'
+  'text/en/Shop/shop.json: SOLD_OUT: nothing fills the placeholder {amount}: the game shows this text with no values but the variables of text/variables.json, where templates/shop/parts.json: prices: Sold Out.Text.localized names it$'
+  'text/en/Level/windows.json' '"REWARD_TITLE": "Choose a reward"' '"REWARD_TITLE": "Choose {amount} reward"'
+  'text/en/Level/windows.json: REWARD_TITLE: nothing fills the placeholder {amount}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json: reward: Frame.Ribbon.Title.Text.localized names it$'
+  'text/en/Level/windows.json' '"PAUSED": "Paused"' '"PAUSED": "Paused {count}"'
+  'text/en/Level/windows.json: PAUSED: nothing fills the placeholder {count}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json: pause: Frame.Ribbon.Title.Text.localized names it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -24,26 +24,44 @@ TextDeclarations<std::size_t>& ShownWithDeclarations() {
   return declarations;
 }
 
+TextDeclarations<std::vector<std::string>>& FilledWithDeclarations() {
+  static TextDeclarations<std::vector<std::string>> declarations;
+  return declarations;
+}
+
 struct Shown {
   const LocalizedString* text = nullptr;
   std::size_t count = 0;
+  /// The names that the components which reach the Text fill it with.
+  std::vector<std::string> names;
 };
 
 /// Each Text's own string is shown with the values that the code declares for it, or with none. A string is held, where
 /// its `localized` is written, to the most that any object built from there gives it, so that a part is not refused for
-/// a template that places it without its owner, and an heir that loses its owner is told at its own text.
+/// a template that places it without its owner, and an heir that loses its owner is told at its own text. The names
+/// that it may name are those that the fillers which reach any object built from there fill.
 std::map<std::string, Shown> TextsShownWithValues() {
   std::map<std::string, Shown> places;
   std::map<const Text*, std::size_t> counts;
   ShownWithDeclarations().ForEachWritten(
       [&](const std::string&, const Text& text, std::size_t count) { counts[&text] = std::max(counts[&text], count); });
+  std::map<const Text*, std::set<std::string>> names;
+  FilledWithDeclarations().ForEachWritten(
+      [&](const std::string&, const Text& text, const std::vector<std::string>& filled) {
+        names[&text].insert(filled.begin(), filled.end());
+      });
   for (const auto& [path, root] : Scenes::AllWritten()) {
     for (const Text* text : root->GetComponentsInChildren<Text>(/*includeInactive=*/true)) {
       const auto* localized = FieldList::Of(*text).Find("localized")->As<FilledText>();
       if (!localized || localized->IsEmpty()) continue;
       Shown& shown = places[TextController::WhereLocalized(*text, path)];
       const std::size_t count = counts.contains(text) ? counts[text] : 0;
-      if (!shown.text || count > shown.count) shown = {localized, count};
+      if (!shown.text || count > shown.count) shown = {localized, count, std::move(shown.names)};
+      if (const auto filled = names.find(text); filled != names.end()) {
+        std::set<std::string> all(shown.names.begin(), shown.names.end());
+        all.insert(filled->second.begin(), filled->second.end());
+        shown.names.assign(all.begin(), all.end());
+      }
     }
   }
   return places;
@@ -53,7 +71,7 @@ std::map<std::string, Shown> TextsShownWithValues() {
 std::vector<Localization::UseShownWithValues> UsesOfTexts() {
   std::vector<Localization::UseShownWithValues> uses;
   for (const auto& [where, shown] : TextsShownWithValues()) {
-    if (shown.count != TextController::Replaced) uses.push_back({*shown.text, shown.count, where});
+    if (shown.count != TextController::Replaced) uses.push_back({*shown.text, shown.count, where, shown.names, true});
   }
   return uses;
 }
@@ -66,7 +84,7 @@ void CheckTextsShownWithValues() {
   for (const auto& [where, shown] : places) {
     if (shown.count == TextController::Replaced) continue;
     try {
-      Localization::CheckShownWithValues(*shown.text, shown.count, where);
+      Localization::CheckShownWithValues(*shown.text, shown.count, where, shown.names);
       fitSomewhere.emplace(shown.text->Table(), shown.text->Key());
     } catch (const LocatedError& error) {
       misfits.emplace_back(where, error);
@@ -75,6 +93,8 @@ void CheckTextsShownWithValues() {
   std::vector<std::string> faults;
   for (const auto& [where, error] : misfits) {
     const LocalizedString& text = *places[where].text;
+    // Told once, where a field or the code shows the entry as well.
+    if (Localization::MisfitsADeclaredUse(text)) continue;
     if (error.place.empty() || !fitSomewhere.contains({text.Table(), text.Key()})) {
       // Begins with the table and entry that it is in.
       faults.emplace_back(error.what());
@@ -144,6 +164,13 @@ REGISTER_CONTENT_CHECK(CheckStylesOfTheCode);
 
 void TextController::DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component)) {
   ShownWithDeclarations().Add(count, find);
+}
+
+void TextController::DeclareFilledWith(std::vector<std::string> names,
+                                       const Text* (*find)(const Component& component)) {
+  // Any text of the tables may be one that such a Text shows.
+  for (const std::string& name : names) Localization::NoteNamesFilledByCode({name});
+  FilledWithDeclarations().Add(std::move(names), find);
 }
 
 void TextController::DeclareCountsToGoal(const Text* (*find)(const Component& component)) {

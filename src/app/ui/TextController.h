@@ -56,6 +56,15 @@ enum class QuenloTextStyles {
     return ::app::TextController::ShownText(owner ? owner->GetComponent<::app::TextController>() : nullptr); \
   }))
 
+/// Declares that the code fills the text of `Owner`'s `field`, a TextController, with these names, as "count", in the
+/// string that it shows: the string that its Text was authored with may name them. content-check refuses, by table and
+/// entry, a named placeholder in a Text's string that nothing declared so fills, but the global variables.
+#define TEXT_FILLED_WITH_NAMES(Owner, field, ...)                                                                 \
+  RUN_AT_START(::app::TextController::DeclareFilledWith({__VA_ARGS__}, [](const ::engine::Component& component) { \
+    return ::app::TextController::ShownText(                                                                      \
+        ::engine::FollowRefField<Owner, ::app::TextController>(component, #field));                               \
+  }))
+
 /// Declares that the code shows the text of `Owner`'s `field`, a TextController, with a count as {0} and the goal that
 /// it counts to as {1}, as a bar's "20/30": content-check refuses, by table and entry, a text that shows them as the
 /// fraction "{1}/{0}", the goal over the count.
@@ -137,6 +146,8 @@ class TextController : public Component {
   /// For TEXT_SHOWN_WITH: `find` gives the Text of a component that shows it with `count` values, or `Replaced`.
   static void DeclareShownWith(std::size_t count, const Text* (*find)(const Component& component));
   static constexpr std::size_t Replaced = std::numeric_limits<std::size_t>::max();
+  /// For TEXT_FILLED_WITH_NAMES: `find` gives the Text of a component that fills it with these names, or null.
+  static void DeclareFilledWith(std::vector<std::string> names, const Text* (*find)(const Component& component));
   /// For TEXT_COUNTS_TO_GOAL.
   static void DeclareCountsToGoal(const Text* (*find)(const Component& component));
 

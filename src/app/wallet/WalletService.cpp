@@ -28,7 +28,7 @@ struct WalletSaveData : IEncryptedSaveData {
   FIELDS(isInitialized)
 };
 
-RUN_AT_START(Localization::NoteNamesFilledByCode({"wallet."}));
+RUN_AT_START(Localization::NoteGlobalsFilledByCode({"wallet."}));
 
 void PublishVariable(std::string_view walletId, int total) {
   std::string name;

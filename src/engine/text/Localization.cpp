@@ -143,6 +143,17 @@ std::set<std::string>& NamesFilledByCode() {
   return names;
 }
 
+/// The global variables that the code sets, which every Text shows.
+std::set<std::string>& GlobalsFilledByCode() {
+  static std::set<std::string> names;
+  return names;
+}
+
+/// Whether `known`, a name or a group's "wallet.", fills the placeholder `name`.
+bool FillsName(const std::string& known, std::string_view name) {
+  return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
+}
+
 /// A field that names an entry that its table lacks, where the table has one other spelling of it, of case or blanks
 /// or one slip of the hand:
 /// whichever of the two is the slip is told once all has loaded. With the texts written beside the field, as the id of
@@ -210,9 +221,9 @@ struct Filled {
   std::size_t shown = 0;
   /// Where content names the text, if the code shows it as a field.
   std::string user;
-  /// Whether it may also name whatever the code fills by name anywhere, as for a Text's own string, whose component
-  /// may fill some names besides its values.
-  bool byCodesNames = false;
+  /// Whether it is a Text's own string, which shows the global variables that the code sets too, and whose `names` are
+  /// those that the components which reach it fill.
+  bool isTextsOwn = false;
 
   bool Fills(std::string_view name) const {
     if (const auto position = PositionOf(name)) return !positions || *position < *positions;
@@ -220,10 +231,9 @@ struct Filled {
     if (const auto global = Localization::Globals().Find(name))
       return !dynamic_cast<const VariableGroup*>(global.get());
     if (VariablesOfTheCode().contains(name)) return true;
-    if (byCodesNames && NamesFilledByCode().contains(std::string(name))) return true;
-    return std::ranges::any_of(names, [&](const std::string& known) {
-      return known.ends_with('.') ? name.starts_with(known) && name.size() > known.size() : name == known;
-    });
+    const auto fills = [&](const std::string& known) { return FillsName(known, name); };
+    if (isTextsOwn && std::ranges::any_of(GlobalsFilledByCode(), fills)) return true;
+    return std::ranges::any_of(names, fills);
   }
 
   /// The names, with a group's written "wallet.*".
@@ -240,20 +250,22 @@ struct Filled {
       return fmt::format("a text names its arguments by position, as {{0}}, the variables of {}, and {}", VariablesFile,
                          fmt::join(Known(), ", "));
     }
+    std::vector<std::string> passed;
+    for (std::size_t position = 0; position < *positions; ++position) passed.push_back(fmt::format("{{{}}}", position));
     if (!names.empty()) {
-      return fmt::format("the game fills this text with {} and the variables of {}{}", fmt::join(names, ", "),
+      std::vector<std::string> values = passed;
+      values.insert(values.end(), names.begin(), names.end());
+      return fmt::format("the game fills this text with {} and the variables of {}{}", fmt::join(values, ", "),
                          VariablesFile, shownBy);
     }
     if (*positions == 0) {
       return fmt::format("the game shows this text with no values but the variables of {}{}", VariablesFile, shownBy);
     }
-    std::vector<std::string> passed;
-    for (std::size_t position = 0; position < *positions; ++position) passed.push_back(fmt::format("{{{}}}", position));
     return fmt::format("the game fills this text with {} value{}, {}, and the variables of {}{}", *positions,
                        *positions == 1 ? "" : "s", fmt::join(passed, " and "), VariablesFile, shownBy);
   }
 
-  /// The same, for a text that may also name what the code fills by name.
+  /// The same, for a Text's own string that names a value by position past those that it is shown with.
   std::string DescribeBesidesNames() const {
     const std::string shownBy = user.empty() ? "" : fmt::format(", where {} names it", user);
     std::vector<std::string> passed;
@@ -317,9 +329,11 @@ void CheckPlaceholders(const std::string& text, const Filled& filled) {
                       unknown.front(), VariablesFile, fmt::join(members, ", ")));
     }
     const std::vector<std::string> nearest = Nearest(unknown.front(), filled.Known());
-    throw ContentError(fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
-                                   filled.byCodesNames ? filled.DescribeBesidesNames() : filled.Describe(),
-                                   nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    const bool isByPosition = PositionOf(unknown.front()).has_value();
+    throw ContentError(
+        fmt::format("nothing fills the placeholder {{{}}}: {}{}{}", unknown.front(),
+                    filled.isTextsOwn && isByPosition ? filled.DescribeBesidesNames() : filled.Describe(),
+                    nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
   }
   // A text may leave out a value on purpose ("Open {icon}"), but one that names a placeholder twice, as it is written,
   // while it leaves out a value that the game fills it with, wrote the second over that value.
@@ -469,14 +483,18 @@ std::vector<std::vector<Localization::UseShownWithValues> (*)()>& UsesShownWithV
 /// Where an entry that does not fit one use of it fits another that declares its values, the entry is right as it is
 /// written and the field that names it for this use names a text of another shape: it is told there, once. So is a
 /// field, the only one that names the entry for its values by position, where the entry fits a use that a check of its
-/// own declares, as a Text's string; where more fields name it so, the entry is told. A use that lets be the names
-/// that the code fills anywhere shows the entry in another shape only where this one, let be them too, would not fit.
+/// own declares, as a Text's string; where more fields name it so, the entry is told. A Text's string, which its
+/// components fill with names, shows the entry in another shape only where this one, given those names too, would not
+/// fit.
 void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string& key, const Filled& filled,
                                     const LocatedError& error) {
   if (filled.user.empty() || error.place.empty()) return;
-  Filled lettingBeCodesNames = filled;
-  lettingBeCodesNames.byCodesNames = true;
-  const bool fitsByCodesNames = filled.positions && Fits(table, key, lettingBeCodesNames);
+  const auto fitsWithNamesOf = [&](const Filled& text) {
+    Filled withNames = filled;
+    withNames.names.insert(withNames.names.end(), text.names.begin(), text.names.end());
+    withNames.isTextsOwn = true;
+    return filled.positions && Fits(table, key, withNames);
+  };
   std::vector<std::tuple<std::string, std::string, Filled>> uses = DeclaredUses();
   const auto place = PlacesByPosition().find({table, key, filled.positions.value_or(0), filled.shown});
   const bool isOnlyField = filled.names.empty() && place != PlacesByPosition().end() && place->second.size() == 1;
@@ -489,15 +507,15 @@ void ThrowAtUserWhereShownElsewhere(const std::string& table, const std::string&
       // What the giver could not load is told by the checks of that.
       continue;
     }
-    for (const auto& [text, count, user, names] : given) {
+    for (const auto& [text, count, user, names, isTextsOwn] : given) {
       uses.emplace_back(text.Table(), text.Key(),
-                        Filled{.names = names, .positions = count, .user = user, .byCodesNames = names.empty()});
+                        Filled{.names = names, .positions = count, .user = user, .isTextsOwn = isTextsOwn});
     }
   }
   const bool fitsAnother = std::ranges::any_of(uses, [&](const auto& use) {
     const auto& [useTable, useKey, other] = use;
     if (useTable != table || useKey != key || other.user == filled.user) return false;
-    return !(other.byCodesNames && fitsByCodesNames) && Fits(table, key, other);
+    return !(other.isTextsOwn && fitsWithNamesOf(other)) && Fits(table, key, other);
   });
   if (!fitsAnother) return;
   throw Localization::AtUserOfTextShownElsewhere(table, key, filled.user, error);
@@ -893,6 +911,11 @@ bool Localization::NoteNamesFilledByCode(std::initializer_list<std::string_view>
   return true;
 }
 
+bool Localization::NoteGlobalsFilledByCode(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) GlobalsFilledByCode().emplace(name);
+  return NoteNamesFilledByCode(names);
+}
+
 void Localization::CheckFilledBy(const LocalizedString& text, std::initializer_list<std::string_view> names,
                                  std::string_view variable) {
   try {
@@ -926,8 +949,17 @@ void Localization::UsesShownWithValuesFrom(std::vector<UseShownWithValues> (*use
   UsesShownWithValues().push_back(uses);
 }
 
-void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user) {
-  CheckEntry(text.Table(), text.Key(), {.positions = count, .user = std::move(user), .byCodesNames = true});
+void Localization::CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user,
+                                        std::vector<std::string> names) {
+  CheckEntry(text.Table(), text.Key(),
+             {.names = std::move(names), .positions = count, .user = std::move(user), .isTextsOwn = true});
+}
+
+bool Localization::MisfitsADeclaredUse(const LocalizedString& text) {
+  return std::ranges::any_of(DeclaredUses(), [&](const auto& use) {
+    const auto& [table, key, filled] = use;
+    return table == text.Table() && key == text.Key() && !Fits(table, key, filled);
+  });
 }
 
 bool detail::NoteFilledByPosition(std::string_view table, std::string_view key, std::size_t count, std::size_t shown,

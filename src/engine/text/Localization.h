@@ -165,10 +165,14 @@ std::string Get() {
   return Entry<Table, Key>().Resolve();
 }
 
-/// Notes the names of placeholders that the code fills: "count", or "wallet." for every variable of the group
-/// `wallet`. Besides these, a text can name its arguments by position and the global variables; content-check
-/// refuses any other name.
+/// Notes the names of placeholders that the code fills somewhere: "count", or "wallet." for every variable of the
+/// group `wallet`. Besides these, a text of the tables can name its arguments by position and the global variables;
+/// content-check refuses any other name. Where a text is shown, only what fills it there counts.
 bool NoteNamesFilledByCode(std::initializer_list<std::string_view> names);
+
+/// Notes the names of global variables that the code sets, "wallet." for every variable of the group `wallet`, which
+/// every Text shows as it shows those of the variables file.
+bool NoteGlobalsFilledByCode(std::initializer_list<std::string_view> names);
 
 /// Refuses an entry, in each language, that names a placeholder other than these and the global variables, by its
 /// file and key: for a text that the code fills with just these names, and no arguments. When a global `variable`
@@ -182,18 +186,24 @@ void CheckFilledBy(const LocalizedString& text, std::initializer_list<std::strin
 void CheckEachWritten(const LocalizedString& text, const std::function<void(const std::string& written)>& check);
 
 /// Refuses an entry, in each language, by its file and key, that names a placeholder by position past the `count`
-/// values that the code shows it with: for a Text's own string, which `user` says where content wrote. Names that the
-/// code fills anywhere are let be, since a component may fill some besides.
-void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user);
+/// values that the code shows it with, or by a name other than `names`, which the components that reach it fill, and
+/// the global variables: for a Text's own string, which `user` says where content wrote.
+void CheckShownWithValues(const LocalizedString& text, std::size_t count, std::string user,
+                          std::vector<std::string> names);
 
-/// A use of an entry whose values a check of its own declares, as a Text's own string: the values by position that it
-/// is shown with, besides names that the code fills (or just `names`, where the check knows them), and where content
-/// names it.
+/// Whether a field or the code shows the entry with values that it does not fit: then the check of the tables tells it,
+/// and a Text's own string that shows it too need not.
+bool MisfitsADeclaredUse(const LocalizedString& text);
+
+/// A use of an entry whose values a check of its own declares, as a Text's own string: the values by position and the
+/// names that it is shown with, and where content names it.
 struct UseShownWithValues {
   LocalizedString text;
   std::size_t count = 0;
   std::string user;
   std::vector<std::string> names = {};
+  /// Whether it is a Text's own string, which also shows the global variables that the code sets.
+  bool isTextsOwn = false;
 };
 
 /// Adds what gives, once all has loaded, such uses: an entry that does not fit a field that names it, and fits one of

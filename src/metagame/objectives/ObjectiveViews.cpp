@@ -81,7 +81,7 @@ void ObjectiveController::VisualizeObjective(const ObjectiveData& data) {
   _progress = data.Progress();
 }
 
-RUN_AT_START(Localization::NoteNamesFilledByCode({RequirementCountName}));
+TEXT_FILLED_WITH_NAMES(ObjectiveController, descriptionText, RequirementCountName);
 
 void ObjectiveController::ShowDescription(const ObjectiveData& data) {
   const auto* description = AppServiceField<AppObjectiveService>()->TryGetRequirementLocalization(data.RequirementName);

@@ -27,6 +27,13 @@ constexpr std::array<TimeUnitName, 4> UnitNames = {{{"d", "days", "days ahead"},
                                                     {"min", "minutes", "up to an hour ahead"},
                                                     {"s", "seconds", "up to a minute ahead"}}};
 
+/// The names that the game fills a time text with.
+std::vector<std::string> UnitPlaceholders() {
+  std::vector<std::string> names;
+  for (const TimeUnitName& unit : UnitNames) names.emplace_back(unit.placeholder);
+  return names;
+}
+
 TextDeclarations<TimeUnit>& TimeTexts() {
   static TextDeclarations<TimeUnit> declarations;
   return declarations;
@@ -45,8 +52,7 @@ void ForEachTimeText(const std::function<void(const LocalizedString&, TimeUnit, 
 /// with no values is told that it names a text of another shape.
 std::vector<Localization::UseShownWithValues> UsesOfTimeTexts() {
   std::vector<Localization::UseShownWithValues> uses;
-  std::vector<std::string> names;
-  for (const TimeUnitName& unit : UnitNames) names.emplace_back(unit.placeholder);
+  const std::vector<std::string> names = UnitPlaceholders();
   ForEachTimeText([&](const LocalizedString& localized, TimeUnit, std::string where) {
     uses.push_back({localized, 0, std::move(where), names});
   });
@@ -112,6 +118,7 @@ RUN_AT_START(Localization::UsesShownWithValuesFrom(UsesOfTimeTexts));
 
 void TimerTextController::DeclareTimeText(TimeUnit largest, const Text* (*find)(const Component& component)) {
   TimeTexts().Add(largest, find);
+  TextController::DeclareFilledWith(UnitPlaceholders(), find);
 }
 
 void TimerTextController::Start(Ref<Text> timerText, DateTime expiration, std::string timerId, float interval) {
@@ -127,8 +134,6 @@ void TimerTextController::Start(Ref<Text> timerText, DateTime expiration, std::s
 void TimerTextController::Deconstruct() {
   if (_timer) std::exchange(_timer, nullptr)->Stop();
 }
-
-RUN_AT_START(Localization::NoteNamesFilledByCode({"d", "h", "min", "s"}));
 
 void TimerTextController::UpdateVisualTimer() {
   if (!_timerText) return;
