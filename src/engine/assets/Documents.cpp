@@ -1870,6 +1870,15 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
   std::vector<std::string> writers;
   if (subject->Place() && !subject->Place()->parent) writers.push_back(DocumentPathOf(*subject->Place()));
   const std::vector<std::string> chain = ExtendedBy(*subject);
+  // A chain through a document that is not there, such as a bundle's file named for one of its templates, fails by
+  // that, which is told where its "extends" was written, in a base perhaps, once: no other base is tried for it.
+  for (const std::string& document : chain) {
+    try {
+      Find(document);
+    } catch (const ContentError&) {
+      return std::nullopt;
+    }
+  }
   writers.insert(writers.end(), chain.begin(), chain.end());
   const auto writes = [&](const std::string& document) {
     const Json* json = document.empty() ? nullptr : ChildAlong(*Find(document).json, steps);
