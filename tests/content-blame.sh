@@ -1107,6 +1107,8 @@ rows=(
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
   'config/units/monsters/families.json' '"template": "templates/units/monsters/shooter"' '"template": "templates/buildings/towers"'
   'config/units/monsters/families.json: _shooter: template: there is no asset "templates/buildings/towers": its file holds several'
+  'config/shop/offers.json' '"walletId": "Diamonds", "amount": 300 },' '"walletId": "Bjorn", "amount": 300 },'
+  'config/shop/offers.json: starter-bundle: shopGainables.1.walletId: no currency has the id "Bjorn"; "Bjorn" is the unit id of a Hero (config/units/heroes/bjorn)$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
