@@ -1109,6 +1109,8 @@ rows=(
   'config/units/monsters/families.json: _shooter: template: there is no asset "templates/buildings/towers": its file holds several'
   'config/shop/offers.json' '"walletId": "Diamonds", "amount": 300 },' '"walletId": "Bjorn", "amount": 300 },'
   'config/shop/offers.json: starter-bundle: shopGainables.1.walletId: no currency has the id "Bjorn"; "Bjorn" is the unit id of a Hero (config/units/heroes/bjorn)$'
+  'config/items/thorn-hammer.json' '"extends": "config/items/bases/_hammer-uncommon"' '"extends": "config/wave-rewards/hero/sharp-arrows-1"'
+  'config/items/thorn-hammer.json: uncommon: extends: config/wave-rewards/hero/sharp-arrows-1 is a WaveRewardConfig, where a RarityItemConfig is expected'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1469,6 +1469,67 @@ bool Documents::IsOfDefaults(const JsonPlace* place) {
   return place && place->step.ends_with(": defaults");
 }
 
+namespace {
+
+std::string DocumentPathOf(const JsonPlace& root);
+
+/// The class that a document's chain of "extends" gives it first, or empty.
+std::string ClassGiven(const std::string& path) {
+  try {
+    const Json* json = Documents::Find(path).json;
+    std::vector<std::string> chain = ExtendedBy(*json);
+    for (auto base = chain.begin(); json && json->IsObject(); json = Documents::Find(*base++).json) {
+      if (const Json* type = json->Find("type"); type && type->IsString()) return type->AsString();
+      if (base == chain.end()) break;
+    }
+  } catch (const ContentError&) {
+  }
+  return {};
+}
+
+/// An entry of a bundle that gives no class of its own, whose "extends" takes one from another file that lacks fields
+/// the bundle's defaults write, where every entry beside it is of one class that has them, as an item made from a wave
+/// reward among items: that "extends" is the slip, and not the defaults that the rest take as they are.
+void ThrowIfLeavesSiblingsClass(const Json& authored, const Json& reaching, const std::string& className,
+                                const FieldList& fields) {
+  if (authored.Find("type") || !authored.Place() || !reaching.IsString() || !reaching.Place() ||
+      Documents::IsOfDefaults(reaching.Place()) ||
+      ParentOf(reaching.AsString()) == Documents::FileOf(*authored.Place()))
+    return;
+  std::vector<std::string> lacked;
+  for (const auto& [key, value] : authored.AsObject()) {
+    const std::string name = key.substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (Documents::IsOfDefaults(value.Place()) && name != "extends" && !fields.Has(name)) lacked.push_back(name);
+  }
+  if (lacked.empty()) return;
+  const std::string file(Documents::FileOf(*authored.Place()));
+  const JsonPlace* root = authored.Place();
+  while (root->parent) root = root->parent;
+  const std::string own = DocumentPathOf(*root);
+  std::set<std::string> classes;
+  for (const std::string& sibling : Documents::BundleEntries(file)) {
+    if (sibling != own) classes.insert(ClassGiven(sibling));
+  }
+  if (classes.size() != 1 || classes.begin()->empty() || *classes.begin() == className) return;
+  const TypeInfo* theirs = nullptr;
+  const TypeInfo* found = nullptr;
+  try {
+    theirs = &Types::Named(*classes.begin());
+    found = &Types::Named(className);
+  } catch (const ContentError&) {
+    return;
+  }
+  const std::shared_ptr<Object> probe(theirs->create(), FreeAtFrameEnd);
+  const FieldList theirFields = theirs->fields(*probe);
+  if (!std::ranges::all_of(lacked, [&](const std::string& name) { return theirFields.Has(name); })) return;
+  const auto [aExpected, aFound] = Types::NamesApart(*theirs->type, *found->type);
+  ThrowAt(reaching, fmt::format("{} is {}, where {} is expected, as the entries beside it are, whose {} the file's "
+                                "defaults write",
+                                reaching.AsString(), aFound, aExpected, fmt::join(lacked, " and ")));
+}
+
+}  // namespace
+
 void Documents::CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields) {
   if (!authored.IsObject()) return;
   // An entry that extends a sibling takes the class that the sibling took, and one that extends a document of another
@@ -1482,6 +1543,8 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
     typed = Find(*base).json;
     type = typed && typed->IsObject() ? typed->Find("type") : nullptr;
   }
+  if (const Json* extends = authored.Find("extends"); type && type->IsString() && extends)
+    ThrowIfLeavesSiblingsClass(authored, *extends, className, fields);
   if (!type || !type->IsString() || !IsOfDefaults(type->Place())) return;
   const std::vector<std::string> known = fields.Names();
   std::vector<std::string> unknown;
