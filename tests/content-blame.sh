@@ -1111,6 +1111,8 @@ rows=(
   'config/shop/offers.json: starter-bundle: shopGainables.1.walletId: no currency has the id "Bjorn"; "Bjorn" is the unit id of a Hero (config/units/heroes/bjorn)$'
   'config/items/thorn-hammer.json' '"extends": "config/items/bases/_hammer-uncommon"' '"extends": "config/wave-rewards/hero/sharp-arrows-1"'
   'config/items/thorn-hammer.json: uncommon: extends: config/wave-rewards/hero/sharp-arrows-1 is a WaveRewardConfig, where a RarityItemConfig is expected'
+  'config/arsenal/runes.json' '"ice": { "icon"' '"ice": { "extends": "config/arsenal/debuffs/ice", "icon"'
+  'config/arsenal/runes.json: ice: extends: config/arsenal/debuffs/ice is an IceDebuffConfig, where a RuneConfig is expected$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -515,7 +515,7 @@ std::string KindOf(const std::string& path) {
     }
   }
   if (kind.starts_with('_')) kind.erase(0, 1);
-  return (std::string_view("aeiou").find(kind.front()) != std::string_view::npos ? "an " : "a ") + kind;
+  return Types::WithArticle(kind);
 }
 
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
@@ -1442,10 +1442,12 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     // class, that is the slip, once for all of them; unless the templates beside it take that class too, as a level
     // made from the levels' base, when the heir's "extends" is.
     if (reaching != extends && !SiblingsOf(reachingFrom, reachedBase).takeBase) {
-      ThrowAt(*reaching, fmt::format("{} is a {}, of another class than this base's heirs, such as a {}",
-                                     reaching->AsString(), baseClass, className));
+      ThrowAt(*reaching,
+              fmt::format("{} is {}, of another class than this base's heirs, such as {}", reaching->AsString(),
+                          Types::WithArticle(baseClass), Types::WithArticle(className)));
     }
-    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
+    ThrowAt(*extends, fmt::format("{} is {}, where {} is expected", extends->AsString(), Types::WithArticle(baseClass),
+                                  Types::WithArticle(className)));
   }
   // Every member fits, but the base gives itself a class that this one is not of, over a base of its own: it makes
   // that base another kind, as the wood mills' base makes the buildings' one, which this document most likely meant.
@@ -1459,8 +1461,9 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     return;
   }
   if (baseType->isA && !baseType->isA(object)) {
-    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected; {}, which it extends, may be meant",
-                                  extends->AsString(), baseClass, className, further->AsString()));
+    ThrowAt(*extends,
+            fmt::format("{} is {}, where {} is expected; {}, which it extends, may be meant", extends->AsString(),
+                        Types::WithArticle(baseClass), Types::WithArticle(className), further->AsString()));
   }
 }
 
@@ -1566,8 +1569,8 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
       });
   if (typedWritesItsClass && reaching && reaching->IsString() && reaching->Place() &&
       FileOf(*reaching->Place()) != FileOf(*type->Place())) {
-    ThrowAt(*reaching, fmt::format("{} is a {}, which has no field {}, which {} writes", reaching->AsString(),
-                                   className, fmt::join(unknown, ", "), writer));
+    ThrowAt(*reaching, fmt::format("{} is {}, which has no field {}, which {} writes", reaching->AsString(),
+                                   Types::WithArticle(className), fmt::join(unknown, ", "), writer));
   }
   ThrowAt(*type, fmt::format("{} has no field {}, which {} writes; there are: {}", className, fmt::join(unknown, ", "),
                              writer, fmt::join(known, ", ")));
