@@ -1111,6 +1111,14 @@ rows=(
   'text/en/Level/windows.json: REWARD_TITLE: nothing fills the placeholder {amount}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json: reward: Frame.Ribbon.Title.Text.localized names it$'
   'text/en/Level/windows.json' '"PAUSED": "Paused"' '"PAUSED": "Paused {count}"'
   'text/en/Level/windows.json: PAUSED: nothing fills the placeholder {count}: the game shows this text with no values but the variables of text/variables.json, where templates/level/windows.json: pause: Frame.Ribbon.Title.Text.localized names it$'
+  'config/units/monsters/families.json' '"template": "templates/units/monsters/shooter"' '"template": "templates/buildings/towers"'
+  'config/units/monsters/families.json: _shooter: template: there is no asset "templates/buildings/towers": its file holds several'
+  'config/shop/offers.json' '"walletId": "Diamonds", "amount": 300 },' '"walletId": "Bjorn", "amount": 300 },'
+  'config/shop/offers.json: starter-bundle: shopGainables.1.walletId: no currency has the id "Bjorn"; "Bjorn" is the unit id of a Hero (config/units/heroes/bjorn)$'
+  'config/items/thorn-hammer.json' '"extends": "config/items/bases/_hammer-uncommon"' '"extends": "config/wave-rewards/hero/sharp-arrows-1"'
+  'config/items/thorn-hammer.json: uncommon: extends: config/wave-rewards/hero/sharp-arrows-1 is a WaveRewardConfig, where a RarityItemConfig is expected'
+  'config/arsenal/runes.json' '"ice": { "icon"' '"ice": { "extends": "config/arsenal/debuffs/ice", "icon"'
+  'config/arsenal/runes.json: ice: extends: config/arsenal/debuffs/ice is an IceDebuffConfig, where a RuneConfig is expected$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -922,11 +922,12 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         continue;
       }
       if (nearest.empty() && !lists.empty()) {
-        // Another kind's id that no asset of this kind could take was written in the wrong field, rather than lost
-        // with a file that the lists covered.
+        // Another kind's id, which no asset of this kind could take, was written in the wrong field, rather than lost
+        // with a file that the lists covered: that is for an id that nothing gives. A kind whose assets take no ids
+        // from things of another kind takes none of theirs.
         const auto taker = Takers().find(what);
         if (std::string other = OtherGiverOf(what, name);
-            !other.empty() && taker != Takers().end() && !taker->second(name)) {
+            !other.empty() && (taker == Takers().end() || !taker->second(name))) {
           faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, other));
           continue;
         }

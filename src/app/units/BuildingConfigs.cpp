@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Types.h"
 
 namespace app {
 namespace {
@@ -134,9 +135,10 @@ void BuildingConfig::Check() const {
     const BuildingConfig* other = *side.field;
     if (!other) continue;
     if (typeid(*other) != typeid(*this)) {
-      Assets::RefuseValue(side.field, side.name,
-                          fmt::format("{} is a {}; each level of a {} is one", other->Path(), TypeName(typeid(*other)),
-                                      TypeName(typeid(*this))));
+      Assets::RefuseValue(
+          side.field, side.name,
+          fmt::format("{} is {}; each level of {} is one", other->Path(), Types::WithArticle(TypeName(typeid(*other))),
+                      Types::WithArticle(TypeName(typeid(*this)))));
     }
     // A link that its far end does not answer is told there when it answers nothing at all: one respelt link
     // leaves both its old and its new partner unanswered, and is the one to blame.

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/TreeLoader.h"
 #include "ingame/combat/TargetSelection.h"
@@ -108,8 +109,9 @@ void RefuseTemplateOfAnotherFolder(const UnitConfig& config, const Json& kind, c
   const std::string taken = TypeName(*controller->TakenConfig().type);
   throw LocatedError(
       Documents::Describe(*written->Place()),
-      fmt::format("{} is a {}'s template, whose {} takes a {}, where this entry is a {}, as {} writes{}", own,
-                  KindInWords(taken), TypeName(typeid(*controller)), taken, TypeName(typeid(config)), typeWriter,
+      fmt::format("{} is {}'s template, whose {} takes {}, where this entry is {}, as {} writes{}", own,
+                  Types::WithArticle(KindInWords(taken)), TypeName(typeid(*controller)), Types::WithArticle(taken),
+                  Types::WithArticle(TypeName(typeid(config))), typeWriter,
                   used.empty() ? std::string() : fmt::format("; its siblings give {}", fmt::join(used, ", "))));
 }
 
@@ -242,12 +244,12 @@ void UnitConfig::OnLoaded() {
           const auto* own = restored.GetComponent<ingame::UnitController>();
           return own && driven.fits(*own);
         },
-        fmt::format("{} drives a {}, and the template's is a {}", baseStateMachine->Path(), TypeName(*driven.type),
-                    TypeName(typeid(*controller))));
-    Assets::RefuseValue(
-        &baseStateMachine, "baseStateMachine",
-        fmt::format("{} is a {}, which drives a {}, not the {} of the unit's template", baseStateMachine->Path(),
-                    TypeName(typeid(*baseStateMachine)), TypeName(*driven.type), TypeName(typeid(*controller))));
+        fmt::format("{} drives {}, and the template's is {}", baseStateMachine->Path(),
+                    Types::WithArticle(TypeName(*driven.type)), Types::WithArticle(TypeName(typeid(*controller)))));
+    Assets::RefuseValue(&baseStateMachine, "baseStateMachine",
+                        fmt::format("{} is {}, which drives {}, not the {} of the unit's template",
+                                    baseStateMachine->Path(), Types::WithArticle(TypeName(typeid(*baseStateMachine))),
+                                    Types::WithArticle(TypeName(*driven.type)), TypeName(typeid(*controller))));
   }
   CheckPlayedStates(*controller);
 }

@@ -515,7 +515,7 @@ std::string KindOf(const std::string& path) {
     }
   }
   if (kind.starts_with('_')) kind.erase(0, 1);
-  return (std::string_view("aeiou").find(kind.front()) != std::string_view::npos ? "an " : "a ") + kind;
+  return Types::WithArticle(kind);
 }
 
 /// Refuses documents whose own "extends" run in a circle once, at one link of it, however many documents extend
@@ -1442,10 +1442,12 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     // class, that is the slip, once for all of them; unless the templates beside it take that class too, as a level
     // made from the levels' base, when the heir's "extends" is.
     if (reaching != extends && !SiblingsOf(reachingFrom, reachedBase).takeBase) {
-      ThrowAt(*reaching, fmt::format("{} is a {}, of another class than this base's heirs, such as a {}",
-                                     reaching->AsString(), baseClass, className));
+      ThrowAt(*reaching,
+              fmt::format("{} is {}, of another class than this base's heirs, such as {}", reaching->AsString(),
+                          Types::WithArticle(baseClass), Types::WithArticle(className)));
     }
-    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected", extends->AsString(), baseClass, className));
+    ThrowAt(*extends, fmt::format("{} is {}, where {} is expected", extends->AsString(), Types::WithArticle(baseClass),
+                                  Types::WithArticle(className)));
   }
   // Every member fits, but the base gives itself a class that this one is not of, over a base of its own: it makes
   // that base another kind, as the wood mills' base makes the buildings' one, which this document most likely meant.
@@ -1459,8 +1461,9 @@ void Documents::CheckBaseClass(const Json& authored, const std::string& classNam
     return;
   }
   if (baseType->isA && !baseType->isA(object)) {
-    ThrowAt(*extends, fmt::format("{} is a {}, where a {} is expected; {}, which it extends, may be meant",
-                                  extends->AsString(), baseClass, className, further->AsString()));
+    ThrowAt(*extends,
+            fmt::format("{} is {}, where {} is expected; {}, which it extends, may be meant", extends->AsString(),
+                        Types::WithArticle(baseClass), Types::WithArticle(className), further->AsString()));
   }
 }
 
@@ -1468,6 +1471,67 @@ bool Documents::IsOfDefaults(const JsonPlace* place) {
   while (place && place->parent) place = place->parent;
   return place && place->step.ends_with(": defaults");
 }
+
+namespace {
+
+std::string DocumentPathOf(const JsonPlace& root);
+
+/// The class that a document's chain of "extends" gives it first, or empty.
+std::string ClassGiven(const std::string& path) {
+  try {
+    const Json* json = Documents::Find(path).json;
+    std::vector<std::string> chain = ExtendedBy(*json);
+    for (auto base = chain.begin(); json && json->IsObject(); json = Documents::Find(*base++).json) {
+      if (const Json* type = json->Find("type"); type && type->IsString()) return type->AsString();
+      if (base == chain.end()) break;
+    }
+  } catch (const ContentError&) {
+  }
+  return {};
+}
+
+/// An entry of a bundle that gives no class of its own, whose "extends" takes one from another file that lacks fields
+/// the bundle's defaults write, where every entry beside it is of one class that has them, as an item made from a wave
+/// reward among items: that "extends" is the slip, and not the defaults that the rest take as they are.
+void ThrowIfLeavesSiblingsClass(const Json& authored, const Json& reaching, const std::string& className,
+                                const FieldList& fields) {
+  if (authored.Find("type") || !authored.Place() || !reaching.IsString() || !reaching.Place() ||
+      Documents::IsOfDefaults(reaching.Place()) ||
+      ParentOf(reaching.AsString()) == Documents::FileOf(*authored.Place()))
+    return;
+  std::vector<std::string> lacked;
+  for (const auto& [key, value] : authored.AsObject()) {
+    const std::string name = key.substr(0, key.size() - (key.ends_with('+') ? 1 : 0));
+    if (Documents::IsOfDefaults(value.Place()) && name != "extends" && !fields.Has(name)) lacked.push_back(name);
+  }
+  if (lacked.empty()) return;
+  const std::string file(Documents::FileOf(*authored.Place()));
+  const JsonPlace* root = authored.Place();
+  while (root->parent) root = root->parent;
+  const std::string own = DocumentPathOf(*root);
+  std::set<std::string> classes;
+  for (const std::string& sibling : Documents::BundleEntries(file)) {
+    if (sibling != own) classes.insert(ClassGiven(sibling));
+  }
+  if (classes.size() != 1 || classes.begin()->empty() || *classes.begin() == className) return;
+  const TypeInfo* theirs = nullptr;
+  const TypeInfo* found = nullptr;
+  try {
+    theirs = &Types::Named(*classes.begin());
+    found = &Types::Named(className);
+  } catch (const ContentError&) {
+    return;
+  }
+  const std::shared_ptr<Object> probe(theirs->create(), FreeAtFrameEnd);
+  const FieldList theirFields = theirs->fields(*probe);
+  if (!std::ranges::all_of(lacked, [&](const std::string& name) { return theirFields.Has(name); })) return;
+  const auto [aExpected, aFound] = Types::NamesApart(*theirs->type, *found->type);
+  ThrowAt(reaching, fmt::format("{} is {}, where {} is expected, as the entries beside it are, whose {} the file's "
+                                "defaults write",
+                                reaching.AsString(), aFound, aExpected, fmt::join(lacked, " and ")));
+}
+
+}  // namespace
 
 void Documents::CheckDefaultsClass(const Json& authored, const std::string& className, const FieldList& fields) {
   if (!authored.IsObject()) return;
@@ -1482,6 +1546,8 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
     typed = Find(*base).json;
     type = typed && typed->IsObject() ? typed->Find("type") : nullptr;
   }
+  if (const Json* extends = authored.Find("extends"); type && type->IsString() && extends)
+    ThrowIfLeavesSiblingsClass(authored, *extends, className, fields);
   if (!type || !type->IsString() || !IsOfDefaults(type->Place())) return;
   const std::vector<std::string> known = fields.Names();
   std::vector<std::string> unknown;
@@ -1503,8 +1569,8 @@ void Documents::CheckDefaultsClass(const Json& authored, const std::string& clas
       });
   if (typedWritesItsClass && reaching && reaching->IsString() && reaching->Place() &&
       FileOf(*reaching->Place()) != FileOf(*type->Place())) {
-    ThrowAt(*reaching, fmt::format("{} is a {}, which has no field {}, which {} writes", reaching->AsString(),
-                                   className, fmt::join(unknown, ", "), writer));
+    ThrowAt(*reaching, fmt::format("{} is {}, which has no field {}, which {} writes", reaching->AsString(),
+                                   Types::WithArticle(className), fmt::join(unknown, ", "), writer));
   }
   ThrowAt(*type, fmt::format("{} has no field {}, which {} writes; there are: {}", className, fmt::join(unknown, ", "),
                              writer, fmt::join(known, ", ")));
@@ -1870,6 +1936,15 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
   std::vector<std::string> writers;
   if (subject->Place() && !subject->Place()->parent) writers.push_back(DocumentPathOf(*subject->Place()));
   const std::vector<std::string> chain = ExtendedBy(*subject);
+  // A chain through a document that is not there, such as a bundle's file named for one of its templates, fails by
+  // that, which is told where its "extends" was written, in a base perhaps, once: no other base is tried for it.
+  for (const std::string& document : chain) {
+    try {
+      Find(document);
+    } catch (const ContentError&) {
+      return std::nullopt;
+    }
+  }
   writers.insert(writers.end(), chain.begin(), chain.end());
   const auto writes = [&](const std::string& document) {
     const Json* json = document.empty() ? nullptr : ChildAlong(*Find(document).json, steps);

@@ -342,7 +342,7 @@ std::string HeldName(std::string name) {
   }
   const std::size_t scope = name.rfind("::", name.find('<'));
   if (scope != std::string::npos) name = name.substr(scope + 2);
-  return (std::string_view("AEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+  return Types::WithArticle(name);
 }
 }  // namespace
 
@@ -732,17 +732,17 @@ Json::Array detail::ExpandList(const Json& json, bool (*accepts)(const std::stri
                                        item.Place() ? Documents::Describe(*item.Place()) : item.AsString());
       throw ContentError(
           fmt::format("{}: none of the {} assets below {} is of the kind that this list holds, {}: {} "
-                      "is a {}",
+                      "is {}",
                       item.AsString(), paths.size(), folder, Types::ContentName(held), paths.front(),
-                      Types::ContentName(typeid(first))));
+                      Types::WithArticle(Types::ContentName(typeid(first)))));
     }
     if (!others.empty()) {
       const Object& other = Assets::LoadAny(others.front());
       throw ContentError(
           fmt::format("{}: {} of the {} assets below {} are not of the kind that this list holds, {}: "
-                      "{} is a {}",
+                      "{} is {}",
                       item.AsString(), others.size(), paths.size(), folder, Types::ContentName(held), others.front(),
-                      Types::ContentName(typeid(other))));
+                      Types::WithArticle(Types::ContentName(typeid(other)))));
     }
   }
   return items;

@@ -91,11 +91,15 @@ std::string Types::ContentName(const std::type_info& type) {
   return std::ranges::any_of(All(), isNamesake) ? QualifiedTypeName(type) : name;
 }
 
+std::string Types::WithArticle(std::string name) {
+  const bool isVowel = !name.empty() && std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos;
+  return (isVowel ? "an " : "a ") + std::move(name);
+}
+
 std::pair<std::string, std::string> Types::NamesApart(const std::type_info& one, const std::type_info& other) {
   const bool isAlike = one != other && TypeName(one) == TypeName(other);
   const auto named = [isAlike](const std::type_info& type) {
-    const std::string name = isAlike ? QualifiedTypeName(type) : ContentName(type);
-    return (std::string_view("aeiouAEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ") + name;
+    return WithArticle(isAlike ? QualifiedTypeName(type) : ContentName(type));
   };
   return {named(one), named(other)};
 }

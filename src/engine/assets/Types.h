@@ -44,6 +44,9 @@ std::vector<const TypeInfo*> All();
 /// A class's name as content writes it: with its namespace where another registered class has the same name.
 std::string ContentName(const std::type_info& type);
 
+/// A name after its article, as a fault tells a class or a kind: "an IceDebuffConfig", "a RuneConfig", "an item".
+std::string WithArticle(std::string name);
+
 /// Two classes' names as a fault tells them apart, each after its article and as content writes it, with its
 /// namespace where another class has its name: "an IInGameService" and "a metagame::CameraService".
 std::pair<std::string, std::string> NamesApart(const std::type_info& one, const std::type_info& other);
