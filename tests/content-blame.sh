@@ -1105,6 +1105,8 @@ rows=(
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
   'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
+  'templates/heroes/item-effects.json' '"purple": { "extends": "./_glow"' '"purple": { "extends": "templates/buildings/spots/plain"'
+  'templates/heroes/item-effects.json: purple: extends: templates/buildings/spots/plain: it makes an item effect from a spot, another kind than the entries beside it, which are made from ./_glow or ./_element$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
