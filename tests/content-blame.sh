@@ -1119,6 +1119,20 @@ rows=(
   'config/items/thorn-hammer.json: uncommon: extends: config/wave-rewards/hero/sharp-arrows-1 is a WaveRewardConfig, where a RarityItemConfig is expected'
   'config/arsenal/runes.json' '"ice": { "icon"' '"ice": { "extends": "config/arsenal/debuffs/ice", "icon"'
   'config/arsenal/runes.json: ice: extends: config/arsenal/debuffs/ice is an IceDebuffConfig, where a RuneConfig is expected$'
+  'templates/heroes/item-effects.json' '"purple": { "extends": "./_glow"' '"purple": { "extends": "templates/buildings/spots/plain"'
+  'templates/heroes/item-effects.json: purple: extends: templates/buildings/spots/plain: it makes an item effect from a spot, another kind than the entries beside it, which are made from ./_glow or ./_element$'
+  'templates/ui/button.json' '"round": {
+      "extends": "./icon",' '"round": {
+      "extends": "templates/objectives/chests/wood",'
+  'templates/ui/button.json: round: extends: templates/objectives/chests/wood: it makes a button from a chest, another kind than the entries beside it, which are made from ./plain$'
+  'templates/heroes/item-effects.json' '"golden": { "extends": "./_glow"' '"golden": { "extends": "templates/units/monsters/walker"'
+  'templates/heroes/item-effects.json: golden: extends: templates/units/monsters/walker: it makes an item effect from a monster, another kind than the entries beside it, which are made from ./_glow or ./_element$'
+  'templates/ui/button.json' '"green": {
+      "extends": "./plain",' '"green": {
+      "extends": "templates/shop/categories/heroes",'
+  'templates/ui/button.json: green: extends: templates/shop/categories/heroes: it makes a button from a category, another kind than the entries beside it, which are made from ./plain$'
+  'templates/upgrades/parts.json' '"item-stock": { "extends": "./_stock"' '"item-stock": { "extends": "templates/heroes/stat"'
+  'templates/upgrades/parts.json: item-stock: extends: templates/heroes/stat: it makes a part from a stat, another kind than the entries beside it, which are made from ./_stock$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

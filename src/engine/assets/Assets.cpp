@@ -740,6 +740,17 @@ std::vector<std::string> Assets::CheckAll() {
       throw ContentError(message);
     });
   }
+  // An entry of a bundle made from a template of another kind than the entries beside it, where no rule told its
+  // "extends": what failed in the templates that it is made from or holds, or in those made from it, follows from
+  // that one slip. Told last, where the rules that know the kind that it lacks have told nothing there.
+  const auto tellEntriesOfAnotherKind = [&] {
+    for (const auto& [entry, slip] : Documents::EntriesOfAnotherKind()) {
+      const auto isAtSlip = [&](const std::string& fault) { return fault.starts_with(slip.place + ": "); };
+      if (!toldPlaces.insert(slip.place).second || std::ranges::any_of(faults, isAtSlip)) continue;
+      std::erase_if(faults, [&](const std::string& fault) { return Documents::FollowsFromEntry(fault, entry); });
+      faults.emplace_back(slip.what());
+    }
+  };
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
@@ -850,17 +861,22 @@ std::vector<std::string> Assets::CheckAll() {
            });
   });
   // The rules may assume that everything has loaded.
-  if (!faults.empty()) return faults;
+  if (!faults.empty()) {
+    tellEntriesOfAnotherKind();
+    return faults;
+  }
 
   for (const Asset* asset : Loaded()) attempt(Assets::OriginOf(*asset), [&] { asset->Check(); });
   // So may the rules of the whole game assume that what an asset's own rule found missing (a window that the code asks
   // for) is there: they would tell again what it gave.
   if (!missingFiles.empty()) {
     tellMissingFiles();
+    tellEntriesOfAnotherKind();
     return faults;
   }
   for (const auto& [name, check, time] : GetDatabase().checks) attempt(name, check);
   tellMissingFiles();
+  tellEntriesOfAnotherKind();
   return faults;
 }
 

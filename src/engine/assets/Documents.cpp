@@ -626,6 +626,75 @@ void RefuseCircle(std::vector<std::string> circle) {
                                                  through.empty() ? "" : " through ", fmt::join(through, ", ")));
 }
 
+/// The kind of the templates of a folder or bundle, with its article, by its name: "an item effect" for
+/// templates/heroes/item-effects, "a spot" for templates/buildings/spots.
+std::string KindOfTemplatesIn(std::string_view folder) {
+  std::string kind(folder.substr(folder.rfind('/') + 1));
+  if (kind.ends_with("ies")) {
+    kind.replace(kind.size() - 3, 3, "y");
+  } else if (kind.ends_with("oes") || kind.ends_with("ches") || kind.ends_with("shes") || kind.ends_with("sses")) {
+    kind.erase(kind.size() - 2);
+  } else if (kind.ends_with('s') && !kind.ends_with("ss")) {
+    kind.pop_back();
+  }
+  std::ranges::replace(kind, '-', ' ');
+  return (std::string_view("aeiou").find(kind.front()) != std::string_view::npos ? "an " : "a ") + kind;
+}
+
+/// The fault of an entry of a bundle whose "extends" names a template of another folder that none of the entries
+/// beside it is made from, where the entry is of one of the bundle's families (those made from one entry of the
+/// bundle): where every entry beside it is of one, or is one's root, as an item effect made from a building's spot; or
+/// where the entry's name says the root's, as an item stock made from a stat where the stocks are made from ./_stock.
+/// Such an entry takes in another kind's parts, which fail far from it or only in play. Nothing else: a bundle of
+/// entries of their own kinds, each made from its own template or from none, as a building's parts, has no kind to
+/// leave.
+std::optional<std::string> EntryOfAnotherKind(const std::string& document, const std::string& extends) {
+  const std::string_view bundle = ParentOf(document);
+  const Json* file = FindParsed(bundle);
+  if (Documents::IsBase(document) || ParentOf(extends) == bundle || !file || !file->IsObject() || !file->Find("assets"))
+    return std::nullopt;
+  std::vector<std::pair<std::string, std::vector<std::string>>> siblings;
+  for (const std::string& sibling : Assets::List(bundle, true)) {
+    // What it is made from, without itself, with which the chain of a path begins.
+    std::vector<std::string> chain = ExtendedBy(Json(sibling));
+    if (!chain.empty() && chain.front() == sibling) chain.erase(chain.begin());
+    if (sibling != document && ParentOf(sibling) == bundle && !std::ranges::count(chain, document))
+      siblings.emplace_back(sibling, std::move(chain));
+  }
+  const auto inBundle = [&](const std::string& path) { return ParentOf(path) == bundle; };
+  const auto nameOf = [](std::string_view path) { return path.substr(path.rfind('/') + 1); };
+  // Each family's root, the deepest entry of the bundle that its members are made from, each once.
+  std::vector<std::string> roots;
+  bool allOfFamilies = true;
+  for (const auto& [sibling, chain] : siblings) {
+    if (std::ranges::count(chain, extends)) return std::nullopt;
+    const auto root = std::ranges::find_if(chain.rbegin(), chain.rend(), inBundle);
+    const bool isRoot = std::ranges::any_of(
+        siblings, [&](const auto& other) { return !other.second.empty() && other.second.front() == sibling; });
+    if (root != chain.rend()) {
+      if (!std::ranges::count(roots, *root)) roots.push_back(*root);
+    } else if (!isRoot && !Documents::IsBase(sibling)) {
+      allOfFamilies = false;
+    }
+  }
+  if (!allOfFamilies) {
+    const std::vector<std::string> words = WordsOf(nameOf(document));
+    std::erase_if(roots, [&](const std::string& root) {
+      const std::vector<std::string> own = WordsOf(nameOf(root));
+      return own.empty() ||
+             !std::ranges::includes(std::set(words.begin(), words.end()), std::set(own.begin(), own.end()));
+    });
+  }
+  if (roots.empty()) return std::nullopt;
+  for (std::string& root : roots) root = "./" + std::string(nameOf(root));
+  // A template of a bundle is of the bundle's kind, one of a file of its own of the kind that its name says.
+  const Json* named = FindParsed(ParentOf(extends));
+  const bool isEntry = named && named->IsObject() && named->Find("assets");
+  return fmt::format("{}: it makes {} from {}, another kind than the entries beside it, which are made from {}",
+                     extends, KindOfTemplatesIn(bundle), KindOfTemplatesIn(isEntry ? ParentOf(extends) : extends),
+                     fmt::join(roots, " or "));
+}
+
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   const std::string* extends = ExtendsOf(json);
@@ -1131,6 +1200,64 @@ bool Documents::FollowsToldBase(const std::string& path, std::string_view place)
   } catch (const std::runtime_error&) {
     return false;
   }
+}
+
+std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKind() {
+  std::vector<std::pair<std::string, LocatedError>> slips;
+  std::vector<std::string> files;
+  for (const auto& [path, json] : GetLibrary().parsedFiles) {
+    if (path.starts_with("templates/") && json.IsObject() && json.Find("assets")) files.push_back(path);
+  }
+  for (const std::string& file : files) {
+    const Json* bundle = FindParsed(file)->Find("assets");
+    if (!bundle->IsObject()) continue;
+    for (const auto& [name, entry] : bundle->AsObject()) {
+      const Json* extends = entry.IsObject() ? entry.Find("extends") : nullptr;
+      if (!extends || !extends->IsString() || !extends->Place()) continue;
+      try {
+        const std::string document = fmt::format("{}/{}", file, name);
+        // As the loader reads it, from the bundle's folder.
+        Json base = *extends;
+        MakeAbsolute(base, file);
+        if (!IsTree(base.AsString())) continue;
+        if (std::optional<std::string> fault = EntryOfAnotherKind(document, base.AsString()))
+          slips.emplace_back(document, LocatedError(Describe(*extends->Place()), *fault));
+      } catch (const std::runtime_error&) {
+      }
+    }
+  }
+  return slips;
+}
+
+namespace {
+
+/// Whether the template at a path is made from a document, or holds at any depth a template that is.
+bool Reaches(const std::string& path, const std::string& document) {
+  try {
+    std::vector<std::string> held{path};
+    std::ranges::move(Documents::TemplatesBelow(*Documents::Find(path).json), std::back_inserter(held));
+    return std::ranges::any_of(held, [&](const std::string& below) {
+      return below == document || std::ranges::count(ExtendedBy(Json(below)), document) > 0;
+    });
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Documents::FollowsFromEntry(std::string_view fault, const std::string& entry) {
+  const std::size_t json = fault.find(".json: ");
+  if (json == std::string_view::npos) return false;
+  std::string document(fault.substr(0, json));
+  if (!IsTree(document)) return false;
+  // A fault in a bundle is told at its entry's name.
+  const Json* file = FindParsed(document);
+  if (file && file->IsObject() && file->Find("assets")) {
+    const std::size_t name = json + std::string_view(".json: ").size();
+    document += '/' + std::string(fault.substr(name, fault.find(": ", name) - name));
+  }
+  return document != entry && (Reaches(document, entry) || Reaches(entry, document));
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, bool withBases) {

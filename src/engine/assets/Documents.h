@@ -72,6 +72,14 @@ std::vector<const Json*> WrittenStrings(std::string_view prefix);
 /// from, for what the base's heirs fill in the object there: that fault is the only one told.
 bool FollowsToldBase(const std::string& path, std::string_view place);
 
+/// Each entry of a bundle of templates whose "extends" makes it another kind than the entries beside it, as an item
+/// effect made from a building's spot, by its path, with the fault at that "extends".
+std::vector<std::pair<std::string, LocatedError>> EntriesOfAnotherKind();
+
+/// Whether a fault told in a template follows from an entry of a bundle made from another kind: the template is made
+/// from the entry or holds what is, or the entry is made from it or holds it, at any depth.
+bool FollowsFromEntry(std::string_view fault, const std::string& entry);
+
 /// Whether the path names a base, which is only there to be extended: a name in it begins with "_".
 bool IsBase(std::string_view path);
 
