@@ -1105,6 +1105,10 @@ rows=(
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
   'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
+  'templates/shop/cards.json' '"Bonus": { "extends": "templates/shop/parts/bonus" }' '"Bonus": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: currency: Bonus.extends: templates/ui/counter is a template of another kind than this object needs, as templates/shop/parts/bonus is: currency/Bonus has no BonusBadgeController$'
+  'templates/shop/cards.json' '"First": { "extends": "templates/shop/parts/tile" }' '"First": { "extends": "templates/ui/button/plain" }'
+  'templates/shop/cards.json: bundle: Picture.Tiles.First.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/shop/parts/tile is'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1185,8 +1185,23 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part));
   if (placed && json.Place() && !isTemplate && FileOf(*placed) != FileOf(*json.Place()))
     ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part), FileOf(*placed));
+  // A part written in place and made from a template of another kind than the field needs lacks it through that
+  // "extends", which is to blame, naming a template that has the part; unless fields of other files ask objects made
+  // from that template for the part too, which it then lacks itself.
+  const auto hasPart = [&](const Json& resolved) {
+    Reader restoring;
+    return PartOf(TreeLoader(restoring).Build("restored", resolved), fits, label) != nullptr;
+  };
+  const auto slip = slot && slot->IsObject() ? Documents::PartOfAnotherKind(*slot, hasPart) : std::nullopt;
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
+  if (slip) {
+    const LocatedError error(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("{} has no {}", object.Path(), part)));
+    const auto noted = json.Place() ? LackedParts().find(Documents::Describe(*json.Place())) : LackedParts().end();
+    if (noted == LackedParts().end()) throw error;
+    noted->second.instead = error.what();
+  }
   throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
 }
 
