@@ -1109,6 +1109,8 @@ rows=(
   'templates/shop/cards.json: currency: Bonus.extends: templates/ui/counter is a template of another kind than this object needs, as templates/shop/parts/bonus is: currency/Bonus has no BonusBadgeController$'
   'templates/shop/cards.json' '"First": { "extends": "templates/shop/parts/tile" }' '"First": { "extends": "templates/ui/button/plain" }'
   'templates/shop/cards.json: bundle: Picture.Tiles.First.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/shop/parts/tile is'
+  'templates/windows/item-details.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/upgrade-details"'
+  'templates/windows/item-details.json: extends: templates/windows/upgrade-details beside this template is a kind of its own and no base: item-details/Frame/Content/Stock has no UnitCurrencyFillbar'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
