@@ -1111,6 +1111,10 @@ rows=(
   'templates/shop/cards.json: bundle: Picture.Tiles.First.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/shop/parts/tile is'
   'templates/windows/item-details.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/upgrade-details"'
   'templates/windows/item-details.json: extends: templates/windows/upgrade-details beside this template is a kind of its own and no base: item-details/Frame/Content/Stock has no UnitCurrencyFillbar'
+  'templates/ui/button.json' '"extends": "./green",
+      "size": [240, 96]' '"extends": "templates/windows/settings",
+      "size": [240, 96]'
+  'templates/ui/button.json: small: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/ui/button/plain gives'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -504,6 +504,17 @@ std::optional<std::string> SiblingsBase(const std::string& document) {
   return std::nullopt;
 }
 
+/// Whether a template's own "extends" takes another kind than the one that the templates beside it share, as a small
+/// button made from a window, where the buttons beside it are made from ./plain.
+bool LeavesSiblingsKind(const std::string& document) {
+  try {
+    const std::string* base = ExtendsOf(*Documents::Find(document).json);
+    return base && TakesAnotherKind(document, *base) && SiblingsBase(document);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 /// The kind of a template, with its article, by the UI kit's template that it is made from ("a window" for the pause
 /// window), or else by its own name.
 std::string KindOf(const std::string& path) {
@@ -2040,8 +2051,11 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       }
       Swapped() = {};
       leave.Forget();
-      // The template that a field names is proven right by the objects made from it too.
-      const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
+      // The template that a field names is proven right by the objects made from it too; but not one whose own
+      // "extends" leaves the kind that the templates beside it share, as a small button made from a window, whose
+      // heirs are then of that other kind and build as such.
+      const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent &&
+                         !(met && LeavesSiblingsKind(*writer));
       const bool belowNamed = isInPlace && *writer != chain.front();
       // A template file that an object written in place names is of its own kind when it builds alone and all the
       // other objects made from it, in other files, build as they are, as a play button that a tab bar took for a tab:
