@@ -1133,6 +1133,16 @@ rows=(
   'templates/ui/button.json: green: extends: templates/shop/categories/heroes: it makes a button from a category, another kind than the entries beside it, which are made from ./plain$'
   'templates/upgrades/parts.json' '"item-stock": { "extends": "./_stock"' '"item-stock": { "extends": "templates/heroes/stat"'
   'templates/upgrades/parts.json: item-stock: extends: templates/heroes/stat: it makes a part from a stat, another kind than the entries beside it, which are made from ./_stock$'
+  'templates/shop/cards.json' '"Bonus": { "extends": "templates/shop/parts/bonus" }' '"Bonus": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: currency: Bonus.extends: templates/ui/counter is a template of another kind than this object needs, as templates/shop/parts/bonus is: currency/Bonus has no BonusBadgeController$'
+  'templates/shop/cards.json' '"First": { "extends": "templates/shop/parts/tile" }' '"First": { "extends": "templates/ui/button/plain" }'
+  'templates/shop/cards.json: bundle: Picture.Tiles.First.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/shop/parts/tile is'
+  'templates/windows/item-details.json' '"extends": "templates/windows/_popup"' '"extends": "templates/windows/upgrade-details"'
+  'templates/windows/item-details.json: extends: templates/windows/upgrade-details beside this template is a kind of its own and no base: item-details/Frame/Content/Stock has no UnitCurrencyFillbar'
+  'templates/ui/button.json' '"extends": "./green",
+      "size": [240, 96]' '"extends": "templates/windows/settings",
+      "size": [240, 96]'
+  'templates/ui/button.json: small: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/ui/button/plain gives'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -695,7 +695,8 @@ std::vector<std::string> Assets::CheckAll() {
       if (!error.place.empty() && !toldPlaces.insert(error.place).second) return;
       if (Documents::FollowsToldBase(origin, error.place)) return;
       if (const TreeLoader::LackedPart* lacked = TreeLoader::LackedAt(error.place)) {
-        lackedParts[{lacked->templatePath, lacked->part}].emplace_back(lacked->asker, error.what());
+        lackedParts[{lacked->templatePath, lacked->part}].emplace_back(
+            lacked->asker, lacked->instead.empty() ? error.what() : lacked->instead);
         return;
       }
       if (!error.missingFile.empty()) {

@@ -504,6 +504,17 @@ std::optional<std::string> SiblingsBase(const std::string& document) {
   return std::nullopt;
 }
 
+/// Whether a template's own "extends" takes another kind than the one that the templates beside it share, as a small
+/// button made from a window, where the buttons beside it are made from ./plain.
+bool LeavesSiblingsKind(const std::string& document) {
+  try {
+    const std::string* base = ExtendsOf(*Documents::Find(document).json);
+    return base && TakesAnotherKind(document, *base) && SiblingsBase(document);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 /// The kind of a template, with its article, by the UI kit's template that it is made from ("a window" for the pause
 /// window), or else by its own name.
 std::string KindOf(const std::string& path) {
@@ -1799,8 +1810,8 @@ const Json* Documents::WrittenAt(const JsonPlace& place) {
 
 std::string Documents::KindSlip::Describe(const std::string& need) const {
   if (isInPlace) {
-    return fmt::format("{} is a template of another kind than this object needs, as {} beside it is: {}",
-                       extends->AsString(), siblingBase, need);
+    return fmt::format("{} is a template of another kind than this object needs, as {}{} is: {}", extends->AsString(),
+                       siblingBase, isBeside ? " beside it" : "", need);
   }
   if (siblingBase.empty()) {
     return fmt::format("{} beside this template is a kind of its own and no base: {}", extends->AsString(), need);
@@ -1820,6 +1831,48 @@ const Json* ChildAlong(const Json& tree, const std::vector<std::string>& steps) 
     if (!at) return nullptr;
   }
   return at;
+}
+
+/// What is tried leaves no trace in what the loader remembers of the content as it is.
+struct LeaveNoTrace {
+  std::vector<std::string> resolving = std::exchange(Resolving(), {});
+  std::set<const JsonPlace*> tookBack = NullsThatTookBack();
+  std::unordered_map<const JsonPlace*, Json> removed = RemovedChildren();
+  std::set<const JsonPlace*> writtenOver = GetLibrary().referencesWrittenOver;
+  std::map<const JsonPlace*, Documents::Replaced> replaced = GetLibrary().replacedLists;
+  LeaveNoTrace() = default;
+  LeaveNoTrace(const LeaveNoTrace&) = delete;
+  LeaveNoTrace& operator=(const LeaveNoTrace&) = delete;
+  /// Forgets what a try left, such as a null that took back what another base gives.
+  void Forget() const {
+    GetLibrary().referencesWrittenOver = writtenOver;
+    GetLibrary().replacedLists = replaced;
+    NullsThatTookBack() = tookBack;
+    RemovedChildren() = removed;
+  }
+  ~LeaveNoTrace() {
+    Forget();
+    Resolving() = std::move(resolving);
+    Swapped() = {};
+    Trying() = false;
+  }
+};
+
+/// The components that a template gives, on it and its children: a template of the same kind gives the same ones, as a
+/// small button does a button's. A list of rows is of another kind than a grid, though both scroll.
+std::set<std::string> ComponentsGiven(const std::string& path) {
+  std::set<std::string> components;
+  const auto add = [&](const auto& self, const Json& object, const std::string& at) -> void {
+    if (!object.IsObject()) return;
+    for (const auto& [key, value] : object.AsObject()) {
+      if (std::isupper(static_cast<unsigned char>(key[0]))) components.insert(at + key);
+    }
+    const Json* children = object.Find("children");
+    if (!children || !children->IsObject()) return;
+    for (const auto& [name, child] : children->AsObject()) self(self, child, at + name + '/');
+  };
+  add(add, Documents::ResolveTree(Json(path)), "");
+  return components;
 }
 
 std::function<void(const Json&)>& TreeBuilder() {
@@ -2090,26 +2143,7 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     }
   }
   // What is tried leaves no trace in what the loader remembers of the content as it is.
-  struct Leave {
-    std::vector<std::string> resolving = std::exchange(Resolving(), {});
-    std::set<const JsonPlace*> tookBack = NullsThatTookBack();
-    std::unordered_map<const JsonPlace*, Json> removed = RemovedChildren();
-    std::set<const JsonPlace*> writtenOver = GetLibrary().referencesWrittenOver;
-    std::map<const JsonPlace*, Replaced> replaced = GetLibrary().replacedLists;
-    /// Forgets what a try left, such as a null that took back what another base gives.
-    void Forget() const {
-      GetLibrary().referencesWrittenOver = writtenOver;
-      GetLibrary().replacedLists = replaced;
-      NullsThatTookBack() = tookBack;
-      RemovedChildren() = removed;
-    }
-    ~Leave() {
-      Forget();
-      Resolving() = std::move(resolving);
-      Swapped() = {};
-      Trying() = false;
-    }
-  } leave;
+  const LeaveNoTrace leave;
   trying = true;
   // The objects that meet the rule with another base, but as they are serve another object: the one that names them
   // mistook their kind. Being made from one of them does not make a template of the kind of those beside it.
@@ -2219,8 +2253,11 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       }
       Swapped() = {};
       leave.Forget();
-      // The template that a field names is proven right by the objects made from it too.
-      const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent;
+      // The template that a field names is proven right by the objects made from it too; but not one whose own
+      // "extends" leaves the kind that the templates beside it share, as a small button made from a window, whose
+      // heirs are then of that other kind and build as such.
+      const bool named = writer == std::prev(writers.rend()) && subject->Place() && !subject->Place()->parent &&
+                         !(met && LeavesSiblingsKind(*writer));
       const bool belowNamed = isInPlace && *writer != chain.front();
       // A template file that an object written in place names is of its own kind when it builds alone and all the
       // other objects made from it, in other files, build as they are, as a play button that a tab bar took for a tab:
@@ -2266,23 +2303,8 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     const bool isWrittenInPlace = inPlace[i]->Place() && inPlace[i]->Place()->parent;
     if (!isWrittenInPlace || !extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString()))
       continue;
-    // A template of the kind named gives the same components, on it and its children, as a small button does a
-    // button's: one that lacks what it gives is told there, not at each object that names the template. A list of
-    // rows is of another kind than a grid, though both scroll.
-    const auto kindOf = [](const std::string& path) {
-      std::set<std::string> components;
-      const auto add = [&](const auto& self, const Json& object, const std::string& at) -> void {
-        if (!object.IsObject()) return;
-        for (const auto& [key, value] : object.AsObject()) {
-          if (std::isupper(static_cast<unsigned char>(key[0]))) components.insert(at + key);
-        }
-        const Json* children = object.Find("children");
-        if (!children || !children->IsObject()) return;
-        for (const auto& [name, child] : children->AsObject()) self(self, child, at + name + '/');
-      };
-      add(add, ResolveTree(Json(path)), "");
-      return components;
-    };
+    // A template of the kind named gives the same components (ComponentsGiven): one that lacks what it gives is told
+    // there, not at each object that names the template.
     std::vector<std::string> beside = Assets::List(ParentOf(extends->AsString()));
     std::erase(beside, extends->AsString());
     // Those that give the children which the object writes over are tried first: they are what it was written for.
@@ -2304,13 +2326,57 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     int tried = 0;
     for (const std::string& base : beside) {
       try {
-        if (!IsTree(base) || kindOf(base) == kindOf(extends->AsString()) || ++tried > 12) continue;
+        if (!IsTree(base) || ComponentsGiven(base) == ComponentsGiven(extends->AsString()) || ++tried > 12) continue;
         Swapped() = {inPlace[i], &base};
         if (meets(ResolveTree(authored))) return KindSlip{extends, base, true};
       } catch (const std::runtime_error&) {
       }
       Swapped() = {};
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& written,
+                                                                const std::function<bool(const Json&)>& meets) {
+  if (Trying() || !written.IsObject() || !written.Place() || !written.Place()->parent) return std::nullopt;
+  const Json* extends = written.Find("extends");
+  if (!extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString())) return std::nullopt;
+  const JsonPlace* root = written.Place();
+  while (root->parent) root = root->parent;
+  const Json* holder = WrittenAt(*root);
+  if (!holder) return std::nullopt;
+  // Each template that the tree holds, then those beside it.
+  std::vector<std::string> bases;
+  const auto add = [&](const std::string& base) {
+    if (!std::ranges::count(bases, base)) bases.push_back(base);
+  };
+  for (const std::string& held : TemplatesBelow(*holder)) {
+    add(held);
+    std::ranges::for_each(Assets::List(ParentOf(held)), add);
+  }
+  std::erase(bases, extends->AsString());
+  const LeaveNoTrace leave;
+  Trying() = true;
+  std::set<std::string> kind;
+  try {
+    kind = ComponentsGiven(extends->AsString());
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  int tried = 0;
+  for (const std::string& base : bases) {
+    bool met = false;
+    try {
+      if (!IsTree(base) || ComponentsGiven(base) == kind) continue;
+      if (++tried > 48) break;
+      Swapped() = {&written, &base};
+      met = meets(ResolveTree(written)) && Builds(ResolveTree(*holder));
+    } catch (const std::runtime_error&) {
+    }
+    Swapped() = {};
+    leave.Forget();
+    if (met) return KindSlip{extends, base, true, false};
   }
   return std::nullopt;
 }

@@ -134,6 +134,8 @@ struct KindSlip {
   const Json* extends = nullptr;
   std::string siblingBase;
   bool isInPlace = false;
+  /// Whether the template that the object written in place needs lies beside the one that it names.
+  bool isBeside = true;
 
   /// The fault, with what the object then lacks.
   std::string Describe(const std::string& need) const;
@@ -152,6 +154,12 @@ struct KindSlip {
 /// that took it for another kind is to blame, or none, and then the field that names it.
 std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::function<bool(const Json&)>& meets,
                                              std::string_view component = {});
+
+/// The "extends" of an object written in place, which a field names for a part, at a template of another kind than the
+/// field needs, as a shop card's bonus badge made a counter: resolved with a template that the tree which writes the
+/// object holds, or one beside such a template, the object `meets` the field's need and the tree builds. That template
+/// is the slip's `siblingBase`. Nothing when none does.
+std::optional<KindSlip> PartOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets);
 
 /// The "extends" of a template file that names another template file beside it in its folder, one that is no base, as
 /// a wood panel made from the log beside it; or null. That one is a kind of its own and gives only what it gives: what

@@ -1173,9 +1173,13 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     throw LocatedError(place, fmt::format("{} has no {}, which {} asks of it", slot->AsString(), part,
                                           Documents::Describe(*json.Place())));
   }
-  // A template named by its path is told by that path, as the field wrote it; one that a setting builds whole is of
-  // its own kind, and the field took it for another.
+  // A template named by its path is told by that path, as the field wrote it.
   const bool isTemplate = json.IsString() && WithoutLabel(json.AsString()).starts_with("templates/");
+  // A field that a template made from a finished one beside it took along asks its objects for parts that they need
+  // not give, whatever those objects are made from: that "extends" is to blame before theirs.
+  if (placed && json.Place() && !isTemplate && FileOf(*placed) != FileOf(*json.Place()))
+    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part), FileOf(*placed));
+  // One that a setting builds whole is of its own kind, and the field took it for another.
   if (!isTemplate || !Documents::ServesASetting(WithoutLabel(json.AsString()))) {
     ThrowIfMadeOfAnotherKind(
         object, [&](GameObject& restored) { return PartOf(restored, fits, label) != nullptr; },
@@ -1183,10 +1187,23 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   }
   if (placed && json.Place() && !isTemplate && FileOf(*placed) == FileOf(*json.Place()))
     ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part));
-  if (placed && json.Place() && !isTemplate && FileOf(*placed) != FileOf(*json.Place()))
-    ThrowIfOfSiblingKind(json, fmt::format("{} has no {}", object.Path(), part), FileOf(*placed));
+  // A part written in place and made from a template of another kind than the field needs lacks it through that
+  // "extends", which is to blame, naming a template that has the part; unless fields of other files ask objects made
+  // from that template for the part too, which it then lacks itself.
+  const auto hasPart = [&](const Json& resolved) {
+    Reader restoring;
+    return PartOf(TreeLoader(restoring).Build("restored", resolved), fits, label) != nullptr;
+  };
+  const auto slip = slot && slot->IsObject() ? Documents::PartOfAnotherKind(*slot, hasPart) : std::nullopt;
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
+  if (slip) {
+    const LocatedError error(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("{} has no {}", object.Path(), part)));
+    const auto noted = json.Place() ? LackedParts().find(Documents::Describe(*json.Place())) : LackedParts().end();
+    if (noted == LackedParts().end()) throw error;
+    noted->second.instead = error.what();
+  }
   throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
 }
 

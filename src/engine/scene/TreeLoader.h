@@ -109,6 +109,9 @@ class TreeLoader {
     std::string templatePath;
     std::string part;
     std::string asker;
+    /// The fault to tell in the field's stead unless fields of several files ask the template for the part: that of the
+    /// "extends" that made the object of another kind than the field needs.
+    std::string instead;
   };
 
   /// The lacked part of the fault told at `place` (LocatedError::place) for a field whose reference found no such part,
