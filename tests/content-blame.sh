@@ -1105,6 +1105,12 @@ rows=(
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
   'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
+  'config/sdk/core-config.json' '"entrySceneRef": { "path": "scenes/app", "sceneName": "App Scene" },' ''
+  'config/sdk/core-config.json: entrySceneRef: required, but missing$'
+  'config/sdk/scene-config.json' '{ "path": "scenes/app", "sceneName": "App Scene" }' '{ "path": "scenes/app" }'
+  'config/sdk/scene-config.json: allScenes.1.sceneName: required, but missing$'
+  'config/sdk/notification-service-config.json' '"type": "EnergyAmount", "energyCount": 15' '"type": "EnergyAmount"'
+  'config/sdk/notification-service-config.json: notificationConfigs.0.notificationTrigger.energyCount: required, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
