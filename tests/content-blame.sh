@@ -1143,6 +1143,16 @@ rows=(
       "size": [240, 96]' '"extends": "templates/windows/settings",
       "size": [240, 96]'
   'templates/ui/button.json: small: extends: templates/windows/settings is of another kind than the templates beside this one, whose kind templates/ui/button/plain gives'
+  'config/sdk/core-config.json' '"entrySceneRef": { "path": "scenes/app", "sceneName": "App Scene" },' ''
+  'config/sdk/core-config.json: entrySceneRef: required, but missing$'
+  'config/sdk/scene-config.json' '{ "path": "scenes/app", "sceneName": "App Scene" }' '{ "path": "scenes/app" }'
+  'config/sdk/scene-config.json: allScenes.1.sceneName: required, but missing$'
+  'config/sdk/notification-service-config.json' '"type": "EnergyAmount", "energyCount": 15' '"type": "EnergyAmount"'
+  'config/sdk/notification-service-config.json: notificationConfigs.0.notificationTrigger.energyCount: required, but missing$'
+  'templates/upgrades/parts.json' '"BuyUnitUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyUnitUpgradeButtonController": { "buttonId": "Mega Demon Boss 2"'
+  'templates/upgrades/parts.json: buy-unit-level: BuyUnitUpgradeButtonController.buttonId: nothing asks for the button "Mega Demon Boss 2"; config/tutorials/meta/upgrade-tower.json: steps.3.logics.0.clickButtonId asks for "Upgrade", which no button of UpgradeDetailsWindow has, where the step begins$'
+  'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Owl Pet"'
+  'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Owl Pet"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

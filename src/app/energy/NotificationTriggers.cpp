@@ -17,7 +17,7 @@ class EnergyAmount final : public INotificationTrigger {
   int energyCount = 0;
   AppServiceField<EnergyService> _energyService;
 
-  FIELDS(energyCount)
+  FIELDS(Required(energyCount))
 
   friend void CheckEnergyCountsAreReached();
 };
@@ -31,7 +31,7 @@ class OfflineDuration final : public INotificationTrigger {
   /// From an hour to a month.
   int offlineHours = 0;
 
-  FIELDS(Within(offlineHours, 1, 720))
+  FIELDS(Within(Required(offlineHours), 1, 720))
 };
 
 /// Regeneration stops at the cap, so a notification for more energy than that would never be sent.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/ids/IdContainer.h"
+#include "app/ids/Names.h"
 #include "app/items/DiscoveredItemService.h"
 #include "app/items/Events.h"
 #include "app/items/ItemService.h"
@@ -795,6 +796,17 @@ void CheckFuseHandsPickEachItemOnce() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
+/// Whether the code spells a button's id, as one that buttons of one role on several windows share.
+bool IsSpeltButton(const std::string& id) {
+  const std::vector<std::string> spelt = app::ButtonKind::Vocabulary();
+  return std::ranges::find(spelt, id) != spelt.end();
+}
+
+/// Whether content or the code asks for a button by its id, as a hand does or as the code finds its own buttons.
+bool IsAskedButton(const std::string& id) {
+  return app::Names::IsAskedFor(app::ButtonKind::What, id) || IsSpeltButton(id);
+}
+
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
 /// that only other windows hold is not there, and the tutorial ends at that step; so with a hand on a button that a
 /// component names as the game runs (an item's tile, a building's card), which only the windows that hold such
@@ -812,6 +824,9 @@ void CheckMetaGameStepsFitTheirWindows() {
   // By the button id that the window on top gives, respelt from the one that a hand asks for: the id asked for, the
   // window and the hands that ask for it.
   std::map<std::string, std::tuple<std::string, std::string, WindowID, std::vector<std::string>>> respelt;
+  // So by the button of the window on top most likely renamed from the id that a hand asks for, which none of its
+  // buttons has: the one of its ids that nothing asks for, or the one of those whose field says the id asked for.
+  std::map<std::string, std::tuple<std::string, std::string, WindowID, std::vector<std::string>>> renamed;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
     if (!tutorial) continue;
@@ -830,18 +845,36 @@ void CheckMetaGameStepsFitTheirWindows() {
           // A button of the window whose id differs from the asked one only in case or blanks is the slip: the hand
           // names an id that other windows' buttons give as the code spells it.
           std::vector<std::pair<WindowID, std::string>> respellings;
+          // Else the window's ids that nothing asks for, by where they are written.
+          std::map<std::string, std::pair<WindowID, std::string>> unasked;
           for (const WindowID window : windows[index]) {
             if (const auto ids = facts.givenAt.find(window); ids != facts.givenAt.end()) {
               for (const auto& [each, at] : ids->second) {
                 if (AreRespellings(each, *id)) respellings.emplace_back(window, each);
+                if (!each.empty() && !IsAskedButton(each)) unasked.try_emplace(at, window, each);
               }
             }
           }
-          if (respellings.size() == 1) {
-            const auto& [window, each] = respellings.front();
-            auto& [asked, given, on, hands] = respelt[facts.givenAt.at(window).at(each)];
+          // Of several, the one whose field says the id asked for, as an upgrade button's component says "Upgrade".
+          if (unasked.size() > 1) {
+            std::erase_if(unasked, [&](const auto& entry) {
+              const std::size_t file = entry.first.find(": ");
+              return HowWellNameSays(file == std::string::npos ? entry.first : entry.first.substr(file + 2), *id) <= 0;
+            });
+          }
+          const auto blame = [&](auto& blamed, const std::string& at, WindowID window, const std::string& each) {
+            auto& [asked, given, on, hands] = blamed[at];
             std::tie(asked, given, on) = std::tuple(*id, each, window);
             hands.push_back(place);
+          };
+          if (respellings.size() == 1) {
+            const auto& [window, each] = respellings.front();
+            blame(respelt, facts.givenAt.at(window).at(each), window, each);
+          } else if (respellings.empty() && unasked.size() == 1 && IsSpeltButton(*id)) {
+            // Only an id that the code spells is shared by buttons of one role on several windows: one that it does
+            // not has a single giver, on another window, so the hand named the wrong button.
+            const auto& [at, button] = *unasked.begin();
+            blame(renamed, at, button.first, button.second);
           } else {
             // The window's own ids nearest to the one asked for, the hand's button as it may have been meant.
             std::vector<std::string> held;
@@ -944,6 +977,13 @@ void CheckMetaGameStepsFitTheirWindows() {
         place, given, how.empty() ? fmt::format("differs only in case or blanks from \"{}\"", asked) : how,
         hands.front(), hands.size() > 1 ? fmt::format(" and {} more ask", hands.size() - 1) : " asks",
         EnumName(window)));
+  }
+  for (const auto& [place, fault] : renamed) {
+    const auto& [asked, given, window, hands] = fault;
+    faults.insert(fmt::format(
+        "{}: nothing asks for the button \"{}\"; {}{} for \"{}\", which no button of {} has, where the step begins",
+        place, given, hands.front(), hands.size() > 1 ? fmt::format(" and {} more ask", hands.size() - 1) : " asks",
+        asked, EnumName(window)));
   }
   for (const auto& [place, looked] : allAtOnce) {
     std::vector<std::string> names;

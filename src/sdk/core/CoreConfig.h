@@ -19,7 +19,7 @@ class CoreConfig final : public BaseSdkConfig {
   SceneRef entrySceneRef;
   bool cheatsEnabled = false;
 
-  FIELDS(entrySceneRef, cheatsEnabled)
+  FIELDS(Required(entrySceneRef), cheatsEnabled)
 };
 
 }  // namespace sdk

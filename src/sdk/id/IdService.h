@@ -66,7 +66,7 @@ class IdConfig final : public Asset {
  private:
   std::vector<IdContext> contextList;
 
-  FIELDS(contextList)
+  FIELDS(Required(contextList))
 };
 
 /// The registry of the game's ids. It starts itself when it is used before the SDK has started it.

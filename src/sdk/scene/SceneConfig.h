@@ -8,11 +8,13 @@ namespace sdk {
 struct SceneRef {
   /// Whether the scene is loaded or loading.
   bool IsLoaded() const;
+  /// Whether it names no scene, as one left out.
+  bool IsEmpty() const { return path.empty() && sceneName.empty(); }
 
   std::string path;
   std::string sceneName;
 
-  FIELDS(path, sceneName)
+  FIELDS(Required(path), Required(sceneName))
 };
 
 /// The scenes of the game, the boot scene first.
