@@ -1105,6 +1105,8 @@ rows=(
   'config/tutorials/meta/play.json: steps.1.logics.0.extends: config/biomes/ice is a Biome, where an ILogic is expected$'
   'templates/windows/events.json' '"extends": "templates/windows/_screen"' '"extends": "templates/windows/deck-overview"'
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
+  'config/objectives/event-chests.json' '"type": "LevelWinRequirement", "gameMode": "Events" }' '"type": "LevelWinRequirement" }'
+  'config/objectives/event-chests.json: objectives.0.requirement.gameMode: not written, so Main: the first quest of the group "EventChest" counts the won levels of Main; '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

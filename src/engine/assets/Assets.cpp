@@ -553,6 +553,17 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   throw LocatedError(Documents::Describe(*place), message);
 }
 
+void Assets::RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
+                           const std::string& message) {
+  const JsonPlace* written = PlaceWritten(owner);
+  if (PlaceOfValue(value) || !written || field.empty()) RefuseValue(value, field, message);
+  // Where the object would have written the value.
+  const JsonPlace place{written, std::string(field)};
+  const std::string text = spelt.IsNull() ? "" : spelt.IsString() ? spelt.AsString() : spelt.Dump();
+  const std::string kept = text.empty() ? "" : fmt::format(", so {}", text);
+  throw LocatedError(Documents::Describe(place), fmt::format("not written{}: {}", kept, message));
+}
+
 namespace {
 
 /// The documents that the tree holding an object is made from, as written: its root first, then what each extends.
