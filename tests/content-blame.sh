@@ -1107,6 +1107,8 @@ rows=(
   'templates/windows/events.json: extends: templates/windows/deck-overview beside this template is a kind of its own and no base: events/Content/Page/Card 1 has no UnitCardConroller, which templates/windows/deck-overview.json: DeckOverviewScreen.deckCards.0 names; templates/windows/_screen, which templates beside it extend, may be meant$'
   'config/objectives/event-chests.json' '"type": "LevelWinRequirement", "gameMode": "Events" }' '"type": "LevelWinRequirement" }'
   'config/objectives/event-chests.json: objectives.0.requirement.gameMode: not written, so Main: the first quest of the group "EventChest" counts the won levels of Main; '
+  'templates/windows/_popup.json' ', "CloseButtonController": { "buttonId": "Close" }' ''
+  'templates/windows/_popup.json: Frame.Close: has no CloseButtonController, which 9 fields of 9 files ask of the objects it writes, made from templates/ui/button/close: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -109,6 +109,9 @@ class TreeLoader {
     std::string templatePath;
     std::string part;
     std::string asker;
+    /// The objects as written in documents that the object's tree is made from which write over it, rather than
+    /// make it from a template of their own, nearest first: "templates/windows/_popup.json: Frame/Close".
+    std::vector<std::string> overriders;
   };
 
   /// The lacked part of the fault told at `place` (LocatedError::place) for a field whose reference found no such part,
