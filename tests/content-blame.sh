@@ -1153,6 +1153,10 @@ rows=(
   'templates/upgrades/parts.json: buy-unit-level: BuyUnitUpgradeButtonController.buttonId: nothing asks for the button "Mega Demon Boss 2"; config/tutorials/meta/upgrade-tower.json: steps.3.logics.0.clickButtonId asks for "Upgrade", which no button of UpgradeDetailsWindow has, where the step begins$'
   'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Owl Pet"'
   'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Owl Pet"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
+  'config/objectives/event-chests.json' '"type": "LevelWinRequirement", "gameMode": "Events" }' '"type": "LevelWinRequirement" }'
+  'config/objectives/event-chests.json: objectives.0.requirement.gameMode: not written, so Main: the first quest of the group "EventChest" counts the won levels of Main; '
+  'templates/windows/_popup.json' ', "CloseButtonController": { "buttonId": "Close" }' ''
+  'templates/windows/_popup.json: Frame.Close: has no CloseButtonController, which 9 fields of 9 files ask of the objects it writes, made from templates/ui/button/close: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1,5 +1,6 @@
 #include "app/energy/EnergyService.h"
 #include "app/services/ServiceField.h"
+#include "engine/assets/Documents.h"
 #include "sdk/notifications/INotificationTrigger.h"
 #include "sdk/notifications/NotificationConfigs.h"
 #include "sdk/time/TimeService.h"
@@ -45,7 +46,7 @@ void CheckEnergyCountsAreReached() {
     const auto* notification = dynamic_cast<const sdk::MobileNotificationConfig*>(asset);
     const auto* trigger = notification ? dynamic_cast<const EnergyAmount*>(notification->Trigger()) : nullptr;
     if (!trigger || (trigger->energyCount >= 1 && trigger->energyCount <= cap)) continue;
-    Assets::RefuseValue(&trigger->energyCount, "energyCount",
+    Assets::RefuseValue(&trigger->energyCount, *trigger, "energyCount",
                         fmt::format("{}, as regeneration stops at {}, the maxEnergyCap of {}",
                                     OutOfBounds(trigger->energyCount, 1, cap), cap, (*energy)->Path()));
   }

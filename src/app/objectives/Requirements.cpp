@@ -12,6 +12,7 @@
 #include "app/units/UnitConfig.h"
 #include "app/upgrades/Events.h"
 #include "app/wallet/Events.h"
+#include "engine/assets/Documents.h"
 #include "ingame/units/Events.h"
 #include "ingame/units/UnitController.h"
 #include "sdk/ads/Events.h"
@@ -217,7 +218,7 @@ void CheckKillsCountEnemies() {
     for (const auto& objective : group->Objectives()) {
       const auto* kill = dynamic_cast<const UnitDiedRequirement*>(objective ? objective->Requirement() : nullptr);
       if (!kill || Contains(enemies, std::string_view(kill->Category()))) continue;
-      Assets::RefuseValue(&kill->Category(), "unitCategoryId",
+      Assets::RefuseValue(&kill->Category(), *kill, "unitCategoryId",
                           fmt::format("no unit of the category {} fights on the monsters' side, but a {}'s line in "
                                       "the Quests window, the {} text, tells of enemies killed whatever the category",
                                       kill->Category(), TypeName(typeid(*kill)), kill->Id()));

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "app/units/UnitConfig.h"
+#include "engine/assets/Documents.h"
 
 namespace app {
 
@@ -73,7 +74,7 @@ void RefuseClash(const BaseStatPanelConfig& first, const BaseStatPanelConfig& se
       "title, which tells the player what the number is",
       ClassOf(changed), TitleOf(changed), other.Name(), ClassOf(other), TitleOf(other));
   if (classSays(changed) < titleSays(changed)) Assets::RefuseClass(changed, message);
-  Assets::RefuseValue(&changed.StatTitle(), "statTitle", message);
+  Assets::RefuseValue(&changed.StatTitle(), changed, "statTitle", message);
 }
 
 /// A stat panel config's class is the stat that it reads, and its title tells the player which: the configs of one

@@ -553,6 +553,17 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
   throw LocatedError(Documents::Describe(*place), message);
 }
 
+void Assets::RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
+                           const std::string& message) {
+  const JsonPlace* written = PlaceWritten(owner);
+  if (PlaceOfValue(value) || !written || field.empty()) RefuseValue(value, field, message);
+  // Where the object would have written the value.
+  const JsonPlace place{written, std::string(field)};
+  const std::string text = spelt.IsNull() ? "" : spelt.IsString() ? spelt.AsString() : spelt.Dump();
+  const std::string kept = text.empty() ? "" : fmt::format(", so {}", text);
+  throw LocatedError(Documents::Describe(place), fmt::format("not written{}: {}", kept, message));
+}
+
 namespace {
 
 /// The documents that the tree holding an object is made from, as written: its root first, then what each extends.
@@ -687,7 +698,8 @@ std::vector<std::string> Assets::CheckAll() {
   std::set<std::string> askedByTheGame;
   // The faults of fields that ask objects made from one template for a part that it lacks too, by the template and
   // the part: each with its field.
-  std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> lackedParts;
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<TreeLoader::LackedPart, std::string>>>
+      lackedParts;
   const auto attempt = [&](const std::string& origin, const auto& action) {
     try {
       Locate(origin, {}, action);
@@ -696,7 +708,7 @@ std::vector<std::string> Assets::CheckAll() {
       if (Documents::FollowsToldBase(origin, error.place)) return;
       if (const TreeLoader::LackedPart* lacked = TreeLoader::LackedAt(error.place)) {
         lackedParts[{lacked->templatePath, lacked->part}].emplace_back(
-            lacked->asker, lacked->instead.empty() ? error.what() : lacked->instead);
+            *lacked, lacked->instead.empty() ? error.what() : lacked->instead);
         return;
       }
       if (!error.missingFile.empty()) {
@@ -756,7 +768,9 @@ std::vector<std::string> Assets::CheckAll() {
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
     // A part that fields of several files ask of objects made from one template, which lacks it too, was taken from
-    // that template, more likely than they all named the wrong object: told once, there.
+    // that template, more likely than they all named the wrong object: told once, there. Where one object written in
+    // a document that they are all made from writes over each of those objects, as a base's override of a child that
+    // its heirs take, it was taken there, and is told there.
     for (const auto& [lack, askers] : std::exchange(lackedParts, {})) {
       const auto& [path, part] = lack;
       std::string origin = path + ".json";
@@ -765,15 +779,22 @@ std::vector<std::string> Assets::CheckAll() {
       } catch (const ContentError&) {
       }
       std::vector<std::string> fields;
-      for (const auto& [asker, fault] : askers) fields.push_back(asker);
-      const std::optional<std::string> asked = Documents::AskedAcrossFiles(fields, "ask of objects made from it");
+      for (const auto& [lacked, fault] : askers) fields.push_back(lacked.asker);
+      const auto sharedOverrider = std::ranges::find_if(askers.front().first.overriders, [&](const std::string& at) {
+        return std::ranges::all_of(
+            askers, [&](const auto& other) { return std::ranges::count(other.first.overriders, at) > 0; });
+      });
+      const bool isOverridden = sharedOverrider != askers.front().first.overriders.end();
+      const std::optional<std::string> asked = Documents::AskedAcrossFiles(
+          fields, isOverridden ? fmt::format("ask of the objects it writes, made from {}", path)
+                               : std::string("ask of objects made from it"));
       if (!asked) {
-        for (const auto& [asker, fault] : askers) {
+        for (const auto& [lacked, fault] : askers) {
           if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
         }
         continue;
       }
-      faults.push_back(fmt::format("{}: has no {}, which {}", origin, part, *asked));
+      faults.push_back(fmt::format("{}: has no {}, which {}", isOverridden ? *sharedOverrider : origin, part, *asked));
     }
     // A folder, or what would be its bundle, lacks what a missing file below it gave: a pattern at the folder, or a
     // name looked up below it, is told with that file.

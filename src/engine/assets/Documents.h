@@ -24,6 +24,20 @@ void NotePlaceOfValue(const void* value, const JsonPlace* place);
 
 }  // namespace engine
 
+namespace engine::Assets {
+
+/// Throws a fault in a value at `field` of `owner`, an object that content wrote, as RefuseValue does; where content
+/// left the value to its default, at that field of the place that wrote `owner`, saying that it was not written and
+/// so is `spelt`, as content would spell it.
+[[noreturn]] void RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
+                                const std::string& message);
+template <class T>
+[[noreturn]] void RefuseValue(const T* value, const Object& owner, std::string_view field, const std::string& message) {
+  RefuseValueOf(owner, value, field, SpellValue(*value), message);
+}
+
+}  // namespace engine::Assets
+
 namespace engine::Documents {
 
 /// "file.json: key.key", or the origin alone for a document's root.

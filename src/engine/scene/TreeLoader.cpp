@@ -9,6 +9,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -1207,6 +1208,51 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
   throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
 }
 
+namespace {
+
+/// Adds where the object at `steps` below `written`, a document or an object of a tree as written, is written over by
+/// it, by the children that lead there, by what it extends and by the templates that those children are made from.
+void AddOverriders(const Json& written, std::span<const std::string> steps, std::vector<std::string>& overriders) {
+  if (written.IsString()) {
+    if (steps.empty() || !Documents::IsTree(written.AsString())) return;
+    try {
+      AddOverriders(*Documents::Find(written.AsString()).json, steps, overriders);
+    } catch (const ContentError&) {
+    }
+    return;
+  }
+  if (!written.IsObject()) return;
+  if (steps.empty()) {
+    // One that extends a template is made afresh from it, and writes over nothing.
+    if (!written.Find("extends") && written.Place() && written.Place()->parent)
+      overriders.push_back(Documents::Describe(*written.Place()));
+    return;
+  }
+  if (const Json* children = written.Find("children"); children && children->IsObject()) {
+    std::string key;
+    for (std::size_t taken = 1; taken <= steps.size(); ++taken) {
+      key += (taken == 1 ? "" : "/") + steps[taken - 1];
+      if (const Json* child = children->Find(key)) AddOverriders(*child, steps.subspan(taken), overriders);
+    }
+  }
+  if (const Json* extends = written.Find("extends")) AddOverriders(*extends, steps, overriders);
+}
+
+/// Where the objects as written that write over `object`, rather than make it, are, nearest first.
+std::vector<std::string> OverridersOf(const GameObject& object) {
+  std::vector<std::string> steps;
+  const Transform* root = &object.GetTransform();
+  for (; root->Parent(); root = root->Parent()) steps.push_back(root->Name());
+  std::ranges::reverse(steps);
+  const JsonPlace* place = Assets::PlaceWritten(root->GetGameObject());
+  const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+  std::vector<std::string> overriders;
+  if (written) AddOverriders(*written, steps, overriders);
+  return overriders;
+}
+
+}  // namespace
+
 void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
                                 bool (*fits)(Object&), const std::string& label, std::string part) {
   if (!json.Place()) return;
@@ -1236,7 +1282,8 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
     return part && PartOf(part->GetGameObject(), fits, label) != nullptr;
   };
   if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
-  LackedParts().insert_or_assign(place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place())});
+  LackedParts().insert_or_assign(
+      place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)});
 }
 
 const TreeLoader::LackedPart* TreeLoader::LackedAt(std::string_view place) {

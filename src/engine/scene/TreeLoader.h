@@ -112,6 +112,9 @@ class TreeLoader {
     /// The fault to tell in the field's stead unless fields of several files ask the template for the part: that of the
     /// "extends" that made the object of another kind than the field needs.
     std::string instead;
+    /// The objects as written in documents that the object's tree is made from which write over it, rather than
+    /// make it from a template of their own, nearest first: "templates/windows/_popup.json: Frame/Close".
+    std::vector<std::string> overriders;
   };
 
   /// The lacked part of the fault told at `place` (LocatedError::place) for a field whose reference found no such part,

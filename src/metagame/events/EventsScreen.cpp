@@ -149,7 +149,7 @@ void CheckEventsScreenShowsTheEventsChest() {
       // The group counts wins, as the screen's own does, of another mode: its quest is the slip.
       std::string screenFile = Assets::WhereWritten(screen->GetGameObject());
       screenFile = screenFile.substr(0, screenFile.find(':'));
-      Assets::RefuseValue(wins, "gameMode",
+      Assets::RefuseValue(wins, *counted, "gameMode",
                           fmt::format("the first quest of the group \"{}\" counts the won levels of {}; the events "
                                       "screen ({}) shows its chest, which the won levels of {} fill",
                                       id, EnumName(*wins), screenFile, EnumName(GameModeId::Events)));

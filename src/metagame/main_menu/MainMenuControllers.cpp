@@ -40,7 +40,7 @@ void CheckTabsOpenScreens() {
           continue;
         std::string file = Assets::WhereWritten(window->GetGameObject());
         file = file.substr(0, file.find(':'));
-        Assets::RefuseValue(&tab->WindowId(), "MainMenuButtonController.windowId",
+        Assets::RefuseValue(&tab->WindowId(), tab->GetGameObject(), "MainMenuButtonController.windowId",
                             fmt::format("the window {} ({}) hides the tab bar: it is laid over a screen on a request "
                                         "of the game's own, and a tab opens a screen that keeps the bar in view",
                                         EnumName(tab->WindowId()), file));
@@ -54,12 +54,12 @@ void CheckTabsOpenScreens() {
           std::ranges::any_of(tabs, [&](const auto* each) { return each->ButtonType() == entry; }))
         continue;
       Assets::RefuseValue(
-          &tab->ButtonType(), "MainMenuButtonController.buttonType",
+          &tab->ButtonType(), tab->GetGameObject(), "MainMenuButtonController.buttonType",
           fmt::format("the tab opens {}, the window of the entry {}, which no tab of the bar has; the "
                       "game opens {} under the tab of the entry {}",
                       EnumName(tab->WindowId()), EnumName(entry), EnumName(own), EnumName(tab->ButtonType())));
     }
-    Assets::RefuseValue(&tab->WindowId(), "MainMenuButtonController.windowId",
+    Assets::RefuseValue(&tab->WindowId(), tab->GetGameObject(), "MainMenuButtonController.windowId",
                         fmt::format("the tab of the entry {} opens {}, but its window is {}, which the game opens "
                                     "under it",
                                     EnumName(tab->ButtonType()), EnumName(tab->WindowId()), EnumName(own)));

@@ -253,7 +253,7 @@ class CheckLevelProgressStartCondition final : public TutorialStartCondition, pu
   void CheckReach(const GameModeBase& mode) const override {
     if (!dynamic_cast<const LinearGameMode*>(&mode)) {
       Assets::RefuseValue(
-          &gameModeId, "gameModeId",
+          &gameModeId, *this, "gameModeId",
           fmt::format("{}: {}, the mode whose progress this compares, is no LinearGameMode, so it never holds",
                       EnumName(gameModeId), mode.Path()));
     }
