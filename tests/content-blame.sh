@@ -1157,6 +1157,8 @@ rows=(
   'config/objectives/event-chests.json: objectives.0.requirement.gameMode: not written, so Main: the first quest of the group "EventChest" counts the won levels of Main; '
   'templates/windows/_popup.json' ', "CloseButtonController": { "buttonId": "Close" }' ''
   'templates/windows/_popup.json: Frame.Close: has no CloseButtonController, which 9 fields of 9 files ask of the objects it writes, made from templates/ui/button/close: '
+  'config/units/monsters/families.json' '"movement": { "isStatic": true }' '"movement": null'
+  'config/units/monsters/families.json: _static-shooter: movement: null takes back the movement that config/units/monsters/families/_shooter gives, so its speed is left to its default: 0, but a unit that is not isStatic needs a speed above 0 to move at all$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -549,6 +549,15 @@ std::string Assets::PlaceOf(const Json& json, const Reader& reader) {
 
 void Assets::RefuseValue(const void* value, std::string_view field, const std::string& message) {
   const JsonPlace* place = PlaceOfValue(value);
+  // Left to its default by a null that took back the object holding it: that null's fault, once for all its heirs.
+  if (const TakenBack* taken = TakenBackOf(value); taken && (!place || place == taken->null)) {
+    const Json* holder = taken->null->parent ? Documents::WrittenAt(*taken->null->parent) : nullptr;
+    const Json* base = holder && holder->IsObject() ? holder->Find("extends") : nullptr;
+    throw LocatedError(
+        Documents::Describe(*taken->null),
+        fmt::format("null takes back the {} that {} gives, so its {} is left to its default: {}", taken->null->step,
+                    base && base->IsString() ? base->AsString() : "a base", taken->member, message));
+  }
   if (!place) throw ContentError(field.empty() ? message : fmt::format("{}: {}", field, message));
   throw LocatedError(Documents::Describe(*place), message);
 }
@@ -556,7 +565,7 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
 void Assets::RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
                            const std::string& message) {
   const JsonPlace* written = PlaceWritten(owner);
-  if (PlaceOfValue(value) || !written || field.empty()) RefuseValue(value, field, message);
+  if (PlaceOfValue(value) || TakenBackOf(value) || !written || field.empty()) RefuseValue(value, field, message);
   // Where the object would have written the value.
   const JsonPlace place{written, std::string(field)};
   const std::string text = spelt.IsNull() ? "" : spelt.IsString() ? spelt.AsString() : spelt.Dump();

@@ -22,6 +22,16 @@ struct JsonPlace {
 /// `PlaceOfValue` finds it for a rule that refuses it once it has loaded.
 void NotePlaceOfValue(const void* value, const JsonPlace* place);
 
+/// A value that a null left to its default by taking back the object that holds it, such as a unit's speed under
+/// `"movement": null`: that null, and the value's path in the object.
+struct TakenBack {
+  const JsonPlace* null = nullptr;
+  std::string member;
+};
+
+/// What took back the value at an address, when a null did and nothing wrote it since; or null.
+const TakenBack* TakenBackOf(const void* value);
+
 }  // namespace engine
 
 namespace engine::Assets {

@@ -56,6 +56,12 @@ std::unordered_map<const void*, const JsonPlace*>& Places() {
   return *places;
 }
 
+/// Of each value that a null left to its default, that null.
+std::unordered_map<const void*, TakenBack>& TakenBacks() {
+  static auto* takenBacks = new std::unordered_map<const void*, TakenBack>;  // never destroyed, as Places
+  return *takenBacks;
+}
+
 /// Where an entry of a list, or what it names by `member`, was written: for a message that points back at it.
 std::string PlaceOfEntry(const Json& named, const std::string& key, const std::string& entry, std::string_view member) {
   return named.Place() ? Documents::Describe(*named.Place())
@@ -144,6 +150,19 @@ void NotePlaceOfValue(const void* value, const JsonPlace* place) {
   if (place) Places()[value] = place;
 }
 
+const TakenBack* TakenBackOf(const void* value) {
+  const auto found = TakenBacks().find(value);
+  return found != TakenBacks().end() ? &found->second : nullptr;
+}
+
+void FieldList::NoteTakenBack(const JsonPlace& null, const std::string& path) const {
+  for (const Field& field : _fields) {
+    const std::string member = path.empty() ? std::string(field.name) : fmt::format("{}.{}", path, field.name);
+    TakenBacks()[field.value] = TakenBack{&null, member};
+    field.codec->members(field.value).NoteTakenBack(null, member);
+  }
+}
+
 void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known) {
   const auto sameButCase = [&](const std::string& name) {
     return name.size() == key.size() && std::ranges::equal(name, key, [](char a, char b) {
@@ -157,7 +176,10 @@ void ThrowIfMisspelt(std::string_view key, const std::vector<std::string>& known
 
 void ErasedCodec::ReadAt(std::string step, void* value, const Json& json, Reader& reader) const {
   // Noted before the parts are read, so that an object's first field, which has the object's address, keeps its own.
-  if (!reader.isRecord) Places()[value] = json.Place();
+  if (!reader.isRecord) {
+    Places()[value] = json.Place();
+    TakenBacks().erase(value);
+  }
   reader.ReadPart(std::move(step), json, [&] { read(value, json, reader); });
 }
 
@@ -247,6 +269,8 @@ void FieldList::Read(const Json& json, Reader& reader, std::initializer_list<std
         // out; the object's own place, which its first field shares, stays.
         const auto [entry, isNew] = Places().try_emplace(field->value, value.Place());
         if (!isNew && entry->second != json.Place()) entry->second = value.Place();
+        // What it held is left to its defaults by the null, which a rule that refuses one of them blames.
+        field->codec->members(field->value).NoteTakenBack(*value.Place(), "");
       }
       if (field->isDistinct && !reader.isRecord) {
         if (field->distinctMembers.empty()) RefuseRepeats(value, {}, key, reader);

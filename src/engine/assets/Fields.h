@@ -163,6 +163,10 @@ const JsonPlace* PlaceOfValue(const void* value);
 
 class FieldList;
 
+/// The fields of a value of type T, as FieldList::Of gives them: none for a value that is not an object of fields.
+template <class T>
+FieldList FieldsOfValue(void* value);
+
 /// A Codec without its type, so that the code which walks fields is compiled once.
 struct ErasedCodec {
   void (*read)(void* value, const Json& json, Reader& reader);
@@ -174,6 +178,8 @@ struct ErasedCodec {
   Json (*spell)(const void* value);
   /// The field's own type, for a message that says what it holds.
   const std::type_info* type;
+  /// For an object with fields of its own, such as a unit's movement, those fields; else none.
+  FieldList (*members)(void* value);
 
   /// Reads a part of a larger value, with `step` added to the reader's path meanwhile.
   void ReadAt(std::string step, void* value, const Json& json, Reader& reader) const;
@@ -194,7 +200,8 @@ inline constexpr ErasedCodec CodecOf{
       }
     },
     [](const void* value) { return SpellValue(*static_cast<const T*>(value)); },
-    &typeid(T)};
+    &typeid(T),
+    &FieldsOfValue<T>};
 
 /// What `Required(field)` gives to FIELDS.
 template <class T>
@@ -553,6 +560,10 @@ class FieldList {
   void CopyFrom(const FieldList& source, const CopyMap& copies) const;
 
  private:
+  /// Notes each field, and each of its own members, as left to its default by `null`, which took back the object
+  /// that holds them; `path` leads to these fields in that object.
+  void NoteTakenBack(const JsonPlace& null, const std::string& path) const;
+
   struct Field {
     std::string_view name;
     void* value;
@@ -727,6 +738,11 @@ class FieldList {
 
   std::vector<Field> _fields;
 };
+
+template <class T>
+FieldList FieldsOfValue(void* value) {
+  return FieldList::Of(*static_cast<T*>(value));
+}
 
 template <class List>
 std::vector<EntryMember> MembersOf(const void* list, std::string_view member) {
