@@ -1153,6 +1153,8 @@ rows=(
   'templates/upgrades/parts.json: buy-unit-level: BuyUnitUpgradeButtonController.buttonId: nothing asks for the button "Mega Demon Boss 2"; config/tutorials/meta/upgrade-tower.json: steps.3.logics.0.clickButtonId asks for "Upgrade", which no button of UpgradeDetailsWindow has, where the step begins$'
   'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Owl Pet"'
   'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Owl Pet"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
+  'templates/wood/panel.json' '"HighlightTargetObject": { "id": "WoodPanel"' '"HighlightTargetObject": { "id": "diamonds_1200"'
+  'templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "diamonds_1200"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask for "WoodPanel", which no highlight target has$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
