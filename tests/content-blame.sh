@@ -1159,6 +1159,8 @@ rows=(
   'templates/windows/_popup.json: Frame.Close: has no CloseButtonController, which 9 fields of 9 files ask of the objects it writes, made from templates/ui/button/close: '
   'config/units/monsters/families.json' '"movement": { "isStatic": true }' '"movement": null'
   'config/units/monsters/families.json: _static-shooter: movement: null takes back the movement that config/units/monsters/families/_shooter gives, so its speed is left to its default: 0, but a unit that is not isStatic needs a speed above 0 to move at all$'
+  'templates/wood/panel.json' '"HighlightTargetObject": { "id": "WoodPanel"' '"HighlightTargetObject": { "id": "diamonds_1200"'
+  'templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "diamonds_1200"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask for "WoodPanel", which no highlight target has$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -331,6 +331,19 @@ std::string FindRespeltAsAnother(const std::string& what, const NotedKind& kind,
       place, what, name, fmt::join(foreign, ", "));
 }
 
+/// The only id of a kind that content gives and nothing asks for, with where it is given; none where there are more.
+std::optional<std::pair<std::string, std::string>> FindOnlyUnasked(const std::string& what, const NotedKind& kind) {
+  const auto given = GivenPlaces().find(what);
+  if (given == GivenPlaces().end()) return std::nullopt;
+  std::optional<std::pair<std::string, std::string>> only;
+  for (const auto& [id, givenAt] : given->second) {
+    if (kind.places.contains(id)) continue;
+    if (only) return std::nullopt;
+    only.emplace(id, givenAt);
+  }
+  return only;
+}
+
 /// A name of a kind that lists give, which nothing gives, where one listed asset gives an id that nothing of the kind
 /// asks for and that is another thing's: that asset was given the other's id in place of its own. It is blamed at its
 /// id, naming the first holder; only where there is one such asset.
@@ -795,6 +808,13 @@ std::string Names::LeftOut(std::string_view what, const std::vector<std::string>
                      fmt::join(every, ", "));
 }
 
+std::string Names::RenamedFrom(const std::string& place, std::string_view what, const std::string& given,
+                               const std::string& asker, std::size_t others, const std::string& asked,
+                               std::string_view holder) {
+  return fmt::format("{}: nothing asks for the {} \"{}\"; {}{} for \"{}\", which no {}{} has", place, what, given,
+                     asker, others ? fmt::format(" and {} more ask", others) : " asks", asked, what, holder);
+}
+
 std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
   std::vector<std::string> faults;
   // The ids of kinds that must be asked for which a fault below names as the nearest to a name that nothing gives.
@@ -945,6 +965,19 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
       if (std::string respelt = kind.untilAllLoaded ? FindRespeltAsAnother(what, kind, name, place, known) : "";
           !respelt.empty()) {
         faults.push_back(std::move(respelt));
+        continue;
+      }
+      // Else a highlight target's id that nothing asks for, the only one, which is another thing's or one that the
+      // code does not spell, was renamed from the name where it is given: told there once.
+      if (const auto renamed = kind.untilAllLoaded && what == HighlightTargetKind::What && nearest.empty()
+                                   ? FindOnlyUnasked(what, kind)
+                                   : std::nullopt;
+          renamed && (IdsOfOtherKinds(what).contains(renamed->first) || !IsSpelt(what, renamed->first))) {
+        if (std::ranges::none_of(faults,
+                                 [&](const std::string& fault) { return fault.starts_with(renamed->second + ": "); })) {
+          faults.push_back(
+              Names::RenamedFrom(renamed->second, what, renamed->first, place, kind.askers.at(name).size() - 1, name));
+        }
         continue;
       }
       std::string whose = WhoseOf(what, name);

@@ -392,6 +392,13 @@ std::string LeftOut(std::string_view what, const std::vector<std::string>& liste
                     const std::vector<std::string>& every,
                     const std::function<std::string(const std::string&)>& whereWritten = {});
 
+/// The fault of an id that nothing asks for, most likely renamed from one that no giver of its kind has, told at its
+/// giver `place`: `asker`, the first field that asks for `asked`, is named and the `others` that do are counted.
+/// `holder` says where none has it, as " of UpgradeDetailsWindow".
+std::string RenamedFrom(const std::string& place, std::string_view what, const std::string& given,
+                        const std::string& asker, std::size_t others, const std::string& asked,
+                        std::string_view holder = {});
+
 /// The fault of a list that leaves out assets which are there and which fields ask for, told at `list`: each entry says
 /// what an asset gives and who asks for it, and the first three are shown.
 std::string LeavesOut(const std::string& list, const std::vector<std::string>& assets);

@@ -980,10 +980,9 @@ void CheckMetaGameStepsFitTheirWindows() {
   }
   for (const auto& [place, fault] : renamed) {
     const auto& [asked, given, window, hands] = fault;
-    faults.insert(fmt::format(
-        "{}: nothing asks for the button \"{}\"; {}{} for \"{}\", which no button of {} has, where the step begins",
-        place, given, hands.front(), hands.size() > 1 ? fmt::format(" and {} more ask", hands.size() - 1) : " asks",
-        asked, EnumName(window)));
+    faults.insert(app::Names::RenamedFrom(place, app::ButtonKind::What, given, hands.front(), hands.size() - 1, asked,
+                                          fmt::format(" of {}", EnumName(window))) +
+                  ", where the step begins");
   }
   for (const auto& [place, looked] : allAtOnce) {
     std::vector<std::string> names;
