@@ -1157,6 +1157,10 @@ rows=(
   'config/objectives/event-chests.json: objectives.0.requirement.gameMode: not written, so Main: the first quest of the group "EventChest" counts the won levels of Main; '
   'templates/windows/_popup.json' ', "CloseButtonController": { "buttonId": "Close" }' ''
   'templates/windows/_popup.json: Frame.Close: has no CloseButtonController, which 9 fields of 9 files ask of the objects it writes, made from templates/ui/button/close: '
+  'config/game-modes/events.json' '' ''
+  'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
+  'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
+  'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
