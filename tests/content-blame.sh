@@ -1161,6 +1161,10 @@ rows=(
   'config/units/monsters/families.json: _static-shooter: movement: null takes back the movement that config/units/monsters/families/_shooter gives, so its speed is left to its default: 0, but a unit that is not isStatic needs a speed above 0 to move at all$'
   'templates/wood/panel.json' '"HighlightTargetObject": { "id": "WoodPanel"' '"HighlightTargetObject": { "id": "diamonds_1200"'
   'templates/wood/panel.json: HighlightTargetObject.id: nothing asks for the highlight target "diamonds_1200"; config/tutorials/level/first-steps.json: steps.2.logics.1.highlightTutorialId and 1 more ask for "WoodPanel", which no highlight target has$'
+  'config/game-modes/events.json' '' ''
+  'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
+  'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
+  'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

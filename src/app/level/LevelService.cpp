@@ -111,20 +111,34 @@ void LevelService::RefuseModeOpenedTwice(GameModeId startMode) const {
   for (const GameModeBase* mode : gameModes) {
     if (mode && !openings.contains(mode->GetGameModeId())) locked.push_back(mode);
   }
-  if (locked.empty()) return;
+  if (locked.empty()) {
+    // Every mode is opened, so one that an action opens and that is not there was lost with its file, more likely
+    // than the action named the wrong mode.
+    for (const auto& [id, of] : openings) {
+      if (id != startMode) RefuseWithoutMode(id, fmt::format("{} opens", of.front().place));
+    }
+    return;
+  }
   // With no mode opened twice, the action that opened one was lost: the mode is told at its own id, unless the mode
-  // that held the action is gone, which is told where it is asked for.
+  // that held the action is gone, which is told where it is asked for. Where one mode is locked and the one mode that
+  // an action opens is not there, the locked one was most likely given another gameModeId than its own.
   if (std::ranges::none_of(openings, [](const auto& opened) { return opened.second.size() > 1; })) {
-    const auto isThere = [&](const auto& opened) {
-      return std::ranges::any_of(
-          gameModes, [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == opened.first; });
-    };
-    if (!std::ranges::all_of(openings, isThere)) return;
+    std::vector<std::pair<GameModeId, std::string>> missing;
+    for (const auto& [id, of] : openings) {
+      const auto isId = [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == id; };
+      if (std::ranges::none_of(gameModes, isId)) missing.emplace_back(id, of.front().place);
+    }
+    const bool isOneRenamed = missing.size() == 1 && locked.size() == 1 && missing.front().first != GameModeId::Main;
+    if (!missing.empty() && !isOneRenamed) return;
+    const std::string meant =
+        isOneRenamed ? fmt::format("; no mode has the gameModeId {}, which {} opens, and this one may be meant",
+                                   EnumName(missing.front().first), missing.front().second)
+                     : "";
     for (const GameModeBase* mode : locked) {
       Assets::RefuseValue(mode->GameModeIdField(), "gameModeId",
                           fmt::format("nothing opens {}, which starts locked; each mode but the first session's ({}) "
-                                      "is opened by one action, as an UnlockGameModeAction",
-                                      EnumName(mode->GetGameModeId()), EnumName(startMode)));
+                                      "is opened by one action, as an UnlockGameModeAction{}",
+                                      EnumName(mode->GetGameModeId()), EnumName(startMode), meant));
     }
     return;
   }
