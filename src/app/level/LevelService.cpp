@@ -128,7 +128,9 @@ void LevelService::RefuseModeOpenedTwice(GameModeId startMode) const {
       const auto isId = [&](const GameModeBase* mode) { return mode && mode->GetGameModeId() == id; };
       if (std::ranges::none_of(gameModes, isId)) missing.emplace_back(id, of.front().place);
     }
-    const bool isOneRenamed = missing.size() == 1 && locked.size() == 1 && missing.front().first != GameModeId::Main;
+    // The first session's mode and Main are asked for by the code, and told there.
+    const bool isOneRenamed = missing.size() == 1 && locked.size() == 1 && missing.front().first != GameModeId::Main &&
+                              missing.front().first != startMode;
     if (!missing.empty() && !isOneRenamed) return;
     const std::string meant =
         isOneRenamed ? fmt::format("; no mode has the gameModeId {}, which {} opens, and this one may be meant",
