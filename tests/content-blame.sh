@@ -908,7 +908,7 @@ rows=(
   'config/services/app/item.json' '"allElements": ["config/items/elements/*"]' '"allElements": ["config/items/elements/none", "config/items/elements/ice", "config/items/elements/poison", "config/items/elements/dark"]'
   'config/services/app/item.json: allElements: config/items/elements/fire gives the element "Fire", which config/items/types.json: ember-bow: elementId asks for, but this list leaves it out$'
   'config/objectives/weekly.json' '"retention": 1, "isWeekly": true, "startDay": "Monday",' '"retention": 1, "startDay": "Monday",'
-  'config/objectives/weekly.json: isWeekly: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
+  'config/objectives/weekly.json: isWeekly: not written, so false: the group "Test Weekly" starts over every day, and must start over with its tab'"'"'s chests (config/objectives/weekly-chests.json), every week from Monday$'
   'templates/buildings/_solid.json' '"Walls": { "layer": "Solid"' '"walls": { "layer": "Solid"'
   'templates/buildings/_solid.json: walls: templates/buildings/town-house writes over a child "Walls", which this base does not have'
   'templates/shop/parts.json' '"Watch": { "extends": "./video-button" },' '"Watch": { "extends": "./video-button" }, "Watch2": { "extends": "./video-button" },'
@@ -1165,6 +1165,8 @@ rows=(
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
   'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
   'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
+  'config/objectives/weekly-chests.json' ' "isWeekly": true,' ''
+  'config/objectives/weekly-chests.json: isWeekly: not written, so false: the group "weeklychest" starts over every day, and must start over with its tab'"'"'s quests (config/objectives/weekly.json), every week from Monday$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

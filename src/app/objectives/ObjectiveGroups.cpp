@@ -230,11 +230,14 @@ std::string TimedObjectiveGroup::Period() const {
   return fmt::format("{} day{}", every, retention == 1 ? "" : "s");
 }
 
-std::optional<std::pair<const void*, std::string_view>> TimedObjectiveGroup::PeriodFieldApartFrom(
+std::optional<TimedObjectiveGroup::PeriodField> TimedObjectiveGroup::PeriodFieldApartFrom(
     const TimedObjectiveGroup& other) const {
-  if (retention != other.retention) return std::pair(&retention, "retention");
-  if (isWeekly != other.isWeekly) return std::pair(&isWeekly, "isWeekly");
-  if (isWeekly && startDay != other.startDay) return std::pair(&startDay, "startDay");
+  const auto apart = [](std::string_view name, const auto& own, const auto& others) {
+    return PeriodField{name, &own, SpellValue(own), &others, SpellValue(others)};
+  };
+  if (retention != other.retention) return apart("retention", retention, other.retention);
+  if (isWeekly != other.isWeekly) return apart("isWeekly", isWeekly, other.isWeekly);
+  if (isWeekly && startDay != other.startDay) return apart("startDay", startDay, other.startDay);
   return std::nullopt;
 }
 

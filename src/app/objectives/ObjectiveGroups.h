@@ -66,8 +66,17 @@ class TimedObjectiveGroup final : public BaseObjectiveGroupConfig {
   DateTime ExpirationDate() const { return _expirationDate; }
   /// How often it starts over, "every day" or "every week from Monday".
   std::string Period() const;
-  /// Where it starts over on other days than `other`, the field of its own that says so, and its name.
-  std::optional<std::pair<const void*, std::string_view>> PeriodFieldApartFrom(const TimedObjectiveGroup& other) const;
+  /// A field in which two groups' periods differ: its name, and its value in each, with that value as content spells
+  /// it.
+  struct PeriodField {
+    std::string_view name;
+    const void* own = nullptr;
+    Json ownSpelt;
+    const void* others = nullptr;
+    Json othersSpelt;
+  };
+  /// Where it starts over on other days than `other`, the field that says so.
+  std::optional<PeriodField> PeriodFieldApartFrom(const TimedObjectiveGroup& other) const;
 
  private:
   void InitializeObjectives() override { InitializeEach(); }

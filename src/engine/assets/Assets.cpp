@@ -564,7 +564,10 @@ void Assets::RefuseValue(const void* value, std::string_view field, const std::s
 
 void Assets::RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
                            const std::string& message) {
-  const JsonPlace* written = PlaceWritten(owner);
+  // An asset that its own document wrote, as a whole, rather than in a field of another.
+  const auto* asset = dynamic_cast<const Asset*>(&owner);
+  const JsonPlace document{nullptr, asset ? OriginOf(*asset) : std::string()};
+  const JsonPlace* written = PlaceWritten(owner) ? PlaceWritten(owner) : asset ? &document : nullptr;
   if (PlaceOfValue(value) || TakenBackOf(value) || !written || field.empty()) RefuseValue(value, field, message);
   // Where the object would have written the value.
   const JsonPlace place{written, std::string(field)};

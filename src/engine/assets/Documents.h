@@ -36,9 +36,9 @@ const TakenBack* TakenBackOf(const void* value);
 
 namespace engine::Assets {
 
-/// Throws a fault in a value at `field` of `owner`, an object that content wrote, as RefuseValue does; where content
-/// left the value to its default, at that field of the place that wrote `owner`, saying that it was not written and
-/// so is `spelt`, as content would spell it.
+/// Throws a fault in a value at `field` of `owner`, an object or an asset that content wrote, as RefuseValue does;
+/// where content left the value to its default, at that field of the place that wrote `owner`, saying that it was not
+/// written and so is `spelt`, as content would spell it.
 [[noreturn]] void RefuseValueOf(const Object& owner, const void* value, std::string_view field, const Json& spelt,
                                 const std::string& message);
 template <class T>

@@ -348,9 +348,9 @@ void CheckGroupKinds(const TabSelector& tab) {
 
 /// A timed tab counts down to the day that its quests start over, and its chests count the points that they pay, so
 /// the two groups start over together: a chest chain that starts over on other days than its quests, as a daily tab's
-/// quests made to last a week, loses the points or keeps them past the countdown. Nothing says which of the two groups
-/// was changed: the quests' field, whose countdown shows the slip, is told where the group writes it or, left out, at
-/// the group's own file, naming the chests' file.
+/// quests made to last a week, loses the points or keeps them past the countdown. A group that leaves the field to its
+/// default where the other writes it lost it, and is told there; else nothing says which of the two was changed, and
+/// the quests' field, whose countdown shows the slip, is told, naming the chests' file.
 void CheckTimedTabsStartOverTogether() {
   for (const TabSelector* tab : Scenes::FindWrittenComponents<TabSelector>()) {
     if (tab->TabType() != ObjectiveTabType::Timed) continue;
@@ -361,12 +361,16 @@ void CheckTimedTabsStartOverTogether() {
     if (!quests || !chests || quests == chests) continue;
     const auto apart = quests->PeriodFieldApartFrom(*chests);
     if (!apart) continue;
-    const JsonPlace* place = PlaceOfValue(apart->first);
-    throw LocatedError(
-        place ? Documents::Describe(*place) : fmt::format("{}: {}", Assets::OriginOf(*quests), apart->second),
-        fmt::format("the group \"{}\" starts over {}, and must start over with its tab's chests ({}), "
-                    "{}",
-                    quests->Id(), quests->Period(), Assets::OriginOf(*chests), chests->Period()));
+    const auto startsOver = [](const TimedObjectiveGroup& group, std::string_view others,
+                               const TimedObjectiveGroup& other) {
+      return fmt::format("the group \"{}\" starts over {}, and must start over with its tab's {} ({}), {}", group.Id(),
+                         group.Period(), others, Assets::OriginOf(other), other.Period());
+    };
+    if (PlaceOfValue(apart->own) && !PlaceOfValue(apart->others)) {
+      Assets::RefuseValueOf(*chests, apart->others, apart->name, apart->othersSpelt,
+                            startsOver(*chests, "quests", *quests));
+    }
+    Assets::RefuseValueOf(*quests, apart->own, apart->name, apart->ownSpelt, startsOver(*quests, "chests", *chests));
   }
 }
 
