@@ -1167,6 +1167,8 @@ rows=(
   'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
   'config/objectives/weekly-chests.json' ' "isWeekly": true,' ''
   'config/objectives/weekly-chests.json: isWeekly: not written, so false: the group "weeklychest" starts over every day, and must start over with its tab'"'"'s quests (config/objectives/weekly.json), every week from Monday$'
+  'config/objectives/weekly-chests.json' ', "objectivePointsId": "Weekly"' ''
+  'config/objectives/weekly-chests.json: objectives.0.requirement.objectivePointsId: not written: the chests of the group "weeklychest" count no points, but the quests of their tab, the group "Test Weekly", pay "Weekly" points, which nothing counts$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -45,17 +45,26 @@ class TabSelector final : public Component {
   const ObjectiveGroupName& RewardGroupId() const { return rewardGroupId; }
   ObjectiveTabType TabType() const { return objectiveTabType; }
 
-  /// The points that the tab's chests count, each where it is written, and the rewards in points of its quests; none
-  /// where a group is missing, or where a chest counts points that nothing gives, the chests' own slip, which is told
-  /// at their requirement.
+  /// The points that the tab's chests count, each where it is written or left to its default, with the requirement
+  /// that counts them, and the rewards in points of its quests; none where a group is missing, or where a chest writes
+  /// points that nothing gives, the chests' own slip, which is told at their requirement.
   struct Points {
     const BaseObjectiveGroupConfig* quests = nullptr;
     const BaseObjectiveGroupConfig* chests = nullptr;
     std::vector<const std::string*> counted;
+    std::vector<const IRequirement*> counters;
     std::vector<const ObjectivePoints*> paid;
 
     bool IsCounted(const std::string& points) const {
       return std::ranges::any_of(counted, [&](const std::string* each) { return *each == points; });
+    }
+    /// The points that the chests count, as a message names them: "Daily", or "no" for a default that counts none.
+    std::string CountedNames() const {
+      std::vector<std::string> names;
+      for (const std::string* each : counted) {
+        if (!each->empty() && std::ranges::find(names, *each) == names.end()) names.push_back(*each);
+      }
+      return names.empty() ? "no" : fmt::format("{}", fmt::join(names, " and "));
     }
     /// Whether points that the quests pay are counted by nothing anywhere, where the chests count only others, which
     /// no quest of the tab pays: the chests were made to count those in place of the quests' own (copied from another
@@ -72,10 +81,15 @@ class TabSelector final : public Component {
     if (!points.quests || !points.chests || points.quests == points.chests) return {};
     for (const auto& chest : points.chests->Objectives()) {
       const std::string* counted = chest->Requirement() ? CountedObjectivePoints(*chest->Requirement()) : nullptr;
-      if (counted) points.counted.push_back(counted);
+      if (!counted) continue;
+      points.counted.push_back(counted);
+      points.counters.push_back(chest->Requirement());
     }
     const std::vector<std::string> given = ObjectivePointsKind::Known();
-    const auto isGiven = [&](const std::string* counted) { return std::ranges::count(given, *counted) > 0; };
+    // Points left to the default, which count none, are the chests' slip where the quests pay some: told below.
+    const auto isGiven = [&](const std::string* counted) {
+      return std::ranges::count(given, *counted) > 0 || !PlaceOfValue(counted);
+    };
     if (points.counted.empty() || !std::ranges::all_of(points.counted, isGiven)) return {};
     for (const auto& quest : points.quests->Objectives()) {
       for (const RequirementData& step : quest->GetRequirementDatas()) {
@@ -88,25 +102,26 @@ class TabSelector final : public Component {
   }
 
   /// The tab's quests pay the points that its chests count: points of another kind fill another tab's chests, or
-  /// none, and this tab's never. Where nothing counts the quests' points, the chests are told, at what they count.
+  /// none, and this tab's never. Where nothing counts the quests' points, the chests are told, at what they count: at
+  /// a chest that leaves them to the default, where one does, as it lost what it was written to count.
   void CheckPointsFillTheChests() const {
     const Points points = PointsOf();
-    std::vector<std::string> counted;
-    for (const std::string* each : points.counted) counted.push_back(*each);
     for (const ObjectivePoints* paid : points.paid) {
       if (points.IsCounted(paid->IdName())) continue;
       if (points.AreMiscounted(paid->IdName())) {
+        const auto unwritten =
+            std::ranges::find_if(points.counted, [](const std::string* each) { return !PlaceOfValue(each); });
+        const std::size_t chest = unwritten == points.counted.end() ? 0 : unwritten - points.counted.begin();
         Assets::RefuseValue(
-            points.counted.front(), "objectivePointsId",
+            points.counted[chest], *points.counters[chest], "objectivePointsId",
             fmt::format("the chests of the group \"{}\" count {} points, but the quests of their tab, "
                         "the group \"{}\", pay \"{}\" points, which nothing counts",
-                        points.chests->Id(), fmt::join(counted, " and "), points.quests->Id(), paid->IdName()));
+                        points.chests->Id(), points.CountedNames(), points.quests->Id(), paid->IdName()));
       }
-      Assets::RefuseValue(
-          &paid->IdName(), "idName",
-          fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
-                      "the group \"{}\", fill with {} points",
-                      points.quests->Id(), paid->IdName(), points.chests->Id(), fmt::join(counted, " and ")));
+      Assets::RefuseValue(&paid->IdName(), "idName",
+                          fmt::format("a quest of the group \"{}\" pays \"{}\" points, but the chests of its tab, "
+                                      "the group \"{}\", fill with {} points",
+                                      points.quests->Id(), paid->IdName(), points.chests->Id(), points.CountedNames()));
     }
   }
 
