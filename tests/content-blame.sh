@@ -1169,6 +1169,8 @@ rows=(
   'config/objectives/weekly-chests.json: isWeekly: not written, so false: the group "weeklychest" starts over every day, and must start over with its tab'"'"'s quests (config/objectives/weekly.json), every week from Monday$'
   'config/objectives/weekly-chests.json' ', "objectivePointsId": "Weekly"' ''
   'config/objectives/weekly-chests.json: objectives.0.requirement.objectivePointsId: not written: the chests of the group "weeklychest" count no points, but the quests of their tab, the group "Test Weekly", pay "Weekly" points, which nothing counts$'
+  'config/shop/hero-offers.json' '"heroSelectionId": "Fayla"' '"heroSelectionId": "Frost_Bow"'
+  'config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId: no hero has the id "Frost_Bow"; "Frost_Bow" is an item type'"'"'s id$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

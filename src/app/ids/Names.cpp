@@ -200,23 +200,38 @@ std::string WhoseOf(std::string_view what, const std::string& name) {
   return other.empty() ? "" : fmt::format("; \"{}\" is {}", name, other);
 }
 
+std::map<std::string, std::string> IdsOfOtherKinds(const std::string& what);
+
+/// "a currency's", "an item type's": a kind's name that begins with "u" says it as "you", as "a unit's".
+std::string OfA(std::string_view what) {
+  return fmt::format("{} {}'s", std::string_view("aeio").find(what.front()) != std::string_view::npos ? "an" : "a",
+                     what);
+}
+
 /// Where content gives a name that its kind does not know as an id of another kind, "; "Fire Spell" is a sound's id
-/// (config/services/app/sound.json: soundList.27.id)", as an id copied from that other: told where nothing comes near.
-std::string OtherGiverOf(std::string_view what, const std::string& name) {
+/// (config/services/app/sound.json: soundList.27.id)", as an id copied from that other, or where it is the id of
+/// something of another kind that content names, "; "Frost_Bow" is an item type's id": told where nothing comes near.
+/// What the field at `place` itself gives, as an offer gives the hero that it names, is no proof: its slip made that.
+std::string OtherGiverOf(std::string_view what, const std::string& name, const std::string& place) {
   for (const auto& [other, ids] : GivenPlaces()) {
-    if (other == what || !ids.contains(name)) continue;
+    const auto given = ids.find(name);
+    if (other == what || given == ids.end() || given->second == place) continue;
     // A unit's id says what the unit is, as a unit of one kind may stand where another's is asked for.
     if (other == UnitKind::What) {
       if (std::string unit = UnitKind::WhatIs(name); !unit.empty()) return fmt::format("; \"{}\" is {}", name, unit);
     }
-    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, ids.at(name));
+    return fmt::format("; \"{}\" is {} id ({})", name, OfA(other), given->second);
   }
   for (const auto& [other, ids] : OnceGiven()) {
     const auto givers = ids.find(name);
-    if (other == what || givers == ids.end() || givers->second.empty()) continue;
-    return fmt::format("; \"{}\" is a {}'s id ({})", name, other, givers->second.front().place);
+    if (other == what || givers == ids.end()) continue;
+    const auto giver = std::ranges::find_if(givers->second, [&](const auto& each) { return each.place != place; });
+    if (giver == givers->second.end()) continue;
+    return fmt::format("; \"{}\" is {} id ({})", name, OfA(other), giver->place);
   }
-  return {};
+  const std::map<std::string, std::string> others = IdsOfOtherKinds(std::string(what));
+  const auto other = others.find(name);
+  return other == others.end() ? "" : fmt::format("; \"{}\" is {} id", name, OfA(other->second));
 }
 
 /// By kind, the assets refused for giving another's id, by name, with that id.
@@ -946,7 +961,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         // with a file that the lists covered: that is for an id that nothing gives. A kind whose assets take no ids
         // from things of another kind takes none of theirs.
         const auto taker = Takers().find(what);
-        if (std::string other = OtherGiverOf(what, name);
+        if (std::string other = OtherGiverOf(what, name, place);
             !other.empty() && (taker == Takers().end() || !taker->second(name))) {
           faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}", place, what, name, other));
           continue;
@@ -986,7 +1001,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
         whose = fmt::format("; {} are the code's own: {}", owned->second, fmt::join(known, ", "));
       }
       faults.push_back(fmt::format("{}: no {} has the id \"{}\"{}{}", place, what, name, NearestOf(what, name, known),
-                                   whose.empty() && nearest.empty() ? OtherGiverOf(what, name) : whose));
+                                   whose.empty() && nearest.empty() ? OtherGiverOf(what, name, place) : whose));
     }
     for (const auto& [list, assets] : leftOut) {
       faults.push_back(Names::LeavesOut(list, assets));

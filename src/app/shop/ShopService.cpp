@@ -281,6 +281,9 @@ void ShopService::Check() const {
     const bool isShared = std::ranges::count_if(heroSelection.AllAllHeroSelectionConfigs(), [&](const auto* config) {
                             return config && config->UnitId() == hero->HeroSelectionId();
                           }) > 1;
+    // An offer that sells no hero, told at its id, leaves the hero that its name says without an offer: that follows
+    // from the same slip.
+    if (!sold) Names::NoteMisgiven(HeroOfferKind::What, offer->Name(), hero->HeroSelectionId());
     if (!sold || isShared) continue;
     std::vector<std::pair<std::string, const LocalizedString*>> names;
     for (const HeroSelectionConfig* config : heroSelection.AllAllHeroSelectionConfigs()) {
