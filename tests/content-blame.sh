@@ -1171,6 +1171,8 @@ rows=(
   'config/objectives/weekly-chests.json: objectives.0.requirement.objectivePointsId: not written: the chests of the group "weeklychest" count no points, but the quests of their tab, the group "Test Weekly", pay "Weekly" points, which nothing counts$'
   'config/shop/hero-offers.json' '"heroSelectionId": "Fayla"' '"heroSelectionId": "Frost_Bow"'
   'config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId: no hero has the id "Frost_Bow"; "Frost_Bow" is an item type'"'"'s id$'
+  'config/game.json' $',\n  "firstScene": "scenes/boot"' ''
+  'config/game.json: firstScene: required, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

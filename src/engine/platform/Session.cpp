@@ -20,7 +20,7 @@ struct StartupConfig final : Asset {
 
   std::string firstScene;
 
-  FIELDS(firstScene)
+  FIELDS(Required(firstScene))
 };
 
 void OpenStore(const std::filesystem::path& folder) {
