@@ -1173,6 +1173,8 @@ rows=(
   'config/shop/hero-offers.json: fayla: shopGainables.0.heroSelectionId: no hero has the id "Frost_Bow"; "Frost_Bow" is an item type'"'"'s id$'
   'config/game.json' $',\n  "firstScene": "scenes/boot"' ''
   'config/game.json: firstScene: required, but missing$'
+  'config/services/app/energy.json' '  "getMoreEnergyCost": [{ "currency": "config/currencies/diamonds", "amount": 30 }],' ''
+  'config/services/app/energy.json: getMoreEnergyCost: required, but missing$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -43,8 +43,6 @@ void EnergyService::Dispose() {
 }
 
 void EnergyService::Check() const {
-  if (regenerateSeconds <= 0.f) throw ContentError("regenerateSeconds must be above 0");
-  if (getMoreEnergyCost.empty() || getMoreEnergyReward.empty()) throw ContentError("energy needs a cost and a reward");
   std::vector<std::string> rewarded;
   for (const CurrencyAmountData& reward : getMoreEnergyReward) rewarded.push_back(reward.WalletId());
   for (std::size_t i = 0; i < getMoreEnergyCost.size(); ++i) {

@@ -50,8 +50,8 @@ class EnergyService final : public BaseService, public IAppService {
   StopwatchTimer::Ptr _leftTimeCheckTimer;
   DateTime _generateStartTime;
 
-  FIELDS_WITH(BaseService, Within(maxEnergyCap, 1, 1000000), Within(regenerateSeconds, 1, 86400), getMoreEnergyCost,
-              getMoreEnergyReward, adWatchEnergyRewardCount)
+  FIELDS_WITH(BaseService, Within(maxEnergyCap, 1, 1000000), Within(regenerateSeconds, 1, 86400),
+              Required(getMoreEnergyCost), Required(getMoreEnergyReward), adWatchEnergyRewardCount)
 };
 
 }  // namespace app

@@ -75,7 +75,7 @@ GainedTileController* GainableVisualService::SetUpTile(GainedTileController& til
 
 void GainableVisualService::Check() const {
   for (const auto type : EnumValues<GainedWindowElementType>()) {
-    if (!FindConfig(type)) throw ContentError("No tile config is of the kind " + EnumName(type));
+    if (!FindConfig(type)) throw ContentError("gainedTileConfigs: no tile config is of the kind " + EnumName(type));
   }
 }
 

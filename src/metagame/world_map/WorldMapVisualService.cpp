@@ -42,13 +42,6 @@ void WorldMapVisualService::CameraOnLastEndedLevel() const {
   CameraOnLevelIndex(mode ? mode->LastStartedLevelIndex() : 0);
 }
 
-void WorldMapVisualService::Check() const {
-  if (islands.empty()) throw ContentError("The map has no island");
-  for (const Island& island : islands) {
-    if (island.levelCount < 1 || !island.decoTemplate) throw ContentError("An island lacks levels or a decoration");
-  }
-}
-
 int LevelIdExtensions::GetSimpleLevelNumber(const LevelId& levelId) {
   return MetaGameServiceField<WorldMapVisualService>()->GetLevelNumber(levelId);
 }

@@ -47,8 +47,6 @@ class WorldMapVisualService final : public BaseService, public IMetaGameService 
   void CameraOnLevelIndex(int index) const;
   void CameraOnLastEndedLevel() const;
 
-  void Check() const override;
-
  private:
   void Dispose() override { _levelDotControllers.clear(); }
 
