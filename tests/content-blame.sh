@@ -1165,6 +1165,8 @@ rows=(
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
   'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
   'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
+  'templates/shop/cards.json' ', "Button": { "pressDrop": 0 }, "ButtonController": {} }' ', "Button": { "pressDrop": 0 } }'
+  'templates/shop/cards.json: _card: Picture: has no ButtonController, which 3 heirs take back with null (templates/shop/cards/bundle, templates/shop/cards/chest, templates/shop/cards/hero), and 2 fields of 1 file ask of the objects it writes: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

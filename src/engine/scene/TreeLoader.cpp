@@ -1286,6 +1286,15 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
       place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)});
 }
 
+std::vector<std::string> TreeLoader::OverridersIn(const std::string& document, const std::vector<std::string>& steps) {
+  std::vector<std::string> overriders;
+  try {
+    AddOverriders(*Documents::Find(document).json, steps, overriders);
+  } catch (const ContentError&) {
+  }
+  return overriders;
+}
+
 const TreeLoader::LackedPart* TreeLoader::LackedAt(std::string_view place) {
   const auto found = LackedParts().find(place);
   return found != LackedParts().end() ? &found->second : nullptr;

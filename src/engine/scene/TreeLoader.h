@@ -122,6 +122,9 @@ class TreeLoader {
   /// in several files that ask one template for one part once, at that template.
   static const LackedPart* LackedAt(std::string_view place);
 
+  /// The overriders, as LackedPart gives them, of the object at `steps` below the root of the tree `document`.
+  static std::vector<std::string> OverridersIn(const std::string& document, const std::vector<std::string>& steps);
+
  private:
   struct Unread {
     Component* component;
