@@ -1175,6 +1175,14 @@ rows=(
   'config/game.json: firstScene: required, but missing$'
   'config/services/app/energy.json' '  "getMoreEnergyCost": [{ "currency": "config/currencies/diamonds", "amount": 30 }],' ''
   'config/services/app/energy.json: getMoreEnergyCost: required, but missing$'
+  'templates/shop/cards.json' ', "Button": { "pressDrop": 0 }, "ButtonController": {} }' ', "Button": { "pressDrop": 0 } }'
+  'templates/shop/cards.json: _card: Picture: has no ButtonController, which 3 heirs take back with null (templates/shop/cards/bundle, templates/shop/cards/chest, templates/shop/cards/hero), and 2 fields of 1 file ask of the objects it writes: '
+  'templates/buildings/town-house.json' '"HealthBar": { "hideIfFull": false }' '"HealthBar": null'
+  'templates/buildings/town-house.json: Overhead.HealthBar.HealthBar: null takes back the HealthBar that templates/units/parts/health-bar gives, which templates/units/_unit.json: UnitHealthController.healthBar needs$'
+  'templates/units/_building.json' '"CharacterSpriteRotation": { "flipCharacterTransform": null }' '"CharacterSpriteRotation": null'
+  'templates/units/_building.json: Model.CharacterSpriteRotation: null takes back the CharacterSpriteRotation that templates/units/parts/model gives, which templates/units/parts/model.json: CharacterModel.spriteRotation needs$'
+  'scenes/metagame.json' '"Upgrade Managers": "templates/upgrades/managers",' '"Upgrade Managers": { "extends": "templates/upgrades/managers", "MetaGameItemUpgradeManager": null },'
+  'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

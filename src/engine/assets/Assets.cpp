@@ -712,6 +712,8 @@ std::vector<std::string> Assets::CheckAll() {
   // the part: each with its field.
   std::map<std::pair<std::string, std::string>, std::vector<std::pair<TreeLoader::LackedPart, std::string>>>
       lackedParts;
+  // The faults of nulls in trees that take back a component which nothing that they inherit gives, with each null.
+  std::vector<std::pair<const Documents::IdleNull*, std::string>> idleNulls;
   const auto attempt = [&](const std::string& origin, const auto& action) {
     try {
       Locate(origin, {}, action);
@@ -733,6 +735,8 @@ std::vector<std::string> Assets::CheckAll() {
         if (std::ranges::find(ofFile, error.what()) == ofFile.end()) ofFile.emplace_back(error.what());
         return;
       }
+      if (const Documents::IdleNull* idle = Documents::IdleNullAt(error.place))
+        idleNulls.emplace_back(idle, error.what());
       if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       if (std::ranges::find(faults, error.what()) == faults.end()) faults.emplace_back(error.what());
@@ -776,6 +780,76 @@ std::vector<std::string> Assets::CheckAll() {
       faults.emplace_back(slip.what());
     }
   };
+  // A component that heirs of a base take back with null, as though something that they inherit gave it, where fields
+  // ask for it of objects that the base's override writes, was taken from that override: told once there, and not at
+  // those nulls and fields. Where several overrides of the object would do, the one that most of them inherit.
+  const auto tellTakenBackParts = [&] {
+    std::set<std::string> components;
+    for (const auto& [idle, fault] : idleNulls) components.insert(idle->component);
+    for (const std::string& part : components) {
+      struct Null {
+        const Documents::IdleNull* idle;
+        std::string fault;
+        std::vector<std::string> overriders;
+      };
+      std::vector<Null> nulls;
+      std::vector<std::string> candidates;
+      for (const auto& [idle, fault] : idleNulls) {
+        if (idle->component != part || !std::ranges::count(faults, fault)) continue;
+        nulls.push_back({idle, fault, TreeLoader::OverridersIn(idle->document, idle->steps)});
+        for (const std::string& at : nulls.back().overriders) {
+          if (!std::ranges::count(candidates, at)) candidates.push_back(at);
+        }
+      }
+      // The nulls of distinct heirs below an override, and not in it, and the fields that ask its objects for the part.
+      const auto nullsBelow = [&](const std::string& at) {
+        std::vector<const Null*> below;
+        for (const Null& null : nulls) {
+          if (null.fault.starts_with(at + '.') || !std::ranges::count(null.overriders, at)) continue;
+          if (std::ranges::none_of(below,
+                                   [&](const Null* other) { return other->idle->document == null.idle->document; }))
+            below.push_back(&null);
+        }
+        return below;
+      };
+      const auto asks = [&](const std::string& at) {
+        return [&at, &part](const auto& asker) {
+          return asker.first.part == part && std::ranges::count(asker.first.overriders, at) > 0;
+        };
+      };
+      const auto askersOf = [&](const std::string& at) {
+        std::size_t count = 0;
+        for (const auto& [lack, askers] : lackedParts) count += std::ranges::count_if(askers, asks(at));
+        return count;
+      };
+      std::string best;
+      std::size_t most = 0;
+      for (const std::string& at : candidates) {
+        const std::size_t heirs = nullsBelow(at).size();
+        const std::size_t fields = askersOf(at);
+        if (heirs >= 2 && fields > 0 && heirs + fields > most) {
+          best = at;
+          most = heirs + fields;
+        }
+      }
+      if (best.empty()) continue;
+      std::vector<std::string> heirs;
+      std::vector<std::string> told;
+      for (const Null* null : nullsBelow(best)) {
+        heirs.push_back(null->idle->document);
+        told.push_back(null->fault);
+      }
+      std::vector<std::string> fields;
+      for (auto& [lack, askers] : lackedParts) {
+        for (const auto& asker : askers | std::views::filter(asks(best))) fields.push_back(asker.first.asker);
+        std::erase_if(askers, asks(best));
+      }
+      for (const std::string& fault : told) std::erase(faults, fault);
+      faults.push_back(fmt::format("{}: has no {}, which {} heirs take back with null ({}), and {}", best, part,
+                                   heirs.size(), fmt::join(heirs, ", "),
+                                   *Documents::AskedAcrossFiles(fields, "ask of the objects it writes", 1)));
+    }
+  };
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
@@ -783,7 +857,9 @@ std::vector<std::string> Assets::CheckAll() {
     // that template, more likely than they all named the wrong object: told once, there. Where one object written in
     // a document that they are all made from writes over each of those objects, as a base's override of a child that
     // its heirs take, it was taken there, and is told there.
+    tellTakenBackParts();
     for (const auto& [lack, askers] : std::exchange(lackedParts, {})) {
+      if (askers.empty()) continue;
       const auto& [path, part] = lack;
       std::string origin = path + ".json";
       try {

@@ -188,6 +188,27 @@ void MergeMembers(Json& base, const Json& over) {
 }
 
 bool HasChildPath(const Json& resolved, std::string_view path);
+std::string DocumentPathOf(const JsonPlace& root);
+
+/// The idle nulls of components in trees, by the place at which each is told.
+std::map<std::string, Documents::IdleNull, std::less<>>& IdleNulls() {
+  static auto* idle = new std::map<std::string, Documents::IdleNull, std::less<>>;  // as long as the places
+  return *idle;
+}
+
+/// Notes a null of a component, written at `null` in an object of a tree, that takes back nothing.
+void NoteIdleNull(const JsonPlace& null, const std::string& component) {
+  std::vector<std::string> steps;
+  const JsonPlace* root = null.parent;
+  for (; root && root->parent; root = root->parent) {
+    std::vector<std::string> path;  // a path key's steps, "Prices.Pay"
+    for (const auto step : std::views::split(root->step, '.')) path.emplace_back(step.begin(), step.end());
+    steps.insert(steps.begin(), path.begin(), path.end());
+  }
+  const std::string document = root ? DocumentPathOf(*root) : std::string();
+  if (document.empty() || !Documents::IsTree(document)) return;
+  IdleNulls().insert_or_assign(Documents::Describe(null), Documents::IdleNull{document, std::move(steps), component});
+}
 
 /// A null takes back what a member inherits. One that would take back nothing, such as a misspelt key's, or one in
 /// place of a value the author meant to give, is a slip.
@@ -265,6 +286,8 @@ void RefuseIdleNulls(const Json& base, const Json& over, std::string_view named 
           holds ? fmt::format("null, but the field is required: it holds {}; write one", *holds)
                 : "null, but there is nothing inherited to take back; write its value or leave it out, and mind its "
                   "spelling";
+      if (value.Place() && !holds && named.empty() && std::isupper(static_cast<unsigned char>(key[0])))
+        NoteIdleNull(*value.Place(), key);
       if (value.Place()) throw LocatedError(Documents::Describe(*value.Place()), message);
       throw ContentError(fmt::format("{}: {}", key, message));
     }
@@ -1419,6 +1442,11 @@ std::string Documents::Describe(const JsonPlace& place) {
   return fmt::format("{}: {}", root->step, fmt::join(steps, "."));
 }
 
+const Documents::IdleNull* Documents::IdleNullAt(std::string_view place) {
+  const auto found = IdleNulls().find(place);
+  return found != IdleNulls().end() ? &found->second : nullptr;
+}
+
 const Json* Documents::RemovedBy(const JsonPlace& null) {
   const auto found = RemovedChildren().find(&null);
   return found != RemovedChildren().end() ? &found->second : nullptr;
@@ -1986,14 +2014,20 @@ std::string_view Documents::FileOf(const JsonPlace& place) {
   return step.substr(0, step.find(".json"));
 }
 
-std::optional<std::string> Documents::AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask) {
+std::optional<std::string> Documents::AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask,
+                                                       std::size_t fewestFiles) {
   std::set<std::string_view> files;
   for (const std::string& asker : askers) files.insert(std::string_view(asker).substr(0, asker.find(':')));
-  if (files.size() < 2) return std::nullopt;
+  if (askers.empty() || files.size() < fewestFiles) return std::nullopt;
   constexpr std::size_t Shown = 3;
   const std::size_t more = askers.size() > Shown ? askers.size() - Shown : 0;
-  return fmt::format("{} fields of {} files {}: {}{}", askers.size(), files.size(), ask,
-                     fmt::join(askers | std::views::take(Shown), "; "), more ? fmt::format("; and {} more", more) : "");
+  // One field asks, where several ask.
+  const std::string verb = askers.size() == 1 ? fmt::format("{}s{}", ask.substr(0, ask.find(' ')),
+                                                            ask.substr(std::min(ask.find(' '), ask.size())))
+                                              : std::string(ask);
+  return fmt::format("{} field{} of {} file{} {}: {}{}", askers.size(), askers.size() == 1 ? "" : "s", files.size(),
+                     files.size() == 1 ? "" : "s", verb, fmt::join(askers | std::views::take(Shown), "; "),
+                     more ? fmt::format("; and {} more", more) : "");
 }
 
 const Json* Documents::ExtendsOfSibling(std::string_view document) {

@@ -57,9 +57,22 @@ std::string Describe(const JsonPlace& place);
 std::string_view FileOf(const JsonPlace& place);
 
 /// The fields that ask one file for what it lacks, each as "file.json: key.key", as content-check tells them once,
-/// there: "17 fields of 9 files `ask`: the first three; and 14 more". Nothing when they are all of one file, whose own
-/// slip it more likely is, told at each.
-std::optional<std::string> AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask);
+/// there: "17 fields of 9 files `ask`: the first three; and 14 more". Nothing when they are of fewer files than
+/// `fewestFiles`: all of one file, it is more likely that file's own slip, told at each.
+std::optional<std::string> AskedAcrossFiles(const std::vector<std::string>& askers, std::string_view ask,
+                                            std::size_t fewestFiles = 2);
+
+/// A null written in a tree over a component that nothing it inherits gives: the document
+/// ("templates/shop/cards/hero"), the steps from its root to the object that the null is written in, and the component.
+struct IdleNull {
+  std::string document;
+  std::vector<std::string> steps;
+  std::string component;
+};
+
+/// The idle null of a component whose fault is told at `place` (LocatedError::place), or null. content-check tells
+/// those of several heirs once, at the base that writes the object without the component, where fields ask for it too.
+const IdleNull* IdleNullAt(std::string_view place);
 
 /// The JSON of one asset, and where it was written.
 struct Document {

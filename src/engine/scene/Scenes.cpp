@@ -101,6 +101,15 @@ std::string FaultOf(const Unmet& unmet, const GameObject& root) {
     return fmt::format("{}: null removes the object \"{}\", where the game finds a {} in {}, on {}",
                        Documents::Describe(*removal->null), removal->child, component, scene, object);
   }
+  // One that a null took back from the object, which what the object is made from gave.
+  if (const Transform* holder = root.GetTransform().Find(object)) {
+    for (const Requirement* requirement : unmet) {
+      if (const auto taken = TreeLoader::TakenBack(holder->GetGameObject(), requirement->component)) {
+        return fmt::format("{}: null takes back the {} that {} gives, where the game finds one in {}, on {}",
+                           Documents::Describe(*taken->null), requirement->component, taken->giver, scene, object);
+      }
+    }
+  }
   for (std::string path = object; !path.empty(); path.resize(std::min(path.size(), path.rfind('/')))) {
     if (const Transform* holder = root.GetTransform().Find(path)) {
       const JsonPlace* place = Assets::PlaceWritten(holder->GetGameObject());

@@ -149,6 +149,12 @@ bool IsGrown(const GameObject& object) {
 
 using Documents::FileOf;
 
+/// The components that a null took back from an object, by the object: each with that null.
+std::map<const GameObject*, std::map<std::string, const JsonPlace*, std::less<>>>& TakenBackParts() {
+  static auto* taken = new std::map<const GameObject*, std::map<std::string, const JsonPlace*, std::less<>>>;
+  return *taken;
+}
+
 /// The faults of fields that found no part in an object made from a template that lacks it too, by where each is told.
 std::map<std::string, TreeLoader::LackedPart, std::less<>>& LackedParts() {
   static auto* lacked = new std::map<std::string, TreeLoader::LackedPart, std::less<>>;
@@ -688,6 +694,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
 
   auto& object = *new GameObject(std::move(name), isRect, parent);
   Assets::NoteWritten(object, json.Place());
+  TakenBackParts().erase(&object);
   if (!parent) {
     // Templates live as long as the program.
     static auto* roots = new std::vector<GameObject*>;
@@ -712,6 +719,7 @@ GameObject& TreeLoader::Build(std::string name, const Json& json, Transform* par
       if (value.IsNull()) {
         // Null removes what the object inherits; a key that could name nothing is a slip, as it is anywhere else.
         if (isComponent) ComponentType(key);
+        if (isComponent && value.Place()) TakenBackParts()[&object].insert_or_assign(key, value.Place());
         if (!isComponent && std::ranges::count(PropertyKeys, key) == 0) ThrowUnknownProperty(key);
       } else if (isComponent) {
         AddComponent(object, key, value, json);
@@ -1153,10 +1161,11 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
       reading->named.push_back({reader.path.back(), &json, &object, part});
     return part;
   }
+  const std::string part = TypeName(type) + label;
+  ThrowIfTakenBack(object, json, fits, label, part);
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
   // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.
   const Json* extends = json.IsObject() ? json.Find("extends") : nullptr;
-  const std::string part = TypeName(type) + label;
   if (extends && extends->IsString() && extends->Place() && LacksPart(extends->AsString(), fits, label)) {
     const std::string place = Documents::Describe(*extends->Place());
     NoteLackedPart(place, object, json, fits, label, part);
@@ -1253,10 +1262,11 @@ std::vector<std::string> OverridersOf(const GameObject& object) {
 
 }  // namespace
 
-void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
-                                bool (*fits)(Object&), const std::string& label, std::string part) {
-  if (!json.Place()) return;
-  // The nearest template that the object, or the nearest object above it, was made from, and the way from there down.
+namespace {
+
+/// The nearest template that an object, or the nearest object above it, was made from, and the way from there down:
+/// {"templates/units/parts/model", ""}. A template named by the field written as `json` for the root of its tree first.
+std::pair<std::string, std::string> MadeFrom(const GameObject& object, const Json& json) {
   std::string madeFrom;
   std::string below;
   if (json.IsString() && !object.GetTransform().Parent() && Documents::IsTree(WithoutLabel(json.AsString()))) {
@@ -1272,6 +1282,38 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
       below = below.empty() ? made->Name() : made->Name() + '/' + below;
     }
   }
+  return {madeFrom, below};
+}
+
+}  // namespace
+
+std::optional<TreeLoader::TakenBackPart> TreeLoader::TakenBack(const GameObject& object, const std::string& part,
+                                                               const Json& json, bool (*fits)(Object&),
+                                                               const std::string& label) {
+  const auto taken = TakenBackParts().find(&object);
+  if (taken == TakenBackParts().end()) return std::nullopt;
+  const auto null = taken->second.find(part);
+  if (null == taken->second.end()) return std::nullopt;
+  const auto [madeFrom, below] = MadeFrom(object, json);
+  const bool gives = !madeFrom.empty() && (!fits || !LacksPart(madeFrom, fits, label, below));
+  return TakenBackPart{null->second, !gives          ? std::string("a base")
+                                     : below.empty() ? madeFrom
+                                                     : fmt::format("{} at {}", madeFrom, below)};
+}
+
+void TreeLoader::ThrowIfTakenBack(const GameObject& object, const Json& json, bool (*fits)(Object&),
+                                  const std::string& label, const std::string& part) {
+  const std::optional<TakenBackPart> taken = TakenBack(object, part, json, fits, label);
+  if (!taken || !json.Place()) return;
+  throw LocatedError(Documents::Describe(*taken->null),
+                     fmt::format("null takes back the {} that {} gives, which {} needs", part, taken->giver,
+                                 Documents::Describe(*json.Place())));
+}
+
+void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& object, const Json& json,
+                                bool (*fits)(Object&), const std::string& label, std::string part) {
+  if (!json.Place()) return;
+  const auto [madeFrom, below] = MadeFrom(object, json);
   if (madeFrom.empty() || !LacksPart(madeFrom, fits, label, below)) return;
   // One that lacks it through an "extends" of another kind is told at that "extends".
   const auto has = [&](const Json& resolved) {
@@ -1284,6 +1326,15 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
   if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
   LackedParts().insert_or_assign(
       place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)});
+}
+
+std::vector<std::string> TreeLoader::OverridersIn(const std::string& document, const std::vector<std::string>& steps) {
+  std::vector<std::string> overriders;
+  try {
+    AddOverriders(*Documents::Find(document).json, steps, overriders);
+  } catch (const ContentError&) {
+  }
+  return overriders;
 }
 
 const TreeLoader::LackedPart* TreeLoader::LackedAt(std::string_view place) {

@@ -122,6 +122,22 @@ class TreeLoader {
   /// in several files that ask one template for one part once, at that template.
   static const LackedPart* LackedAt(std::string_view place);
 
+  /// A component that a null took back from an object: that null, and what gave the component, as
+  /// "templates/units/parts/model" (or "a base").
+  struct TakenBackPart {
+    const JsonPlace* null;
+    std::string giver;
+  };
+
+  /// The null that took back the component `part` of `object`, if one did. Where `fits` is given, the template that
+  /// the object is made from is named as the giver only if it has the part; `json` is the field that asks for it.
+  static std::optional<TakenBackPart> TakenBack(const GameObject& object, const std::string& part,
+                                                const Json& json = Json(), bool (*fits)(Object&) = nullptr,
+                                                const std::string& label = {});
+
+  /// The overriders, as LackedPart gives them, of the object at `steps` below the root of the tree `document`.
+  static std::vector<std::string> OverridersIn(const std::string& document, const std::vector<std::string>& steps);
+
  private:
   struct Unread {
     Component* component;
@@ -189,6 +205,11 @@ class TreeLoader {
   /// Whether the template at a path loads and has no such part: its root, or the object that `below` ("A/B") finds.
   static bool LacksPart(const std::string& path, bool (*fits)(Object&), const std::string& label,
                         std::string_view below = {});
+
+  /// Where a null took back the part that a field written as `json` asks `object` for, throws at that null, naming what
+  /// gave the part and the field.
+  static void ThrowIfTakenBack(const GameObject& object, const Json& json, bool (*fits)(Object&),
+                               const std::string& label, const std::string& part);
 
   /// Notes, for LackedAt, the fault told at `place` of the field written as `json` that asks `object` for a part which
   /// it lacks, when the template that the object is made from, as written (the one that its slot names or that it
