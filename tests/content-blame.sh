@@ -1165,6 +1165,10 @@ rows=(
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
   'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
   'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
+  'templates/shop/cards.json' '"Gainable": { "extends": "templates/shop/parts/framed-gainable" }' '"Gainable": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: plain: Picture.Gainable.extends: templates/ui/counter is a template of another kind than this object needs, as templates/shop/parts/gainable is: plain/Picture/Gainable has no GainableControllerBase$'
+  'templates/objectives/row.json' '"Bar": { "extends": "templates/ui/bar/progress"' '"Bar": { "extends": "templates/ui/text/heading"'
+  'templates/objectives/row.json: Bar.extends: templates/ui/text/heading is a template of another kind than this object needs, as templates/ui/bar/progress is: row/Bar has no FillbarController$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -2338,7 +2338,8 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
 }
 
 std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& written,
-                                                                const std::function<bool(const Json&)>& meets) {
+                                                                const std::function<bool(const Json&)>& meets,
+                                                                const std::function<bool(const std::string&)>& gives) {
   if (Trying() || !written.IsObject() || !written.Place() || !written.Place()->parent) return std::nullopt;
   const Json* extends = written.Find("extends");
   if (!extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString())) return std::nullopt;
@@ -2364,6 +2365,26 @@ std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& writ
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
+  // Those whose own component gives the part come first, and then any other template that has one, wherever it lies,
+  // as a fill bar for a heading: the part's class may be a base of components that differ from one template to another.
+  const auto givesPart = [&](const std::string& base) {
+    try {
+      return IsTree(base) && std::ranges::any_of(ComponentsGiven(base), [&](const std::string& component) {
+               return component.find('/') == std::string::npos && gives(component);
+             });
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  std::vector<std::string> giving;
+  for (const std::string& base : bases) {
+    if (givesPart(base)) giving.push_back(base);
+  }
+  for (const std::string& base : Assets::List("templates")) {
+    if (base != extends->AsString() && !std::ranges::count(bases, base) && givesPart(base)) giving.push_back(base);
+  }
+  std::erase_if(bases, [&](const std::string& base) { return std::ranges::count(giving, base) > 0; });
+  bases.insert(bases.begin(), giving.begin(), giving.end());
   int tried = 0;
   for (const std::string& base : bases) {
     bool met = false;

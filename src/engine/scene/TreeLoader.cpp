@@ -1195,7 +1195,16 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     Reader restoring;
     return PartOf(TreeLoader(restoring).Build("restored", resolved), fits, label) != nullptr;
   };
-  const auto slip = slot && slot->IsObject() ? Documents::PartOfAnotherKind(*slot, hasPart) : std::nullopt;
+  const auto givesPart = [&](const std::string& key) {
+    if (!label.empty() && LabelOf(key) != label) return false;
+    try {
+      const std::shared_ptr<Object> probe(ComponentType(key).create(), FreeAtFrameEnd);
+      return fits(*probe);
+    } catch (const ContentError&) {
+      return false;
+    }
+  };
+  const auto slip = slot && slot->IsObject() ? Documents::PartOfAnotherKind(*slot, hasPart, givesPart) : std::nullopt;
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
   if (slip) {
@@ -1282,8 +1291,13 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
     return part && PartOf(part->GetGameObject(), fits, label) != nullptr;
   };
   if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
-  LackedParts().insert_or_assign(
-      place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)});
+  LackedPart lacked{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)};
+  // A trial that builds the tree again, as a rule of another part does, keeps the "extends" found to blame for it.
+  const auto noted = LackedParts().find(place);
+  if (noted != LackedParts().end() && noted->second.templatePath == lacked.templatePath &&
+      noted->second.part == lacked.part)
+    lacked.instead = noted->second.instead;
+  LackedParts().insert_or_assign(place, std::move(lacked));
 }
 
 const TreeLoader::LackedPart* TreeLoader::LackedAt(std::string_view place) {
