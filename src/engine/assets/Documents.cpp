@@ -2402,6 +2402,53 @@ std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& writ
   return std::nullopt;
 }
 
+std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& written,
+                                                                const std::function<bool(const Json&)>& meets,
+                                                                std::string_view into) {
+  if (Trying() || !written.IsObject() || !written.Place()) return std::nullopt;
+  const JsonPlace* root = written.Place();
+  while (root->parent) root = root->parent;
+  const Json* holder = WrittenAt(*root);
+  if (!holder) return std::nullopt;
+  const LeaveNoTrace leave;
+  Trying() = true;
+  for (const std::string& document : ExtendedBy(written)) {
+    const Json* json = nullptr;
+    try {
+      json = Find(document).json;
+    } catch (const std::runtime_error&) {
+      return std::nullopt;
+    }
+    const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
+    if (!extends || !extends->IsString() || !extends->Place()) continue;
+    const std::string_view folder = ParentOf(document);
+    Json base = *extends;
+    MakeAbsolute(base, folder);
+    if (ParentOf(base.AsString()) == folder || !IsTree(base.AsString())) continue;
+    if (!into.empty() && base.AsString() != into && ParentOf(base.AsString()) != into) continue;
+    // An entry of a family of entries is told with what they are made from.
+    if (EntryOfAnotherKind(document, base.AsString())) return std::nullopt;
+    // The templates beside it that are not made from it, its bundle's bases too.
+    std::vector<std::string> beside = Assets::List(folder, true);
+    std::erase_if(beside, [&](const std::string& other) {
+      return other == document || other == base.AsString() || ParentOf(other) != folder ||
+             std::ranges::count(ExtendedBy(Json(other)), document) > 0;
+    });
+    for (const std::string& other : beside) {
+      bool met = false;
+      try {
+        Swapped() = {json, &other};
+        met = IsTree(other) && meets(ResolveTree(written)) && Builds(ResolveTree(*holder));
+      } catch (const std::runtime_error&) {
+      }
+      Swapped() = {};
+      leave.Forget();
+      if (met) return KindSlip{extends, other, true, true};
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 /// Of each object being read, the documents it extends; a document read by its path begins a new stretch.
