@@ -1183,6 +1183,16 @@ rows=(
   'templates/units/_building.json: Model.CharacterSpriteRotation: null takes back the CharacterSpriteRotation that templates/units/parts/model gives, which templates/units/parts/model.json: CharacterModel.spriteRotation needs$'
   'scenes/metagame.json' '"Upgrade Managers": "templates/upgrades/managers",' '"Upgrade Managers": { "extends": "templates/upgrades/managers", "MetaGameItemUpgradeManager": null },'
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
+  'templates/shop/cards.json' '"Gainable": { "extends": "templates/shop/parts/framed-gainable" }' '"Gainable": { "extends": "templates/ui/counter" }'
+  'templates/shop/cards.json: plain: Picture.Gainable.extends: templates/ui/counter is a template of another kind than this object needs, as templates/shop/parts/gainable is: plain/Picture/Gainable has no GainableControllerBase$'
+  'templates/objectives/row.json' '"Bar": { "extends": "templates/ui/bar/progress"' '"Bar": { "extends": "templates/ui/text/heading"'
+  'templates/objectives/row.json: Bar.extends: templates/ui/text/heading is a template of another kind than this object needs, as templates/ui/bar/progress is: row/Bar has no FillbarController$'
+  'templates/buildings/parts.json' '"extends": "./_site",' '"extends": "templates/level/ui",'
+  'templates/buildings/parts.json: _upgrade-site: extends: templates/level/ui is a template of another kind than this object needs, as templates/buildings/parts/_site beside it is: '
+  'templates/ui/panel.json' '"dark": { "extends": "./cream"' '"dark": { "extends": "templates/shop/special-offer-panel"'
+  'templates/ui/panel.json: dark: extends: templates/shop/special-offer-panel is a template of another kind than this object needs, as templates/ui/panel/cream beside it is: '
+  'templates/ui/bar.json' '"extends": "./plain",' '"extends": "templates/ui/slider",'
+  'templates/ui/bar.json: progress: extends: templates/ui/slider is a template of another kind than this object needs, as templates/ui/bar/plain beside it is: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -876,7 +876,11 @@ std::vector<std::string> Assets::CheckAll() {
       const std::optional<std::string> asked = Documents::AskedAcrossFiles(
           fields, isOverridden ? fmt::format("ask of the objects it writes, made from {}", path)
                                : std::string("ask of objects made from it"));
-      if (!asked) {
+      // Unless they all lack it through one "extends" of another kind, which is then told once.
+      const auto isOneSlip = [&](const auto& asker) {
+        return !asker.first.instead.empty() && asker.first.instead == askers.front().first.instead;
+      };
+      if (!asked || std::ranges::all_of(askers, isOneSlip)) {
         for (const auto& [lacked, fault] : askers) {
           if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
         }

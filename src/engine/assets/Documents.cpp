@@ -2372,7 +2372,8 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
 }
 
 std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& written,
-                                                                const std::function<bool(const Json&)>& meets) {
+                                                                const std::function<bool(const Json&)>& meets,
+                                                                const std::function<bool(const std::string&)>& gives) {
   if (Trying() || !written.IsObject() || !written.Place() || !written.Place()->parent) return std::nullopt;
   const Json* extends = written.Find("extends");
   if (!extends || !extends->IsString() || !extends->Place() || !IsTree(extends->AsString())) return std::nullopt;
@@ -2398,6 +2399,26 @@ std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& writ
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
+  // Those whose own component gives the part come first, and then any other template that has one, wherever it lies,
+  // as a fill bar for a heading: the part's class may be a base of components that differ from one template to another.
+  const auto givesPart = [&](const std::string& base) {
+    try {
+      return IsTree(base) && std::ranges::any_of(ComponentsGiven(base), [&](const std::string& component) {
+               return component.find('/') == std::string::npos && gives(component);
+             });
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  std::vector<std::string> giving;
+  for (const std::string& base : bases) {
+    if (givesPart(base)) giving.push_back(base);
+  }
+  for (const std::string& base : Assets::List("templates")) {
+    if (base != extends->AsString() && !std::ranges::count(bases, base) && givesPart(base)) giving.push_back(base);
+  }
+  std::erase_if(bases, [&](const std::string& base) { return std::ranges::count(giving, base) > 0; });
+  bases.insert(bases.begin(), giving.begin(), giving.end());
   int tried = 0;
   for (const std::string& base : bases) {
     bool met = false;
@@ -2411,6 +2432,53 @@ std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& writ
     Swapped() = {};
     leave.Forget();
     if (met) return KindSlip{extends, base, true, false};
+  }
+  return std::nullopt;
+}
+
+std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& written,
+                                                                const std::function<bool(const Json&)>& meets,
+                                                                std::string_view into) {
+  if (Trying() || !written.IsObject() || !written.Place()) return std::nullopt;
+  const JsonPlace* root = written.Place();
+  while (root->parent) root = root->parent;
+  const Json* holder = WrittenAt(*root);
+  if (!holder) return std::nullopt;
+  const LeaveNoTrace leave;
+  Trying() = true;
+  for (const std::string& document : ExtendedBy(written)) {
+    const Json* json = nullptr;
+    try {
+      json = Find(document).json;
+    } catch (const std::runtime_error&) {
+      return std::nullopt;
+    }
+    const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
+    if (!extends || !extends->IsString() || !extends->Place()) continue;
+    const std::string_view folder = ParentOf(document);
+    Json base = *extends;
+    MakeAbsolute(base, folder);
+    if (ParentOf(base.AsString()) == folder || !IsTree(base.AsString())) continue;
+    if (!into.empty() && base.AsString() != into && ParentOf(base.AsString()) != into) continue;
+    // An entry of a family of entries is told with what they are made from.
+    if (EntryOfAnotherKind(document, base.AsString())) return std::nullopt;
+    // The templates beside it that are not made from it, its bundle's bases too.
+    std::vector<std::string> beside = Assets::List(folder, true);
+    std::erase_if(beside, [&](const std::string& other) {
+      return other == document || other == base.AsString() || ParentOf(other) != folder ||
+             std::ranges::count(ExtendedBy(Json(other)), document) > 0;
+    });
+    for (const std::string& other : beside) {
+      bool met = false;
+      try {
+        Swapped() = {json, &other};
+        met = IsTree(other) && meets(ResolveTree(written)) && Builds(ResolveTree(*holder));
+      } catch (const std::runtime_error&) {
+      }
+      Swapped() = {};
+      leave.Forget();
+      if (met) return KindSlip{extends, other, true, true};
+    }
   }
   return std::nullopt;
 }

@@ -194,9 +194,20 @@ std::optional<KindSlip> ExtendsOfAnotherKind(const Json& authored, const std::fu
 
 /// The "extends" of an object written in place, which a field names for a part, at a template of another kind than the
 /// field needs, as a shop card's bonus badge made a counter: resolved with a template that the tree which writes the
-/// object holds, or one beside such a template, the object `meets` the field's need and the tree builds. That template
-/// is the slip's `siblingBase`. Nothing when none does.
-std::optional<KindSlip> PartOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets);
+/// object holds, or one beside such a template, or any template whose own component `gives` the part (by its key, as
+/// a gainable's GainableController does what a card's field asks of a GainableControllerBase), the object `meets` the
+/// field's need and the tree builds. Those whose component gives it are tried first. That template is the slip's
+/// `siblingBase`. Nothing when none does.
+std::optional<KindSlip> PartOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets,
+                                          const std::function<bool(const std::string&)>& gives);
+
+/// The own "extends" of a template that an object written in place is made from, at a template of another folder than
+/// the template's, as a tower's upgrade site made from the level's interface, where with a template beside it in its
+/// folder or bundle in its stead (the sites' base) the object `meets` what a field of its own needs and its tree
+/// builds. That template is the slip's `siblingBase`. Nothing when none does. Given `into`, only an "extends" that
+/// names that document, or an entry of that bundle, is asked.
+std::optional<KindSlip> BaseOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets,
+                                          std::string_view into = {});
 
 /// The "extends" of a template file that names another template file beside it in its folder, one that is no base, as
 /// a wood panel made from the log beside it; or null. That one is a kind of its own and gives only what it gives: what

@@ -304,6 +304,12 @@ std::array<bool, 2> PlaceRect(RectTransform& rect, const Json& json, Reader& rea
           FileOf(*parentPlace) != FileOf(*given->Place()) && Documents::IsTree(extends->AsString()) &&
           Documents::Builds(Documents::ResolveTree(Json(extends->AsString())))) {
         throwIfSlipped(*rect.Parent());
+        // Or that template took them through its own "extends" at one of another folder, where with one beside it in
+        // its stead the tree builds, as a dark panel made from the special offers' panel.
+        if (const auto slip = Documents::BaseOfAnotherKind(*parentJson, builds)) {
+          throw LocatedError(Documents::Describe(*slip->extends->Place()),
+                             slip->Describe(fmt::format("{}: {}", rect.GetGameObject().Path(), fault)));
+        }
         throw LocatedError(Documents::Describe(*extends->Place()),
                            fmt::format("{} is of another kind than this object, whose size it does not fit: its {}, {}",
                                        extends->AsString(), rect.GetGameObject().Name(), fault));
@@ -1204,7 +1210,43 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     Reader restoring;
     return PartOf(TreeLoader(restoring).Build("restored", resolved), fits, label) != nullptr;
   };
-  const auto slip = slot && slot->IsObject() ? Documents::PartOfAnotherKind(*slot, hasPart) : std::nullopt;
+  const auto givesPart = [&](const std::string& key) {
+    if (!label.empty() && LabelOf(key) != label) return false;
+    try {
+      const std::shared_ptr<Object> probe(ComponentType(key).create(), FreeAtFrameEnd);
+      return fits(*probe);
+    } catch (const ContentError&) {
+      return false;
+    }
+  };
+  std::optional<Documents::KindSlip> slip;
+  if (slot && slot->IsObject() && slot->Place() && json.Place() && FileOf(*slot->Place()) == FileOf(*json.Place()))
+    slip = Documents::PartOfAnotherKind(*slot, hasPart, givesPart);
+  // So is a template's own "extends" at one of another folder, which the object whose component has the field was made
+  // from, as a tower's upgrade site made from the level's interface: the part lies where one beside it would place it.
+  const JsonPlace* owner = reader.object ? Assets::PlaceWritten(*reader.object) : nullptr;
+  const Json* ownerWritten = owner ? Documents::WrittenAt(*owner) : nullptr;
+  if (!slip && ownerWritten && json.IsString() && !isTemplate) {
+    const std::string reference = WithoutLabel(json.AsString());
+    slip = Documents::BaseOfAnotherKind(*ownerWritten, [&](const Json& resolved) {
+      Reader restoring;
+      Transform* found = FindNear(&TreeLoader(restoring).Build("restored", resolved).GetTransform(), reference);
+      return found && PartOf(found->GetGameObject(), fits, label) != nullptr;
+    });
+  }
+  // A field of a template that only that "extends" brought, as a slider's fill where a progress bar was made a slider,
+  // is no need of the object's: it is to blame where the object builds without it.
+  const std::string_view fieldFile = json.Place() ? FileOf(*json.Place()) : std::string_view();
+  if (!slip && ownerWritten && owner && !fieldFile.empty() && fieldFile != FileOf(*owner)) {
+    slip = Documents::BaseOfAnotherKind(
+        *ownerWritten,
+        [](const Json& resolved) {
+          Reader restoring;
+          TreeLoader(restoring).Build("restored", resolved);
+          return true;
+        },
+        fieldFile);
+  }
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
   if (slip) {
@@ -1324,8 +1366,13 @@ void TreeLoader::NoteLackedPart(const std::string& place, const GameObject& obje
     return part && PartOf(part->GetGameObject(), fits, label) != nullptr;
   };
   if (Documents::ExtendsOfAnotherKind(*Documents::Find(madeFrom).json, has)) return;
-  LackedParts().insert_or_assign(
-      place, LackedPart{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)});
+  LackedPart lacked{madeFrom, std::move(part), Documents::Describe(*json.Place()), {}, OverridersOf(object)};
+  // A trial that builds the tree again, as a rule of another part does, keeps the "extends" found to blame for it.
+  const auto noted = LackedParts().find(place);
+  if (noted != LackedParts().end() && noted->second.templatePath == lacked.templatePath &&
+      noted->second.part == lacked.part)
+    lacked.instead = noted->second.instead;
+  LackedParts().insert_or_assign(place, std::move(lacked));
 }
 
 std::vector<std::string> TreeLoader::OverridersIn(const std::string& document, const std::vector<std::string>& steps) {
