@@ -2438,7 +2438,7 @@ std::optional<Documents::KindSlip> Documents::PartOfAnotherKind(const Json& writ
 
 std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& written,
                                                                 const std::function<bool(const Json&)>& meets,
-                                                                std::string_view into) {
+                                                                std::string_view into, bool itself) {
   if (Trying() || !written.IsObject() || !written.Place()) return std::nullopt;
   const JsonPlace* root = written.Place();
   while (root->parent) root = root->parent;
@@ -2446,7 +2446,9 @@ std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& writ
   if (!holder) return std::nullopt;
   const LeaveNoTrace leave;
   Trying() = true;
-  for (const std::string& document : ExtendedBy(written)) {
+  std::vector<std::string> documents = ExtendedBy(written);
+  if (itself && !written.Place()->parent) documents.insert(documents.begin(), DocumentPathOf(*written.Place()));
+  for (const std::string& document : documents) {
     const Json* json = nullptr;
     try {
       json = Find(document).json;

@@ -205,9 +205,10 @@ std::optional<KindSlip> PartOfAnotherKind(const Json& written, const std::functi
 /// the template's, as a tower's upgrade site made from the level's interface, where with a template beside it in its
 /// folder or bundle in its stead (the sites' base) the object `meets` what a field of its own needs and its tree
 /// builds. That template is the slip's `siblingBase`. Nothing when none does. Given `into`, only an "extends" that
-/// names that document, or an entry of that bundle, is asked.
+/// names that document, or an entry of that bundle, is asked. Given `itself`, a template's own "extends" is asked
+/// too, where `written` is the template.
 std::optional<KindSlip> BaseOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets,
-                                          std::string_view into = {});
+                                          std::string_view into = {}, bool itself = false);
 
 /// The "extends" of a template file that names another template file beside it in its folder, one that is no base, as
 /// a wood panel made from the log beside it; or null. That one is a kind of its own and gives only what it gives: what

@@ -1168,7 +1168,40 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     return part;
   }
   const std::string part = TypeName(type) + label;
-  ThrowIfTakenBack(object, json, fits, label, part);
+  // A field of a template that only an "extends" of another kind brought, as a slider's fill where a progress bar was
+  // made a slider, is no need of the object's: it is to blame where the object builds without it, and not a null that
+  // took back what the template that it was written for gives.
+  const JsonPlace* owner = reader.object ? Assets::PlaceWritten(*reader.object) : nullptr;
+  const Json* ownerWritten = owner ? Documents::WrittenAt(*owner) : nullptr;
+  const std::string_view fieldFile = json.Place() ? FileOf(*json.Place()) : std::string_view();
+  const auto builds = [](const Json& resolved) {
+    Reader restoring;
+    TreeLoader(restoring).Build("restored", resolved);
+    return true;
+  };
+  std::optional<std::optional<Documents::KindSlip>> brought;
+  const auto broughtByAnotherKind = [&]() -> const std::optional<Documents::KindSlip>& {
+    if (brought) return *brought;
+    brought.emplace();
+    if (ownerWritten && owner && !fieldFile.empty() && fieldFile != FileOf(*owner)) {
+      *brought = Documents::BaseOfAnotherKind(*ownerWritten, builds, fieldFile);
+    }
+    return *brought;
+  };
+  // So, and not the null, is a template that holds the null, made from one of another kind that brought the field: the
+  // null was written for the template beside it, which that "extends" was meant to name.
+  const auto writtenForAnother = [&](const JsonPlace& null) {
+    for (const JsonPlace* above = null.parent; above && !fieldFile.empty(); above = above->parent) {
+      const Json* holder = Documents::WrittenAt(*above);
+      if (!holder || !holder->IsObject() || !holder->Find("extends")) continue;
+      if (Documents::BaseOfAnotherKind(*holder, builds, fieldFile, true)) return true;
+    }
+    return false;
+  };
+  if (const auto taken = TakenBack(object, part, json, fits, label);
+      taken && !broughtByAnotherKind() && !writtenForAnother(*taken->null)) {
+    ThrowIfTakenBack(object, json, fits, label, part);
+  }
   // An object written in place takes its parts from the template that it extends. When that lacks the part too, the
   // "extends" is to blame where it is written, such as in a base that many files extend, and not each of them.
   const Json* extends = json.IsObject() ? json.Find("extends") : nullptr;
@@ -1224,8 +1257,6 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     slip = Documents::PartOfAnotherKind(*slot, hasPart, givesPart);
   // So is a template's own "extends" at one of another folder, which the object whose component has the field was made
   // from, as a tower's upgrade site made from the level's interface: the part lies where one beside it would place it.
-  const JsonPlace* owner = reader.object ? Assets::PlaceWritten(*reader.object) : nullptr;
-  const Json* ownerWritten = owner ? Documents::WrittenAt(*owner) : nullptr;
   if (!slip && ownerWritten && json.IsString() && !isTemplate) {
     const std::string reference = WithoutLabel(json.AsString());
     slip = Documents::BaseOfAnotherKind(*ownerWritten, [&](const Json& resolved) {
@@ -1234,19 +1265,7 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
       return found && PartOf(found->GetGameObject(), fits, label) != nullptr;
     });
   }
-  // A field of a template that only that "extends" brought, as a slider's fill where a progress bar was made a slider,
-  // is no need of the object's: it is to blame where the object builds without it.
-  const std::string_view fieldFile = json.Place() ? FileOf(*json.Place()) : std::string_view();
-  if (!slip && ownerWritten && owner && !fieldFile.empty() && fieldFile != FileOf(*owner)) {
-    slip = Documents::BaseOfAnotherKind(
-        *ownerWritten,
-        [](const Json& resolved) {
-          Reader restoring;
-          TreeLoader(restoring).Build("restored", resolved);
-          return true;
-        },
-        fieldFile);
-  }
+  if (!slip) slip = broughtByAnotherKind();
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
   if (slip) {
