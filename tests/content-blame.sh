@@ -1165,6 +1165,12 @@ rows=(
   'config/services/app/level.json: gameModes: no game mode has the gameModeId Events, which config/game-modes/main.json: levels.2.levelResolvedActions.0.gameModeId opens; a file that gave it may have been deleted or moved$'
   'config/game-modes/events.json' '"gameModeId": "Events"' '"gameModeId": "None"'
   'config/game-modes/events.json: gameModeId: nothing opens None, which starts locked'
+  'templates/windows/equip-hero.json' '"ButtonController": { "buttonId": "Open Fuse Screen" }' '"ButtonController": { "buttonId": "Open Fusion Screen" }'
+  'templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: nothing asks for the button "Open Fusion Screen"; config/tutorials/meta/fuse-items.json: steps.2.logics.0.clickButtonId asks for "Open Fuse Screen", which no button of EquipHeroScreen has, where the step begins$'
+  'templates/windows/item-details.json' '"EquipButtonController": { "buttonId": "Equip"' '"EquipButtonController": { "buttonId": "Wear"'
+  'templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId: nothing asks for the button "Wear"; config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId asks for "Equip", which no button of ItemDetailsScreen has, where the step begins$'
+  'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Events"'
+  'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Events"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
