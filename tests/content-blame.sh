@@ -1193,6 +1193,12 @@ rows=(
   'templates/ui/panel.json: dark: extends: templates/shop/special-offer-panel is a template of another kind than this object needs, as templates/ui/panel/cream beside it is: '
   'templates/ui/bar.json' '"extends": "./plain",' '"extends": "templates/ui/slider",'
   'templates/ui/bar.json: progress: extends: templates/ui/slider is a template of another kind than this object needs, as templates/ui/bar/plain beside it is: '
+  'templates/windows/equip-hero.json' '"ButtonController": { "buttonId": "Open Fuse Screen" }' '"ButtonController": { "buttonId": "Open Fusion Screen" }'
+  'templates/windows/equip-hero.json: Bag.Open Forge.ButtonController.buttonId: nothing asks for the button "Open Fusion Screen"; config/tutorials/meta/fuse-items.json: steps.2.logics.0.clickButtonId asks for "Open Fuse Screen", which no button of EquipHeroScreen has, where the step begins$'
+  'templates/windows/item-details.json' '"EquipButtonController": { "buttonId": "Equip"' '"EquipButtonController": { "buttonId": "Wear"'
+  'templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId: nothing asks for the button "Wear"; config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId asks for "Equip", which no button of ItemDetailsScreen has, where the step begins$'
+  'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Events"'
+  'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Events"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -148,7 +148,8 @@ std::string DescribeGivenTwice(const std::string& what, const GivenTwice& twice)
                      twice.missing.size() > shown ? fmt::format("; and {} more", twice.missing.size() - shown) : "");
 }
 
-/// By kind, the rules that tell of an id that nothing asks for in a fault of their own.
+/// By kind, the rules that tell of an id that nothing asks for, or of a name that nothing gives, in a fault of their
+/// own.
 std::map<std::string, std::vector<bool (*)(const std::string&)>, std::less<>>& TellersElsewhere() {
   static std::map<std::string, std::vector<bool (*)(const std::string&)>, std::less<>> tellers;
   return tellers;
@@ -753,6 +754,15 @@ bool Names::FollowsFromGivenTwice(std::string_view what, const std::string& name
   return std::ranges::find(known, name) == known.end();
 }
 
+bool Names::IsGivenOnce(const char* what, const std::string& id) {
+  const auto given = GivenPlaces().find(what);
+  if (given == GivenPlaces().end() || !given->second.contains(id)) return false;
+  if (const auto others = OtherGivers().find(what); others != OtherGivers().end() && others->second.contains(id))
+    return false;
+  const auto noted = Noted().find(what);
+  return noted == Noted().end() || !noted->second.known || std::ranges::count(noted->second.known(), id) == 1;
+}
+
 bool Names::IsAskedFor(const char* what, const std::string& id) {
   const auto noted = Noted().find(what);
   return noted != Noted().end() && noted->second.places.contains(id);
@@ -863,6 +873,7 @@ std::vector<std::string> Names::FindUnresolved(bool allLoaded) {
           Names::FollowsFromMisspelt(what, name) || FollowsFromOneGivenTwice(what, name, givenTwice, allLoaded)) {
         continue;
       }
+      if (std::ranges::any_of(TellersElsewhere()[what], [&](const auto& tells) { return tells(name); })) continue;
       // A kind that is part of another tells only a name of that other's that is not its own (a monster's id where a
       // building's is asked for): one that names nothing of the other is that kind's to tell, once.
       if (Whoses().contains(what) && WhoseOf(what, name).empty()) continue;

@@ -376,12 +376,16 @@ bool FollowsFromMisspelt(std::string_view what, const std::string& name);
 /// `described` says: a name that is none of them and near none is told with them all.
 void NoteOwnedByTheCode(const char* what, std::string described);
 
+/// Whether one place alone gives the id of a kind, once all has loaded: no other content, nor the code to one of its
+/// own, as it gives a unit's id to the unit's card.
+bool IsGivenOnce(const char* what, const std::string& id);
+
 /// Whether content asks for the id of a kind anywhere, once all has loaded.
 bool IsAskedFor(const char* what, const std::string& id);
 
 /// Notes a rule that tells, in a fault of its own, why an id of a kind whose ids must be asked for is asked for by
 /// nothing: the points that a tab's quests pay, where its chests were made to count others. An id that `tells(id)`
-/// says it tells is left to it.
+/// says it tells is left to it, and so is a name that nothing gives: a hand's button renamed on the hand's window.
 void NoteToldElsewhere(const char* what, bool (*tells)(const std::string& id));
 
 /// What a list that must name each of `every` once, as the names of every debuff kind, leaves out, as the fault to tell

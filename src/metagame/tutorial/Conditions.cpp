@@ -466,11 +466,20 @@ struct ButtonFacts {
   std::map<WindowID, std::set<std::string>> ofWindow;
   /// Where each of those ids is written, on each window: the first button's that gives it.
   std::map<WindowID, std::map<std::string, std::string>> givenAt;
+  /// The ids on each window that the code finds a button of that window by: a tab's, a level dot's, the close button's
+  /// and an item tile's.
+  std::map<WindowID, std::set<std::string>> askedByTheCode;
   /// The ids that only the main menu's tabs give, outside the windows.
   std::set<std::string> tabsAlone;
   /// The windows that hide the main menu while they are on top.
   std::set<WindowID> hideMainMenu;
 };
+
+/// Whether the code finds buttons by an id, as it does the close button of the window on top and an item's tile.
+bool IsFoundByTheCode(const std::string& id) {
+  using namespace IdContainer::Buttons;
+  return id == Close || id == Leveldot || id == ItemTile || id == FuseItemTile;
+}
 
 ButtonFacts FindButtonFacts() {
   ButtonFacts facts;
@@ -514,19 +523,20 @@ ButtonFacts FindButtonFacts() {
       if (dots.contains(button)) ids.emplace_back(IdContainer::Buttons::Leveldot);
       const JsonPlace* idPlace = PlaceOfValue(&button->ButtonId());
       const std::string givenAt = idPlace ? Documents::Describe(*idPlace) : Assets::WhereWritten(*button) + ".buttonId";
+      const auto give = [&](WindowID on, const std::string& id) {
+        facts.ofWindow[on].insert(id);
+        facts.givenAt[on].try_emplace(id, givenAt);
+        if (tabs.contains(button) || dots.contains(button) || IsFoundByTheCode(id)) facts.askedByTheCode[on].insert(id);
+      };
       for (const std::string& id : ids) {
         if (window) {
           facts.windowsAlone[id].insert(window->WindowId());
-          facts.ofWindow[window->WindowId()].insert(id);
-          facts.givenAt[window->WindowId()].try_emplace(id, givenAt);
+          give(window->WindowId(), id);
         } else if (map.trees.contains(path) || map.placed.contains(button)) {
           facts.windowsAlone[id].insert(WindowID::Map);
         } else if (named != namedBy.end()) {
           facts.windowsAlone[id].insert(named->second.begin(), named->second.end());
-          for (const WindowID each : named->second) {
-            facts.ofWindow[each].insert(id);
-            facts.givenAt[each].try_emplace(id, givenAt);
-          }
+          for (const WindowID each : named->second) give(each, id);
         } else if (!Documents::IsBase(path)) {
           elsewhere.insert(id);
         }
@@ -802,9 +812,86 @@ bool IsSpeltButton(const std::string& id) {
   return std::ranges::find(spelt, id) != spelt.end();
 }
 
-/// Whether content or the code asks for a button by its id, as a hand does or as the code finds its own buttons.
-bool IsAskedButton(const std::string& id) {
-  return app::Names::IsAskedFor(app::ButtonKind::What, id) || IsSpeltButton(id);
+/// Whether no button of content or of the code has the id, nor one that differs from it only in case or blanks, which
+/// the names' check tells as respelt.
+bool IsNoButtonsId(const std::string& id) {
+  const std::vector<std::string> known = app::ButtonKind::Known();
+  return std::ranges::none_of(known, [&](const std::string& each) { return each == id || AreRespellings(each, id); });
+}
+
+/// The button that a step's logic asks for by its id, as a hand does, if any.
+const app::ButtonName* ClickedButton(const ILogic* logic) {
+  const auto clickButton = logic ? Types::Of(*logic).fields(*logic).Find("clickButtonId") : std::nullopt;
+  return clickButton ? clickButton->As<app::ButtonName>() : nullptr;
+}
+
+/// A button of the windows on top as a step begins, by where its id is written: the window and the id.
+using WindowButton = std::pair<std::string, std::pair<WindowID, std::string>>;
+
+/// The button of `windows` most likely renamed from `asked`, an id that the code spells and that none of their buttons
+/// has: the only one of theirs whose id nothing asks for, neither content nor the code on that window; of several, the
+/// only one near `asked`, or else the only one whose field says it, as an upgrade button's component says "Upgrade"
+/// and the dimmer's "Background" does not. None where that can't be told, or where `asked` is an id that the code does
+/// not spell, which a hand may have misspelt as well as the button been renamed.
+std::optional<WindowButton> FindRenamedButton(const ButtonFacts& facts, const std::set<WindowID>& windows,
+                                              const std::string& asked) {
+  if (!IsSpeltButton(asked)) return std::nullopt;
+  std::map<std::string, std::pair<WindowID, std::string>> unasked;
+  for (const WindowID window : windows) {
+    const auto ids = facts.givenAt.find(window);
+    if (ids == facts.givenAt.end()) continue;
+    const auto byTheCode = facts.askedByTheCode.find(window);
+    for (const auto& [each, at] : ids->second) {
+      if (each.empty() || app::Names::IsAskedFor(app::ButtonKind::What, each) ||
+          (byTheCode != facts.askedByTheCode.end() && byTheCode->second.contains(each)))
+        continue;
+      unasked.try_emplace(at, window, each);
+    }
+  }
+  std::vector<std::string> ids;
+  for (const auto& [at, button] : unasked) ids.push_back(button.second);
+  if (const std::vector<std::string> near = Nearest(asked, ids); unasked.size() > 1 && !near.empty()) {
+    std::erase_if(unasked,
+                  [&](const auto& entry) { return std::ranges::find(near, entry.second.second) == near.end(); });
+  }
+  if (unasked.size() > 1) {
+    std::erase_if(unasked, [&](const auto& entry) {
+      const std::size_t file = entry.first.find(": ");
+      return HowWellNameSays(file == std::string::npos ? entry.first : entry.first.substr(file + 2), asked) <= 0;
+    });
+  }
+  if (unasked.size() != 1) return std::nullopt;
+  return *unasked.begin();
+}
+
+/// The same where no button at all has `asked`, nor respells it, and the button found has an id that no other button
+/// gives: one that another gives too is a copy of that one's, which the names' check tells as such.
+std::optional<WindowButton> FindRenamedFromNoButtonsId(const ButtonFacts& facts, const std::set<WindowID>& windows,
+                                                       const std::string& asked) {
+  if (!IsNoButtonsId(asked)) return std::nullopt;
+  std::optional<WindowButton> button = FindRenamedButton(facts, windows, asked);
+  if (button && !app::Names::IsGivenOnce(app::ButtonKind::What, button->second.second)) return std::nullopt;
+  return button;
+}
+
+/// Whether a hand asks for `name`, an id that no button has nor respells, where the step's window has a button renamed
+/// from it: told at that button, not as a name that nothing gives.
+bool TellsRenamedButton(const std::string& name) {
+  if (!IsNoButtonsId(name)) return false;
+  const ButtonFacts facts = FindButtonFacts();
+  for (const Asset* asset : Assets::Loaded()) {
+    const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
+    if (!tutorial) continue;
+    const std::vector<std::set<WindowID>> windows = WindowsAtStart(*tutorial);
+    for (std::size_t index = 0; index < tutorial->Steps().size(); ++index) {
+      for (const auto& logic : tutorial->Steps()[index]->Logics()) {
+        const app::ButtonName* id = ClickedButton(logic.get());
+        if (id && *id == name && !windows[index].empty() && FindRenamedFromNoButtonsId(facts, windows[index], name))
+          return true;
+      }
+    }
+  }
+  return false;
 }
 
 /// A hand locks every button but the one that it points at, which the window on top as its step begins must hold: one
@@ -836,45 +923,41 @@ void CheckMetaGameStepsFitTheirWindows() {
       const std::set<WindowID> next =
           index + 1 < tutorial->Steps().size() ? AwaitedWindows(*tutorial->Steps()[index + 1]) : std::set<WindowID>();
       for (std::size_t position = 0; const auto& logic : step->Logics()) {
-        const auto clickButton = logic ? Types::Of(*logic).fields(*logic).Find("clickButtonId") : std::nullopt;
-        const app::ButtonName* id = clickButton ? clickButton->As<app::ButtonName>() : nullptr;
+        const app::ButtonName* id = ClickedButton(logic.get());
         const std::string place = id ? PlaceOr(id, fmt::format("{}.logics.{}.clickButtonId", field, position)) : "";
         const auto found = id ? buttons.find(*id) : buttons.end();
+        const auto blame = [&](auto& blamed, const std::string& at, WindowID window, const std::string& each) {
+          auto& [asked, given, on, hands] = blamed[at];
+          std::tie(asked, given, on) = std::tuple(*id, each, window);
+          hands.push_back(place);
+        };
+        // A hand that asks for an id that no button has nor respells, which the code spells, names the button as it was
+        // before the window's was renamed; where that can't be told, the names' check tells it at the hand.
+        if (id && !windows[index].empty()) {
+          if (const auto button = FindRenamedFromNoButtonsId(facts, windows[index], *id))
+            blame(renamed, button->first, button->second.first, button->second.second);
+        }
         if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
             std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
           // A button of the window whose id differs from the asked one only in case or blanks is the slip: the hand
           // names an id that other windows' buttons give as the code spells it.
           std::vector<std::pair<WindowID, std::string>> respellings;
-          // Else the window's ids that nothing asks for, by where they are written.
-          std::map<std::string, std::pair<WindowID, std::string>> unasked;
           for (const WindowID window : windows[index]) {
             if (const auto ids = facts.givenAt.find(window); ids != facts.givenAt.end()) {
               for (const auto& [each, at] : ids->second) {
                 if (AreRespellings(each, *id)) respellings.emplace_back(window, each);
-                if (!each.empty() && !IsAskedButton(each)) unasked.try_emplace(at, window, each);
               }
             }
           }
-          // Of several, the one whose field says the id asked for, as an upgrade button's component says "Upgrade".
-          if (unasked.size() > 1) {
-            std::erase_if(unasked, [&](const auto& entry) {
-              const std::size_t file = entry.first.find(": ");
-              return HowWellNameSays(file == std::string::npos ? entry.first : entry.first.substr(file + 2), *id) <= 0;
-            });
-          }
-          const auto blame = [&](auto& blamed, const std::string& at, WindowID window, const std::string& each) {
-            auto& [asked, given, on, hands] = blamed[at];
-            std::tie(asked, given, on) = std::tuple(*id, each, window);
-            hands.push_back(place);
-          };
+          // Else a button of the window renamed from it: only an id that the code spells is shared by buttons of one
+          // role on several windows, and one that it does not has a single giver, on another window, so the hand
+          // named the wrong button.
+          const auto button = respellings.empty() ? FindRenamedButton(facts, windows[index], *id) : std::nullopt;
           if (respellings.size() == 1) {
             const auto& [window, each] = respellings.front();
             blame(respelt, facts.givenAt.at(window).at(each), window, each);
-          } else if (respellings.empty() && unasked.size() == 1 && IsSpeltButton(*id)) {
-            // Only an id that the code spells is shared by buttons of one role on several windows: one that it does
-            // not has a single giver, on another window, so the hand named the wrong button.
-            const auto& [at, button] = *unasked.begin();
-            blame(renamed, at, button.first, button.second);
+          } else if (button) {
+            blame(renamed, button->first, button->second.first, button->second.second);
           } else {
             // The window's own ids nearest to the one asked for, the hand's button as it may have been meant.
             std::vector<std::string> held;
@@ -1000,6 +1083,7 @@ void CheckMetaGameStepsFitTheirWindows() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckMetaGameStepsFitTheirWindows);
+RUN_AT_START(app::Names::NoteToldElsewhere(app::ButtonKind::What, &TellsRenamedButton));
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsPointAtOwnedItems);
 REGISTER_CONTENT_CHECK(CheckMetaGameHandsEndOnTap);
 REGISTER_CONTENT_CHECK(CheckFuseHandsPickEachItemOnce);
