@@ -1183,6 +1183,8 @@ rows=(
   'templates/units/_building.json: Model.CharacterSpriteRotation: null takes back the CharacterSpriteRotation that templates/units/parts/model gives, which templates/units/parts/model.json: CharacterModel.spriteRotation needs$'
   'scenes/metagame.json' '"Upgrade Managers": "templates/upgrades/managers",' '"Upgrade Managers": { "extends": "templates/upgrades/managers", "MetaGameItemUpgradeManager": null },'
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
+  'config/currencies.json' '"currencyType": "Energy", "startingAmount": 15' '"currencyType": "Energy", "startingAmount": 16'
+  'config/currencies.json: energy: startingAmount: 16 is out of bounds; it must be from 0 to 15, as refills stop at 15, the maxEnergyCap of config/services/app/energy$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
