@@ -1199,6 +1199,10 @@ rows=(
   'templates/windows/item-details.json: Frame.Content.Equip.EquipButtonController.buttonId: nothing asks for the button "Wear"; config/tutorials/meta/equip-item.json: steps.3.logics.0.clickButtonId asks for "Equip", which no button of ItemDetailsScreen has, where the step begins$'
   'templates/upgrades/parts.json' '"BuyItemUpgradeButtonController": { "buttonId": "Upgrade"' '"BuyItemUpgradeButtonController": { "buttonId": "Events"'
   'templates/upgrades/parts.json: buy-item-level: BuyItemUpgradeButtonController.buttonId: nothing asks for the button "Events"; config/tutorials/meta/upgrade-item.json: steps.3.logics.0.clickButtonId and 1 more ask for "Upgrade", which no button of ItemDetailsScreen has, where the step begins$'
+  'config/currencies.json' '"currencyType": "Energy", "startingAmount": 15' '"currencyType": "Energy", "startingAmount": 16'
+  'config/currencies.json: energy: startingAmount: 16 is out of bounds; it must be from 0 to 15, as refills stop at 15, the maxEnergyCap of config/services/app/energy$'
+  'config/tutorials/meta/equip-item.json' '"completeConditions+"' '"completeConditions"'
+  'config/tutorials/meta/equip-item.json: steps.4.completeConditions: no complete condition of these is met by a tap, and config/tutorials/meta/equip-item.json: steps.4 points a hand that locks every other button, so that the step ends without the tap and the tutorial goes on where the hand never led; a step with a hand completes on a tap (AnyButtonClicked); written whole, it drops the 1 entry of config/tutorials/steps.json: _tap: completeConditions; write "completeConditions+" to add to them$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

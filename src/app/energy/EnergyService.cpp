@@ -49,13 +49,22 @@ void EnergyService::Check() const {
     RefusePaidInWhatItGives(getMoreEnergyCost[i].WalletId(), &getMoreEnergyCost[i].CurrencyField(),
                             fmt::format("getMoreEnergyCost.{}.currency", i), rewarded, "its getMoreEnergyReward");
   }
-  // Refills stop at the cap, so a start that asks for more could be paid only with energy bought every time.
+  // Refills stop at the cap, so a start that asks for more could be paid only with energy bought every time, and a
+  // new player who starts with more is shown more than the counter holds. Gifts may go above it.
+  const auto refuseAboveCap = [this](const int& amount, std::string_view field) {
+    if (amount <= maxEnergyCap) return;
+    Assets::RefuseValue(&amount, field,
+                        fmt::format("{}, as refills stop at {}, the maxEnergyCap of {}",
+                                    OutOfBounds(amount, 0, maxEnergyCap), maxEnergyCap, Path()));
+  };
   for (const Asset* asset : Assets::Loaded()) {
     const auto* price = dynamic_cast<const IPricesStart*>(asset);
-    if (price && price->StartPriceWalletId() == CurrencyTypes::Energy && price->StartPriceAmount() > maxEnergyCap) {
-      Assets::RefuseValue(&price->StartPriceAmount(), "priceAmount",
-                          fmt::format("{}, as refills stop at {}, the maxEnergyCap of {}",
-                                      OutOfBounds(price->StartPriceAmount(), 0, maxEnergyCap), maxEnergyCap, Path()));
+    if (price && price->StartPriceWalletId() == CurrencyTypes::Energy) {
+      refuseAboveCap(price->StartPriceAmount(), "priceAmount");
+    }
+    const auto* currency = dynamic_cast<const ResourceBarCurrency*>(asset);
+    if (currency && currency->CurrencyType() == CurrencyTypes::Energy) {
+      refuseAboveCap(currency->StartingAmount(), "startingAmount");
     }
   }
 }

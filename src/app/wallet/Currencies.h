@@ -66,7 +66,7 @@ class ResourceBarCurrency final : public BaseCurrency {
  public:
   std::string CurrencyType() const override { return currencyType; }
   const std::string* WalletIdField() const override { return &currencyType; }
-  int StartingAmount() const { return startingAmount; }
+  const int& StartingAmount() const { return startingAmount; }
 
  private:
   std::string currencyType;

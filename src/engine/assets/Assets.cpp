@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Documents.h"
+#include "engine/assets/DroppedEntries.h"
 #include "engine/assets/Types.h"
 #include "engine/core/Names.h"
 #include "engine/scene/TreeLoader.h"
@@ -613,16 +614,20 @@ void Assets::RefuseValueLeftToBase(const void* value, const void* shared, const 
                   Documents::Describe(*theirs.front()->Place()), message));
 }
 
-void Assets::RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why) {
+std::string Assets::DroppedEntries(const void* value, std::string_view field, std::string_view why) {
   const JsonPlace* place = PlaceOfValue(value);
   const Documents::Replaced* replaced = place ? Documents::ReplacedList(*place) : nullptr;
-  if (!replaced) return;
+  if (!replaced) return {};
   const std::string inherited =
       replaced->inherited ? Documents::Describe(*replaced->inherited) : std::string("what it extends");
-  throw LocatedError(
-      Documents::Describe(*place),
-      fmt::format("written whole, it drops the {} {} of {}, which {}; write \"{}+\" to add to them", replaced->entries,
-                  replaced->entries == 1 ? "entry" : "entries", inherited, why, field));
+  return fmt::format("written whole, it drops the {} {} of {}{}{}; write \"{}+\" to add to them", replaced->entries,
+                     replaced->entries == 1 ? "entry" : "entries", inherited, why.empty() ? "" : ", which ", why,
+                     field);
+}
+
+void Assets::RefuseDroppedEntries(const void* value, std::string_view field, std::string_view why) {
+  const std::string dropped = DroppedEntries(value, field, why);
+  if (!dropped.empty()) throw LocatedError(Documents::Describe(*PlaceOfValue(value)), dropped);
 }
 
 void Assets::RefuseClass(const Asset& asset, const std::string& message) {

@@ -18,6 +18,7 @@
 #include "app/windows/Events.h"
 #include "app/windows/OpensWindow.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/DroppedEntries.h"
 #include "engine/core/Names.h"
 #include "engine/core/Respelling.h"
 #include "engine/scene/Scenes.h"
@@ -717,13 +718,60 @@ CompleteConditionsSource SourceOfCompleteConditions(const TutorialStepBase& step
   return source;
 }
 
+/// Whether a condition as written, or the one it extends, is of a kind that a tap meets.
+bool WrittenMetByTap(const Json* condition) {
+  try {
+    // A circle of "extends" is refused as the step loads.
+    for (int depth = 0; condition && condition->IsObject() && depth < 32; ++depth) {
+      if (const Json* type = condition->Find("type"); type && type->IsString()) {
+        const std::unique_ptr<Object> probe(Types::Named(type->AsString()).create());
+        const auto* kind = dynamic_cast<const IStepCondition*>(probe.get());
+        return kind && kind->IsMetByTap();
+      }
+      const Json* extends = condition->Find("extends");
+      condition = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+    }
+  } catch (const ContentError&) {
+  }
+  return false;
+}
+
+/// Where a step wrote its complete conditions whole over inherited ones of which a tap meets one: what that dropped,
+/// else empty.
+std::string DroppedTapCondition(const TutorialStepBase& step) {
+  const JsonPlace* place = Assets::PlaceWritten(step);
+  bool dropsTap = false;
+  try {
+    const Json* at = place ? Documents::WrittenAt(*place) : nullptr;
+    // A circle of "extends" is refused as the step loads.
+    for (int depth = 0; !dropsTap && at && at->IsObject() && depth < 32; ++depth) {
+      const Json* extends = at->Find("extends");
+      at = extends && extends->IsString() ? Documents::Find(extends->AsString()).json : nullptr;
+      for (const char* key : {"completeConditions", "completeConditions+"}) {
+        const Json* list = at && at->IsObject() ? at->Find(key) : nullptr;
+        if (list && list->IsArray())
+          dropsTap |=
+              std::ranges::any_of(list->AsArray(), [](const Json& condition) { return WrittenMetByTap(&condition); });
+      }
+      if (at && at->IsObject() && at->Find("completeConditions")) break;
+    }
+  } catch (const ContentError&) {
+  }
+  return dropsTap ? Assets::DroppedEntries(&step.CompleteConditions(), "completeConditions") : std::string();
+}
+
 /// A hand locks every other button until its step completes, and the next step waits for what its button leads to, so
 /// the step completes on a tap. One whose complete conditions no tap meets ends with them, as by time alone, and the
 /// tutorial goes on where the hand never led. Where a base that writes such conditions serves steps without a hand,
 /// the "extends" that took it for a step with one is to blame, once; else the conditions as written.
 void CheckMetaGameHandsEndOnTap() {
   std::set<std::string> servesWithoutHand;
-  std::map<std::string, std::pair<std::string, std::vector<std::string>>> faults;
+  struct Fault {
+    std::string taken;
+    std::vector<std::string> steps;
+    std::string dropped;
+  };
+  std::map<std::string, Fault> faults;
   std::vector<std::pair<const TutorialStepBase*, std::string>> handSteps;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
@@ -746,21 +794,22 @@ void CheckMetaGameHandsEndOnTap() {
       continue;
     const CompleteConditionsSource source = SourceOfCompleteConditions(*step);
     const bool atExtends = source.extends && source.extends->Place() && servesWithoutHand.contains(source.document);
-    auto& [taken, steps] = faults[atExtends ? Documents::Describe(*source.extends->Place())
-                                            : PlaceOr(&conditions, field + ".completeConditions")];
+    auto& [taken, steps, dropped] = faults[atExtends ? Documents::Describe(*source.extends->Place())
+                                                     : PlaceOr(&conditions, field + ".completeConditions")];
     taken = atExtends ? fmt::format("that it takes from {}", source.document) : "of these";
     steps.push_back(field);
+    if (!atExtends) dropped = DroppedTapCondition(*step);
   }
   std::set<std::string> told;
   for (const auto& [place, fault] : faults) {
-    const auto& [taken, steps] = fault;
+    const auto& [taken, steps, dropped] = fault;
     const std::string which =
         steps.size() == 1 ? steps.front() : fmt::format("{} and {} more", steps.front(), steps.size() - 1);
     told.insert(fmt::format(
         "{}: no complete condition {} is met by a tap, and {} {} a hand that locks every other button, so that the "
         "step ends without the tap and the tutorial goes on where the hand never led; a step with a hand completes "
-        "on a tap (AnyButtonClicked)",
-        place, taken, which, steps.size() == 1 ? "points" : "point"));
+        "on a tap (AnyButtonClicked){}",
+        place, taken, which, steps.size() == 1 ? "points" : "point", dropped.empty() ? "" : "; " + dropped));
   }
   if (!told.empty()) throw ContentError(fmt::format("{}", fmt::join(told, "; ")));
 }
