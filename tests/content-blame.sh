@@ -1183,6 +1183,8 @@ rows=(
   'templates/units/_building.json: Model.CharacterSpriteRotation: null takes back the CharacterSpriteRotation that templates/units/parts/model gives, which templates/units/parts/model.json: CharacterModel.spriteRotation needs$'
   'scenes/metagame.json' '"Upgrade Managers": "templates/upgrades/managers",' '"Upgrade Managers": { "extends": "templates/upgrades/managers", "MetaGameItemUpgradeManager": null },'
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
+  'levels/main/01.json' $'"rows": [\n    "TT.1.TTTTTT",\n    "[].=.[][][]",\n    "...=.......",\n    "...=.......",\n    "...=..X..2.",\n    "...=....=..",\n    ".V..=..=...",\n    ".....==....",\n    ".....=.....",\n    "..X..=..V..",\n    "....@=.....",\n    ".....=.....",\n    ",....=.....",\n    ".....=..X..",\n    ".....=.....",\n    ".....=.....",\n    ".....=.....",\n    ".--..=..--.",\n    "....===....",\n    "...==H==...",\n    "t...===...t"\n  ]' '"rows": []'
+  'levels/main/01.json: map.rows: The level has no map!$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

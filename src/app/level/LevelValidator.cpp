@@ -22,6 +22,8 @@ void LevelValidator::Validate() {
 std::vector<std::string> LevelValidator::FindFaults() {
   if (_levelConfig.waves.empty()) return {"There are no waves in the level!"};
 
+  // Without a map no lane is run and nothing stands anywhere: what follows from that is not told beside it.
+  if (!GridGraph::FromBytes(_levelConfig.levelData.pathfindingData)) return {"map.rows: The level has no map!"};
   CheckMap();
   CheckPlacements();
   for (const Wave& wave : _levelConfig.waves) CheckWave(wave);
@@ -102,7 +104,7 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
 void LevelValidator::CheckMap() {
   const LevelData& data = _levelConfig.levelData;
   const std::optional<GridGraph> graph = GridGraph::FromBytes(data.pathfindingData);
-  if (!graph) return Report("The level has no map!");
+  if (!graph) return;
 
   const auto checkWayFrom = [&](Vec2 position, const std::string& name) {
     if (!graph->IsReachable(position, data.townHousePosition)) Report("No path leads from {} to the town house!", name);
