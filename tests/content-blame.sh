@@ -1185,6 +1185,8 @@ rows=(
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
   'levels/main/01.json' $'"rows": [\n    "TT.1.TTTTTT",\n    "[].=.[][][]",\n    "...=.......",\n    "...=.......",\n    "...=..X..2.",\n    "...=....=..",\n    ".V..=..=...",\n    ".....==....",\n    ".....=.....",\n    "..X..=..V..",\n    "....@=.....",\n    ".....=.....",\n    ",....=.....",\n    ".....=..X..",\n    ".....=.....",\n    ".....=.....",\n    ".....=.....",\n    ".--..=..--.",\n    "....===....",\n    "...==H==...",\n    "t...===...t"\n  ]' '"rows": []'
   'levels/main/01.json: map.rows: The level has no map!$'
+  'levels/main/01.json' '"...=..X..2."' '"...=..X..2é"'
+  'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
