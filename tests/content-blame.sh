@@ -1187,6 +1187,8 @@ rows=(
   'levels/main/01.json: map.rows: The level has no map!$'
   'levels/main/01.json' '"...=..X..2."' '"...=..X..2é"'
   'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
+  'levels/main/01.json' '"...=....=.."' '"...=....X.."'
+  'levels/main/01.json: map.rows.4, column 10: spawn point 2 stands on a lane, but no lane runs beside it, and waves.1 sends goblin from it, which walks; draw its lane on from the portal$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
