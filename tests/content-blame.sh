@@ -1203,6 +1203,12 @@ rows=(
   'config/currencies.json: energy: startingAmount: 16 is out of bounds; it must be from 0 to 15, as refills stop at 15, the maxEnergyCap of config/services/app/energy$'
   'config/tutorials/meta/equip-item.json' '"completeConditions+"' '"completeConditions"'
   'config/tutorials/meta/equip-item.json: steps.4.completeConditions: no complete condition of these is met by a tap, and config/tutorials/meta/equip-item.json: steps.4 points a hand that locks every other button, so that the step ends without the tap and the tutorial goes on where the hand never led; a step with a hand completes on a tap (AnyButtonClicked); written whole, it drops the 1 entry of config/tutorials/steps.json: _tap: completeConditions; write "completeConditions+" to add to them$'
+  'levels/main/01.json' $'"rows": [\n    "TT.1.TTTTTT",\n    "[].=.[][][]",\n    "...=.......",\n    "...=.......",\n    "...=..X..2.",\n    "...=....=..",\n    ".V..=..=...",\n    ".....==....",\n    ".....=.....",\n    "..X..=..V..",\n    "....@=.....",\n    ".....=.....",\n    ",....=.....",\n    ".....=..X..",\n    ".....=.....",\n    ".....=.....",\n    ".....=.....",\n    ".--..=..--.",\n    "....===....",\n    "...==H==...",\n    "t...===...t"\n  ]' '"rows": []'
+  'levels/main/01.json: map.rows: The level has no map!$'
+  'levels/main/01.json' '"...=..X..2."' '"...=..X..2é"'
+  'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
+  'levels/main/01.json' '"...=....=.."' '"...=....X.."'
+  'levels/main/01.json: map.rows.4, column 10: spawn point 2 stands on a lane, but no lane runs beside it, and waves.1 sends goblin from it, which walks; draw its lane on from the portal$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

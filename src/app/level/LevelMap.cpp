@@ -17,6 +17,20 @@ constexpr int SurroundingsDepth = 6;
 /// The tile that monsters follow.
 constexpr char LaneTile[] = "lane";
 
+/// The characters of a row, each a UTF-8 code point: a letter such as 'é' is one column, as an editor shows it.
+std::vector<std::string> CharactersOf(const std::string& row) {
+  std::vector<std::string> characters;
+  for (const char byte : row) {
+    const bool continues = (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+    if (continues && !characters.empty()) {
+      characters.back() += byte;
+    } else {
+      characters.emplace_back(1, byte);
+    }
+  }
+  return characters;
+}
+
 const MapSymbol& SymbolOf(const LevelMap& map, const std::string& character) {
   const auto found = map.legend.find(character);
   if (found == map.legend.end()) throw ContentError(fmt::format("the map's legend has no '{}'", character));
@@ -122,19 +136,21 @@ class MapBaker {
     CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
-      if (const std::size_t first = _map.rows.front().size(); row.size() != first) {
-        const std::size_t off = row.size() > first ? row.size() - first : first - row.size();
+      const std::vector<std::string> characters = CharactersOf(row);
+      if (const std::size_t first = CharactersOf(_map.rows.front()).size(); characters.size() != first) {
+        const std::size_t length = characters.size();
+        const std::size_t off = length > first ? length - first : first - length;
         throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the first's {}", y, row,
-                                       row.size(), off == 1 ? "one" : std::to_string(off),
-                                       row.size() > first ? "more" : "less", first));
+                                       length, off == 1 ? "one" : std::to_string(off), length > first ? "more" : "less",
+                                       first));
       }
-      for (std::size_t x = 0; x < row.size(); ++x) {
-        if (!_map.legend.contains(row.substr(x, 1))) {
+      for (std::size_t x = 0; x < characters.size(); ++x) {
+        if (!_map.legend.contains(characters[x])) {
           throw ContentError(
-              fmt::format("map.rows.{}, column {}: {}", y, x + 1, LegendLacks(row.substr(x, 1), _map.legend)));
+              fmt::format("map.rows.{}, column {}: {}", y, x + 1, LegendLacks(characters[x], _map.legend)));
         }
         // A tile that the biome lacks is the legend's fault, before any rule of where things stand.
-        TileNamed(SymbolOf(row.substr(x, 1)).tile);
+        TileNamed(SymbolOf(characters[x]).tile);
       }
       CheckPairs(static_cast<int>(y));
     }

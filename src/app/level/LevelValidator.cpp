@@ -1,6 +1,7 @@
 #include "app/level/LevelValidator.h"
 
 #include "app/ids/IdContainer.h"
+#include "app/units/MonsterConfigs.h"
 #include "app/units/UnitConfig.h"
 #include "engine/paths/GridGraph.h"
 #include "sdk/logger/Logger.h"
@@ -22,6 +23,8 @@ void LevelValidator::Validate() {
 std::vector<std::string> LevelValidator::FindFaults() {
   if (_levelConfig.waves.empty()) return {"There are no waves in the level!"};
 
+  // Without a map no lane is run and nothing stands anywhere: what follows from that is not told beside it.
+  if (!GridGraph::FromBytes(_levelConfig.levelData.pathfindingData)) return {"map.rows: The level has no map!"};
   CheckMap();
   CheckPlacements();
   for (const Wave& wave : _levelConfig.waves) CheckWave(wave);
@@ -102,7 +105,7 @@ void LevelValidator::CheckStartingState(const LevelDataContainer& start) {
 void LevelValidator::CheckMap() {
   const LevelData& data = _levelConfig.levelData;
   const std::optional<GridGraph> graph = GridGraph::FromBytes(data.pathfindingData);
-  if (!graph) return Report("The level has no map!");
+  if (!graph) return;
 
   const auto checkWayFrom = [&](Vec2 position, const std::string& name) {
     if (!graph->IsReachable(position, data.townHousePosition)) Report("No path leads from {} to the town house!", name);
@@ -114,6 +117,38 @@ void LevelValidator::CheckMap() {
   for (const auto& [position, locator] : data.spawnPointDataList) {
     checkWayFrom(position, "spawn point " + NameOf(locator));
     if (!locators.insert(locator).second) Report("Spawn point {} is on the map twice!", NameOf(locator));
+  }
+
+  // A portal with no lane beside it sends only what flies: one that walks would find its lane cut at the portal.
+  const LevelMap& map = _levelConfig.map;
+  const auto isLane = [&](int row, int column) {
+    if (row < 0 || column < 0 || row >= std::ssize(map.rows) || column >= std::ssize(map.rows[row])) return false;
+    const auto symbol = map.legend.find(map.rows[row].substr(static_cast<std::size_t>(column), 1));
+    return symbol != map.legend.end() && symbol->second.tile == "lane";
+  };
+  for (int row = 0; row < std::ssize(map.rows); ++row) {
+    for (int column = 0; column < std::ssize(map.rows[row]); ++column) {
+      const auto symbol = map.legend.find(map.rows[row].substr(static_cast<std::size_t>(column), 1));
+      if (symbol == map.legend.end() || !symbol->second.spawnPoint || !isLane(row, column)) continue;
+      bool isBesideLane = false;
+      for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) isBesideLane |= (x != 0 || y != 0) && isLane(row + y, column + x);
+      }
+      if (isBesideLane) continue;
+      for (const Wave& wave : _levelConfig.waves) {
+        const auto lane = std::ranges::find(wave.lanes, symbol->second.spawnPoint, &WaveLane::location);
+        if (lane == wave.lanes.end()) continue;
+        const std::vector<const BaseMonsterConfig*> monsters = lane->Monsters();
+        const auto walker = std::ranges::find_if(
+            monsters, [](const BaseMonsterConfig* monster) { return monster && !monster->IsFlying(); });
+        if (walker == monsters.end()) continue;
+        Report(
+            "map.rows.{}, column {}: spawn point {} stands on a lane, but no lane runs beside it, and {} sends {} from "
+            "it, which walks; draw its lane on from the portal",
+            row, column + 1, NameOf(symbol->second.spawnPoint), PathOf(wave), (*walker)->Name());
+        break;
+      }
+    }
   }
 }
 

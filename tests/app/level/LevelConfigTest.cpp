@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-constexpr char Rows[] = R"("..1.2..", "X...=..", "....=.X", "..@H=..")";
+constexpr char Rows[] = R"("..1.2..", "X.=.=..", "....=.X", "..@H=..")";
 
 const LevelConfig& MakeLevel(std::string_view waves, std::string_view rows = Rows) {
   return test::MakeAsset<LevelConfig>(
