@@ -1183,6 +1183,8 @@ rows=(
   'templates/units/_building.json: Model.CharacterSpriteRotation: null takes back the CharacterSpriteRotation that templates/units/parts/model gives, which templates/units/parts/model.json: CharacterModel.spriteRotation needs$'
   'scenes/metagame.json' '"Upgrade Managers": "templates/upgrades/managers",' '"Upgrade Managers": { "extends": "templates/upgrades/managers", "MetaGameItemUpgradeManager": null },'
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
+  'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/units/_monster"'
+  'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -729,6 +729,32 @@ std::optional<std::string> EntryOfAnotherKind(const std::string& document, const
                      fmt::join(roots, " or "));
 }
 
+/// The fault of a template file whose "extends" names a base of another folder than the one that all the template
+/// files beside it are made from, beside that one, as a trap made from the monsters' base where the buildings beside it
+/// are made from the buildings': it takes that base's kind, and what the game does with its own kind fails in play,
+/// though nothing it is given lacks a part. Only where two or more files beside it share that base.
+std::optional<std::string> FileOfAnotherKind(const std::string& document, const std::string& extends) {
+  const std::string_view folder = ParentOf(document);
+  if (Documents::IsBase(document) || !Documents::IsBase(extends) || ParentOf(extends) == folder) return std::nullopt;
+  std::vector<std::vector<std::string>> chains;
+  for (const std::string& sibling : Assets::List(folder, true)) {
+    if (sibling == document || ParentOf(sibling) != folder) continue;
+    std::vector<std::string> chain = ExtendedBy(Json(sibling));
+    if (std::ranges::count(chain, document)) continue;
+    chains.push_back(std::move(chain));
+  }
+  if (chains.size() < 2) return std::nullopt;
+  const auto shared = std::ranges::find_if(chains.front(), [&](const std::string& base) {
+    return base != extends && Documents::IsBase(base) && ParentOf(base) == ParentOf(extends) &&
+           std::ranges::all_of(chains, [&](const auto& chain) { return std::ranges::count(chain, base) > 0; });
+  });
+  if (shared == chains.front().end() || std::ranges::count(ExtendedBy(Json(document)), *shared)) return std::nullopt;
+  std::string kind = extends;
+  kind.erase(kind.rfind('/') + 1, 1);
+  return fmt::format("{}: it makes {} from {}, another kind than the templates beside it, which are made from {}",
+                     extends, KindOfTemplatesIn(folder), KindOfTemplatesIn(kind), *shared);
+}
+
 /// The resolved document that `json` extends, or an empty one.
 Json BaseOf(const Json& json, Json (*resolve)(const Json&)) {
   const std::string* extends = ExtendsOf(json);
@@ -1240,25 +1266,29 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
   std::vector<std::pair<std::string, LocatedError>> slips;
   std::vector<std::string> files;
   for (const auto& [path, json] : GetLibrary().parsedFiles) {
-    if (path.starts_with("templates/") && json.IsObject() && json.Find("assets")) files.push_back(path);
+    if (path.starts_with("templates/") && json.IsObject()) files.push_back(path);
   }
-  for (const std::string& file : files) {
-    const Json* bundle = FindParsed(file)->Find("assets");
-    if (!bundle->IsObject()) continue;
-    for (const auto& [name, entry] : bundle->AsObject()) {
-      const Json* extends = entry.IsObject() ? entry.Find("extends") : nullptr;
-      if (!extends || !extends->IsString() || !extends->Place()) continue;
-      try {
-        const std::string document = fmt::format("{}/{}", file, name);
-        // As the loader reads it, from the bundle's folder.
-        Json base = *extends;
-        MakeAbsolute(base, file);
-        if (!IsTree(base.AsString())) continue;
-        if (std::optional<std::string> fault = EntryOfAnotherKind(document, base.AsString()))
-          slips.emplace_back(document, LocatedError(Describe(*extends->Place()), *fault));
-      } catch (const std::runtime_error&) {
-      }
+  // An entry of a bundle, or a template file, by the rule of its kind.
+  const auto check = [&](const std::string& document, const std::string& file, const Json& written, auto rule) {
+    const Json* extends = written.IsObject() ? written.Find("extends") : nullptr;
+    if (!extends || !extends->IsString() || !extends->Place()) return;
+    try {
+      // As the loader reads it, from the file's folder.
+      Json base = *extends;
+      MakeAbsolute(base, file);
+      if (!IsTree(base.AsString())) return;
+      if (std::optional<std::string> fault = rule(document, base.AsString()))
+        slips.emplace_back(document, LocatedError(Describe(*extends->Place()), *fault));
+    } catch (const std::runtime_error&) {
     }
+  };
+  for (const std::string& file : files) {
+    const Json& json = *FindParsed(file);
+    const Json* bundle = json.Find("assets");
+    if (!bundle) check(file, file, json, FileOfAnotherKind);
+    if (!bundle || !bundle->IsObject()) continue;
+    for (const auto& [name, entry] : bundle->AsObject())
+      check(fmt::format("{}/{}", file, name), file, entry, EntryOfAnotherKind);
   }
   return slips;
 }
