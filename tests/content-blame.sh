@@ -1185,6 +1185,8 @@ rows=(
   'scenes/metagame.json: Upgrade Managers.MetaGameItemUpgradeManager: null takes back the MetaGameItemUpgradeManager that templates/upgrades/managers gives, where the game finds one in scenes/metagame, on Upgrade Managers$'
   'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/units/_monster"'
   'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
+  'templates/buildings/towers.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/trap"'
+  'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -2307,6 +2307,14 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       if (const std::string* base = json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
     }
     for (const std::string& sibling : siblings) tryBase(sibling);
+    // An entry that the others of its bundle are all made from, as the plain tower, takes its kind from the templates
+    // beside the bundle's file: what they are made from is what it was meant to be.
+    if (bundle && siblings.empty()) {
+      for (const std::string& beside : Assets::List(ParentOf(folder))) {
+        const Json* json = ParentOf(beside) == ParentOf(folder) ? Find(beside).json : nullptr;
+        if (const std::string* base = json && json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
+      }
+    }
     bool met = false;
     for (auto base = bases.begin(); !met && base != bases.end(); ++base) {
       Swapped() = {document, &*base};
