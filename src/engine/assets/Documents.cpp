@@ -2309,7 +2309,7 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
     for (const std::string& sibling : siblings) tryBase(sibling);
     // An entry that the others of its bundle are all made from, as the plain tower, takes its kind from the templates
     // beside the bundle's file: what they are made from is what it was meant to be.
-    if (bundle && siblings.empty()) {
+    if (bundle && siblings.empty() && !IsBase(*writer)) {
       for (const std::string& beside : Assets::List(ParentOf(folder))) {
         const Json* json = ParentOf(beside) == ParentOf(folder) ? Find(beside).json : nullptr;
         if (const std::string* base = json && json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
