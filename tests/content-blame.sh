@@ -1187,6 +1187,8 @@ rows=(
   'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
   'templates/buildings/towers.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/trap"'
   'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
+  'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
+  'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

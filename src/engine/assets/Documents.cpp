@@ -559,7 +559,8 @@ std::string KindOf(const std::string& path) {
 /// the canvas that holds it, or a canvas whose base holds it, is the fault of an "extends" of it: holding a window is
 /// how the canvas is made. Of those, the last on the way from the child that takes another kind than the templates
 /// beside it take, or else the child's own template's; unless one "extends" alone of the circle takes another kind,
-/// as a button's base made from a window, which is then the slip. Others that objects inside documents close are left
+/// as a button's base made from a window, which is then the slip, or the child is the UI kit's, made from a screen's
+/// template, which runs backwards and is told at its own "extends". Others that objects inside documents close are left
 /// to the document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
@@ -623,8 +624,22 @@ void RefuseCircle(std::vector<std::string> circle) {
                                    "again; extend a base without it",
                                    canvas, fmt::join(through, ""), child.name));
   }
+  const auto inKit = [](const std::string& path) { return path.starts_with(UiKitFolder); };
   if (held) {
     const std::size_t count = links.size();
+    // A child of the UI kit made from a screen's template runs backwards, and is the slip wherever it alone does: the
+    // screens are made from the kit, not the kit from them.
+    const auto runsBackwards = [&](const Link& link) { return inKit(*link.from) && !inKit(*link.to); };
+    if (runsBackwards(links[held->first]) && std::ranges::count_if(links, runsBackwards) == 1 &&
+        children.front().second.extends->Place()) {
+      std::vector<std::string> through;
+      for (std::size_t i = (held->first + 1) % count; i != held->first; i = (i + 1) % count)
+        through.push_back(fmt::format(", which extends {}", *links[i].to));
+      throw LocatedError(Documents::Describe(*children.front().second.extends->Place()),
+                         fmt::format("{}{}, which holds this object, {}: it would hold itself again and again; "
+                                     "extend a base without it",
+                                     *links[held->first].to, fmt::join(through, ""), held->second));
+    }
     std::size_t culprit = (held->first + 1) % count;
     for (std::size_t i = culprit; i != held->first; i = (i + 1) % count) {
       if (TakesAnotherKind(*links[i].from, *links[i].to)) culprit = i;
@@ -644,7 +659,6 @@ void RefuseCircle(std::vector<std::string> circle) {
   }
 
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
-  const auto inKit = [](const std::string& path) { return path.starts_with(UiKitFolder); };
   const auto isBackwards = [&](const Link& link) {
     if (inKit(*link.from) != inKit(*link.to)) return inKit(*link.from);
     const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);
