@@ -1209,6 +1209,12 @@ rows=(
   'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
   'levels/main/01.json' '"...=....=.."' '"...=....X.."'
   'levels/main/01.json: map.rows.4, column 10: spawn point 2 stands on a lane, but no lane runs beside it, and waves.1 sends goblin from it, which walks; draw its lane on from the portal$'
+  'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/units/_monster"'
+  'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
+  'templates/buildings/towers.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/trap"'
+  'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
+  'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
+  'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -559,7 +559,8 @@ std::string KindOf(const std::string& path) {
 /// the canvas that holds it, or a canvas whose base holds it, is the fault of an "extends" of it: holding a window is
 /// how the canvas is made. Of those, the last on the way from the child that takes another kind than the templates
 /// beside it take, or else the child's own template's; unless one "extends" alone of the circle takes another kind,
-/// as a button's base made from a window, which is then the slip. Others that objects inside documents close are left
+/// as a button's base made from a window, which is then the slip, or the child is the UI kit's, made from a screen's
+/// template, which runs backwards and is told at its own "extends". Others that objects inside documents close are left
 /// to the document that is being read.
 void RefuseCircle(std::vector<std::string> circle) {
   struct Link {
@@ -623,8 +624,22 @@ void RefuseCircle(std::vector<std::string> circle) {
                                    "again; extend a base without it",
                                    canvas, fmt::join(through, ""), child.name));
   }
+  const auto inKit = [](const std::string& path) { return path.starts_with(UiKitFolder); };
   if (held) {
     const std::size_t count = links.size();
+    // A child of the UI kit made from a screen's template runs backwards, and is the slip wherever it alone does: the
+    // screens are made from the kit, not the kit from them.
+    const auto runsBackwards = [&](const Link& link) { return inKit(*link.from) && !inKit(*link.to); };
+    if (runsBackwards(links[held->first]) && std::ranges::count_if(links, runsBackwards) == 1 &&
+        children.front().second.extends->Place()) {
+      std::vector<std::string> through;
+      for (std::size_t i = (held->first + 1) % count; i != held->first; i = (i + 1) % count)
+        through.push_back(fmt::format(", which extends {}", *links[i].to));
+      throw LocatedError(Documents::Describe(*children.front().second.extends->Place()),
+                         fmt::format("{}{}, which holds this object, {}: it would hold itself again and again; "
+                                     "extend a base without it",
+                                     *links[held->first].to, fmt::join(through, ""), held->second));
+    }
     std::size_t culprit = (held->first + 1) % count;
     for (std::size_t i = culprit; i != held->first; i = (i + 1) % count) {
       if (TakesAnotherKind(*links[i].from, *links[i].to)) culprit = i;
@@ -644,7 +659,6 @@ void RefuseCircle(std::vector<std::string> circle) {
   }
 
   const auto nameOf = [](const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); };
-  const auto inKit = [](const std::string& path) { return path.starts_with(UiKitFolder); };
   const auto isBackwards = [&](const Link& link) {
     if (inKit(*link.from) != inKit(*link.to)) return inKit(*link.from);
     const std::string_view from = nameOf(*link.from), to = nameOf(*link.to);
@@ -727,6 +741,32 @@ std::optional<std::string> EntryOfAnotherKind(const std::string& document, const
   return fmt::format("{}: it makes {} from {}, another kind than the entries beside it, which are made from {}",
                      extends, KindOfTemplatesIn(bundle), KindOfTemplatesIn(isEntry ? ParentOf(extends) : extends),
                      fmt::join(roots, " or "));
+}
+
+/// The fault of a template file whose "extends" names a base of another folder than the one that all the template
+/// files beside it are made from, beside that one, as a trap made from the monsters' base where the buildings beside it
+/// are made from the buildings': it takes that base's kind, and what the game does with its own kind fails in play,
+/// though nothing it is given lacks a part. Only where two or more files beside it share that base.
+std::optional<std::string> FileOfAnotherKind(const std::string& document, const std::string& extends) {
+  const std::string_view folder = ParentOf(document);
+  if (Documents::IsBase(document) || !Documents::IsBase(extends) || ParentOf(extends) == folder) return std::nullopt;
+  std::vector<std::vector<std::string>> chains;
+  for (const std::string& sibling : Assets::List(folder, true)) {
+    if (sibling == document || ParentOf(sibling) != folder) continue;
+    std::vector<std::string> chain = ExtendedBy(Json(sibling));
+    if (std::ranges::count(chain, document)) continue;
+    chains.push_back(std::move(chain));
+  }
+  if (chains.size() < 2) return std::nullopt;
+  const auto shared = std::ranges::find_if(chains.front(), [&](const std::string& base) {
+    return base != extends && Documents::IsBase(base) && ParentOf(base) == ParentOf(extends) &&
+           std::ranges::all_of(chains, [&](const auto& chain) { return std::ranges::count(chain, base) > 0; });
+  });
+  if (shared == chains.front().end() || std::ranges::count(ExtendedBy(Json(document)), *shared)) return std::nullopt;
+  std::string kind = extends;
+  kind.erase(kind.rfind('/') + 1, 1);
+  return fmt::format("{}: it makes {} from {}, another kind than the templates beside it, which are made from {}",
+                     extends, KindOfTemplatesIn(folder), KindOfTemplatesIn(kind), *shared);
 }
 
 /// The resolved document that `json` extends, or an empty one.
@@ -1240,25 +1280,29 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
   std::vector<std::pair<std::string, LocatedError>> slips;
   std::vector<std::string> files;
   for (const auto& [path, json] : GetLibrary().parsedFiles) {
-    if (path.starts_with("templates/") && json.IsObject() && json.Find("assets")) files.push_back(path);
+    if (path.starts_with("templates/") && json.IsObject()) files.push_back(path);
   }
-  for (const std::string& file : files) {
-    const Json* bundle = FindParsed(file)->Find("assets");
-    if (!bundle->IsObject()) continue;
-    for (const auto& [name, entry] : bundle->AsObject()) {
-      const Json* extends = entry.IsObject() ? entry.Find("extends") : nullptr;
-      if (!extends || !extends->IsString() || !extends->Place()) continue;
-      try {
-        const std::string document = fmt::format("{}/{}", file, name);
-        // As the loader reads it, from the bundle's folder.
-        Json base = *extends;
-        MakeAbsolute(base, file);
-        if (!IsTree(base.AsString())) continue;
-        if (std::optional<std::string> fault = EntryOfAnotherKind(document, base.AsString()))
-          slips.emplace_back(document, LocatedError(Describe(*extends->Place()), *fault));
-      } catch (const std::runtime_error&) {
-      }
+  // An entry of a bundle, or a template file, by the rule of its kind.
+  const auto check = [&](const std::string& document, const std::string& file, const Json& written, auto rule) {
+    const Json* extends = written.IsObject() ? written.Find("extends") : nullptr;
+    if (!extends || !extends->IsString() || !extends->Place()) return;
+    try {
+      // As the loader reads it, from the file's folder.
+      Json base = *extends;
+      MakeAbsolute(base, file);
+      if (!IsTree(base.AsString())) return;
+      if (std::optional<std::string> fault = rule(document, base.AsString()))
+        slips.emplace_back(document, LocatedError(Describe(*extends->Place()), *fault));
+    } catch (const std::runtime_error&) {
     }
+  };
+  for (const std::string& file : files) {
+    const Json& json = *FindParsed(file);
+    const Json* bundle = json.Find("assets");
+    if (!bundle) check(file, file, json, FileOfAnotherKind);
+    if (!bundle || !bundle->IsObject()) continue;
+    for (const auto& [name, entry] : bundle->AsObject())
+      check(fmt::format("{}/{}", file, name), file, entry, EntryOfAnotherKind);
   }
   return slips;
 }
@@ -2277,6 +2321,14 @@ std::optional<Documents::KindSlip> Documents::ExtendsOfAnotherKind(const Json& a
       if (const std::string* base = json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
     }
     for (const std::string& sibling : siblings) tryBase(sibling);
+    // An entry that the others of its bundle are all made from, as the plain tower, takes its kind from the templates
+    // beside the bundle's file: what they are made from is what it was meant to be.
+    if (bundle && siblings.empty() && !IsBase(*writer)) {
+      for (const std::string& beside : Assets::List(ParentOf(folder))) {
+        const Json* json = ParentOf(beside) == ParentOf(folder) ? Find(beside).json : nullptr;
+        if (const std::string* base = json && json->IsObject() ? ExtendsOf(*json) : nullptr) tryBase(*base);
+      }
+    }
     bool met = false;
     for (auto base = bases.begin(); !met && base != bases.end(); ++base) {
       Swapped() = {document, &*base};
