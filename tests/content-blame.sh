@@ -1215,6 +1215,8 @@ rows=(
   'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
   'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
+  'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
+  'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

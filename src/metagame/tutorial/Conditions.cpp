@@ -470,6 +470,10 @@ struct ButtonFacts {
   /// The ids on each window that the code finds a button of that window by: a tab's, a level dot's, the close button's
   /// and an item tile's.
   std::map<WindowID, std::set<std::string>> askedByTheCode;
+  /// Where the ids are written that the meta game's screen gives beneath the windows, the main menu bar's and the
+  /// map's, and those of them that the code finds a button by: what is on screen on the map with no window open.
+  std::map<std::string, std::string> onScreenAt;
+  std::set<std::string> onScreenByTheCode;
   /// The ids that only the main menu's tabs give, outside the windows.
   std::set<std::string> tabsAlone;
   /// The windows that hide the main menu while they are on top.
@@ -502,6 +506,8 @@ ButtonFacts FindButtonFacts() {
     const auto named = window ? namedBy.end() : namedBy.find(path);
     if (window && window->MainMenuVisibilityOverride() == PanelVisibilityOverride::Hide)
       facts.hideMainMenu.insert(window->WindowId());
+    // The main menu bar shows beneath the windows, on the map as on those that do not hide it.
+    const bool bar = root->GetComponentInChildren<MainMenuPanelController>(/*includeInactive=*/true) != nullptr;
     std::set<const app::ButtonController*> dots;
     for (const LevelDotController* dot : root->GetComponentsInChildren<LevelDotController>(/*includeInactive=*/true))
       dots.insert(dot->Button());
@@ -530,6 +536,10 @@ ButtonFacts FindButtonFacts() {
         if (tabs.contains(button) || dots.contains(button) || IsFoundByTheCode(id)) facts.askedByTheCode[on].insert(id);
       };
       for (const std::string& id : ids) {
+        if (!window && (bar || map.trees.contains(path) || map.placed.contains(button))) {
+          facts.onScreenAt.try_emplace(id, givenAt);
+          if (dots.contains(button) || IsFoundByTheCode(id)) facts.onScreenByTheCode.insert(id);
+        }
         if (window) {
           facts.windowsAlone[id].insert(window->WindowId());
           give(window->WindowId(), id);
@@ -886,16 +896,23 @@ std::optional<WindowButton> FindRenamedButton(const ButtonFacts& facts, const st
                                               const std::string& asked) {
   if (!IsSpeltButton(asked)) return std::nullopt;
   std::map<std::string, std::pair<WindowID, std::string>> unasked;
-  for (const WindowID window : windows) {
-    const auto ids = facts.givenAt.find(window);
-    if (ids == facts.givenAt.end()) continue;
-    const auto byTheCode = facts.askedByTheCode.find(window);
-    for (const auto& [each, at] : ids->second) {
+  // On the map, with no window open, the code finds the screen's buttons by the ids it spells, as the main menu
+  // bar's tabs and the hud's.
+  const auto take = [&](WindowID window, const std::map<std::string, std::string>& given,
+                        const std::set<std::string>* byTheCode) {
+    for (const auto& [each, at] : given) {
       if (each.empty() || app::Names::IsAskedFor(app::ButtonKind::What, each) ||
-          (byTheCode != facts.askedByTheCode.end() && byTheCode->second.contains(each)))
+          (byTheCode && byTheCode->contains(each)) || (window == WindowID::Map && IsSpeltButton(each)))
         continue;
       unasked.try_emplace(at, window, each);
     }
+  };
+  for (const WindowID window : windows) {
+    const auto byTheCode = facts.askedByTheCode.find(window);
+    if (const auto ids = facts.givenAt.find(window); ids != facts.givenAt.end())
+      take(window, ids->second, byTheCode == facts.askedByTheCode.end() ? nullptr : &byTheCode->second);
+    // The map is no window: its buttons, and the main menu bar's, are those of the screen beneath.
+    if (window == WindowID::Map) take(window, facts.onScreenAt, &facts.onScreenByTheCode);
   }
   std::vector<std::string> ids;
   for (const auto& [at, button] : unasked) ids.push_back(button.second);
@@ -903,11 +920,21 @@ std::optional<WindowButton> FindRenamedButton(const ButtonFacts& facts, const st
     std::erase_if(unasked,
                   [&](const auto& entry) { return std::ranges::find(near, entry.second.second) == near.end(); });
   }
+  const auto fieldOf = [](const std::string& at) {
+    const std::size_t file = at.find(": ");
+    return file == std::string::npos ? at : at.substr(file + 2);
+  };
   if (unasked.size() > 1) {
-    std::erase_if(unasked, [&](const auto& entry) {
-      const std::size_t file = entry.first.find(": ");
-      return HowWellNameSays(file == std::string::npos ? entry.first : entry.first.substr(file + 2), asked) <= 0;
-    });
+    const auto several = unasked;
+    std::erase_if(unasked, [&](const auto& entry) { return HowWellNameSays(fieldOf(entry.first), asked) <= 0; });
+    // The screen beneath the windows names its buttons shorter, as the main menu bar's "Upgrades Tab" names its
+    // "Building Upgrades": there, of the screen's own, the only one whose field says a word of it.
+    if (unasked.empty() && windows.contains(WindowID::Map)) {
+      unasked = several;
+      std::erase_if(unasked, [&](const auto& entry) {
+        return entry.second.first != WindowID::Map || WordsOfNameIn(fieldOf(entry.first), asked) <= 0;
+      });
+    }
   }
   if (unasked.size() != 1) return std::nullopt;
   return *unasked.begin();
