@@ -63,6 +63,8 @@ TEST(Playtest, WhatGoesWrongFailsTheRunAndNamesItsLine) {
       {"crash", "the game crashed"},
       {"kill-within 1 soon", "only the word boot"},
       {"include nowhere.play", "can't read"},
+      {"until-unit Ada 0.1", "No \"Ada\" came into play"},
+      {"goto-spot Ada", "No level is in play"},
   };
   for (const auto& [line, complaint] : cases) {
     EXPECT_THAT(Play("restart\n\n" + line), testing::AllOf(HasSubstr("test.play:3"), HasSubstr(complaint))) << line;

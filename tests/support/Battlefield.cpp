@@ -20,7 +20,14 @@ namespace {
 
 using namespace ingame;
 
-UnitService& Units() { return *app::InGameServiceField<UnitService>(); }
+bool IsLevelInPlay() { return app::InGameServiceField<UnitService>().IsInitialized(); }
+
+/// The level's units; a command that needs them before the level has set them up fails, rather than asking the
+/// service before it has started.
+UnitService& Units() {
+  if (!IsLevelInPlay()) throw Failure("No level is in play");
+  return *app::InGameServiceField<UnitService>();
+}
 
 HeroController& Hero() {
   HeroController* hero = Units().TryGetHero();
@@ -73,7 +80,7 @@ PLAY_COMMAND("slay-until NAME [SECONDS]", "kills monsters as they come and takes
     if (FindVisible(name)) return true;
     // Once the level has ended, its result and the meta game come without the level's units.
     const bool isPlaying = app::LevelExtensions::LastStartedLevelState() == app::LevelState::Playing;
-    if (!isPlaying || !app::InGameServiceField<UnitService>().IsInitialized()) return false;
+    if (!isPlaying || !IsLevelInPlay()) return false;
     KillAll("Monster");
     TakeOfferedReward(game);
     return false;
@@ -122,7 +129,7 @@ PLAY_COMMAND("expect-plain-hero", "fails if the hero has a ring, a rune, a secon
 
 PLAY_COMMAND("until-unit UNIT [SECONDS]", "waits until a unit of this id is in play") {
   const std::string id = arguments.Word();
-  if (!game.WaitFor([&] { return !Units().GetActiveUnitsWithId(id).empty(); },
+  if (!game.WaitFor([&] { return IsLevelInPlay() && !Units().GetActiveUnitsWithId(id).empty(); },
                     arguments.NumberOr(Harness::DefaultPatience))) {
     throw Failure("No \"{}\" came into play", id);
   }
