@@ -1215,6 +1215,8 @@ rows=(
   'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
   'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
+  'templates/units/monsters.json' '"extends": "templates/units/_monster"' '"extends": "templates/buildings/_solid"'
+  'templates/units/monsters.json: defaults: extends: templates/buildings/_solid: it makes a monster from a building, another kind than these templates need, which templates/units/_monster beside their bundle gives$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -743,6 +743,28 @@ std::optional<std::string> EntryOfAnotherKind(const std::string& document, const
                      fmt::join(roots, " or "));
 }
 
+/// The fault of a bundle's defaults whose "extends" names a template that is not made from the base beside the
+/// bundle's file that its name says, as the monsters' defaults made from a building's base where
+/// templates/units/_monster is beside them: every entry that takes the defaults is then of that template's kind, and
+/// fails far from them or only in play. Nothing where no base beside the bundle is named so, as for the companions.
+std::optional<std::string> DefaultsOfAnotherKind(const std::string& bundle, const std::string& extends) {
+  const std::string_view folder = ParentOf(bundle);
+  const std::string kind = KindOfTemplatesIn(bundle);
+  std::string own = fmt::format("{}/_{}", folder, kind.substr(kind.find(' ') + 1));
+  std::ranges::replace(own, ' ', '-');
+  if (!FindParsed(own) || !Documents::IsTree(own) || std::ranges::count(ExtendedBy(Json(extends)), own))
+    return std::nullopt;
+  // What it makes of them: the kind of a base beside the bundle that it is made from, or else of its folder.
+  const std::vector<std::string> chain = ExtendedBy(Json(extends));
+  const auto beside = std::ranges::find_if(
+      chain, [&](const std::string& base) { return ParentOf(base) == folder && Documents::IsBase(base); });
+  std::string made = beside != chain.end() ? *beside : std::string(ParentOf(extends));
+  if (beside != chain.end()) made.erase(made.rfind('/') + 1, 1);
+  return fmt::format(
+      "{}: it makes {} from {}, another kind than these templates need, which {} beside their bundle gives", extends,
+      kind, KindOfTemplatesIn(made), own);
+}
+
 /// The fault of a template file whose "extends" names a base of another folder than the one that all the template
 /// files beside it are made from, beside that one, as a trap made from the monsters' base where the buildings beside it
 /// are made from the buildings': it takes that base's kind, and what the game does with its own kind fails in play,
@@ -1301,6 +1323,9 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
     const Json* bundle = json.Find("assets");
     if (!bundle) check(file, file, json, FileOfAnotherKind);
     if (!bundle || !bundle->IsObject()) continue;
+    // The defaults' "extends" is that of every entry that does not extend one beside it, which all share its kind:
+    // told once, for the bundle, where the defaults write it.
+    if (const Json* defaults = json.Find("defaults")) check(file, file, *defaults, DefaultsOfAnotherKind);
     for (const auto& [name, entry] : bundle->AsObject())
       check(fmt::format("{}/{}", file, name), file, entry, EntryOfAnotherKind);
   }
@@ -1308,6 +1333,15 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
 }
 
 namespace {
+
+/// Whether a value names a document, at any depth.
+bool Names(const Json& value, std::string_view document) {
+  if (value.IsString()) return value.AsString() == document;
+  if (value.IsArray())
+    return std::ranges::any_of(value.AsArray(), [&](const Json& item) { return Names(item, document); });
+  return value.IsObject() &&
+         std::ranges::any_of(value.AsObject(), [&](const auto& member) { return Names(member.second, document); });
+}
 
 /// Whether the template at a path is made from a document, or holds at any depth a template that is.
 bool Reaches(const std::string& path, const std::string& document) {
@@ -1325,10 +1359,24 @@ bool Reaches(const std::string& path, const std::string& document) {
 }  // namespace
 
 bool Documents::FollowsFromEntry(std::string_view fault, const std::string& entry) {
+  // A bundle whose defaults took another kind answers for each of its entries.
+  const Json* entries = FindParsed(entry) ? FindParsed(entry)->Find("assets") : nullptr;
+  if (entries && entries->IsObject()) {
+    return std::ranges::any_of(entries->AsObject(), [&](const auto& named) {
+      return FollowsFromEntry(fault, fmt::format("{}/{}", entry, named.first));
+    });
+  }
   const std::size_t json = fault.find(".json: ");
   if (json == std::string_view::npos) return false;
   std::string document(fault.substr(0, json));
-  if (!IsTree(document)) return false;
+  // An asset that is no template, as the animations of its figure, fails by the entry where the entry names it.
+  if (!IsTree(document)) {
+    try {
+      return IsTree(entry) && Names(ResolveTree(Json(entry)), document);
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
   // A fault in a bundle is told at its entry's name.
   const Json* file = FindParsed(document);
   if (file && file->IsObject() && file->Find("assets")) {
