@@ -743,6 +743,14 @@ std::optional<std::string> EntryOfAnotherKind(const std::string& document, const
                      fmt::join(roots, " or "));
 }
 
+/// Whether the "extends" of an entry of a bundle is the one that the bundle's defaults give it.
+bool IsGivenByDefaults(const std::string& document, const Json& extends) {
+  const Json* file = FindParsed(ParentOf(document));
+  const Json* defaults = file && file->IsObject() && file->Find("assets") ? file->Find("defaults") : nullptr;
+  const Json* given = defaults && defaults->IsObject() ? defaults->Find("extends") : nullptr;
+  return given && given->Place() && given->Place() == extends.Place();
+}
+
 /// The fault of a bundle's defaults whose "extends" names a template that is not made from the base beside the
 /// bundle's file that its name says, as the monsters' defaults made from a building's base where
 /// templates/units/_monster is beside them: every entry that takes the defaults is then of that template's kind, and
@@ -1929,6 +1937,10 @@ const Json* Documents::WrittenAt(const JsonPlace& place) {
 }
 
 std::string Documents::KindSlip::Describe(const std::string& need) const {
+  if (isInPlace && byDefaults) {
+    return fmt::format("{} is a template of another kind than these templates need, as {} beside their bundle is: {}",
+                       extends->AsString(), siblingBase, need);
+  }
   if (isInPlace) {
     return fmt::format("{} is a template of another kind than this object needs, as {}{} is: {}", extends->AsString(),
                        siblingBase, isBeside ? " beside it" : "", need);
@@ -2557,19 +2569,46 @@ std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& writ
     }
     const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
     if (!extends || !extends->IsString() || !extends->Place()) continue;
-    const std::string_view folder = ParentOf(document);
     Json base = *extends;
-    MakeAbsolute(base, folder);
+    MakeAbsolute(base, ParentOf(document));
+    // The "extends" that a bundle's defaults give its entries, which all share it, is of the templates beside the
+    // bundle's file, as a base beside them would be.
+    const bool byDefaults = IsGivenByDefaults(document, *extends);
+    const std::string_view folder = byDefaults ? ParentOf(ParentOf(document)) : ParentOf(document);
     if (ParentOf(base.AsString()) == folder || !IsTree(base.AsString())) continue;
     if (!into.empty() && base.AsString() != into && ParentOf(base.AsString()) != into) continue;
     // An entry of a family of entries is told with what they are made from.
     if (EntryOfAnotherKind(document, base.AsString())) return std::nullopt;
-    // The templates beside it that are not made from it, its bundle's bases too.
+    // The templates beside it that are not made from it, its bundle's bases too; for the defaults, first those that
+    // the base named is made from, the deepest first, which it adds to.
     std::vector<std::string> beside = Assets::List(folder, true);
     std::erase_if(beside, [&](const std::string& other) {
       return other == document || other == base.AsString() || ParentOf(other) != folder ||
              std::ranges::count(ExtendedBy(Json(other)), document) > 0;
     });
+    if (byDefaults) {
+      const std::vector<std::string> chain = ExtendedBy(base);
+      std::vector<std::string> ordered;
+      for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (std::ranges::count(beside, *at)) ordered.push_back(*at);
+      }
+      for (const std::string& other : beside) {
+        if (!std::ranges::count(ordered, other)) ordered.push_back(other);
+      }
+      beside = std::move(ordered);
+    }
+    // An entry of a bundle is also of the kind of what the entries beside it are made from elsewhere, as its defaults
+    // may give them.
+    const Json* file = byDefaults ? nullptr : FindParsed(folder);
+    if (file && file->IsObject() && file->Find("assets")) {
+      for (const std::string& sibling : std::vector(beside)) {
+        for (const std::string& made : ExtendedBy(Json(sibling))) {
+          if (ParentOf(made) != folder && made != base.AsString() && !std::ranges::count(beside, made) &&
+              !std::ranges::count(ExtendedBy(Json(made)), document))
+            beside.push_back(made);
+        }
+      }
+    }
     for (const std::string& other : beside) {
       bool met = false;
       try {
@@ -2579,7 +2618,7 @@ std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& writ
       }
       Swapped() = {};
       leave.Forget();
-      if (met) return KindSlip{extends, other, true, true};
+      if (met) return KindSlip{extends, other, true, byDefaults || ParentOf(other) == folder, byDefaults};
     }
   }
   return std::nullopt;
