@@ -1217,6 +1217,10 @@ rows=(
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
   'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
+  'templates/units/monsters.json' '"extends": "templates/units/_monster"' '"extends": "templates/buildings/_solid"'
+  'templates/units/monsters.json: defaults: extends: templates/buildings/_solid: it makes a monster from a building, another kind than these templates need, which templates/units/_monster beside their bundle gives$'
+  'templates/units/companions.json' '"extends": "templates/units/_unit"' '"extends": "templates/buildings/_solid"'
+  'templates/units/companions.json: defaults: extends: templates/buildings/_solid is a template of another kind than these templates need, as templates/units/_unit beside their bundle is: Walls: its CircleCollider on "Solid" is solid to the hero'"'"'s Feet, and would stop the hero, by whom a pet keeps and on whom a hinged unit may ride$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -743,6 +743,36 @@ std::optional<std::string> EntryOfAnotherKind(const std::string& document, const
                      fmt::join(roots, " or "));
 }
 
+/// Whether the "extends" of an entry of a bundle is the one that the bundle's defaults give it.
+bool IsGivenByDefaults(const std::string& document, const Json& extends) {
+  const Json* file = FindParsed(ParentOf(document));
+  const Json* defaults = file && file->IsObject() && file->Find("assets") ? file->Find("defaults") : nullptr;
+  const Json* given = defaults && defaults->IsObject() ? defaults->Find("extends") : nullptr;
+  return given && given->Place() && given->Place() == extends.Place();
+}
+
+/// The fault of a bundle's defaults whose "extends" names a template that is not made from the base beside the
+/// bundle's file that its name says, as the monsters' defaults made from a building's base where
+/// templates/units/_monster is beside them: every entry that takes the defaults is then of that template's kind, and
+/// fails far from them or only in play. Nothing where no base beside the bundle is named so, as for the companions.
+std::optional<std::string> DefaultsOfAnotherKind(const std::string& bundle, const std::string& extends) {
+  const std::string_view folder = ParentOf(bundle);
+  const std::string kind = KindOfTemplatesIn(bundle);
+  std::string own = fmt::format("{}/_{}", folder, kind.substr(kind.find(' ') + 1));
+  std::ranges::replace(own, ' ', '-');
+  if (!FindParsed(own) || !Documents::IsTree(own) || std::ranges::count(ExtendedBy(Json(extends)), own))
+    return std::nullopt;
+  // What it makes of them: the kind of a base beside the bundle that it is made from, or else of its folder.
+  const std::vector<std::string> chain = ExtendedBy(Json(extends));
+  const auto beside = std::ranges::find_if(
+      chain, [&](const std::string& base) { return ParentOf(base) == folder && Documents::IsBase(base); });
+  std::string made = beside != chain.end() ? *beside : std::string(ParentOf(extends));
+  if (beside != chain.end()) made.erase(made.rfind('/') + 1, 1);
+  return fmt::format(
+      "{}: it makes {} from {}, another kind than these templates need, which {} beside their bundle gives", extends,
+      kind, KindOfTemplatesIn(made), own);
+}
+
 /// The fault of a template file whose "extends" names a base of another folder than the one that all the template
 /// files beside it are made from, beside that one, as a trap made from the monsters' base where the buildings beside it
 /// are made from the buildings': it takes that base's kind, and what the game does with its own kind fails in play,
@@ -1301,6 +1331,9 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
     const Json* bundle = json.Find("assets");
     if (!bundle) check(file, file, json, FileOfAnotherKind);
     if (!bundle || !bundle->IsObject()) continue;
+    // The defaults' "extends" is that of every entry that does not extend one beside it, which all share its kind:
+    // told once, for the bundle, where the defaults write it.
+    if (const Json* defaults = json.Find("defaults")) check(file, file, *defaults, DefaultsOfAnotherKind);
     for (const auto& [name, entry] : bundle->AsObject())
       check(fmt::format("{}/{}", file, name), file, entry, EntryOfAnotherKind);
   }
@@ -1308,6 +1341,15 @@ std::vector<std::pair<std::string, LocatedError>> Documents::EntriesOfAnotherKin
 }
 
 namespace {
+
+/// Whether a value names a document, at any depth.
+bool Names(const Json& value, std::string_view document) {
+  if (value.IsString()) return value.AsString() == document;
+  if (value.IsArray())
+    return std::ranges::any_of(value.AsArray(), [&](const Json& item) { return Names(item, document); });
+  return value.IsObject() &&
+         std::ranges::any_of(value.AsObject(), [&](const auto& member) { return Names(member.second, document); });
+}
 
 /// Whether the template at a path is made from a document, or holds at any depth a template that is.
 bool Reaches(const std::string& path, const std::string& document) {
@@ -1325,10 +1367,24 @@ bool Reaches(const std::string& path, const std::string& document) {
 }  // namespace
 
 bool Documents::FollowsFromEntry(std::string_view fault, const std::string& entry) {
+  // A bundle whose defaults took another kind answers for each of its entries.
+  const Json* entries = FindParsed(entry) ? FindParsed(entry)->Find("assets") : nullptr;
+  if (entries && entries->IsObject()) {
+    return std::ranges::any_of(entries->AsObject(), [&](const auto& named) {
+      return FollowsFromEntry(fault, fmt::format("{}/{}", entry, named.first));
+    });
+  }
   const std::size_t json = fault.find(".json: ");
   if (json == std::string_view::npos) return false;
   std::string document(fault.substr(0, json));
-  if (!IsTree(document)) return false;
+  // An asset that is no template, as the animations of its figure, fails by the entry where the entry names it.
+  if (!IsTree(document)) {
+    try {
+      return IsTree(entry) && Names(ResolveTree(Json(entry)), document);
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
   // A fault in a bundle is told at its entry's name.
   const Json* file = FindParsed(document);
   if (file && file->IsObject() && file->Find("assets")) {
@@ -1881,6 +1937,10 @@ const Json* Documents::WrittenAt(const JsonPlace& place) {
 }
 
 std::string Documents::KindSlip::Describe(const std::string& need) const {
+  if (isInPlace && byDefaults) {
+    return fmt::format("{} is a template of another kind than these templates need, as {} beside their bundle is: {}",
+                       extends->AsString(), siblingBase, need);
+  }
   if (isInPlace) {
     return fmt::format("{} is a template of another kind than this object needs, as {}{} is: {}", extends->AsString(),
                        siblingBase, isBeside ? " beside it" : "", need);
@@ -2509,19 +2569,46 @@ std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& writ
     }
     const Json* extends = json && json->IsObject() ? json->Find("extends") : nullptr;
     if (!extends || !extends->IsString() || !extends->Place()) continue;
-    const std::string_view folder = ParentOf(document);
     Json base = *extends;
-    MakeAbsolute(base, folder);
+    MakeAbsolute(base, ParentOf(document));
+    // The "extends" that a bundle's defaults give its entries, which all share it, is of the templates beside the
+    // bundle's file, as a base beside them would be.
+    const bool byDefaults = IsGivenByDefaults(document, *extends);
+    const std::string_view folder = byDefaults ? ParentOf(ParentOf(document)) : ParentOf(document);
     if (ParentOf(base.AsString()) == folder || !IsTree(base.AsString())) continue;
     if (!into.empty() && base.AsString() != into && ParentOf(base.AsString()) != into) continue;
     // An entry of a family of entries is told with what they are made from.
     if (EntryOfAnotherKind(document, base.AsString())) return std::nullopt;
-    // The templates beside it that are not made from it, its bundle's bases too.
+    // The templates beside it that are not made from it, its bundle's bases too; for the defaults, first those that
+    // the base named is made from, the deepest first, which it adds to.
     std::vector<std::string> beside = Assets::List(folder, true);
     std::erase_if(beside, [&](const std::string& other) {
       return other == document || other == base.AsString() || ParentOf(other) != folder ||
              std::ranges::count(ExtendedBy(Json(other)), document) > 0;
     });
+    if (byDefaults) {
+      const std::vector<std::string> chain = ExtendedBy(base);
+      std::vector<std::string> ordered;
+      for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (std::ranges::count(beside, *at)) ordered.push_back(*at);
+      }
+      for (const std::string& other : beside) {
+        if (!std::ranges::count(ordered, other)) ordered.push_back(other);
+      }
+      beside = std::move(ordered);
+    }
+    // An entry of a bundle is also of the kind of what the entries beside it are made from elsewhere, as its defaults
+    // may give them.
+    const Json* file = byDefaults ? nullptr : FindParsed(folder);
+    if (file && file->IsObject() && file->Find("assets")) {
+      for (const std::string& sibling : std::vector(beside)) {
+        for (const std::string& made : ExtendedBy(Json(sibling))) {
+          if (ParentOf(made) != folder && made != base.AsString() && !std::ranges::count(beside, made) &&
+              !std::ranges::count(ExtendedBy(Json(made)), document))
+            beside.push_back(made);
+        }
+      }
+    }
     for (const std::string& other : beside) {
       bool met = false;
       try {
@@ -2531,7 +2618,7 @@ std::optional<Documents::KindSlip> Documents::BaseOfAnotherKind(const Json& writ
       }
       Swapped() = {};
       leave.Forget();
-      if (met) return KindSlip{extends, other, true, true};
+      if (met) return KindSlip{extends, other, true, byDefaults || ParentOf(other) == folder, byDefaults};
     }
   }
   return std::nullopt;

@@ -173,6 +173,8 @@ struct KindSlip {
   bool isInPlace = false;
   /// Whether the template that the object written in place needs lies beside the one that it names.
   bool isBeside = true;
+  /// Whether the "extends" is the one that a bundle's defaults give its entries.
+  bool byDefaults = false;
 
   /// The fault, with what the object then lacks.
   std::string Describe(const std::string& need) const;
@@ -206,7 +208,8 @@ std::optional<KindSlip> PartOfAnotherKind(const Json& written, const std::functi
 /// folder or bundle in its stead (the sites' base) the object `meets` what a field of its own needs and its tree
 /// builds. That template is the slip's `siblingBase`. Nothing when none does. Given `into`, only an "extends" that
 /// names that document, or an entry of that bundle, is asked. Given `itself`, a template's own "extends" is asked
-/// too, where `written` is the template.
+/// too, where `written` is the template. The "extends" that a bundle's defaults give its entries is of the templates
+/// beside the bundle's file, which are tried, those that it is made from first (the slip's `byDefaults`).
 std::optional<KindSlip> BaseOfAnotherKind(const Json& written, const std::function<bool(const Json&)>& meets,
                                           std::string_view into = {}, bool itself = false);
 

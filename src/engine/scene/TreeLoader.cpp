@@ -1416,16 +1416,30 @@ void TreeLoader::ThrowIfMadeOfAnotherKind(const GameObject& object, const std::f
   if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(need));
 }
 
+namespace {
+
+/// The rule on an object's JSON, resolved, that the object built from it has what `has` finds.
+std::function<bool(const Json&)> BuiltHas(const std::function<bool(GameObject&)>& has) {
+  return [&has](const Json& resolved) {
+    Reader restoring;
+    TreeLoader loader(restoring);
+    return has(loader.Build("restored", resolved));
+  };
+}
+
+}  // namespace
+
 void TreeLoader::ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(GameObject&)>& has,
                                           const std::string& need) {
-  ThrowIfMadeOfAnotherKind(
-      object,
-      [&](const Json& resolved) {
-        Reader restoring;
-        TreeLoader loader(restoring);
-        return has(loader.Build("restored", resolved));
-      },
-      need);
+  ThrowIfMadeOfAnotherKind(object, BuiltHas(has), need);
+}
+
+void TreeLoader::ThrowIfBaseOfAnotherKind(const GameObject& object, const std::function<bool(GameObject&)>& has,
+                                          const std::string& need) {
+  const JsonPlace* place = Assets::PlaceWritten(object);
+  const Json* written = place ? Documents::WrittenAt(*place) : nullptr;
+  const auto slip = written ? Documents::BaseOfAnotherKind(*written, BuiltHas(has), {}, true) : std::nullopt;
+  if (slip) throw LocatedError(Documents::Describe(*slip->extends->Place()), slip->Describe(need));
 }
 
 std::optional<TreeLoader::Removal> TreeLoader::WhereRemoved(const Transform& near, std::string_view path) {

@@ -100,6 +100,12 @@ class TreeLoader {
   static void ThrowIfMadeOfAnotherKind(const GameObject& object, const std::function<bool(const Json&)>& meets,
                                        const std::string& need);
 
+  /// The same at the own "extends" of a template that the object is made from, or that the defaults of its bundle give
+  /// it, at a template of another folder (Documents::BaseOfAnotherKind): with one beside it in its stead, the object
+  /// has what it lacks.
+  static void ThrowIfBaseOfAnotherKind(const GameObject& object, const std::function<bool(GameObject&)>& has,
+                                       const std::string& need);
+
   /// Where a component of a loaded tree was written, as "file.json: Object.Component#label"; or null.
   static const JsonPlace* WhereComponentWritten(const Component& component);
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TreeLoader.h"
 #include "ingame/camera/CameraService.h"
 #include "ingame/combat/UnitCombatController.h"
 #include "ingame/hero/UnitInteractionController.h"
@@ -126,10 +127,67 @@ void CheckTheHeroMeetsWhatItUses() {
   }
 }
 
+/// Whether two colliders are solid to each other: neither is a trigger, and each takes the other's layer.
+bool AreSolidTo(const engine::Collider& one, const engine::Collider& other) {
+  const auto takes = [](const engine::Collider& by, const engine::Collider& of) {
+    return by.meets.empty() || std::ranges::count(by.meets, of.GetGameObject().Layer()) > 0;
+  };
+  return !one.IsTrigger() && !other.IsTrigger() && takes(one, other) && takes(other, one);
+}
+
+/// A collider of a tree that is solid to one of the hero's, or null.
+const engine::Collider* StopperOf(const GameObject& tree, const HeroController& hero, const engine::Collider** met) {
+  const auto own = hero.GetGameObject().GetComponentsInChildren<engine::Collider>(true);
+  for (const engine::Collider* collider : tree.GetComponentsInChildren<engine::Collider>(true)) {
+    const auto body = std::ranges::find_if(own, [&](const auto* part) { return AreSolidTo(*collider, *part); });
+    if (body == own.end()) continue;
+    if (met) *met = *body;
+    return collider;
+  }
+  return nullptr;
+}
+
+// A pet keeps by the hero and a hinged unit rides on it: a collider of theirs that is solid to the hero's body, as a
+// building's walls, would stop the hero where it goes. Told at the "extends" that brought it from a template of another
+// kind, where with one beside it the unit has none.
+void CheckCompanionsLeaveTheHeroFree() {
+  const std::vector<app::UnitConfig*> configs = Assets::LoadAll<app::UnitConfig>("config/units");
+  std::set<std::string> faults;
+  for (const HeroController* hero : Heroes(configs)) {
+    for (const app::UnitConfig* companion : configs) {
+      const std::string_view category = companion->TakenCategory();
+      if (category != app::IdContainer::UnitCategory::Pet &&
+          category != app::IdContainer::UnitCategory::HingedCombatUnit)
+        continue;
+      const UnitController* unit = companion->Template();
+      const engine::Collider* met = nullptr;
+      const engine::Collider* stopper = unit ? StopperOf(unit->GetGameObject(), *hero, &met) : nullptr;
+      if (!stopper) continue;
+      // The way from the unit's template down to it, which is the same in every tree made from that template.
+      std::string path(stopper->GetGameObject().Name());
+      for (const Transform* at = stopper->GetTransform().Parent(); at && at != &unit->GetTransform(); at = at->Parent())
+        path = fmt::format("{}/{}", at->GetGameObject().Name(), path);
+      const std::string need = fmt::format(
+          "{}: its {} on \"{}\" is solid to the hero's {}, and would stop the hero, by whom a pet keeps and on whom "
+          "a hinged unit may ride",
+          path, TypeName(typeid(*stopper)), stopper->GetGameObject().Layer(), met->GetGameObject().Name());
+      try {
+        TreeLoader::ThrowIfBaseOfAnotherKind(
+            unit->GetGameObject(), [&](GameObject& restored) { return !StopperOf(restored, *hero, nullptr); }, need);
+        Assets::RefuseValue(&stopper->meets, "meets", need);
+      } catch (const ContentError& error) {
+        faults.insert(error.what());
+      }
+    }
+  }
+  if (!faults.empty()) throw LocatedError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckMonstersTouchTheHero);
 REGISTER_CONTENT_CHECK(CheckTheHeroMeetsWhatItUses);
+REGISTER_CONTENT_CHECK(CheckCompanionsLeaveTheHeroFree);
 
 void HeroResourceDropCollectorCollider::OnUpdate() {
   if (_heroConfig) triggerCollider->SetRadius(_heroConfig->ResourceCollectRange());
