@@ -1215,6 +1215,9 @@ rows=(
   'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
   'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
+  'templates/ui/item-frame.json'
+  $',\n    "Amount": { "extends": "templates/ui/text/small", "anchor": "stretch-bottom", "position": [0, 14], "margin": [16, 0],\n      "Text": { "align": "Right", "size": 40, "wrap": false } }'
+  '' 'templates/ui/item-frame.json: children: no child "Amount", which objects of 3 files made from it take back, write into or point at (templates/items/slot.json, templates/level/cards.json, templates/upgrades/card.json): '
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

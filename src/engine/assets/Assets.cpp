@@ -855,9 +855,94 @@ std::vector<std::string> Assets::CheckAll() {
                                    *Documents::AskedAcrossFiles(fields, "ask of the objects it writes", 1)));
     }
   };
+  // A child that a base lacks, which objects of several files made from it still take back with null, write into or
+  // point at, and which none of them gives, was deleted from that base: told once, at its children, and not at each of
+  // those files, whose faults (at the "extends" that seems of another kind for it too) follow from it. One file's own
+  // slip, such as a misspelt child, is told there.
+  const auto tellLostChildren = [&] {
+    if (faults.empty()) return;
+    // By the template and the child that objects made from it name: the files that name it, and whether one gives it.
+    std::map<std::pair<std::string, std::string>, std::pair<std::set<std::string>, bool>> named;
+    const std::function<void(const Json&, const std::string&)> walk = [&](const Json& object, const std::string& file) {
+      if (!object.IsObject()) return;
+      const Json* extends = object.Find("extends");
+      const Json* children = object.Find("children");
+      const bool isMade = extends && extends->IsString() && Documents::IsTree(extends->AsString());
+      const auto note = [&](std::string_view path, bool gives) {
+        if (!isMade || path.empty() || path.starts_with('.')) return;
+        auto& [files, given] = named[{extends->AsString(), std::string(path.substr(0, path.find('/')))}];
+        files.insert(file);
+        given = given || gives;
+      };
+      for (const auto& [key, member] : object.AsObject()) {
+        if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0])) || !member.IsObject()) continue;
+        for (const auto& [field, value] : member.AsObject()) {
+          if (value.IsString()) note(value.AsString(), false);
+          for (const Json& element : value.IsArray() ? value.AsArray() : std::vector<Json>{}) {
+            if (element.IsString()) note(element.AsString(), false);
+          }
+        }
+      }
+      if (!children || !children->IsObject()) return;
+      for (const auto& [key, child] : children->AsObject()) {
+        note(key, key.find('/') == std::string::npos && child.IsObject() && child.Find("extends"));
+        walk(child, file);
+      }
+    };
+    for (const std::string& path : List("templates", true)) {
+      try {
+        const Documents::Document document = Documents::Find(path);
+        if (document.json && Documents::IsTree(path))
+          walk(*document.json, document.origin.substr(0, document.origin.find(": ")));
+      } catch (const std::runtime_error&) {
+      }
+    }
+    // Whether a fault names the child, as a word of its own.
+    const auto names = [](std::string_view fault, std::string_view child) {
+      const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      for (std::size_t at = fault.find(child); at != std::string_view::npos; at = fault.find(child, at + 1)) {
+        const std::size_t end = at + child.size();
+        if ((at == 0 || !isWord(fault[at - 1])) && (end == fault.size() || !isWord(fault[end]))) return true;
+      }
+      return false;
+    };
+    for (const auto& [lost, naming] : named) {
+      const auto& [base, child] = lost;
+      const auto& [files, given] = naming;
+      if (given || files.size() < 2) continue;
+      std::vector<std::string> heirs;
+      std::vector<std::string> told;
+      for (const std::string& fault : faults) {
+        const auto file = std::ranges::find_if(files, [&](const std::string& at) {
+          return fault.starts_with(at + ": ") && names(std::string_view(fault).substr(at.size()), child);
+        });
+        if (file == files.end()) continue;
+        told.push_back(fault);
+        if (!std::ranges::count(heirs, *file)) heirs.push_back(*file);
+      }
+      if (heirs.size() < 2) continue;
+      std::string origin;
+      try {
+        const Json resolved = Documents::ResolveTree(Json(base));
+        const Json* children = resolved.IsObject() ? resolved.Find("children") : nullptr;
+        if (children && children->IsObject() && children->Find(child)) continue;
+        origin = Documents::Find(base).origin;
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      for (const std::string& fault : told) std::erase(faults, fault);
+      std::ranges::sort(heirs);
+      faults.push_back(fmt::format(
+          "{}{}children: no child \"{}\", which objects of {} files made from it take back, "
+          "write into or point at ({}): it may have been deleted here; give it again, or "
+          "take it out of those files",
+          origin, origin.find(": ") == std::string::npos ? ": " : ".", child, heirs.size(), fmt::join(heirs, ", ")));
+    }
+  };
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
+    tellLostChildren();
     // A part that fields of several files ask of objects made from one template, which lacks it too, was taken from
     // that template, more likely than they all named the wrong object: told once, there. Where one object written in
     // a document that they are all made from writes over each of those objects, as a base's override of a child that
