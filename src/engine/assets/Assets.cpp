@@ -440,6 +440,68 @@ std::optional<LocatedError> FaultAtOwnExtends(const std::string& path) {
   throw;
 }
 
+/// The components written on an object of a template, resolved, and not on its children.
+std::set<std::string> OwnComponents(const std::string& path) {
+  std::set<std::string> components;
+  try {
+    const Json resolved = Documents::ResolveTree(Json(path));
+    for (const auto& [key, value] : resolved.IsObject() ? resolved.AsObject() : Json::Members{}) {
+      if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) components.insert(key);
+    }
+  } catch (const std::runtime_error&) {
+  }
+  return components;
+}
+
+/// An object written in place in a tree that a field of the tree names, made from a template of another kind than the
+/// field needs, as a quest row's claim button made from a heading: what fails in it or below it, at `place`, a child
+/// that it writes into or a rule of a part written on it, follows from that "extends", and is told there, before, where
+/// with a template that gives what it lacks the tree builds.
+void ThrowIfNamedOfAnotherKind(const Json& tree, std::string_view place) {
+  // The fields of the tree by the last step of the path that they name: "ObjectiveController.claimButton".
+  std::map<std::string, std::string, std::less<>> fields;
+  std::vector<std::pair<std::string, const Json*>> made;
+  const auto walk = [&](const auto& self, const Json& object) -> void {
+    if (!object.IsObject()) return;
+    for (const auto& [key, member] : object.AsObject()) {
+      if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0])) || !member.IsObject()) continue;
+      for (const auto& [field, value] : member.AsObject()) {
+        if (value.IsString() && !value.AsString().empty())
+          fields.emplace(value.AsString().substr(value.AsString().rfind('/') + 1), key + '.' + field);
+      }
+    }
+    const Json* children = object.Find("children");
+    if (!children || !children->IsObject()) return;
+    for (const auto& [name, child] : children->AsObject()) {
+      const Json* extends = child.IsObject() ? child.Find("extends") : nullptr;
+      if (extends && extends->IsString() && extends->Place() && Documents::IsTree(extends->AsString()))
+        made.emplace_back(name.substr(name.rfind('/') + 1), &child);
+      self(self, child);
+    }
+  };
+  walk(walk, tree);
+  for (const auto& [name, child] : made) {
+    const auto field = fields.find(name);
+    const std::string at = child->Place() ? Documents::Describe(*child->Place()) : std::string();
+    if (field == fields.end() || at.empty() || !place.starts_with(at) ||
+        (place.size() > at.size() && place[at.size()] != '.'))
+      continue;
+    const std::set<std::string> own = OwnComponents(child->Find("extends")->AsString());
+    const auto slip = Documents::PartOfAnotherKind(
+        *child, [](const Json&) { return true; },
+        [&](const std::string& component) { return !own.contains(component); });
+    if (!slip) continue;
+    std::vector<std::string> lacked;
+    for (const std::string& component : OwnComponents(slip->siblingBase)) {
+      if (!own.contains(component) && component.ends_with("Controller")) lacked.push_back(component);
+    }
+    if (lacked.empty()) continue;
+    throw LocatedError(
+        Documents::Describe(*slip->extends->Place()),
+        slip->Describe(fmt::format("it gives no {}, which {} asks for", fmt::join(lacked, " or "), field->second)));
+  }
+}
+
 GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
   // What a template writes over its base that does not fit it, a path key or a null, is found as it is resolved; a
   // rule of a part that fails once it is built is told by that rule, which may also find the "extends" to blame.
@@ -451,10 +513,15 @@ GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) 
     }
   }();
   TreeLoader loader(reader);
-  GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
-  GetDatabase().byPath.emplace(path, &root);
-  loader.ReadFields();
-  return root;
+  try {
+    GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
+    GetDatabase().byPath.emplace(path, &root);
+    loader.ReadFields();
+    return root;
+  } catch (const LocatedError& error) {
+    if (!error.place.ends_with("extends")) ThrowIfNamedOfAnotherKind(json, error.place);
+    throw;
+  }
 }
 
 std::string InlinePath(const Reader& reader) {
