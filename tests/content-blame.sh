@@ -1221,6 +1221,12 @@ rows=(
   'templates/units/monsters.json: defaults: extends: templates/buildings/_solid: it makes a monster from a building, another kind than these templates need, which templates/units/_monster beside their bundle gives$'
   'templates/units/companions.json' '"extends": "templates/units/_unit"' '"extends": "templates/buildings/_solid"'
   'templates/units/companions.json: defaults: extends: templates/buildings/_solid is a template of another kind than these templates need, as templates/units/_unit beside their bundle is: Walls: its CircleCollider on "Solid" is solid to the hero'"'"'s Feet, and would stop the hero, by whom a pet keeps and on whom a hinged unit may ride$'
+  'templates/ui/item-frame.json'
+  $',\n    "Amount": { "extends": "templates/ui/text/small", "anchor": "stretch-bottom", "position": [0, 14], "margin": [16, 0],\n      "Text": { "align": "Right", "size": 40, "wrap": false } }'
+  '' 'templates/ui/item-frame.json: children: no child "Amount", which objects of 3 files made from it take back, write into or point at (templates/items/slot.json, templates/level/cards.json, templates/upgrades/card.json): '
+  'templates/objectives/row.json' '"extends": "templates/ui/button/small", "anchor": "right"'
+  '"extends": "templates/ui/text/heading", "anchor": "right"'
+  'templates/objectives/row.json: Claim.extends: templates/ui/text/heading is a template of another kind than this object needs, as templates/ui/button/green is: it gives no ButtonController, which ObjectiveController.claimButton asks for$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

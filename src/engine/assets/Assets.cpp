@@ -440,6 +440,68 @@ std::optional<LocatedError> FaultAtOwnExtends(const std::string& path) {
   throw;
 }
 
+/// The components written on an object of a template, resolved, and not on its children.
+std::set<std::string> OwnComponents(const std::string& path) {
+  std::set<std::string> components;
+  try {
+    const Json resolved = Documents::ResolveTree(Json(path));
+    for (const auto& [key, value] : resolved.IsObject() ? resolved.AsObject() : Json::Members{}) {
+      if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) components.insert(key);
+    }
+  } catch (const std::runtime_error&) {
+  }
+  return components;
+}
+
+/// An object written in place in a tree that a field of the tree names, made from a template of another kind than the
+/// field needs, as a quest row's claim button made from a heading: what fails in it or below it, at `place`, a child
+/// that it writes into or a rule of a part written on it, follows from that "extends", and is told there, before, where
+/// with a template that gives what it lacks the tree builds.
+void ThrowIfNamedOfAnotherKind(const Json& tree, std::string_view place) {
+  // The fields of the tree by the last step of the path that they name: "ObjectiveController.claimButton".
+  std::map<std::string, std::string, std::less<>> fields;
+  std::vector<std::pair<std::string, const Json*>> made;
+  const auto walk = [&](const auto& self, const Json& object) -> void {
+    if (!object.IsObject()) return;
+    for (const auto& [key, member] : object.AsObject()) {
+      if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0])) || !member.IsObject()) continue;
+      for (const auto& [field, value] : member.AsObject()) {
+        if (value.IsString() && !value.AsString().empty())
+          fields.emplace(value.AsString().substr(value.AsString().rfind('/') + 1), key + '.' + field);
+      }
+    }
+    const Json* children = object.Find("children");
+    if (!children || !children->IsObject()) return;
+    for (const auto& [name, child] : children->AsObject()) {
+      const Json* extends = child.IsObject() ? child.Find("extends") : nullptr;
+      if (extends && extends->IsString() && extends->Place() && Documents::IsTree(extends->AsString()))
+        made.emplace_back(name.substr(name.rfind('/') + 1), &child);
+      self(self, child);
+    }
+  };
+  walk(walk, tree);
+  for (const auto& [name, child] : made) {
+    const auto field = fields.find(name);
+    const std::string at = child->Place() ? Documents::Describe(*child->Place()) : std::string();
+    if (field == fields.end() || at.empty() || !place.starts_with(at) ||
+        (place.size() > at.size() && place[at.size()] != '.'))
+      continue;
+    const std::set<std::string> own = OwnComponents(child->Find("extends")->AsString());
+    const auto slip = Documents::PartOfAnotherKind(
+        *child, [](const Json&) { return true; },
+        [&](const std::string& component) { return !own.contains(component); });
+    if (!slip) continue;
+    std::vector<std::string> lacked;
+    for (const std::string& component : OwnComponents(slip->siblingBase)) {
+      if (!own.contains(component) && component.ends_with("Controller")) lacked.push_back(component);
+    }
+    if (lacked.empty()) continue;
+    throw LocatedError(
+        Documents::Describe(*slip->extends->Place()),
+        slip->Describe(fmt::format("it gives no {}, which {} asks for", fmt::join(lacked, " or "), field->second)));
+  }
+}
+
 GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) {
   // What a template writes over its base that does not fit it, a path key or a null, is found as it is resolved; a
   // rule of a part that fails once it is built is told by that rule, which may also find the "extends" to blame.
@@ -451,10 +513,15 @@ GameObject& ReadTree(const std::string& path, const Json& json, Reader& reader) 
     }
   }();
   TreeLoader loader(reader);
-  GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
-  GetDatabase().byPath.emplace(path, &root);
-  loader.ReadFields();
-  return root;
+  try {
+    GameObject& root = loader.Build(path.substr(path.rfind('/') + 1), document);
+    GetDatabase().byPath.emplace(path, &root);
+    loader.ReadFields();
+    return root;
+  } catch (const LocatedError& error) {
+    if (!error.place.ends_with("extends")) ThrowIfNamedOfAnotherKind(json, error.place);
+    throw;
+  }
 }
 
 std::string InlinePath(const Reader& reader) {
@@ -855,9 +922,94 @@ std::vector<std::string> Assets::CheckAll() {
                                    *Documents::AskedAcrossFiles(fields, "ask of the objects it writes", 1)));
     }
   };
+  // A child that a base lacks, which objects of several files made from it still take back with null, write into or
+  // point at, and which none of them gives, was deleted from that base: told once, at its children, and not at each of
+  // those files, whose faults (at the "extends" that seems of another kind for it too) follow from it. One file's own
+  // slip, such as a misspelt child, is told there.
+  const auto tellLostChildren = [&] {
+    if (faults.empty()) return;
+    // By the template and the child that objects made from it name: the files that name it, and whether one gives it.
+    std::map<std::pair<std::string, std::string>, std::pair<std::set<std::string>, bool>> named;
+    const std::function<void(const Json&, const std::string&)> walk = [&](const Json& object, const std::string& file) {
+      if (!object.IsObject()) return;
+      const Json* extends = object.Find("extends");
+      const Json* children = object.Find("children");
+      const bool isMade = extends && extends->IsString() && Documents::IsTree(extends->AsString());
+      const auto note = [&](std::string_view path, bool gives) {
+        if (!isMade || path.empty() || path.starts_with('.')) return;
+        auto& [files, given] = named[{extends->AsString(), std::string(path.substr(0, path.find('/')))}];
+        files.insert(file);
+        given = given || gives;
+      };
+      for (const auto& [key, member] : object.AsObject()) {
+        if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0])) || !member.IsObject()) continue;
+        for (const auto& [field, value] : member.AsObject()) {
+          if (value.IsString()) note(value.AsString(), false);
+          for (const Json& element : value.IsArray() ? value.AsArray() : std::vector<Json>{}) {
+            if (element.IsString()) note(element.AsString(), false);
+          }
+        }
+      }
+      if (!children || !children->IsObject()) return;
+      for (const auto& [key, child] : children->AsObject()) {
+        note(key, key.find('/') == std::string::npos && child.IsObject() && child.Find("extends"));
+        walk(child, file);
+      }
+    };
+    for (const std::string& path : List("templates", true)) {
+      try {
+        const Documents::Document document = Documents::Find(path);
+        if (document.json && Documents::IsTree(path))
+          walk(*document.json, document.origin.substr(0, document.origin.find(": ")));
+      } catch (const std::runtime_error&) {
+      }
+    }
+    // Whether a fault names the child, as a word of its own.
+    const auto names = [](std::string_view fault, std::string_view child) {
+      const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      for (std::size_t at = fault.find(child); at != std::string_view::npos; at = fault.find(child, at + 1)) {
+        const std::size_t end = at + child.size();
+        if ((at == 0 || !isWord(fault[at - 1])) && (end == fault.size() || !isWord(fault[end]))) return true;
+      }
+      return false;
+    };
+    for (const auto& [lost, naming] : named) {
+      const auto& [base, child] = lost;
+      const auto& [files, given] = naming;
+      if (given || files.size() < 2) continue;
+      std::vector<std::string> heirs;
+      std::vector<std::string> told;
+      for (const std::string& fault : faults) {
+        const auto file = std::ranges::find_if(files, [&](const std::string& at) {
+          return fault.starts_with(at + ": ") && names(std::string_view(fault).substr(at.size()), child);
+        });
+        if (file == files.end()) continue;
+        told.push_back(fault);
+        if (!std::ranges::count(heirs, *file)) heirs.push_back(*file);
+      }
+      if (heirs.size() < 2) continue;
+      std::string origin;
+      try {
+        const Json resolved = Documents::ResolveTree(Json(base));
+        const Json* children = resolved.IsObject() ? resolved.Find("children") : nullptr;
+        if (children && children->IsObject() && children->Find(child)) continue;
+        origin = Documents::Find(base).origin;
+      } catch (const std::runtime_error&) {
+        continue;
+      }
+      for (const std::string& fault : told) std::erase(faults, fault);
+      std::ranges::sort(heirs);
+      faults.push_back(fmt::format(
+          "{}{}children: no child \"{}\", which objects of {} files made from it take back, "
+          "write into or point at ({}): it may have been deleted here; give it again, or "
+          "take it out of those files",
+          origin, origin.find(": ") == std::string::npos ? ": " : ".", child, heirs.size(), fmt::join(heirs, ", ")));
+    }
+  };
   // A file that many fields name assets in is told once: it was deleted or moved, more likely than they all misspelt.
   // So is a folder below which no file gives what many fields name, such as a table's entries.
   const auto tellMissingFiles = [&] {
+    tellLostChildren();
     // A part that fields of several files ask of objects made from one template, which lacks it too, was taken from
     // that template, more likely than they all named the wrong object: told once, there. Where one object written in
     // a document that they are all made from writes over each of those objects, as a base's override of a child that
