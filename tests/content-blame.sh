@@ -1208,13 +1208,17 @@ rows=(
   'levels/main/01.json' '"...=..X..2."' '"...=..X..2é"'
   'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
   'levels/main/01.json' '"...=....=.."' '"...=....X.."'
-  'levels/main/01.json: map.rows.4, column 10: spawn point 2 stands on a lane, but no lane runs beside it, and waves.1 sends goblin from it, which walks; draw its lane on from the portal$'
+  'levels/main/01.json: map.rows.5, column 9: '"'"'X'"'"' cuts spawn point 2, at map.rows.4, column 10, off its lane, which runs on beyond it, and waves.1 sends goblin from it, which walks; draw the lane through here$'
   'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/units/_monster"'
   'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
   'templates/buildings/towers.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/trap"'
   'templates/buildings/towers.json: plain: extends: templates/buildings/trap is of another kind than the templates beside this one, whose kind templates/buildings/_solid gives: '
   'templates/ui/window.json' '"Frame": { "extends": "templates/ui/frame" }' '"Frame": { "extends": "templates/windows/_popup" }'
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
+  'levels/main/01.json' '"[].=.[][][]"' '"[]...[][][]"'
+  'levels/main/01.json: map.rows.1, column 4: '"'"'.'"'"' cuts spawn point 1, at map.rows.0, column 4, off its lane, which runs on beyond it, and waves.0 sends goblin from it, which walks; draw the lane through here$'
+  'levels/main/01.json' $'"[].=.[][][]",\n    "...=......."' $'"[]...[][][]",\n    "..........."'
+  'levels/main/01.json: map.rows.0, column 4: spawn point 1 stands on a lane, but no lane runs beside it, and waves.0 sends goblin from it, which walks; draw its lane on from the portal$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
