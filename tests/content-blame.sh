@@ -1219,6 +1219,8 @@ rows=(
   'levels/main/01.json: map.rows.1, column 4: '"'"'.'"'"' cuts spawn point 1, at map.rows.0, column 4, off its lane, which runs on beyond it, and waves.0 sends goblin from it, which walks; draw the lane through here$'
   'levels/main/01.json' $'"[].=.[][][]",\n    "...=......."' $'"[]...[][][]",\n    "..........."'
   'levels/main/01.json: map.rows.0, column 4: spawn point 1 stands on a lane, but no lane runs beside it, and waves.0 sends goblin from it, which walks; draw its lane on from the portal$'
+  'levels/main/01.json' '"map": { "seed": 2,' '"map": { "seed": 2, "legend": { "ro": { "tile": "rock" } },'
+  'levels/main/01.json: map.legend.ro: a key of the legend is one character of the rows, and "ro" is 2 characters, so no cell matches it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

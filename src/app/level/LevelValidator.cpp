@@ -159,10 +159,7 @@ void LevelValidator::CheckMap() {
   // A portal with no lane beside it sends only what flies: one that walks would find its lane cut at the portal.
   const LevelMap& map = _levelConfig.map;
   std::vector<std::vector<std::string>> cells;
-  for (const std::string& row : map.rows) {
-    cells.emplace_back();
-    for (const char character : row) cells.back().emplace_back(1, character);
-  }
+  for (const std::string& row : map.rows) cells.push_back(CharactersOf(row));
   const auto isLane = [&](int row, int column) {
     if (row < 0 || column < 0 || row >= std::ssize(cells) || column >= std::ssize(cells[row])) return false;
     const auto symbol = map.legend.find(cells[row][column]);
