@@ -1208,7 +1208,7 @@ rows=(
   'levels/main/01.json' '"...=..X..2."' '"...=..X..2é"'
   'levels/main/01.json: map.rows.4, column 11: the legend has no '"'"'é'"'"'; it has: '
   'levels/main/01.json' '"...=....=.."' '"...=....X.."'
-  'levels/main/01.json: map.rows.4, column 10: spawn point 2 stands on a lane, but no lane runs beside it, and waves.1 sends goblin from it, which walks; draw its lane on from the portal$'
+  'levels/main/01.json: map.rows.5, column 9: '"'"'X'"'"' cuts spawn point 2, at map.rows.4, column 10, off its lane, which runs on beyond it, and waves.1 sends goblin from it, which walks; draw the lane through here$'
   'templates/buildings/trap.json' '"extends": "templates/units/_building"' '"extends": "templates/units/_monster"'
   'templates/buildings/trap.json: extends: templates/units/_monster: it makes a building from a monster, another kind than the templates beside it, which are made from templates/units/_building$'
   'templates/buildings/towers.json' '"extends": "templates/buildings/_solid"' '"extends": "templates/buildings/trap"'
@@ -1227,6 +1227,12 @@ rows=(
   'templates/objectives/row.json' '"extends": "templates/ui/button/small", "anchor": "right"'
   '"extends": "templates/ui/text/heading", "anchor": "right"'
   'templates/objectives/row.json: Claim.extends: templates/ui/text/heading is a template of another kind than this object needs, as templates/ui/button/green is: it gives no ButtonController, which ObjectiveController.claimButton asks for$'
+  'levels/main/01.json' '"[].=.[][][]"' '"[]...[][][]"'
+  'levels/main/01.json: map.rows.1, column 4: '"'"'.'"'"' cuts spawn point 1, at map.rows.0, column 4, off its lane, which runs on beyond it, and waves.0 sends goblin from it, which walks; draw the lane through here$'
+  'levels/main/01.json' $'"[].=.[][][]",\n    "...=......."' $'"[]...[][][]",\n    "..........."'
+  'levels/main/01.json: map.rows.0, column 4: spawn point 1 stands on a lane, but no lane runs beside it, and waves.0 sends goblin from it, which walks; draw its lane on from the portal$'
+  'levels/main/01.json' '"map": { "seed": 2,' '"map": { "seed": 2, "legend": { "ro": { "tile": "rock" } },'
+  'levels/main/01.json: map.legend.ro: a key of the legend is one character of the rows, and "ro" is 2 characters, so no cell matches it$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -17,20 +17,6 @@ constexpr int SurroundingsDepth = 6;
 /// The tile that monsters follow.
 constexpr char LaneTile[] = "lane";
 
-/// The characters of a row, each a UTF-8 code point: a letter such as 'é' is one column, as an editor shows it.
-std::vector<std::string> CharactersOf(const std::string& row) {
-  std::vector<std::string> characters;
-  for (const char byte : row) {
-    const bool continues = (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-    if (continues && !characters.empty()) {
-      characters.back() += byte;
-    } else {
-      characters.emplace_back(1, byte);
-    }
-  }
-  return characters;
-}
-
 const MapSymbol& SymbolOf(const LevelMap& map, const std::string& character) {
   const auto found = map.legend.find(character);
   if (found == map.legend.end()) throw ContentError(fmt::format("the map's legend has no '{}'", character));
@@ -70,12 +56,12 @@ const std::map<std::string, SpawnPlaces>& PlacesOfSpawnPoints() {
       for (std::size_t y = 0; y < rows->AsArray().size(); ++y) {
         const Json& row = rows->AsArray()[y];
         if (!row.IsString()) continue;
-        const std::string& text = row.AsString();
-        for (std::size_t x = 0; x < text.size(); ++x) {
-          const Json* symbol = legend->Find(text.substr(x, 1));
+        const std::vector<std::string> characters = CharactersOf(row.AsString());
+        for (std::size_t x = 0; x < characters.size(); ++x) {
+          const Json* symbol = legend->Find(characters[x]);
           const Json* point = symbol && symbol->IsObject() ? symbol->Find("spawnPoint") : nullptr;
           if (!point || !point->IsString()) continue;
-          if (x != 0 && x + 1 != text.size()) continue;
+          if (x != 0 && x + 1 != characters.size()) continue;
           if (found[point->AsString()].firstAtEdge.empty()) {
             found[point->AsString()].firstAtEdge =
                 fmt::format("{}: map.rows.{}, column {}", Documents::Find(path).origin, y, x + 1);
@@ -113,7 +99,9 @@ class MapBaker {
         _data(data),
         _first(map.Area().min + 0.5f),
         _last(map.Area().max - 0.5f),
-        _random(static_cast<std::uint64_t>(map.seed)) {}
+        _random(static_cast<std::uint64_t>(map.seed)) {
+    for (const std::string& row : map.rows) _cells.push_back(CharactersOf(row));
+  }
 
   void Bake() {
     CheckRows();
@@ -130,14 +118,15 @@ class MapBaker {
   /// Rows count from 0, as the field's path does, and columns from 1, as an editor does.
   void CheckRows() const {
     if (!_map.biome) throw ContentError("map.biome: the map has no biome");
+    CheckLegendKeys();
     if (!_map.legend.contains(_map.surroundings)) {
       Assets::RefuseValue(&_map.surroundings, "map.surroundings", LegendLacks(_map.surroundings, _map.legend));
     }
     CheckHalves();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
-      const std::vector<std::string> characters = CharactersOf(row);
-      if (const std::size_t first = CharactersOf(_map.rows.front()).size(); characters.size() != first) {
+      const std::vector<std::string>& characters = _cells[y];
+      if (const std::size_t first = _cells.front().size(); characters.size() != first) {
         const std::size_t length = characters.size();
         const std::size_t off = length > first ? length - first : first - length;
         throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the first's {}", y, row,
@@ -155,6 +144,19 @@ class MapBaker {
       CheckPairs(static_cast<int>(y));
     }
     CheckSpotTiles();
+  }
+
+  /// A key of the legend is one character, which the rows draw; a longer one is refused where it is written.
+  void CheckLegendKeys() const {
+    for (const auto& [key, symbol] : _map.legend) {
+      const std::string fault = LegendKeyFault(key);
+      if (fault.empty()) continue;
+      // The entry's own place, which its first field, the tile, takes over where it is written.
+      const JsonPlace* place = PlaceOfValue(&symbol);
+      if (place && place->step != key && place->parent) place = place->parent;
+      if (place) throw LocatedError(Documents::Describe(*place), fault);
+      throw ContentError(fmt::format("map.legend.{}: {}", key, fault));
+    }
   }
 
   /// A pair's right half is a character of its own, which is no pair's left half: else every row that holds the left
@@ -181,9 +183,8 @@ class MapBaker {
   /// as it is at the first place.
   void CheckSpotTiles() const {
     std::set<std::string> seen;
-    for (const std::string& row : _map.rows) {
-      for (std::size_t x = 0; x < row.size(); ++x) {
-        const std::string character = row.substr(x, 1);
+    for (const std::vector<std::string>& row : _cells) {
+      for (const std::string& character : row) {
         if (seen.insert(character).second) CheckSpotTile(character, SymbolOf(character));
       }
     }
@@ -201,19 +202,18 @@ class MapBaker {
 
   /// Each half of a pair, such as a cliff's "[]", stands beside the other.
   void CheckPairs(int y) const {
-    const std::string& row = _map.rows[static_cast<std::size_t>(y)];
+    const std::vector<std::string>& row = _cells[static_cast<std::size_t>(y)];
     for (const auto& [left, symbol] : _map.legend) {
       if (symbol.rightHalf.empty()) continue;
       const std::string pair = left + symbol.rightHalf;
       for (std::size_t x = 0; x < row.size(); ++x) {
-        const std::string_view here = std::string_view(row).substr(x, 1);
-        const bool isLeft = here == left;
-        if (isLeft && std::string_view(row).substr(x, pair.size()) != pair) {
+        const std::string& here = row[x];
+        if (here == left && (x + 1 == row.size() || row[x + 1] != symbol.rightHalf)) {
           Refuse(y, static_cast<int>(x),
                  fmt::format("'{}' stands without the '{}' right of it; it is half of \"{}\"", left, symbol.rightHalf,
                              pair));
         }
-        if (here == symbol.rightHalf && (x == 0 || std::string_view(row).substr(x - 1, pair.size()) != pair)) {
+        if (here == symbol.rightHalf && (x == 0 || row[x - 1] != left)) {
           Refuse(y, static_cast<int>(x),
                  fmt::format("'{}' stands without the '{}' left of it; it is half of \"{}\"", here, left, pair));
         }
@@ -226,10 +226,10 @@ class MapBaker {
   void CheckPlaces() const {
     std::map<Landmark, int> landmarkCounts;
     for (int row = 0; row < std::ssize(_map.rows); ++row) {
-      for (int column = 0; column < std::ssize(_map.rows.front()); ++column) {
+      for (int column = 0; column < std::ssize(_cells.front()); ++column) {
         const MapSymbol& symbol = SymbolAtPlace(row, column);
         ++landmarkCounts[symbol.landmark];
-        const bool isOutermost = column == 0 || column + 1 == std::ssize(_map.rows.front());
+        const bool isOutermost = column == 0 || column + 1 == std::ssize(_cells.front());
         if (symbol.spawnPoint && !symbol.spawnPoint->isHidden && isOutermost) {
           RefuseSpawnPointAtEdge(*symbol.spawnPoint, row, column);
         }
@@ -265,7 +265,7 @@ class MapBaker {
     if (isBesideLane) return;
     Refuse(row, column,
            fmt::format("'{}' stands on a lane, but no lane runs beside it; draw it where a lane goes on",
-                       _map.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+                       CellAt(row, column)));
   }
 
   /// Calls `visit(x, y, symbol)` for each of the eight cells round a place that lie inside the rows.
@@ -276,7 +276,7 @@ class MapBaker {
         const int nearRow = row + y;
         const int nearColumn = column + x;
         if ((x == 0 && y == 0) || nearRow < 0 || nearColumn < 0 || nearRow >= std::ssize(_map.rows) ||
-            nearColumn >= std::ssize(_map.rows.front())) {
+            nearColumn >= std::ssize(_cells.front())) {
           continue;
         }
         visit(x, y, SymbolAtPlace(nearRow, nearColumn));
@@ -284,9 +284,11 @@ class MapBaker {
     }
   }
 
-  const MapSymbol& SymbolAtPlace(int row, int column) const {
-    return SymbolOf(_map.rows[static_cast<std::size_t>(row)].substr(static_cast<std::size_t>(column), 1));
+  /// The character in a row's column, both counted from 0.
+  const std::string& CellAt(int row, int column) const {
+    return _cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
+  const MapSymbol& SymbolAtPlace(int row, int column) const { return SymbolOf(CellAt(row, column)); }
 
   [[noreturn]] static void Refuse(int row, int column, std::string_view fault) {
     throw ContentError(fmt::format("map.rows.{}, column {}: {}", row, column + 1, fault));
@@ -344,8 +346,7 @@ class MapBaker {
 
   const MapSymbol& SymbolAt(Vec2i cell) const {
     if (glm::clamp(cell, _first, _last) != cell) return SymbolOf(_map.surroundings);
-    const std::string& row = _map.rows[static_cast<std::size_t>(_last.y - cell.y)];
-    return SymbolOf(row.substr(static_cast<std::size_t>(cell.x - _first.x), 1));
+    return SymbolAtPlace(_last.y - cell.y, cell.x - _first.x);
   }
 
   const MapSymbol& SymbolOf(const std::string& character) const { return app::SymbolOf(_map, character); }
@@ -353,6 +354,8 @@ class MapBaker {
 
   const LevelMap& _map;
   LevelData& _data;
+  /// The rows' characters, each a UTF-8 code point.
+  std::vector<std::vector<std::string>> _cells;
   Vec2i _first;
   Vec2i _last;
   RandomSource _random;
@@ -365,7 +368,7 @@ void LevelMap::Bake(LevelData& data) const {
 }
 
 Rect LevelMap::Area() const {
-  const Vec2i size(rows.empty() ? 0 : rows.front().size(), rows.size());
+  const Vec2i size(rows.empty() ? 0 : CharactersOf(rows.front()).size(), rows.size());
   const Vec2 corner = Vec2(-(size.x / 2), 0) - 0.5f;
   return {corner, corner + Vec2(size)};
 }

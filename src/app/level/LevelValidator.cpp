@@ -14,6 +14,43 @@ std::string NameOf(const SpawnLocatorConfig* locator) { return locator ? locator
 /// A wave as its field's path names it, counted from 0 like every other list: the game's "Wave 3" is "waves.2".
 std::string PathOf(const Wave& wave) { return fmt::format("waves.{}", wave.waveNr - 1); }
 
+/// Of a portal at a row and column with no lane beside it, the one cell round it that the lane leads into, which is to
+/// blame for cutting it off: the only one with the lane straight on beyond it, as a road drawn on from the portal, or
+/// else the only one that touches a lane. None where no single cell tells.
+std::optional<std::pair<int, int>> CellCuttingLane(const std::vector<std::vector<std::string>>& cells, int row,
+                                                   int column, const std::function<bool(int, int)>& isLane) {
+  const auto cellsLeadingOn = [&](bool isStraight) {
+    std::vector<std::pair<int, int>> found;
+    for (int y = -1; y <= 1; ++y) {
+      for (int x = -1; x <= 1; ++x) {
+        const int nearRow = row + y;
+        const int nearColumn = column + x;
+        if ((x == 0 && y == 0) || nearRow < 0 || nearColumn < 0 || nearRow >= std::ssize(cells) ||
+            nearColumn >= std::ssize(cells[nearRow])) {
+          continue;
+        }
+        bool leadsOn = false;
+        for (int beyondY = -1; beyondY <= 1; ++beyondY) {
+          for (int beyondX = -1; beyondX <= 1; ++beyondX) {
+            const bool isPortal = x + beyondX == 0 && y + beyondY == 0;
+            const bool isOn = !isStraight || (beyondX == x && beyondY == y);
+            leadsOn |=
+                (beyondX != 0 || beyondY != 0) && !isPortal && isOn && isLane(nearRow + beyondY, nearColumn + beyondX);
+          }
+        }
+        if (leadsOn) found.emplace_back(nearRow, nearColumn);
+      }
+    }
+    return found;
+  };
+  for (const bool isStraight : {true, false}) {
+    const std::vector<std::pair<int, int>> found = cellsLeadingOn(isStraight);
+    if (found.size() == 1) return found.front();
+    if (!found.empty()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void LevelValidator::Validate() {
@@ -121,14 +158,16 @@ void LevelValidator::CheckMap() {
 
   // A portal with no lane beside it sends only what flies: one that walks would find its lane cut at the portal.
   const LevelMap& map = _levelConfig.map;
+  std::vector<std::vector<std::string>> cells;
+  for (const std::string& row : map.rows) cells.push_back(CharactersOf(row));
   const auto isLane = [&](int row, int column) {
-    if (row < 0 || column < 0 || row >= std::ssize(map.rows) || column >= std::ssize(map.rows[row])) return false;
-    const auto symbol = map.legend.find(map.rows[row].substr(static_cast<std::size_t>(column), 1));
+    if (row < 0 || column < 0 || row >= std::ssize(cells) || column >= std::ssize(cells[row])) return false;
+    const auto symbol = map.legend.find(cells[row][column]);
     return symbol != map.legend.end() && symbol->second.tile == "lane";
   };
-  for (int row = 0; row < std::ssize(map.rows); ++row) {
-    for (int column = 0; column < std::ssize(map.rows[row]); ++column) {
-      const auto symbol = map.legend.find(map.rows[row].substr(static_cast<std::size_t>(column), 1));
+  for (int row = 0; row < std::ssize(cells); ++row) {
+    for (int column = 0; column < std::ssize(cells[row]); ++column) {
+      const auto symbol = map.legend.find(cells[row][column]);
       if (symbol == map.legend.end() || !symbol->second.spawnPoint || !isLane(row, column)) continue;
       bool isBesideLane = false;
       for (int y = -1; y <= 1; ++y) {
@@ -142,10 +181,20 @@ void LevelValidator::CheckMap() {
         const auto walker = std::ranges::find_if(
             monsters, [](const BaseMonsterConfig* monster) { return monster && !monster->IsFlying(); });
         if (walker == monsters.end()) continue;
-        Report(
-            "map.rows.{}, column {}: spawn point {} stands on a lane, but no lane runs beside it, and {} sends {} from "
-            "it, which walks; draw its lane on from the portal",
-            row, column + 1, NameOf(symbol->second.spawnPoint), PathOf(wave), (*walker)->Name());
+        const std::string sends = fmt::format("{} sends {} from it, which walks", PathOf(wave), (*walker)->Name());
+        if (const std::optional<std::pair<int, int>> cut = CellCuttingLane(cells, row, column, isLane)) {
+          const auto [cutRow, cutColumn] = *cut;
+          Report(
+              "map.rows.{}, column {}: '{}' cuts spawn point {}, at map.rows.{}, column {}, off its lane, which runs "
+              "on beyond it, and {}; draw the lane through here",
+              cutRow, cutColumn + 1, cells[cutRow][cutColumn], NameOf(symbol->second.spawnPoint), row, column + 1,
+              sends);
+        } else {
+          Report(
+              "map.rows.{}, column {}: spawn point {} stands on a lane, but no lane runs beside it, and {}; draw its "
+              "lane on from the portal",
+              row, column + 1, NameOf(symbol->second.spawnPoint), sends);
+        }
         break;
       }
     }

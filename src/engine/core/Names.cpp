@@ -152,6 +152,26 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
   return nearest;
 }
 
+std::vector<std::string> CharactersOf(std::string_view row) {
+  std::vector<std::string> characters;
+  for (const char byte : row) {
+    const bool continues = (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+    if (continues && !characters.empty()) {
+      characters.back() += byte;
+    } else {
+      characters.emplace_back(1, byte);
+    }
+  }
+  return characters;
+}
+
+std::string LegendKeyFault(std::string_view key) {
+  const std::size_t length = CharactersOf(key).size();
+  if (length == 1) return {};
+  return fmt::format("a key of the legend is one character of the rows, and \"{}\" is {}, so no cell matches it", key,
+                     length == 0 ? "none" : fmt::format("{} characters", length));
+}
+
 std::string LegendLacks(std::string_view character, const std::vector<std::string>& legend) {
   std::string otherCase(character);
   for (char& letter : otherCase) {

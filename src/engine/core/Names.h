@@ -34,6 +34,13 @@ std::vector<std::string> Nearest(std::string_view name, const std::vector<std::s
 /// slip.
 bool AreOneSlipApart(std::string_view one, std::string_view other);
 
+/// The characters of a map's row, each a UTF-8 code point: a letter such as 'é' is one column, as an editor shows it.
+std::vector<std::string> CharactersOf(std::string_view row);
+
+/// The fault of a key of a map's legend that is not one character, which no cell of the rows could match; empty for one
+/// that is.
+std::string LegendKeyFault(std::string_view key);
+
 /// The fault of a map's character that its legend lacks: "the legend has no 'i'", then the same letter in the other
 /// case as the nearest, where the legend has it, or else the characters that it has.
 std::string LegendLacks(std::string_view character, const std::vector<std::string>& legend);

@@ -13,16 +13,22 @@ namespace engine {
 REGISTER_TYPE(TileMap);
 
 void TileMap::OnAssembled() {
+  for (const auto& [key, tile] : legend) {
+    if (const std::string fault = LegendKeyFault(key); !fault.empty()) {
+      throw ContentError(fmt::format("legend.{}: {}", key, fault));
+    }
+  }
   int y = origin.y + static_cast<int>(rows.size());
   for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
     Vec2i cell{origin.x, --y};
-    for (std::size_t column = 0; column < rows[rowIndex].size(); ++column) {
-      const char character = rows[rowIndex][column];
-      const auto entry = legend.find(std::string(1, character));
-      if (entry == legend.end() && character != ' ') {
+    // A row is measured in characters, as an editor shows it: 'é' is one cell, though two bytes.
+    const std::vector<std::string> characters = CharactersOf(rows[rowIndex]);
+    for (std::size_t column = 0; column < characters.size(); ++column) {
+      const std::string& character = characters[column];
+      const auto entry = legend.find(character);
+      if (entry == legend.end() && character != " ") {
         // Rows count from 0, as the field's path does, and columns from 1, as an editor does.
-        throw ContentError(
-            fmt::format("rows.{}, column {}: {}", rowIndex, column + 1, LegendLacks({&character, 1}, legend)));
+        throw ContentError(fmt::format("rows.{}, column {}: {}", rowIndex, column + 1, LegendLacks(character, legend)));
       }
       if (entry != legend.end() && entry->second) {
         _tiles.emplace(cell, entry->second);

@@ -69,6 +69,24 @@ TEST(LevelConfigTest, AMiswrittenWaveOrRowNamesItsWaveLaneRowAndColumn) {
   }
 }
 
+TEST(LevelConfigTest, ARowIsMeasuredInCharactersAndAKeyOfTheLegendIsOne) {
+  const auto makeLevel = [](std::string_view key) -> const LevelConfig& {
+    return test::MakeAsset<LevelConfig>(
+        fmt::format(R"({{"extends": "levels/_level", "map": {{"legend": {{"{}": {{"tile": "lane"}}}},
+                    "rows": ["..1.2..", "X.{}.=..", "....=.X", "..@H=.."]}}, "waves": []}})",
+                    key, key));
+  };
+  // 'é' is two bytes and one column, as in an editor.
+  const LevelConfig& level = makeLevel("é");
+  EXPECT_EQ(level.map.Area().max, MakeLevel("").map.Area().max);
+  EXPECT_EQ(level.levelData.spawnPointDataList.at(1).position, Vec2(1, 3));
+  // An 'e' with an accent of its own after it is two characters, which no cell matches.
+  EXPECT_THAT(
+      [&] { makeLevel("e\u0301"); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+          "map.legend.e\u0301: a key of the legend is one character of the rows, and \"e\u0301\" is 2 characters")));
+}
+
 TEST(LevelConfigTest, AMapBreakingThePlacingRulesIsRefusedByRowAndColumn) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("1.2....", "=...=..", "..@H=..")", "map.rows.0, column 1: a spawn point stands in an outermost column"},

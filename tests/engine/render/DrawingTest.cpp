@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/Window.h"
@@ -254,6 +255,17 @@ TEST(TileMap, PicksEdgePiecesByNeighboursAndFollowsChanges) {
   map.SetTile({1, 0}, map.GetTile({0, 0}));
   EXPECT_EQ(PaintedColumns(), (std::vector{0, 1, 2}));
   EXPECT_THROW(test::Spawn(R"({"TileMap": {"rows": ["?"]}})"), ContentError);
+}
+
+TEST(TileMap, MeasuresItsRowsInCharactersAndRefusesALongerKey) {
+  const TileMap& map = *test::Spawn(R"({"TileMap": {"rows": ["é#"], "legend": {"é": {"solid": true}, "#": {}}}})")
+                            .GetComponent<TileMap>();
+  EXPECT_TRUE(map.IsSolid({0, 0}));
+  EXPECT_FALSE(map.IsSolid({1, 0}));
+  EXPECT_NE(map.GetTile({1, 0}), nullptr);
+  EXPECT_EQ(map.GetTile({2, 0}), nullptr);
+  EXPECT_THAT([] { test::Spawn(R"({"TileMap": {"rows": ["#"], "legend": {"#": {}, "##": {}}}})"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("legend.##: a key of the legend is one")));
 }
 
 TEST(TileMap, DrawsItsFlatLayersAsOnePictureThatLooksLikeTheStamps) {
