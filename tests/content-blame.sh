@@ -1217,6 +1217,8 @@ rows=(
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
   'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
+  'templates/windows/item-fuse.json' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "Fuse" }' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "FuseItemTile" }'
+  'templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "FuseItemTile" is one by which the code finds other buttons of ItemFuseScreen, and this button is named "Fuse"; config/tutorials/meta/fuse-items.json: steps.6.logics.0.clickButtonId asks for "Fuse", which no button of ItemFuseScreen has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
