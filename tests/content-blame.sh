@@ -1233,6 +1233,8 @@ rows=(
   'levels/main/01.json: map.rows.0, column 4: spawn point 1 stands on a lane, but no lane runs beside it, and waves.0 sends goblin from it, which walks; draw its lane on from the portal$'
   'levels/main/01.json' '"map": { "seed": 2,' '"map": { "seed": 2, "legend": { "ro": { "tile": "rock" } },'
   'levels/main/01.json: map.legend.ro: a key of the legend is one character of the rows, and "ro" is 2 characters, so no cell matches it$'
+  'templates/windows/item-fuse.json' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "Fuse" }' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "FuseItemTile" }'
+  'templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "FuseItemTile" is one by which the code finds other buttons of ItemFuseScreen, and this button is named "Fuse"; config/tutorials/meta/fuse-items.json: steps.6.logics.0.clickButtonId asks for "Fuse", which no button of ItemFuseScreen has, where the step begins$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

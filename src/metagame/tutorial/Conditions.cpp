@@ -467,6 +467,8 @@ struct ButtonFacts {
   std::map<WindowID, std::set<std::string>> ofWindow;
   /// Where each of those ids is written, on each window: the first button's that gives it.
   std::map<WindowID, std::map<std::string, std::string>> givenAt;
+  /// Every place that gives each of those ids on each window, with the own name of the object that holds the button.
+  std::map<WindowID, std::map<std::string, std::map<std::string, std::string>>> namedAt;
   /// The ids on each window that the code finds a button of that window by: a tab's, a level dot's, the close button's
   /// and an item tile's.
   std::map<WindowID, std::set<std::string>> askedByTheCode;
@@ -533,6 +535,7 @@ ButtonFacts FindButtonFacts() {
       const auto give = [&](WindowID on, const std::string& id) {
         facts.ofWindow[on].insert(id);
         facts.givenAt[on].try_emplace(id, givenAt);
+        facts.namedAt[on][id].try_emplace(givenAt, button->GetGameObject().Name());
         if (tabs.contains(button) || dots.contains(button) || IsFoundByTheCode(id)) facts.askedByTheCode[on].insert(id);
       };
       for (const std::string& id : ids) {
@@ -950,6 +953,31 @@ std::optional<WindowButton> FindRenamedFromNoButtonsId(const ButtonFacts& facts,
   return button;
 }
 
+/// The button of `windows` given an id that the code looks for there, in place of `asked`, which the code spells and no
+/// button at all has nor respells: of the places that give such an id on those windows, besides the one of its own,
+/// the only one whose object's own name is `asked` or says it (the fuse window's `Fuse` given `FuseItemTile`, the id
+/// of its item tiles). None where the id is given at one place alone, or where that can't be told.
+std::optional<WindowButton> FindRenamedToCodesId(const ButtonFacts& facts, const std::set<WindowID>& windows,
+                                                 const std::string& asked) {
+  if (!IsSpeltButton(asked) || !IsNoButtonsId(asked)) return std::nullopt;
+  std::optional<WindowButton> found;
+  for (const WindowID window : windows) {
+    const auto byTheCode = facts.askedByTheCode.find(window);
+    const auto named = facts.namedAt.find(window);
+    if (byTheCode == facts.askedByTheCode.end() || named == facts.namedAt.end()) continue;
+    for (const std::string& id : byTheCode->second) {
+      const auto places = named->second.find(id);
+      if (places == named->second.end() || places->second.size() < 2) continue;
+      for (const auto& [at, name] : places->second) {
+        if (name != asked && HowWellNameSays(name, asked) <= 0) continue;
+        if (found && found->first != at) return std::nullopt;
+        found.emplace(at, std::pair(window, id));
+      }
+    }
+  }
+  return found;
+}
+
 /// Whether a hand asks for `name`, an id that no button has nor respells, where the step's window has a button renamed
 /// from it: told at that button, not as a name that nothing gives.
 bool TellsRenamedButton(const std::string& name) {
@@ -962,7 +990,9 @@ bool TellsRenamedButton(const std::string& name) {
     for (std::size_t index = 0; index < tutorial->Steps().size(); ++index) {
       for (const auto& logic : tutorial->Steps()[index]->Logics()) {
         const app::ButtonName* id = ClickedButton(logic.get());
-        if (id && *id == name && !windows[index].empty() && FindRenamedFromNoButtonsId(facts, windows[index], name))
+        if (id && *id == name && !windows[index].empty() &&
+            (FindRenamedFromNoButtonsId(facts, windows[index], name) ||
+             FindRenamedToCodesId(facts, windows[index], name)))
           return true;
       }
     }
@@ -990,6 +1020,8 @@ void CheckMetaGameStepsFitTheirWindows() {
   // So by the button of the window on top most likely renamed from the id that a hand asks for, which none of its
   // buttons has: the one of its ids that nothing asks for, or the one of those whose field says the id asked for.
   std::map<std::string, std::tuple<std::string, std::string, WindowID, std::vector<std::string>>> renamed;
+  // So by the button of the window on top given, in place of that id, one that the code finds other buttons there by.
+  std::map<std::string, std::tuple<std::string, std::string, WindowID, std::vector<std::string>>> takenFromTheCode;
   for (const Asset* asset : Assets::Loaded()) {
     const auto* tutorial = dynamic_cast<const TutorialConfig*>(asset);
     if (!tutorial) continue;
@@ -1012,6 +1044,8 @@ void CheckMetaGameStepsFitTheirWindows() {
         if (id && !windows[index].empty()) {
           if (const auto button = FindRenamedFromNoButtonsId(facts, windows[index], *id))
             blame(renamed, button->first, button->second.first, button->second.second);
+          else if (const auto taken = FindRenamedToCodesId(facts, windows[index], *id))
+            blame(takenFromTheCode, taken->first, taken->second.first, taken->second.second);
         }
         if (found != buttons.end() && *id != IdContainer::Buttons::Close && !windows[index].empty() &&
             std::ranges::none_of(found->second, [&](WindowID window) { return windows[index].contains(window); })) {
@@ -1142,6 +1176,14 @@ void CheckMetaGameStepsFitTheirWindows() {
     faults.insert(app::Names::RenamedFrom(place, app::ButtonKind::What, given, hands.front(), hands.size() - 1, asked,
                                           fmt::format(" of {}", EnumName(window))) +
                   ", where the step begins");
+  }
+  for (const auto& [place, fault] : takenFromTheCode) {
+    const auto& [asked, given, window, hands] = fault;
+    faults.insert(fmt::format(
+        "{}: the button id \"{}\" is one by which the code finds other buttons of {}, and this button is named \"{}\"; "
+        "{}{} for \"{}\", which no button of {} has, where the step begins",
+        place, given, EnumName(window), facts.namedAt.at(window).at(given).at(place), hands.front(),
+        hands.size() > 1 ? fmt::format(" and {} more ask", hands.size() - 1) : " asks", asked, EnumName(window)));
   }
   for (const auto& [place, looked] : allAtOnce) {
     std::vector<std::string> names;
