@@ -1217,6 +1217,10 @@ rows=(
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
   'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
+  'text/en/Reminders/reminders.json' '' 'text/en/Reminder/reminders.json'
+  'text/en/Reminder/reminders.json: holds "ENERGY_FULL" and 1 more entry, which config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized and 1 more field ask for of the table Reminders; that table has no file left, so this one was likely moved here from text/en/Reminders/, where it belongs$'
+  'config/sdk/notification-service-config.json' '"Reminders/ENERGY_FULL"' '"Reminder/ENERGY_FULL"'
+  'config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized: there is no table Reminder to hold "ENERGY_FULL"$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
