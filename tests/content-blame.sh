@@ -1221,6 +1221,8 @@ rows=(
   'text/en/Reminder/reminders.json: holds "ENERGY_FULL" and 1 more entry, which config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized and 1 more field ask for of the table Reminders; that table has no file left, so this one was likely moved here from text/en/Reminders/, where it belongs$'
   'config/sdk/notification-service-config.json' '"Reminders/ENERGY_FULL"' '"Reminder/ENERGY_FULL"'
   'config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized: there is no table Reminder to hold "ENERGY_FULL"$'
+  'config/combat/targets.json' '"AttackClosestTarget" }, "potentialTargetList": [' '"AttackClosestTarget" }, "potentialTargetList+": ['
+  'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
