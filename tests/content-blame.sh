@@ -1235,6 +1235,12 @@ rows=(
   'levels/main/01.json: map.legend.ro: a key of the legend is one character of the rows, and "ro" is 2 characters, so no cell matches it$'
   'templates/windows/item-fuse.json' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "Fuse" }' '"Fuse": { "extends": "templates/ui/button/green", "position": [0, -260], "size": [500, 160], "ButtonController": { "buttonId": "FuseItemTile" }'
   'templates/windows/item-fuse.json: Buttons.Fuse.ButtonController.buttonId: the button id "FuseItemTile" is one by which the code finds other buttons of ItemFuseScreen, and this button is named "Fuse"; config/tutorials/meta/fuse-items.json: steps.6.logics.0.clickButtonId asks for "Fuse", which no button of ItemFuseScreen has, where the step begins$'
+  'text/en/Reminders/reminders.json' '' 'text/en/Reminder/reminders.json'
+  'text/en/Reminder/reminders.json: holds "ENERGY_FULL" and 1 more entry, which config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized and 1 more field ask for of the table Reminders; that table has no file left, so this one was likely moved here from text/en/Reminders/, where it belongs$'
+  'config/sdk/notification-service-config.json' '"Reminders/ENERGY_FULL"' '"Reminder/ENERGY_FULL"'
+  'config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized: there is no table Reminder to hold "ENERGY_FULL"$'
+  'config/combat/targets.json' '"AttackClosestTarget" }, "potentialTargetList": [' '"AttackClosestTarget" }, "potentialTargetList+": ['
+  'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

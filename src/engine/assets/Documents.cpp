@@ -38,6 +38,8 @@ struct Library {
   /// The places of lists, or nulls, that an heir wrote whole over an inherited list that had entries, with what that
   /// list was.
   std::map<const JsonPlace*, Documents::Replaced> replacedLists;
+  /// The places of lists written with "list+", with where the list that each appended to was written.
+  std::map<const JsonPlace*, const JsonPlace*> appendedLists;
   /// Counts the folders mounted and the files defined: what is read from content stands while it holds.
   std::size_t revision = 0;
 };
@@ -161,6 +163,7 @@ void MergeMember(Json& base, const std::string& key, const Json& value) {
     if (list && list->IsArray()) {
       if (!value.IsArray()) ThrowAt(value, "expected a list to append, found " + value.Dump());
       list->AsArray().insert(list->AsArray().end(), value.AsArray().begin(), value.AsArray().end());
+      if (value.Place() && list->Place()) GetLibrary().appendedLists.insert_or_assign(value.Place(), list->Place());
       // The list is what the "+" made it: a fault in the whole is the appending file's.
       list->SetPlace(value.Place());
       return;
@@ -1531,6 +1534,11 @@ std::vector<const Json*> Documents::WrittenStrings(std::string_view prefix) {
 const Documents::Replaced* Documents::ReplacedList(const JsonPlace& place) {
   const auto found = GetLibrary().replacedLists.find(&place);
   return found != GetLibrary().replacedLists.end() ? &found->second : nullptr;
+}
+
+const JsonPlace* Documents::AppendedList(const JsonPlace& place) {
+  const auto found = GetLibrary().appendedLists.find(&place);
+  return found != GetLibrary().appendedLists.end() ? found->second : nullptr;
 }
 
 std::string Documents::Describe(const JsonPlace& place) {

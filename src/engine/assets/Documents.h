@@ -93,6 +93,10 @@ struct Replaced {
 /// none.
 const Replaced* ReplacedList(const JsonPlace& place);
 
+/// Where the list was written that the list written with "list+" at a place appended to, or null where the list at
+/// that place appended to none.
+const JsonPlace* AppendedList(const JsonPlace& place);
+
 /// The document at a path as it was written, but with "./name" references made absolute.
 Document Find(const std::string& path);
 

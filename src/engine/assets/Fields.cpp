@@ -80,6 +80,31 @@ void BlameEntry(const Json& named, const std::string& key, const std::string& en
   }
 }
 
+/// The document that a place was written in: an entry's name in a bundle, "hero", or the file.
+std::string DocumentOf(const JsonPlace& place) {
+  const JsonPlace* root = &place;
+  while (root->parent) root = root->parent;
+  const std::size_t named = root->step.rfind(": ");
+  return named == std::string::npos ? root->step : root->step.substr(named + 2);
+}
+
+/// The lists written with "list+" in bases between, which keep an entry written at `earlier` in a base further up for
+/// the list that the one written at `later` joins, from the nearest base up: none where that list holds both.
+std::vector<const JsonPlace*> KeepersBetween(const Json& list, const JsonPlace& earlier, const JsonPlace& later) {
+  std::vector<const JsonPlace*> lists;  // the list's own, then each that it appends to
+  for (const JsonPlace* at = list.Place(); at && !std::ranges::count(lists, at); at = Documents::AppendedList(*at))
+    lists.push_back(at);
+  const auto listOf = [&](const JsonPlace& entry) {
+    const JsonPlace* at = entry.parent;
+    while (at && !std::ranges::count(lists, at)) at = at->parent;
+    return std::ranges::find(lists, at);
+  };
+  const auto laterList = listOf(later);
+  const auto earlierList = listOf(earlier);
+  if (laterList == lists.end() || earlierList == lists.end() || earlierList <= laterList) return {};
+  return {laterList + 1, earlierList};
+}
+
 /// Refuses a list, or a map's values, that name one thing twice, against the second entry, and says where the other
 /// is. Of two values of a map, the one whose key says what it names less is the one that was changed ("Red" naming
 /// "Purple" beside "Purple"), and is told in place of the second.
@@ -106,13 +131,30 @@ void RefuseRepeats(const Json& list, std::string_view member, const std::string&
         blamesEarlier ? found->second : std::pair<std::string, const Json*>(entry, named);
     const std::string other =
         blamesEarlier ? PlaceOfEntry(*named, key, entry, member) : PlaceOfEntry(*earlier, key, earlierEntry, member);
-    BlameEntry(*blamed, key, blamedEntry, member, reader);
     // An entry written in place is told by where it stands: quoting it whole could fill lines.
+    const bool isInPlace = named->IsObject() || named->IsArray();
+    // The earlier entry written in a base further up came by way of the "list+" of each base between: the one such
+    // list brought it, and is told; several are named.
+    const std::vector<const JsonPlace*> keepers = !blamesEarlier && earlier->Place() && named->Place()
+                                                      ? KeepersBetween(list, *earlier->Place(), *named->Place())
+                                                      : std::vector<const JsonPlace*>();
+    if (keepers.size() == 1) {
+      if (!reader.fault) reader.fault = Reader::Fault{keepers.front(), reader.path.size()};
+      reader.path.push_back(key);
+      throw ContentError(fmt::format("keeps {}'s entries, so {} gives {} twice; first at {}, again at {}",
+                                     DocumentOf(*earlier->Place()), DocumentOf(*named->Place()),
+                                     isInPlace ? "one of them" : found->first, other,
+                                     Documents::Describe(*named->Place())));
+    }
+    std::vector<std::string> kept;
+    for (const JsonPlace* keeper : keepers | std::views::reverse) kept.push_back(Documents::Describe(*keeper));
+    const std::string by = kept.empty() ? "" : fmt::format(", kept by {}", fmt::join(kept, " and "));
+    BlameEntry(*blamed, key, blamedEntry, member, reader);
     const char* holder = list.IsArray() ? "list" : "map";
-    if (named->IsObject() || named->IsArray())
-      throw ContentError(fmt::format("this entry is given twice in the {}; first at {}", holder, other));
-    throw ContentError(fmt::format("{} is named twice in the {}; {} at {}", found->first, holder,
-                                   blamesEarlier ? "again" : "first", other));
+    if (isInPlace)
+      throw ContentError(fmt::format("this entry is given twice in the {}; first at {}{}", holder, other, by));
+    throw ContentError(fmt::format("{} is named twice in the {}; {} at {}{}", found->first, holder,
+                                   blamesEarlier ? "again" : "first", other, by));
   }
 }
 

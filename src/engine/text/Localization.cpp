@@ -168,9 +168,11 @@ std::vector<RespeltEntry>& RespeltEntries() {
   return entries;
 }
 
-/// A field's entry that its table lacks and one other table holds, with the file that holds it.
+/// A field's entry that its table lacks and one other table holds, with the file that holds it, and whether its own
+/// table has no file left.
 struct MovedEntry {
   std::string table, key, holder, place, nearest;
+  bool isTableGone = false;
 };
 
 std::vector<MovedEntry>& MovedEntries() {
@@ -668,8 +670,47 @@ void CheckRespeltEntries() {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "; ")));
 }
 
-/// The one file of another table than `table` that holds `key`, or empty.
-std::string OtherTablesFileOf(const std::string& table, const std::string& key) {
+/// Whether a file of content writes `text`, as the start of a reference to a table's entry.
+bool IsWrittenInContent(const std::string& text) {
+  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
+    for (const std::string& path : Assets::ListFiles(folder)) {
+      if (path.ends_with(".json") && Assets::ReadFile(path).find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+/// Whether the code or a file of content asks for `key` of the table whose file `holder` is: then it is there for its
+/// own table, and a field that asks another table for it is the slip, or that table's file was deleted.
+bool IsAskedOfItsTable(const std::string& holder, const std::string& key) {
+  const std::string table = TableOf(holder).substr(fmt::format("text/{}/", BaseLanguage).size());
+  return EntriesOfTheCode().contains({table, key}) || IsWrittenInContent(fmt::format("\"{}/{}\"", table, key));
+}
+
+/// Whether a table has a file, as text/en/UI.json or one below text/en/UI/; or, `inAnyCase`, one of its name in
+/// another case has.
+bool HasFile(const std::string& table, bool inAnyCase = false) {
+  const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
+  const auto isSame = [&](const std::string& other) {
+    return inAnyCase
+               ? std::ranges::equal(other, tableFile,
+                                    [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); })
+               : other == tableFile;
+  };
+  return std::ranges::any_of(Assets::ListFiles("text"),
+                             [&](const std::string& path) { return path != VariablesFile && isSame(TableOf(path)); });
+}
+
+/// Whether the code or a file of content asks for any entry of the table whose file `holder` is.
+bool IsTableAsked(const std::string& holder) {
+  const std::string table = TableOf(holder).substr(fmt::format("text/{}/", BaseLanguage).size());
+  return std::ranges::any_of(EntriesOfTheCode(), [&](const auto& entry) { return entry.first == table; }) ||
+         IsWrittenInContent(fmt::format("\"{}/", table));
+}
+
+/// The one file of another table than `table` that holds `key`, of those of tables that nothing asks for where
+/// `isUnasked`, or empty.
+std::string OtherTablesFileOf(const std::string& table, const std::string& key, bool isUnasked = false) {
   const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
   std::vector<std::string> holders;
   for (const std::string& path : Assets::ListFiles(fmt::format("text/{}", BaseLanguage))) {
@@ -678,29 +719,42 @@ std::string OtherTablesFileOf(const std::string& table, const std::string& key) 
       if (entry == key) holders.push_back(path);
     });
   }
+  if (isUnasked) std::erase_if(holders, IsTableAsked);
   return holders.size() == 1 ? holders.front() : "";
 }
 
-/// Whether the code or a file of content asks for `key` of the table whose file `holder` is: then it is there for its
-/// own table, and a field that asks another table for it is the slip, or that table's file was deleted.
-bool IsAskedOfItsTable(const std::string& holder, const std::string& key) {
-  const std::string table = TableOf(holder).substr(fmt::format("text/{}/", BaseLanguage).size());
-  if (EntriesOfTheCode().contains({table, key})) return true;
-  const std::string reference = fmt::format("\"{}/{}\"", table, key);
-  for (const char* folder : {"config", "templates", "scenes", "levels"}) {
-    for (const std::string& path : Assets::ListFiles(folder)) {
-      if (path.ends_with(".json") && Assets::ReadFile(path).find(reference) != std::string::npos) return true;
-    }
-  }
-  return false;
+/// The fault of a file of a table that nothing asks for, which holds entries that fields ask of a table with no file
+/// left: the file was moved from that table's folder. Told once, at the file.
+std::string MovedTableFile(const std::string& holder, const std::vector<const MovedEntry*>& entries) {
+  std::set<std::string_view> keys, places;
+  for (const MovedEntry* entry : entries) keys.insert(entry->key), places.insert(entry->place);
+  const MovedEntry& first = *entries.front();
+  const auto more = [](std::size_t count, std::string_view what) {
+    return count > 1 ? fmt::format(" and {} more {}{}", count - 1, what, count > 2 ? "s" : "") : "";
+  };
+  return fmt::format(
+      "{}: holds \"{}\"{}, which {}{} ask{} for of the table {}; that table has no file left, so this one was likely "
+      "moved here from text/{}/{}/, where it belongs",
+      holder, first.key, more(keys.size(), "entry"), first.place, more(places.size(), "field"),
+      places.size() > 1 ? "" : "s", first.table, BaseLanguage, first.table);
 }
 
 /// An entry that a field asks of a table which lacks it, and that another table holds where nothing names it there,
-/// was moved from the one to the other: told once, at the entry. Else the field names the wrong table.
+/// was moved from the one to the other: told once, at the entry. Else the field names the wrong table. Where the
+/// field's table has no file left, the other's file was moved from it: told once, at that file.
 void CheckMovedEntries() {
   std::vector<std::string> faults;
   std::set<std::string> told;
-  for (const auto& [table, key, holder, place, nearest] : MovedEntries()) {
+  std::map<std::string, std::vector<const MovedEntry*>> movedFiles;
+  for (const MovedEntry& moved : MovedEntries()) {
+    if (!moved.isTableGone) continue;
+    std::vector<const MovedEntry*>& ofFile = movedFiles[moved.holder];
+    ofFile.push_back(&moved);
+    if (ofFile.size() == 1) faults.emplace_back(moved.holder);
+  }
+  for (std::string& fault : faults) fault = MovedTableFile(fault, movedFiles.at(fault));
+  for (const auto& [table, key, holder, place, nearest, isTableGone] : MovedEntries()) {
+    if (isTableGone) continue;
     const std::string tableFile = fmt::format("text/{}/{}", BaseLanguage, table);
     const std::string other = TableOf(holder).substr(tableFile.size() - table.size());
     if (IsNamed(other, key)) {
@@ -777,8 +831,11 @@ LocalizedString LocalizedString::Parse(std::string_view reference) {
     std::vector<std::string> keys;
     for (const auto& [key, text] : TableIn(BaseLanguage, string._table)) keys.push_back(key);
     const std::vector<std::string> nearest = Nearest(string._key, keys);
-    ContentError missing(fmt::format("the table {} has no entry \"{}\"{}{}", string._table, string._key,
-                                     nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
+    // A table of its name in another case is told as that, by the files' check.
+    ContentError missing(keys.empty() && !HasFile(string._table, true)
+                             ? fmt::format("there is no table {} to hold \"{}\"", string._table, string._key)
+                             : fmt::format("the table {} has no entry \"{}\"{}{}", string._table, string._key,
+                                           nearest.empty() ? "" : "; the nearest are: ", fmt::join(nearest, ", ")));
     // Many entries of one table missing, or a table that is not there at all, are told once at the table's folder:
     // its file was deleted, more likely than each field misspelt.
     missing.missingFile = fmt::format("text/{}/{}", BaseLanguage, string._table);
@@ -845,12 +902,14 @@ void ReadEntry(LocalizedString& value, const Json& json, const Reader& reader) {
       value = LocalizedString(table, key);
       return;
     }
-    // The entry alone in one other table, where its own still has files, may have been moved there from its own:
-    // told once all has loaded.
-    if (const std::string holder = keys.empty() ? "" : OtherTablesFileOf(table, key);
-        !holder.empty() && !IsAskedOfItsTable(holder, key)) {
-      MovedEntries().push_back(
-          {table, key, holder, Assets::PlaceOf(json, reader), fmt::format("{}", fmt::join(Nearest(key, keys), ", "))});
+    // The entry alone in one other table, where its own still has files, may have been moved there from its own;
+    // where its own has no file left, the other's file, of a table that nothing asks for, was moved from there. Told
+    // once all has loaded.
+    const bool isTableGone = keys.empty() && !HasFile(table);
+    if (const std::string holder = keys.empty() && !isTableGone ? "" : OtherTablesFileOf(table, key, isTableGone);
+        !holder.empty() && (isTableGone || !IsAskedOfItsTable(holder, key))) {
+      MovedEntries().push_back({table, key, holder, Assets::PlaceOf(json, reader),
+                                fmt::format("{}", fmt::join(Nearest(key, keys), ", ")), isTableGone});
       value = LocalizedString(table, key);
       return;
     }
