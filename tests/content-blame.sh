@@ -1217,6 +1217,8 @@ rows=(
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
   'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
+  'templates/ui/tag.json' '"extends": "templates/ui/text/small"' '"extends": "templates/ui/button/plain"'
+  'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
