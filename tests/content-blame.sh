@@ -1241,6 +1241,8 @@ rows=(
   'config/sdk/notification-service-config.json: notificationConfigs.0.textLocalized: there is no table Reminder to hold "ENERGY_FULL"$'
   'config/combat/targets.json' '"AttackClosestTarget" }, "potentialTargetList": [' '"AttackClosestTarget" }, "potentialTargetList+": ['
   'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
+  'templates/ui/tag.json' '"extends": "templates/ui/text/small"' '"extends": "templates/ui/button/plain"'
+  'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

@@ -1266,14 +1266,25 @@ Object* TreeLoader::ReadReference(const Json& json, Reader& reader, bool (*fits)
     });
   }
   if (!slip) slip = broughtByAnotherKind();
+  // So is a child that a template which the field's file takes writes in place from a template of another kind, as a
+  // tag's label made a button: one fault for all the fields that ask objects made from that template for the part,
+  // unless they ask objects that several such children place, and the template that those are made from lacks it.
+  const bool isChildOfTemplate = !slip && slot && slot->IsObject() && slot->Place() && slot->Place()->parent &&
+                                 json.Place() && FileOf(*slot->Place()) != FileOf(*json.Place());
+  if (isChildOfTemplate) slip = Documents::PartOfAnotherKind(*slot, hasPart, givesPart);
   // Told at the field, where it was written.
   if (json.Place()) NoteLackedPart(Documents::Describe(*json.Place()), object, json, fits, label, part);
   if (slip) {
-    const LocatedError error(Documents::Describe(*slip->extends->Place()),
-                             slip->Describe(fmt::format("{} has no {}", object.Path(), part)));
+    const std::string need = isChildOfTemplate ? fmt::format("fields ask it for a {} in the objects made from {}", part,
+                                                             FileOf(*slot->Place()))
+                                               : fmt::format("{} has no {}", object.Path(), part);
+    const LocatedError error(Documents::Describe(*slip->extends->Place()), slip->Describe(need));
     const auto noted = json.Place() ? LackedParts().find(Documents::Describe(*json.Place())) : LackedParts().end();
     if (noted == LackedParts().end()) throw error;
     noted->second.instead = error.what();
+    // Where it was written, and not at what the objects of the field's file are made from.
+    if (isChildOfTemplate)
+      throw LocatedError(Documents::Describe(*json.Place()), fmt::format("{} has no {}", object.Path(), part));
   }
   throw ContentError(fmt::format("{} has no {}", isTemplate ? WithoutLabel(json.AsString()) : object.Path(), part));
 }
