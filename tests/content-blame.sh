@@ -1073,9 +1073,9 @@ rows=(
   'config/units/buildings.json' '"dropPointTransforms+": [' '"dropPointTransforms": ['
   'config/units/buildings.json: wood-mill-2: template.WoodMillController.dropPointTransforms: Wood Mill 2 drops 8 logs at a wave'"'"'s start, where Wood Mill 1, the level it upgrades, drops 8; each level must drop more than the one before; written without "+", this list replaces the 8 drop points of templates/buildings/wood-mill.json: WoodMillController.dropPointTransforms, where "dropPointTransforms+" adds to them$'
   'levels/main/05.json' '".........=."' '".........=.."'
-  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the first'"'"'s 11$'
+  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the others'"'"' 11$'
   'levels/events/03.json' '"......=...."' '"......=..."'
-  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the first'"'"'s 11$'
+  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the others'"'"' 11$'
   'levels/main/05.json' '"...==I==..."' '"...==i==..."'
   "levels/main/05.json: map.rows.8, column 6: the legend has no 'i'; the nearest is 'I'$"
   'config/units/heroes.json' '"maxHealth": 420 }' '"maxHealth": 4200000000 }'
@@ -1217,6 +1217,8 @@ rows=(
   'templates/ui/window.json: Frame.extends: templates/windows/_popup, which extends templates/ui/window, which holds this object, Frame: it would hold itself again and again; extend a base without it$'
   'templates/meta-game/main-menu.json' '"ButtonController": { "buttonId": "Building Upgrades" }' '"ButtonController": { "buttonId": "Tower Upgrades" }'
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
+  'levels/main/04.json' '"TTTT.1.TTTT",' '"TTTT.1.TTT",'
+  'levels/main/04.json: map.rows.0: the row "TTTT.1.TTT" is 10 long, one less than the others'"'"' 11$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
