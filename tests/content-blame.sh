@@ -1219,6 +1219,8 @@ rows=(
   'templates/meta-game/main-menu.json: Bar.Upgrades Tab.ButtonController.buttonId: nothing asks for the button "Tower Upgrades"; config/tutorials/meta/upgrade-tower.json: steps.1.logics.0.clickButtonId asks for "Building Upgrades", which no button of Map has, where the step begins$'
   'levels/main/04.json' '"TTTT.1.TTTT",' '"TTTT.1.TTT",'
   'levels/main/04.json: map.rows.0: the row "TTTT.1.TTT" is 10 long, one less than the others'"'"' 11$'
+  'config/services/ingame/reward-drop.json' '{ "type": "ItemCommonOrUncommonPercent" }' '{ "type": "ItemCommonOrUncommonPercent", "uncommonChance": 12.5 }'
+  'config/services/ingame/reward-drop.json: dropRules.2.uncommonChance: 12.5 is out of bounds; it must be from 0 to 1$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
