@@ -1221,6 +1221,8 @@ rows=(
   'levels/main/04.json: map.rows.0: the row "TTTT.1.TTT" is 10 long, one less than the others'"'"' 11$'
   'config/services/ingame/reward-drop.json' '{ "type": "ItemCommonOrUncommonPercent" }' '{ "type": "ItemCommonOrUncommonPercent", "uncommonChance": 12.5 }'
   'config/services/ingame/reward-drop.json: dropRules.2.uncommonChance: 12.5 is out of bounds; it must be from 0 to 1$'
+  'templates/objectives/day.json' '"activeDeco": ["Glow", "Call"]' '"activeDeco": ["Glow", "Glow"]'
+  'templates/objectives/day.json: LoginObjectiveController.activeDeco.1: "Glow" is named twice in the list; first at templates/objectives/day.json: LoginObjectiveController.activeDeco.0$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
