@@ -1073,9 +1073,9 @@ rows=(
   'config/units/buildings.json' '"dropPointTransforms+": [' '"dropPointTransforms": ['
   'config/units/buildings.json: wood-mill-2: template.WoodMillController.dropPointTransforms: Wood Mill 2 drops 8 logs at a wave'"'"'s start, where Wood Mill 1, the level it upgrades, drops 8; each level must drop more than the one before; written without "+", this list replaces the 8 drop points of templates/buildings/wood-mill.json: WoodMillController.dropPointTransforms, where "dropPointTransforms+" adds to them$'
   'levels/main/05.json' '".........=."' '".........=.."'
-  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the first'"'"'s 11$'
+  'levels/main/05.json: map.rows.6: the row ".........=.." is 12 long, one more than the others'"'"' 11$'
   'levels/events/03.json' '"......=...."' '"......=..."'
-  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the first'"'"'s 11$'
+  'levels/events/03.json: map.rows.3: the row "......=..." is 10 long, one less than the others'"'"' 11$'
   'levels/main/05.json' '"...==I==..."' '"...==i==..."'
   "levels/main/05.json: map.rows.8, column 6: the legend has no 'i'; the nearest is 'I'$"
   'config/units/heroes.json' '"maxHealth": 420 }' '"maxHealth": 4200000000 }'
@@ -1243,6 +1243,12 @@ rows=(
   'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
   'templates/ui/tag.json' '"extends": "templates/ui/text/small"' '"extends": "templates/ui/button/plain"'
   'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
+  'levels/main/04.json' '"TTTT.1.TTTT",' '"TTTT.1.TTT",'
+  'levels/main/04.json: map.rows.0: the row "TTTT.1.TTT" is 10 long, one less than the others'"'"' 11$'
+  'config/services/ingame/reward-drop.json' '{ "type": "ItemCommonOrUncommonPercent" }' '{ "type": "ItemCommonOrUncommonPercent", "uncommonChance": 12.5 }'
+  'config/services/ingame/reward-drop.json: dropRules.2.uncommonChance: 12.5 is out of bounds; it must be from 0 to 1$'
+  'templates/objectives/day.json' '"activeDeco": ["Glow", "Call"]' '"activeDeco": ["Glow", "Glow"]'
+  'templates/objectives/day.json: LoginObjectiveController.activeDeco.1: "Glow" is named twice in the list; first at templates/objectives/day.json: LoginObjectiveController.activeDeco.0$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

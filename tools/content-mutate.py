@@ -1693,7 +1693,11 @@ DISTINCT_LISTS = {'levels': 'levelConfig', 'tabSelectors': None, 'tabControllers
                   'windowInstances': None, 'loginObjectiveControllers': None, 'sourceParticleSystems': None,
                   'parts': None, 'except': None, 'levelAspects': None,
                   'unlockGameModeActions': None, 'levelLoadedActions': None, 'levelResolvedActions': None,
-                  'unlockLevelActions': None, 'hpBonusList': 'sprite', 'allItemClasses': None, 'decoration': None}
+                  'unlockLevelActions': None, 'hpBonusList': 'sprite', 'allItemClasses': None, 'decoration': None,
+                  'activeDeco': None, 'checkedDeco': None, 'enableOnFuse': None, 'particlesToTint': None,
+                  'imagesToTint': None, 'notificationVisualizers': None, 'descriptions': None, 'tags': None,
+                  'goldStars': None, 'levelStarImages': None, 'animateInTweens': None,
+                  'backDropColor': None, 'particleSystemsAdjustRadius': None}
 # Of those, the maps, whose values name each thing once: a card colour's frame.
 DISTINCT_MAPS = ('decoration',)
 

@@ -1,5 +1,8 @@
 #include "app/level/LevelMap.h"
 
+#include <map>
+#include <utility>
+
 #include "app/ids/Names.h"
 #include "app/level/Biome.h"
 #include "app/level/Waves.h"
@@ -123,15 +126,15 @@ class MapBaker {
       Assets::RefuseValue(&_map.surroundings, "map.surroundings", LegendLacks(_map.surroundings, _map.legend));
     }
     CheckHalves();
+    const auto [width, isMost] = RowsLength();
     for (std::size_t y = 0; y < _map.rows.size(); ++y) {
       const std::string& row = _map.rows[y];
       const std::vector<std::string>& characters = _cells[y];
-      if (const std::size_t first = _cells.front().size(); characters.size() != first) {
-        const std::size_t length = characters.size();
-        const std::size_t off = length > first ? length - first : first - length;
-        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the first's {}", y, row,
-                                       length, off == 1 ? "one" : std::to_string(off), length > first ? "more" : "less",
-                                       first));
+      if (const std::size_t length = characters.size(); length != width) {
+        const std::size_t off = length > width ? length - width : width - length;
+        throw ContentError(fmt::format("map.rows.{}: the row \"{}\" is {} long, {} {} than the {} {}", y, row, length,
+                                       off == 1 ? "one" : std::to_string(off), length > width ? "more" : "less",
+                                       isMost ? "others'" : "first's", width));
       }
       for (std::size_t x = 0; x < characters.size(); ++x) {
         if (!_map.legend.contains(characters[x])) {
@@ -157,6 +160,17 @@ class MapBaker {
       if (place) throw LocatedError(Documents::Describe(*place), fault);
       throw ContentError(fmt::format("map.legend.{}: {}", key, fault));
     }
+  }
+
+  /// The length that the rows must share: the one that most rows have, so that the row that differs is told, or the
+  /// first row's where no length is most rows'. With whether most rows have it.
+  std::pair<std::size_t, bool> RowsLength() const {
+    std::map<std::size_t, std::size_t> counts;
+    for (const std::vector<std::string>& row : _cells) ++counts[row.size()];
+    for (const auto& [length, count] : counts) {
+      if (2 * count > _cells.size()) return {length, true};
+    }
+    return {_cells.empty() ? 0 : _cells.front().size(), false};
   }
 
   /// A pair's right half is a character of its own, which is no pair's left half: else every row that holds the left

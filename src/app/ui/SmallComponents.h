@@ -21,7 +21,7 @@ class ShopCardBackDropSelector final : public Component {
   std::vector<Ref<GameObject>> backDropColor;
   std::string debugId;
 
-  FIELDS(backDropColor, debugId)
+  FIELDS(Distinct(backDropColor), debugId)
 };
 
 /// Has a layout group place its children in every frame, also those that something else has moved.

@@ -82,7 +82,7 @@ class HeroClearance final : public Component {
   float _drop = 0.f;
   InGameServiceField<UnitService> _unitService;
 
-  FIELDS(tags, gap, Within(followTime, 0, 60))
+  FIELDS(Distinct(tags), gap, Within(followTime, 0, 60))
 };
 
 /// Lets a tower's spot preview that tower's range.

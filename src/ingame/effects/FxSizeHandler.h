@@ -20,7 +20,7 @@ class FxSizeHandler final : public Component {
   /// What draws the area itself. It is authored for radius 1, and scaled.
   Ref<Transform> particleSystemRenderer;
 
-  FIELDS(particleSystemsAdjustRadius, particleSystemRenderer)
+  FIELDS(Distinct(particleSystemsAdjustRadius), particleSystemRenderer)
 };
 
 }  // namespace ingame

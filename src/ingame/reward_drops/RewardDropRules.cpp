@@ -75,7 +75,7 @@ class ItemCommonOrUncommonPercent final : public RewardDropRule {
 
   float uncommonChance = 0.125f;
 
-  FIELDS(uncommonChance)
+  FIELDS(Within(uncommonChance, 0, 1))
 };
 
 /// Decides whether a random item drops at all; less often in a replay.

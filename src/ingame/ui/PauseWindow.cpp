@@ -128,7 +128,7 @@ class PickedWaveRewardSlot final : public Component {
   std::vector<Ref<GameObject>> goldStars;
 
   FIELDS(Required(frameImage), Required(rewardImage), Required(starsParent),
-         Counted(Required(goldStars), 3, "the stars of a reward's levels"))
+         Distinct(Counted(Required(goldStars), 3, "the stars of a reward's levels")))
 };
 
 /// The wave rewards picked so far.

@@ -68,7 +68,7 @@ class UnitHealthController final : public Component {
   Ref<UnitController> _unit;
   std::shared_ptr<CountdownTimer> _protectionTimer;
 
-  FIELDS(unitDamageStateController, healthBar, debuffStackIndicators)
+  FIELDS(unitDamageStateController, healthBar, Distinct(debuffStackIndicators))
 };
 
 }  // namespace ingame

@@ -73,7 +73,7 @@ class WaveRewardView final : public Component {
 
   FIELDS(Required(typeIcon), Required(title), Required(icon), Required(description), Required(button),
          Required(titleBackgroundImage), Required(descriptionBackgroundImage), Required(animationTransform),
-         Required(levelStarsParent), Counted(Required(levelStarImages), 3, "the stars of a reward's levels"),
+         Required(levelStarsParent), Distinct(Counted(Required(levelStarImages), 3, "the stars of a reward's levels")),
          Required(goldenFrame), Required(outlineImage), startGoldColorSprite, startGreyColorSprite)
 };
 

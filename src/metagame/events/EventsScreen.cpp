@@ -120,7 +120,7 @@ class EventsScreen final : public BaseWindow {
   Sequence _wonSequence;
 
   FIELDS_WITH(BaseWindow, Required(objectiveChestController), timerText, Distinct(cardControllers),
-              Required(blockInputOverlay), descriptions, Required(lastPlayedLevelCard), objectiveGroupId,
+              Required(blockInputOverlay), Distinct(descriptions), Required(lastPlayedLevelCard), objectiveGroupId,
               Within(animationFillbarDelay, 0, 60))
 };
 

@@ -36,7 +36,7 @@ class ApplyFuse final : public BaseWindow {
   FIELDS_WITH(BaseWindow, Required(fusedItem),
               Distinct(Counted(Required(fuseTargetItemSlotControllers), app::FuseItemCount,
                                "the items that a fuse takes")),
-              particlesToTint, imagesToTint, Required(fuseStatComparePanel), Required(rarityText),
+              Distinct(particlesToTint), Distinct(imagesToTint), Required(fuseStatComparePanel), Required(rarityText),
               Required(rarityDescription))
 };
 

@@ -60,7 +60,7 @@ class ForgePanel final : public Component {
 
   FIELDS(Required(fusedItem),
          Distinct(Counted(Required(fuseTargetItemSlotControllers), app::FuseItemCount, "the items that a fuse takes")),
-         Distinct(fuseTargetPreview), Required(fuseStatComparePanel), enableOnFuse, emptyHint)
+         Distinct(fuseTargetPreview), Required(fuseStatComparePanel), Distinct(enableOnFuse), emptyHint)
 };
 
 }  // namespace metagame

@@ -72,7 +72,7 @@ class ItemSlotController : public BaseItemSlotController {
   std::vector<Ref<NotificationVisualizer>> notificationVisualizers;
   std::string _guid;
 
-  FIELDS_WITH(IdEntityController, buttonController, levelText, notificationVisualizers)
+  FIELDS_WITH(IdEntityController, buttonController, levelText, Distinct(notificationVisualizers))
 };
 
 /// An item in any list, by its GUID. A tap opens its details.

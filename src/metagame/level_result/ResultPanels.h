@@ -114,7 +114,8 @@ class TownHouseHealthBonusPanelController final : public ResultScreenPanelContro
   LocalizedString localizedString;
   const Sprite* sprite = nullptr;
 
-  FIELDS(Required(fillbar), Required(text), Required(coinText), coinAmount, percentage, localizedString, sprite)
+  FIELDS(Required(fillbar), Required(text), Required(coinText), coinAmount, Within(percentage, 0, 100), localizedString,
+         sprite)
 };
 
 }  // namespace metagame

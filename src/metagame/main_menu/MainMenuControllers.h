@@ -37,7 +37,8 @@ class MainMenuButtonController final : public Component {
   MainMenuButton buttonType = MainMenuButton::None;
   WindowID windowId = WindowID::None;
 
-  FIELDS(animateInTweens, Required(button), Required(layoutElement), Required(centerTransform), buttonType, windowId)
+  FIELDS(Distinct(animateInTweens), Required(button), Required(layoutElement), Required(centerTransform), buttonType,
+         windowId)
 };
 
 /// The bar of tabs: it slides in and out, widens the selected tab and keeps the highlight under it.

@@ -98,8 +98,8 @@ class LoginObjectiveController final : public ObjectiveView {
   const Sprite* activeImage = nullptr;
   const Sprite* inactiveImage = nullptr;
 
-  FIELDS(Required(titleText), Required(objectiveController), Required(loginButton), Required(backGround), activeDeco,
-         checkedDeco, activeImage, inactiveImage)
+  FIELDS(Required(titleText), Required(objectiveController), Required(loginButton), Required(backGround),
+         Distinct(activeDeco), Distinct(checkedDeco), activeImage, inactiveImage)
 };
 
 /// One step of a chain.

@@ -27,7 +27,7 @@ class RandomizeTween final : public Component {
 
   std::vector<Ref<TweenAnimation>> tweens;
 
-  FIELDS(tweens)
+  FIELDS(Distinct(tweens))
 };
 
 /// Plays its animations when something walks into its trigger.
@@ -36,7 +36,7 @@ class VegetationWiggle final : public Component {
 
   std::vector<Ref<TweenAnimation>> wiggleAnims;
 
-  FIELDS(wiggleAnims)
+  FIELDS(Distinct(wiggleAnims))
 };
 
 /// Scrolls the tiled image on its object without end.
