@@ -1243,6 +1243,8 @@ rows=(
   'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
   'templates/ui/tag.json' '"extends": "templates/ui/text/small"' '"extends": "templates/ui/button/plain"'
   'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
+  'templates/windows/map.json' '"mainMenuVisibilityOverride": "Force"' '"mainMenuVisibilityOverride": "Hide"'
+  'templates/windows/map.json: MapWindow.mainMenuVisibilityOverride: the window hides the tab bar, and Map Tab (templates/meta-game/main-menu.json) opens it as its own'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
