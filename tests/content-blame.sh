@@ -1245,6 +1245,8 @@ rows=(
   'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
   'templates/windows/map.json' '"mainMenuVisibilityOverride": "Force"' '"mainMenuVisibilityOverride": "Hide"'
   'templates/windows/map.json: MapWindow.mainMenuVisibilityOverride: the window hides the tab bar, and Map Tab (templates/meta-game/main-menu.json) opens it as its own'
+  'templates/windows/get-more-energy.json' '"watchAddRewardCountText": "Video/Count"' '"watchAddRewardCountText": "Pack/Count"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.watchAddRewardCountText: names Pack/Count, whose Text rewardEnergyText names too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
