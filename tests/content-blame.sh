@@ -1249,6 +1249,10 @@ rows=(
   'config/services/ingame/reward-drop.json: dropRules.2.uncommonChance: 12.5 is out of bounds; it must be from 0 to 1$'
   'templates/objectives/day.json' '"activeDeco": ["Glow", "Call"]' '"activeDeco": ["Glow", "Glow"]'
   'templates/objectives/day.json: LoginObjectiveController.activeDeco.1: "Glow" is named twice in the list; first at templates/objectives/day.json: LoginObjectiveController.activeDeco.0$'
+  'templates/windows/map.json' '"mainMenuVisibilityOverride": "Force"' '"mainMenuVisibilityOverride": "Hide"'
+  'templates/windows/map.json: MapWindow.mainMenuVisibilityOverride: the window hides the tab bar, and Map Tab (templates/meta-game/main-menu.json) opens it as its own'
+  'templates/windows/get-more-energy.json' '"watchAddRewardCountText": "Video/Count"' '"watchAddRewardCountText": "Pack/Count"'
+  'templates/windows/get-more-energy.json: GetMoreEnergyScreen.watchAddRewardCountText: names Pack/Count, whose Text rewardEnergyText names too'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

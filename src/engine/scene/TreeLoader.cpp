@@ -1628,6 +1628,16 @@ void TreeLoader::ReadFieldsOf(Component& component, const Json& json, Reader& re
   RefuseCrossedFields(reading, reader);
 }
 
+namespace {
+
+bool HoldsNamed(const Transform& place, std::string_view name) {
+  return std::ranges::any_of(place.Children(), [&](const Transform* child) {
+    return child->GetGameObject().Name() == name || HoldsNamed(*child, name);
+  });
+}
+
+}  // namespace
+
 void TreeLoader::RefuseCrossedFields(const Reading& reading, Reader& reader) {
   const auto blame = [&](const Named& named, const std::string& fault) {
     reader.path.push_back(named.field);
@@ -1637,6 +1647,23 @@ void TreeLoader::RefuseCrossedFields(const Reading& reading, Reader& reader) {
   };
   const auto says = [](const Named& named, const GameObject& object) {
     return WordsOfNameIn(object.Name(), named.field);
+  };
+  // Its kin are the fields that share a word of its name that the other's lacks, as watchAddButton is
+  // watchAddRewardCountText's: where one's object lies beside another object of the named one's name, outside the
+  // branch that holds the named one, the field meant that other, as the Count beside the Watch button.
+  const auto meantAnother = [&](const Named& named, const Named& other) {
+    const std::vector<std::string> words = WordsOf(named.field);
+    for (const Named& kin : reading.named) {
+      if (&kin == &named || &kin == &other) continue;
+      const bool isKin = std::ranges::any_of(words, [&](const std::string& word) {
+        return WordsOfNameIn(word, kin.field) > 0 && WordsOfNameIn(word, other.field) == 0;
+      });
+      for (const Transform* place = &kin.object->GetTransform(); isKin && place; place = place->Parent()) {
+        if (named.object->GetTransform().IsWithin(*place)) break;
+        if (HoldsNamed(*place, named.object->Name())) return true;
+      }
+    }
+    return false;
   };
   for (const InsideField& inside : InsideFields()) {
     if (!inside.isOwner(*reading.component)) continue;
@@ -1659,10 +1686,14 @@ void TreeLoader::RefuseCrossedFields(const Reading& reading, Reader& reader) {
       // coins to it.
       const bool isPlace = dynamic_cast<Transform*>(first->part) || dynamic_cast<GameObject*>(first->part);
       if (first->part == second->part && !isPlace) {
-        // Of the two, the one whose name says the object less was copied from the other; of equals, the later.
+        // Of the two, the one that meant another object of that name was copied from the other; else the one whose
+        // name says the object less; of equals, the later.
         const GameObject& object = *first->object;
+        const bool firstMeant = meantAnother(*first, *second);
         const bool blamesFirst =
-            HowWellNameSays(first->field, object.Name()) < HowWellNameSays(second->field, object.Name());
+            firstMeant != meantAnother(*second, *first)
+                ? firstMeant
+                : HowWellNameSays(first->field, object.Name()) < HowWellNameSays(second->field, object.Name());
         const Named& blamed = blamesFirst ? *first : *second;
         const Named& other = blamesFirst ? *second : *first;
         blame(blamed, fmt::format("names {}, whose {} {} names too: each field drives an object of its own",

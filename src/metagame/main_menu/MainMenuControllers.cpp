@@ -4,6 +4,8 @@
 #include "app/ui/ButtonController.h"
 #include "app/windows/WindowExtensions.h"
 #include "engine/assets/Documents.h"
+#include "engine/assets/Types.h"
+#include "engine/core/Names.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +22,23 @@ REQUIRE_SOME_IN_SCENE("scenes/metagame", "Canvas/Safe Area/Main Menu", MainMenuB
 
 namespace {
 
+/// The window that a tab opens, where that window hides the tab bar; else null.
+const BaseWindow* HidingWindowOf(const MainMenuButtonController& tab) {
+  for (const MetaGameWindowsService* service : Assets::LoadAll<MetaGameWindowsService>("config/services/metagame")) {
+    for (const BaseWindow* window : service->AllWindows()) {
+      if (window && window->WindowId() == tab.WindowId() &&
+          window->MainMenuVisibilityOverride() == PanelVisibilityOverride::Hide)
+        return window;
+    }
+  }
+  return nullptr;
+}
+
+std::string FileOf(const GameObject& object) {
+  const std::string written = Assets::WhereWritten(object);
+  return written.substr(0, written.find(':'));
+}
+
 Tween Resize(MainMenuButtonController& tab, int width, float duration) {
   return Tweens::To(tab.GetLayoutElement(), &LayoutElement::PreferredWidth, &LayoutElement::SetPreferredWidth,
                     static_cast<float>(width), duration);
@@ -33,18 +52,20 @@ Tween Resize(MainMenuButtonController& tab, int width, float duration) {
 void CheckTabsOpenScreens() {
   const std::vector<const MainMenuButtonController*> tabs = Scenes::FindWrittenComponents<MainMenuButtonController>();
   for (const MainMenuButtonController* tab : tabs) {
-    for (const MetaGameWindowsService* service : Assets::LoadAll<MetaGameWindowsService>("config/services/metagame")) {
-      for (const BaseWindow* window : service->AllWindows()) {
-        if (!window || window->WindowId() != tab->WindowId() ||
-            window->MainMenuVisibilityOverride() != PanelVisibilityOverride::Hide)
-          continue;
-        std::string file = Assets::WhereWritten(window->GetGameObject());
-        file = file.substr(0, file.find(':'));
-        Assets::RefuseValue(&tab->WindowId(), tab->GetGameObject(), "MainMenuButtonController.windowId",
-                            fmt::format("the window {} ({}) hides the tab bar: it is laid over a screen on a request "
-                                        "of the game's own, and a tab opens a screen that keeps the bar in view",
-                                        EnumName(tab->WindowId()), file));
-      }
+    if (const BaseWindow* window = HidingWindowOf(*tab); window && NamesAsItsOwn(*tab)) {
+      // The tab is the window's own, so the window was made to hide the bar that leads to it.
+      const std::string type = Types::Of(*window).name;
+      const auto hides = Types::Of(*window).fields(*window).Find("mainMenuVisibilityOverride");
+      Assets::RefuseValue(hides->As<PanelVisibilityOverride>(), window->GetGameObject(),
+                          type.substr(type.rfind(':') + 1) + ".mainMenuVisibilityOverride",
+                          fmt::format("the window hides the tab bar, and {} ({}) opens it as its own: a tab opens a "
+                                      "screen that keeps the bar in view",
+                                      tab->GetGameObject().Name(), FileOf(tab->GetGameObject())));
+    } else if (window) {
+      Assets::RefuseValue(&tab->WindowId(), tab->GetGameObject(), "MainMenuButtonController.windowId",
+                          fmt::format("the window {} ({}) hides the tab bar: it is laid over a screen on a request "
+                                      "of the game's own, and a tab opens a screen that keeps the bar in view",
+                                      EnumName(tab->WindowId()), FileOf(window->GetGameObject())));
     }
     const WindowID own = WindowOfTab(tab->ButtonType());
     if (tab->ButtonType() == MainMenuButton::None || tab->WindowId() == own) continue;
@@ -69,6 +90,20 @@ void CheckTabsOpenScreens() {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckTabsOpenScreens);
+
+bool NamesAsItsOwn(const MainMenuButtonController& tab) {
+  const std::string window{EnumName(tab.WindowId())};
+  return WindowOfTab(tab.ButtonType()) == tab.WindowId() || WordsOfNameIn(tab.GetGameObject().Name(), window) > 0 ||
+         (tab.Button() && WordsOfNameIn(tab.Button()->ButtonId(), window) > 0);
+}
+
+std::set<WindowID> WindowsHidingTheirOwnTab() {
+  std::set<WindowID> hiding;
+  for (const MainMenuButtonController* tab : Scenes::FindWrittenComponents<MainMenuButtonController>()) {
+    if (HidingWindowOf(*tab) && NamesAsItsOwn(*tab)) hiding.insert(tab->WindowId());
+  }
+  return hiding;
+}
 
 void MainMenuPanelController::OnAssembled() {
   // A tutorial finds a tab by its button's id: of two tabs with one, it would point at either, and the other's is gone.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/windows/WindowData.h"
 #include "engine/tween/Tween.h"
 
@@ -68,5 +70,12 @@ class MainMenuPanelController final : public Component {
 
   FIELDS(Required(highlight), preferredWidthExpanded, preferredWidthCollapsed, Required(rect))
 };
+
+/// Whether a tab opens its window as its own: its entry's window, or one that its name or button id says, as "Map Tab"
+/// says Map.
+bool NamesAsItsOwn(const MainMenuButtonController& tab);
+/// The windows that hide the tab bar while a tab opens them as its own: their own override is the slip, and what
+/// follows from the hidden bar is not told again.
+std::set<WindowID> WindowsHidingTheirOwnTab();
 
 }  // namespace metagame

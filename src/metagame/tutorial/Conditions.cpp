@@ -571,6 +571,8 @@ ButtonFacts FindButtonFacts() {
   std::erase_if(facts.windowsAlone, [&](const auto& entry) { return elsewhere.contains(entry.first); });
   std::erase_if(facts.opens, [&](const auto& entry) { return opensUnknown.contains(entry.first); });
   std::erase_if(facts.tabsAlone, [&](const std::string& id) { return notTabs.contains(id); });
+  // A window that hides the bar of its own tab is told at its override, once.
+  for (const WindowID window : WindowsHidingTheirOwnTab()) facts.hideMainMenu.erase(window);
   return facts;
 }
 
