@@ -1245,6 +1245,8 @@ rows=(
   'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
   'templates/effects/explosion.json' '' 'templates/effects/explosions.json'
   'there is no file templates/effects/explosion.json; templates/effects/explosions.json, which nothing names, holds blast and fire: it may have been renamed from it; 3 fields name assets in it: templates/arsenal/blasts.json: bomb: extends'
+  'templates/windows/rate-us.json' '' ''
+  'config/services/metagame/windows.json: allWindows: no template is the window RateUsWindow; there is no file templates/windows/rate-us.json, as the files of the other windows are named by their ids$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
