@@ -1253,6 +1253,10 @@ rows=(
   'templates/windows/map.json: MapWindow.mainMenuVisibilityOverride: the window hides the tab bar, and Map Tab (templates/meta-game/main-menu.json) opens it as its own'
   'templates/windows/get-more-energy.json' '"watchAddRewardCountText": "Video/Count"' '"watchAddRewardCountText": "Pack/Count"'
   'templates/windows/get-more-energy.json: GetMoreEnergyScreen.watchAddRewardCountText: names Pack/Count, whose Text rewardEnergyText names too'
+  'templates/effects/explosion.json' '' 'templates/effects/explosions.json'
+  'there is no file templates/effects/explosion.json; templates/effects/explosions.json, which nothing names, holds blast and fire: it may have been renamed from it; 3 fields name assets in it: templates/arsenal/blasts.json: bomb: extends'
+  'templates/windows/rate-us.json' '' ''
+  'config/services/metagame/windows.json: allWindows: no template is the window RateUsWindow; there is no file templates/windows/rate-us.json, as the files of the other windows are named by their ids$'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

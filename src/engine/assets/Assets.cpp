@@ -121,8 +121,9 @@ std::string_view ExtensionOf(std::string_view path) {
 /// A file or folder whose path differs from a missing file's only in case, or else only in the marks between its words
 /// ("night_bow.json" for "night-bow.json"), and maybe in case too, as the fault names it, or empty: one renamed so is
 /// as missing to the loader. Else, for a file, one of its name in a folder below its own, or one beside it whose name
-/// is a slip or two from its own, that nothing names.
-std::string RenamedFileOf(std::string_view file) {
+/// is a slip or two from its own, that nothing names. Where that one holds every asset that fields ask of the missing
+/// one (`asked`), it is told as one clause of the fault, beginning "; ".
+std::string RenamedFileOf(std::string_view file, const std::vector<std::string>& asked = {}) {
   const auto lower = [](std::string_view text) {
     std::string lowered(text);
     std::ranges::transform(lowered, lowered.begin(),
@@ -172,10 +173,11 @@ std::string RenamedFileOf(std::string_view file) {
   const std::string_view name = stem.substr(folder.size() + (folder.empty() ? 0 : 1));
   // Another file is the missing one moved or renamed only while nothing names it; the fields that named the missing
   // one still do.
+  // A file's own names of its assets ("./blast") do not count.
   const auto isNamedIn = [](const std::vector<const Json*>& written, std::string_view otherStem) {
     return std::ranges::any_of(written, [&](const Json* json) {
       const std::string& text = json->AsString();
-      return text.starts_with(otherStem) &&
+      return text.starts_with(otherStem) && (!json->Place() || Documents::FileOf(*json->Place()) != otherStem) &&
              (text.size() == otherStem.size() ||
               std::string_view("/@#").find(text[otherStem.size()]) != std::string_view::npos);
     });
@@ -200,8 +202,24 @@ std::string RenamedFileOf(std::string_view file) {
   if (!moved.empty()) return fmt::format("{}, in a folder below its own", moved);
   // Or a name beside it that is a slip from its own, as "meta-game" for "metagame".
   std::erase_if(beside, [&](const std::string& other) { return isNamed(fmt::format("{}/{}", folder, other)); });
-  if (const std::vector<std::string> nearest = Nearest(name, beside); !nearest.empty())
-    return fmt::format("{}/{}{}, a name one slip or two from it", folder, nearest.front(), extension);
+  if (const std::vector<std::string> nearest = Nearest(name, beside); !nearest.empty()) {
+    const std::string near = fmt::format("{}/{}", folder, nearest.front());
+    const bool holdsAsked = !asked.empty() && std::ranges::all_of(asked, [&](const std::string& asset) {
+      try {
+        Documents::Find(fmt::format("{}/{}", near, asset));
+        return true;
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+    });
+    if (!holdsAsked) return fmt::format("{}{}, a name one slip or two from it", near, extension);
+    const std::string held =
+        asked.size() == 1
+            ? asked.front()
+            : fmt::format("{} and {}", fmt::join(asked | std::views::take(asked.size() - 1), ", "), asked.back());
+    return fmt::format("; {}{}, which nothing names, holds {}: it may have been renamed from it", near, extension,
+                       held);
+  }
   // Or one of its name in the folder above its own, or in a folder beside it, where it was moved to: told only where
   // there is one such.
   const std::size_t up = folder.rfind('/');
@@ -1060,8 +1078,19 @@ std::vector<std::string> Assets::CheckAll() {
       folder = missingFiles.erase(folder);
     }
     for (const auto& [file, faultsOfFile] : missingFiles) {
-      const std::string other = RenamedFileOf(file);
-      const std::string renamed = other.empty() ? "" : fmt::format(", but there is {}", other);
+      // The assets that the fields ask of the missing file, by their names in it.
+      const std::string stem = file.substr(0, file.size() - ExtensionOf(file).size());
+      std::vector<std::string> assets;
+      for (const std::string& fault : faultsOfFile) {
+        const std::size_t at = file.ends_with(".json") ? fault.find(fmt::format("\"{}/", stem)) : std::string::npos;
+        if (at == std::string::npos) continue;
+        const std::size_t begin = at + stem.size() + 2;
+        const std::string asset = fault.substr(begin, fault.find_first_of("/@#\"", begin) - begin);
+        if (!asset.empty() && !std::ranges::count(assets, asset)) assets.push_back(asset);
+      }
+      const std::string other = RenamedFileOf(file, assets);
+      const std::string renamed =
+          other.empty() || other.starts_with("; ") ? other : fmt::format(", but there is {}", other);
       const bool isAsked = askedByTheGame.contains(file);
       if (faultsOfFile.size() == 1 && !isAsked) {
         faults.push_back(faultsOfFile.front() + renamed);

@@ -3,6 +3,7 @@
 #include "app/ids/IdContainer.h"
 #include "app/tracking/TrackingContexts.h"
 #include "app/windows/Events.h"
+#include "engine/core/Names.h"
 #include "engine/scene/TreeLoader.h"
 #include "metagame/windows/BaseWindow.h"
 #include "sdk/logger/Logger.h"
@@ -73,6 +74,32 @@ BaseWindow* MetaGameWindowsService::GetOrInstantiateWindow(WindowID windowId) {
   return _instantiatedWindows[windowId] = &Instantiate(**found, &_metaGameWindowParent->GetTransform());
 }
 
+std::vector<std::string> MetaGameWindowsService::MissingFilesOf(const std::vector<std::string>& missing,
+                                                                const std::string& folder) const {
+  // Each window's file is named by the words of its id, less a last word such as "Window" or "Screen" that tells its
+  // kind: rate-us.json for RateUsWindow. Told only while every window below the folder is named so.
+  std::set<std::string> kinds;
+  for (const BaseWindow* window : allWindows) {
+    std::string file = Assets::WhereWritten(window->GetGameObject());
+    file = file.substr(0, file.find(':'));
+    if (!file.starts_with(folder + '/') || !file.ends_with(".json")) return {};
+    const std::vector<std::string> ofFile = WordsOf(file.substr(folder.size() + 1, file.size() - folder.size() - 6));
+    const std::vector<std::string> ofId = WordsOf(EnumName(window->WindowId()));
+    if (ofFile.size() > ofId.size() || ofId.size() > ofFile.size() + 1 ||
+        !std::ranges::equal(ofFile, ofId | std::views::take(ofFile.size())))
+      return {};
+    if (ofId.size() > ofFile.size()) kinds.insert(ofId.back());
+  }
+  std::vector<std::string> files;
+  for (const std::string& id : missing) {
+    std::vector<std::string> words = WordsOf(id);
+    if (words.size() > 1 && kinds.contains(words.back())) words.pop_back();
+    std::string file = fmt::format("{}/{}.json", folder, fmt::join(words, "-"));
+    if (!std::ranges::count(Assets::ListFiles(folder), file)) files.push_back(std::move(file));
+  }
+  return files.size() == missing.size() ? files : std::vector<std::string>();
+}
+
 void MetaGameWindowsService::Check() const {
   std::set<WindowID> ids;
   for (const BaseWindow* window : allWindows) {
@@ -100,11 +127,17 @@ void MetaGameWindowsService::Check() const {
   if (missing.empty()) return;
   // A window's file that has gone is told as the folder of the windows missing it, before the rules that would find
   // what it gave missing too (the buttons that a tutorial asks for in it).
-  ContentError fault(fmt::format("allWindows: no template is the window {}", fmt::join(missing, ", ")));
   std::string folder =
       allWindows.empty() || !allWindows.front() ? "" : Assets::WhereWritten(allWindows.front()->GetGameObject());
   folder = folder.substr(0, folder.find(':'));
-  fault.missingFile = folder.empty() ? "allWindows" : folder.substr(0, folder.rfind('/'));
+  folder = folder.substr(0, folder.rfind('/'));
+  const std::vector<std::string> files = folder.empty() ? std::vector<std::string>() : MissingFilesOf(missing, folder);
+  ContentError fault(fmt::format("allWindows: no template is the window {}{}", fmt::join(missing, ", "),
+                                 files.empty() ? ""
+                                               : fmt::format("; there is no file {}, as the files of the other "
+                                                             "windows are named by their ids",
+                                                             fmt::join(files, ", "))));
+  fault.missingFile = folder.empty() ? "allWindows" : folder;
   throw fault;
 }
 

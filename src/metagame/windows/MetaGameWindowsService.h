@@ -32,6 +32,9 @@ class MetaGameWindowsService final : public BaseService, public IMetaGameService
   const std::vector<Ref<BaseWindow>>& AllWindows() const { return allWindows; }
 
  private:
+  /// The files, below the folder of the windows, of the windows that no template is, by the names of their ids.
+  std::vector<std::string> MissingFilesOf(const std::vector<std::string>& missing, const std::string& folder) const;
+
   struct WindowRequestStackElement {
     Ref<BaseWindow> Window;
     WindowRequest data;
