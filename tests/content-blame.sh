@@ -1243,6 +1243,8 @@ rows=(
   'config/combat/targets.json: town-house: potentialTargetList+: keeps hero'"'"'s entries, so hero-or-town-house gives one of them twice; first at config/combat/targets.json: hero: potentialTargetList.0, again at config/combat/targets.json: hero-or-town-house: potentialTargetList+.0$'
   'templates/ui/tag.json' '"extends": "templates/ui/text/small"' '"extends": "templates/ui/button/plain"'
   'templates/ui/tag.json: Label.extends: templates/ui/button/plain is a template of another kind than this object needs, as templates/ui/text/normal is: fields ask it for a TextController in the objects made from templates/ui/tag$'
+  'templates/windows/get-more-energy.json' '"extends": "templates/ui/button/green", "anchor": "bottom"' '"extends": "templates/ui/panel/row", "anchor": "bottom"'
+  'templates/windows/get-more-energy.json: Frame.Content.Pack.Buy.extends: templates/ui/panel/row is a template of another kind than this object needs, as templates/ui/button/'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do
