@@ -1257,6 +1257,8 @@ rows=(
   'there is no file templates/effects/explosion.json; templates/effects/explosions.json, which nothing names, holds blast and fire: it may have been renamed from it; 3 fields name assets in it: templates/arsenal/blasts.json: bomb: extends'
   'templates/windows/rate-us.json' '' ''
   'config/services/metagame/windows.json: allWindows: no template is the window RateUsWindow; there is no file templates/windows/rate-us.json, as the files of the other windows are named by their ids$'
+  'templates/windows/get-more-energy.json' '"extends": "templates/ui/button/green", "anchor": "bottom"' '"extends": "templates/ui/panel/row", "anchor": "bottom"'
+  'templates/windows/get-more-energy.json: Frame.Content.Pack.Buy.extends: templates/ui/panel/row is a template of another kind than this object needs, as templates/ui/button/'
 )
 
 for ((i = 0; i < ${#rows[@]}; i += 4)); do

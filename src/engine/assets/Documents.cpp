@@ -271,6 +271,8 @@ std::string ClassOf(const Json& base, const Json& over, std::string_view named) 
   return std::string(named);
 }
 
+bool IsAskedOfObject(const Json& over, const JsonPlace& null);
+
 void RefuseIdleNulls(const Json& base, const Json& over, std::string_view named = {}) {
   std::set<const JsonPlace*>* tookBack = &NullsThatTookBack();
   const auto throwIfOfAnotherKind = [&](const std::string& key, const std::string& need) {
@@ -282,7 +284,18 @@ void RefuseIdleNulls(const Json& base, const Json& over, std::string_view named 
     const Json* inherited = base.Find(key);
     if (value.IsNull() && inherited && value.Place()) tookBack->insert(value.Place());
     if (value.IsNull() && !inherited && !tookBack->contains(value.Place())) {
-      throwIfOfAnotherKind(key, fmt::format("it gives no {} to take back", key));
+      const std::string noTakeBack = fmt::format("it gives no {} to take back", key);
+      throwIfOfAnotherKind(key, noTakeBack);
+      // An object written in place whose "extends" names a template of another kind than the one whose component it
+      // takes back, as a panel for a button, while a field of its tree asks the object for what that null would leave
+      // it without: that "extends" is to blame, naming a template that has it. A stray null is told where written.
+      if (std::isupper(static_cast<unsigned char>(key[0])) && over.Find("extends") && value.Place() &&
+          IsAskedOfObject(over, *value.Place())) {
+        const auto slip = Documents::PartOfAnotherKind(
+            over, [&](const Json& resolved) { return resolved.Find(key) != nullptr; },
+            [&](const std::string& component) { return component == key; });
+        if (slip) ThrowAt(*slip->extends, slip->Describe(noTakeBack));
+      }
       // Where the class requires the field, leaving it out is refused too: the author must write it.
       const std::optional<std::string> holds = RequiredHolding(ClassOf(base, over, named), key);
       const std::string message =
@@ -1997,6 +2010,24 @@ struct LeaveNoTrace {
     Trying() = false;
   }
 };
+
+/// Whether the tree that writes `over` in place fails to build with the `null` in it let be, as though it took back
+/// what it names: a field of the tree asks the object for more than the template it names gives.
+bool IsAskedOfObject(const Json& over, const JsonPlace& null) {
+  if (Trying() || !over.Place()) return false;
+  const JsonPlace* root = over.Place();
+  while (root->parent) root = root->parent;
+  const Json* holder = Documents::WrittenAt(*root);
+  if (!holder) return false;
+  const LeaveNoTrace leave;
+  Trying() = true;
+  NullsThatTookBack().insert(&null);
+  try {
+    return !Documents::Builds(Documents::ResolveTree(*holder));
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
 
 /// The components that a template gives, on it and its children: a template of the same kind gives the same ones, as a
 /// small button does a button's. A list of rows is of another kind than a grid, though both scroll.
